@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The decimal text of a number, with "-" before a negative one.
+std::string IntegerToString(int number);

@@ -1,0 +1,54 @@
+#include "common/Random.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace
+{
+std::vector<int> Draws(int (*source)(), int count)
+{
+	std::vector<int> values;
+	for (int i = 0; i < count; i++)
+		values.push_back(source());
+	return values;
+}
+
+int LibraryRand()
+{
+	return rand();
+}
+} // namespace
+
+// Players' machines depend on the order of random draws, so our generator must be
+// the C library's own, draw for draw. Each check runs on a fresh thread so that it
+// sees the unseeded state.
+TEST(RandomTest, GivesTheLibrarySequenceUnseededAndSeeded)
+{
+	std::thread([] {
+		srand(1);
+		std::vector<int> expected = Draws(LibraryRand, 1000);
+		EXPECT_EQ(Draws(Random, 1000), expected);
+	}).join();
+	std::thread([] {
+		for (unsigned int seed : {0u, 2u, 12345u, 4294967295u}) {
+			srand(seed);
+			std::vector<int> expected = Draws(LibraryRand, 500);
+			SeedRandom(seed);
+			EXPECT_EQ(Draws(Random, 500), expected) << "seed " << seed;
+		}
+	}).join();
+}
+
+TEST(RandomTest, ThreadsDoNotShareState)
+{
+	SeedRandom(7);
+	std::vector<int> first = Draws(Random, 100);
+	std::vector<int> other;
+	std::thread([&] {
+		SeedRandom(7);
+		other = Draws(Random, 100);
+	}).join();
+	EXPECT_EQ(first, other);
+}

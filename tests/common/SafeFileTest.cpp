@@ -1,0 +1,57 @@
+#include "common/SafeFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class SafeFileTest : public ::testing::Test
+{
+protected:
+	fs::path folder;
+
+	void SetUp() override
+	{
+		folder = fs::temp_directory_path() / ("quazel-safefile-" + std::to_string(getpid()));
+		fs::remove_all(folder);
+		fs::create_directories(folder);
+	}
+	void TearDown() override { fs::remove_all(folder); }
+
+	static std::string Read(const fs::path &path)
+	{
+		std::ifstream in(path, std::ios::binary);
+		std::stringstream text;
+		text << in.rdbuf();
+		return text.str();
+	}
+};
+} // namespace
+
+TEST_F(SafeFileTest, ReplacesTheFileAndLeavesNoTemporary)
+{
+	const fs::path target = folder / "world.czv";
+	ASSERT_TRUE(WriteFileSafely(target.string(), std::string("old")));
+	ASSERT_TRUE(WriteFileSafely(target.string(), std::string("new contents")));
+	EXPECT_EQ(Read(target), "new contents");
+	EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(SafeFileTest, FailureKeepsTheOldFile)
+{
+	const fs::path target = folder / "world.czv";
+	ASSERT_TRUE(WriteFileSafely(target.string(), std::string("precious")));
+	// A directory in the way of the rename makes the write fail after the data went out.
+	const fs::path blocked = folder / "blocked";
+	fs::create_directories(blocked / "inside");
+	EXPECT_FALSE(WriteFileSafely(blocked.string(), std::string("lost")));
+	EXPECT_TRUE(fs::is_directory(blocked / "inside"));
+	EXPECT_FALSE(WriteFileSafely((folder / "missing" / "x").string(), std::string("lost")));
+	EXPECT_EQ(Read(target), "precious");
+	EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
