@@ -249,50 +249,62 @@ public:
 	static void PackOrbitBytes(int &a, int &b, const int inA[4], const int inB[4]);
 
 private:
-	// Frame start, in its order: Step.cpp.
+	// The frame start, in its order, and the map rebuild: Step.cpp.
 	void AdvanceFields();
 	void AdvanceTint();
+	void AgeParticle(int i, Particle &part);
+	void EnterInMaps(int i, const Particle &part);
 	void RefreshWallMaps();
 	void GrowShapes();
+	void GrowShape(int type, std::uint8_t (*shape)[YRES / 9 + 1], const std::uint8_t (&rule)[9][9], bool rowMajor);
 	void LatchWireWorld();
 	void ActivatePipeTriggers();
 	void ShiftWireless();
 	void RespawnStickmen();
-	void GrowShape(int type, std::uint8_t (*shape)[YRES / 9 + 1]);
+	// The same rebuild over every slot, without ageing, for a restored snapshot: Snapshot.cpp.
+	void RebuildAllMaps();
 
-	// Parts of one particle's frame: Step.cpp, Heat.h, Transitions.cpp.
+	// One particle's frame: Step.cpp.
 	void UpdateParticle(int i);
-	bool ApplyWalls(int i, int t, int x, int y);
-	void CoupleAir(int i, const Element &element, int x, int y);
+	bool ApplyWalls(int i, int t, const Element &element, int x, int y);
+	void CoupleAir(int i, int t, const Element &element, int x, int y);
 	void Accelerate(int i, int t, const Element &element, int x, int y, float &gx, float &gy);
-	bool ConductSpark(int i, int t, int x, int y);
-	// Both return the particle's type afterwards (0 when removed).
-	int UpdateHeat(int i, int t, int x, int y, const MapEntry (&neighbours)[8], bool &transitioned);
-	int ApplyPressureTransitions(int i, int t, int x, int y, bool &transitioned);
-	int HighTemperatureTarget(int i, int t, float ch, float c, int x, int y);
-	int LowTemperatureTarget(int i, int t, float cl, float ch, float c, int x, int y, bool &relava);
-	int ChangeByTemperature(int i, int t, int n, int x, int y);
-	void GlowLava(Particle &part);
+	void ConductSpark(int i, int t, const Element &element, int x, int y);
+	void ExplodeUnderPressure(int i, const Element &element, int x, int y);
 	bool RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt);
+	bool RereadAfterHook(int i, int &x, int &y);
 
-	// Slot bookkeeping: Creation.cpp.
-	void ReleaseSideRecords(int i);
-	void SetStartingValues(int i, int t, int x, int y, int v);
-	bool PlaceByBrushRules(int t, int x, int y, int v);
-	bool PlacePlainly(int t, int x, int y);
+	// Heat (inline, Heat.h) and changes of state (Transitions.cpp). They return the
+	// particle's type afterwards, 0 when it was removed.
+	int UpdateHeat(int i, int t, int x, int y, const MapEntry (&neighbours)[8], bool &transitioned);
+	int ApplyTemperatureTransition(int i, int t, int x, int y, float c, float ch, bool melts, bool freezes,
+	                               bool &transitioned);
+	int MeltingTarget(int i, int t, float c, float ch, int x, int y, int &carried);
+	int SolidifyingTarget(int i, int t, float c, float ch, int x, int y);
+	float CeramicMeltingPoint(int x, int y) const;
+	int ChangeByTemperature(int i, int t, int n, int x, int y, int carried, bool &transitioned);
+	void GlowLava(Particle &part);
+	int PressureTarget(int i, int t, int x, int y) const;
+	int ChangeByPressure(int i, int n, int x, int y, bool &transitioned);
+
+	// Creation.cpp.
 	int Spark(int p, int x, int y);
+	bool PlacePlainly(int t, int x, int y);
+	bool PlaceByBrushRules(int t, int x, int y, int v);
+	void DrawIntoCtype(int t, int x, int y, int v);
+	void SetStartingValues(int i, int t, int x, int y, int v);
+	void AimLightning(Particle &part, int x, int y, int v);
 	int CreateStickman(int i, int t, int x, int y);
 	int CreateFighter(int i);
+	int ClaimFighter(int i);
+	bool FighterRecordFree() const;
 	void TintDecoration(Particle &part, const Element &element);
-	void AimLightning(Particle &part, int x, int y);
+	void ReleaseSideRecords(int i);
 
-	// Map rebuild shared by the frame start and the snapshot restore: Step.cpp.
-	void EnterInMaps(int i, const Particle &part);
-	void ChainFreeSlot(int i, int &lastFree);
-
-	// Life: Life.cpp.
-	void CountLifeNeighbours(int x, int y, int v);
-	void BirthOrSurvive(int x, int y);
+	// Life.cpp.
+	void CountLifeNeighbours(int x, int y);
+	int LifeBirthVariant(const std::uint16_t *words, int n) const;
+	void ApplyLifeRules(int x, int y);
 };
 
 // Placement rules of CreateParticle besides a slot to replace.
