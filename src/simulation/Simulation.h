@@ -37,6 +37,16 @@ struct CoordPoint
 	std::uint16_t x, y;
 };
 
+// A row run that a scanline flood has filled, and how far its search of the rows beside
+// it has come. The liquid and wire floods keep these on an explicit stack, so that a long
+// winding body cannot exhaust the call stack, and visit runs in the recursive order.
+struct FloodRun
+{
+	int x1, x2, y;
+	int stage; // which neighbour row the search is in; each flood numbers its own
+	int next;  // the next x of that row to look at
+};
+
 // The whole state of one world and the operations that step and edit it. It is about
 // 130 MB: make it on the heap, once, and never copy it. Fields are public to the
 // core and to the element routines, which change the world through them and through
@@ -128,7 +138,8 @@ public:
 	// and so that two worlds on two threads never share it.
 	std::vector<CoordPoint> coordStack;
 	std::vector<std::uint8_t> floodVisited;
-	std::vector<std::array<int, 4>> liquidStack, wireStack, wallFloodStack;
+	std::vector<std::array<int, 4>> wallFloodStack;
+	std::vector<FloodRun> liquidStack, wireStack;
 	// Blocks of the LOVE and LOLZ shapes found this frame, [x / 9][y / 9].
 	std::uint8_t loveShape[XRES / 9 + 1][YRES / 9 + 1];
 	std::uint8_t lolzShape[XRES / 9 + 1][YRES / 9 + 1];
@@ -197,7 +208,7 @@ public:
 
 	// ---- Surface normals and wavelength bins: Normals.cpp ----
 	static int DirectionMask(float a, float b);
-	// pt with bit 31 set asks for the surface of glass.
+	// pt with GLASS_SURFACE set asks for the surface of glass.
 	bool IsBlocking(int pt, int x, int y);
 	bool IsBoundary(int pt, int x, int y);
 	bool NextBoundaryStep(int pt, int &x, int &y, int mask, int &last);
@@ -331,6 +342,10 @@ constexpr int SCRIPT_UPDATE_NONE = 0;
 constexpr int SCRIPT_UPDATE_AFTER = 1;
 constexpr int SCRIPT_UPDATE_REPLACE = 2;
 constexpr int SCRIPT_UPDATE_BEFORE = 3;
+
+// Set in the type given to the surface queries: they then look for the surface of glass
+// that light is crossing, not for what blocks the type.
+constexpr int GLASS_SURFACE = INT_MIN;
 
 // Every updated particle lies on pixels 4..1595 x 4..895, so rules may read neighbours
 // up to three pixels away without bounds tests.
