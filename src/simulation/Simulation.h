@@ -267,7 +267,7 @@ private:
 	void EnterInMaps(int i, const Particle &part);
 	void RefreshWallMaps();
 	void GrowShapes();
-	void GrowShape(int type, std::uint8_t (*shape)[YRES / 9 + 1], const std::uint8_t (&rule)[9][9], bool rowMajor);
+	void GrowShape(int type, std::uint8_t (*shape)[YRES / 9 + 1], bool (*inPicture)(int dx, int dy));
 	void LatchWireWorld();
 	void ActivatePipeTriggers();
 	void ShiftWireless();

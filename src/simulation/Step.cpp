@@ -313,14 +313,13 @@ void Simulation::GrowShapes()
 			auto &shape = t == PT_LOVE ? loveShape : lolzShape;
 			shape[x / ShapeBlock][y / ShapeBlock] = 1;
 		}
-	GrowShape(PT_LOVE, loveShape, Element_LOVE::Shape, false);
-	GrowShape(PT_LOLZ, lolzShape, Element_LOLZ::Shape, true);
+	GrowShape(PT_LOVE, loveShape, &Element_LOVE::InPicture);
+	GrowShape(PT_LOLZ, lolzShape, &Element_LOLZ::InPicture);
 }
 
 // Stamps the element's 9 x 9 picture onto each block where some of it was found:
 // empty pixels of the picture fill, pixels outside it clear.
-void Simulation::GrowShape(int type, std::uint8_t (*shape)[YRES / ShapeBlock + 1], const std::uint8_t (&rule)[9][9],
-                           bool rowMajor)
+void Simulation::GrowShape(int type, std::uint8_t (*shape)[YRES / ShapeBlock + 1], bool (*inPicture)(int dx, int dy))
 {
 	for (int x = ShapeBlock; x <= XRES - 18; x++)
 		for (int y = ShapeBlock; y <= YRES - 7; y++) {
@@ -329,11 +328,11 @@ void Simulation::GrowShape(int type, std::uint8_t (*shape)[YRES / ShapeBlock + 1
 				continue;
 			for (int dx = 0; dx < ShapeBlock; dx++)
 				for (int dy = 0; dy < ShapeBlock && y + dy < YRES; dy++) {
-					const bool inPicture = (rowMajor ? rule[dy][dx] : rule[dx][dy]) == 1;
+					const bool drawn = inPicture(dx, dy);
 					const MapEntry entry = pmap[y + dy][x + dx];
-					if (!entry && inPicture)
+					if (!entry && drawn)
 						CreateParticle(PLACE_PLAIN, x + dx, y + dy, type);
-					else if (entry && TypeOf(entry) == type && !inPicture)
+					else if (entry && TypeOf(entry) == type && !drawn)
 						KillParticle(SlotOf(entry));
 				}
 			found = 0;
