@@ -37,6 +37,14 @@ struct CoordPoint
 	std::uint16_t x, y;
 };
 
+// One pending call of the wall flood: its run x1..x2 on pixel row y, the next pixel of
+// the run whose cell row above (or, once below is set, beneath) is still to be tried.
+struct WallFloodFrame
+{
+	int x1, x2, y, next;
+	bool below;
+};
+
 // The whole state of one world and the operations that step and edit it. It is about
 // 130 MB: make it on the heap, once, and never copy it. Fields are public to the
 // core and to the element routines, which change the world through them and through
@@ -128,7 +136,8 @@ public:
 	// and so that two worlds on two threads never share it.
 	std::vector<CoordPoint> coordStack;
 	std::vector<std::uint8_t> floodVisited;
-	std::vector<std::array<int, 4>> liquidStack, wireStack, wallFloodStack;
+	std::vector<std::array<int, 4>> liquidStack, wireStack;
+	std::vector<WallFloodFrame> wallFloodStack;
 	// Blocks of the LOVE and LOLZ shapes found this frame, [x / 9][y / 9].
 	std::uint8_t loveShape[XRES / 9 + 1][YRES / 9 + 1];
 	std::uint8_t lolzShape[XRES / 9 + 1][YRES / 9 + 1];
@@ -289,6 +298,20 @@ private:
 	// Map rebuild shared by the frame start and the snapshot restore: Step.cpp.
 	void EnterInMaps(int i, const Particle &part);
 	void ChainFreeSlot(int i, int &lastFree);
+
+	// Editing: Painting.cpp, FloodFill.cpp, Walls.cpp, Decoration.cpp, simtools/.
+	bool HoldsReplaceType(int x, int y) const;
+	std::uint8_t *ClearedVisitMap();
+	bool WallLetsIn(int t, int x, int y) const;
+	void RemoveSignsWithin(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+	bool StreamlineNear(int cx, int cy) const;
+	// False when a streamline was refused, which ends the painting operation.
+	bool ApplyWallToCell(int cx, int cy, int wall);
+	void FloodWallRuns(int x, int y, int wall, int covered);
+	Particle *DecoratedParticleAt(int x, int y);
+	void SmudgeDecoration(int x, int y, Particle &part);
+	bool IsToolId(int tool) const;
+	bool ApplyToolAt(int tool, int x, int y, float strength);
 
 	// Life: Life.cpp.
 	void CountLifeNeighbours(int x, int y, int v);
