@@ -131,9 +131,15 @@ int Simulation::FloodFillWalls(int x, int y, int wall, int over)
 }
 
 // The wall flood is a recursion, one call for each pixel of a run whose cell in the next
-// cell row is still covered. It runs here on an explicit stack of calls, in the same order.
+// cell row is still covered: first the row above, then the row below. It runs here on an
+// explicit stack of calls, in the same order.
 void Simulation::FloodWallRuns(int x, int y, int wall, int covered)
 {
+	enum Stage
+	{
+		searchingAbove = 0,
+		searchingBelow = 1,
+	};
 	const auto isCovered = [&](int px, int py) { return wallMap[py / CELL][px / CELL] == covered; };
 	const auto call = [&](int px, int py) {
 		int x1 = px, x2 = px;
@@ -143,28 +149,28 @@ void Simulation::FloodWallRuns(int x, int y, int wall, int covered)
 			x2++;
 		for (int i = x1; i <= x2; i++)
 			PaintWallCell(i, py, wall);
-		wallFloodStack.push_back({x1, x2, py, x1, false});
+		wallFloodStack.push_back({x1, x2, py, searchingAbove, x1});
 	};
 
 	wallFloodStack.clear();
 	call(x, y);
 	while (!wallFloodStack.empty()) {
-		WallFloodFrame &frame = wallFloodStack.back();
-		const int row = frame.below ? frame.y + CELL : frame.y - CELL;
-		const bool rowExists = frame.below ? frame.y <= YRES - 1 - CELL : frame.y >= CELL;
-		if (rowExists) {
-			int i = frame.next;
-			while (i <= frame.x2 && !isCovered(i, row))
+		FloodRun &run = wallFloodStack.back();
+		const bool below = run.stage == searchingBelow;
+		const int row = below ? run.y + CELL : run.y - CELL;
+		if (below ? run.y <= YRES - 1 - CELL : run.y >= CELL) {
+			int i = run.next;
+			while (i <= run.x2 && !isCovered(i, row))
 				i++;
-			if (i <= frame.x2) {
-				frame.next = i + 1;
-				call(i, row); // may move the frames: frame is not used after this
+			if (i <= run.x2) {
+				run.next = i + 1;
+				call(i, row); // may move the runs: run is not used after this
 				continue;
 			}
 		}
-		if (!frame.below) {
-			frame.below = true;
-			frame.next = frame.x1;
+		if (!below) {
+			run.stage = searchingBelow;
+			run.next = run.x1;
 			continue;
 		}
 		wallFloodStack.pop_back();

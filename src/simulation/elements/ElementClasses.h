@@ -5,6 +5,12 @@
 #include "simulation/elements/ElementList.h"
 
 // Elements marked Own in the list, whose headers declare their classes:
+#include "simulation/elements/electronics/EMP.h"
+#include "simulation/elements/energy/FILT.h"
+#include "simulation/elements/liquids/SOAP.h"
+#include "simulation/elements/special/LOLZ.h"
+#include "simulation/elements/special/LOVE.h"
+#include "simulation/elements/stickmen/STKM.h"
 
 // The members every element class has: the constructor that fills its record and its
 // two routines (an element defines only those it has).

@@ -65,7 +65,7 @@
 	X(52, NBLE, NBLE, Plain)                                                                                           \
 	X(53, BTRY, BTRY, Plain)                                                                                           \
 	X(54, LCRY, LCRY, Plain)                                                                                           \
-	X(55, STKM, STKM, Plain)                                                                                           \
+	X(55, STKM, STKM, Own)                                                                                             \
 	X(56, SWCH, SWCH, Plain)                                                                                           \
 	X(57, SMKE, SMKE, Plain)                                                                                           \
 	X(58, DESL, DESL, Plain)                                                                                           \
@@ -104,7 +104,7 @@
 	X(91, RIME, RIME, Plain)                                                                                           \
 	X(92, FOG, FOG, Plain)                                                                                             \
 	X(93, BCLN, BCLN, Plain)                                                                                           \
-	X(94, LOVE, LOVE, Plain)                                                                                           \
+	X(94, LOVE, LOVE, Own)                                                                                             \
 	X(95, DEUT, DEUT, Plain)                                                                                           \
 	X(96, WARP, WARP, Plain)                                                                                           \
 	X(97, PUMP, PUMP, Plain)                                                                                           \
@@ -133,9 +133,9 @@
 	X(120, SHLD2, SHLD2, Plain)                                                                                        \
 	X(121, SHLD3, SHLD3, Plain)                                                                                        \
 	X(122, SHLD4, SHLD4, Plain)                                                                                        \
-	X(123, LOLZ, LOLZ, Plain)                                                                                          \
+	X(123, LOLZ, LOLZ, Own)                                                                                            \
 	X(124, WIFI, WIFI, Plain)                                                                                          \
-	X(125, FILT, FILT, Plain)                                                                                          \
+	X(125, FILT, FILT, Own)                                                                                            \
 	X(126, ARAY, ARAY, Plain)                                                                                          \
 	X(127, BRAY, BRAY, Plain)                                                                                          \
 	X(128, STKM2, STKM2, Plain)                                                                                        \
@@ -144,7 +144,7 @@
 	X(131, SING, SING, Plain)                                                                                          \
 	X(132, QRTZ, QRTZ, Plain)                                                                                          \
 	X(133, PQRT, PQRT, Plain)                                                                                          \
-	X(134, EMP, EMP, Plain)                                                                                            \
+	X(134, EMP, EMP, Own)                                                                                              \
 	X(135, BREC, BREC, Plain)                                                                                          \
 	X(136, ELEC, ELEC, Plain)                                                                                          \
 	X(137, ACEL, ACEL, Plain)                                                                                          \
@@ -159,7 +159,7 @@
 	X(146, 146, 146, Plain)                                                                                            \
 	X(147, EMBR, EMBR, Plain)                                                                                          \
 	X(148, H2, H2, Plain)                                                                                              \
-	X(149, SOAP, SOAP, Plain)                                                                                          \
+	X(149, SOAP, SOAP, Own)                                                                                            \
 	X(150, NBHL, NBHL, Plain)                                                                                          \
 	X(151, NWHL, NWHL, Plain)                                                                                          \
 	X(152, MERC, MERC, Plain)                                                                                          \
