@@ -138,8 +138,7 @@ public:
 	// and so that two worlds on two threads never share it.
 	std::vector<CoordPoint> coordStack;
 	std::vector<std::uint8_t> floodVisited;
-	std::vector<std::array<int, 4>> wallFloodStack;
-	std::vector<FloodRun> liquidStack, wireStack;
+	std::vector<FloodRun> liquidStack, wireStack, wallFloodStack;
 	// Blocks of the LOVE and LOLZ shapes found this frame, [x / 9][y / 9].
 	std::uint8_t loveShape[XRES / 9 + 1][YRES / 9 + 1];
 	std::uint8_t lolzShape[XRES / 9 + 1][YRES / 9 + 1];
@@ -311,6 +310,20 @@ private:
 	bool FighterRecordFree() const;
 	void TintDecoration(Particle &part, const Element &element);
 	void ReleaseSideRecords(int i);
+
+	// Editing: Painting.cpp, FloodFill.cpp, Walls.cpp, Decoration.cpp, simtools/.
+	bool HoldsReplaceType(int x, int y) const;
+	std::uint8_t *ClearedVisitMap();
+	bool WallLetsIn(int t, int x, int y) const;
+	void RemoveSignsWithin(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+	bool StreamlineNear(int cx, int cy) const;
+	// False when a streamline was refused, which ends the painting operation.
+	bool ApplyWallToCell(int cx, int cy, int wall);
+	void FloodWallRuns(int x, int y, int wall, int covered);
+	Particle *DecoratedParticleAt(int x, int y);
+	void SmudgeDecoration(int x, int y, Particle &part);
+	bool IsToolId(int tool) const;
+	bool ApplyToolAt(int tool, int x, int y, float strength);
 
 	// Life.cpp.
 	void CountLifeNeighbours(int x, int y);
