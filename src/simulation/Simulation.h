@@ -37,6 +37,16 @@ struct CoordPoint
 	std::uint16_t x, y;
 };
 
+// A row run that a scanline flood has filled, and how far its search of the rows beside
+// it has come. The liquid and wire floods keep these on an explicit stack, so that a long
+// winding body cannot exhaust the call stack, and visit runs in the recursive order.
+struct FloodRun
+{
+	int x1, x2, y;
+	int stage; // which neighbour row the search is in; each flood numbers its own
+	int next;  // the next x of that row to look at
+};
+
 // The whole state of one world and the operations that step and edit it. It is about
 // 130 MB: make it on the heap, once, and never copy it. Fields are public to the
 // core and to the element routines, which change the world through them and through
@@ -128,7 +138,7 @@ public:
 	// and so that two worlds on two threads never share it.
 	std::vector<CoordPoint> coordStack;
 	std::vector<std::uint8_t> floodVisited;
-	std::vector<std::array<int, 4>> liquidStack, wireStack, wallFloodStack;
+	std::vector<FloodRun> liquidStack, wireStack, wallFloodStack;
 	// Blocks of the LOVE and LOLZ shapes found this frame, [x / 9][y / 9].
 	std::uint8_t loveShape[XRES / 9 + 1][YRES / 9 + 1];
 	std::uint8_t lolzShape[XRES / 9 + 1][YRES / 9 + 1];
@@ -197,7 +207,7 @@ public:
 
 	// ---- Surface normals and wavelength bins: Normals.cpp ----
 	static int DirectionMask(float a, float b);
-	// pt with bit 31 set asks for the surface of glass.
+	// pt with GLASS_SURFACE set asks for the surface of glass.
 	bool IsBlocking(int pt, int x, int y);
 	bool IsBoundary(int pt, int x, int y);
 	bool NextBoundaryStep(int pt, int &x, int &y, int mask, int &last);
@@ -249,50 +259,76 @@ public:
 	static void PackOrbitBytes(int &a, int &b, const int inA[4], const int inB[4]);
 
 private:
-	// Frame start, in its order: Step.cpp.
+	// The frame start, in its order, and the map rebuild: Step.cpp.
 	void AdvanceFields();
 	void AdvanceTint();
+	void AgeParticle(int i, Particle &part);
+	void EnterInMaps(int i, const Particle &part);
 	void RefreshWallMaps();
 	void GrowShapes();
+	void GrowShape(int type, std::uint8_t (*shape)[YRES / 9 + 1], bool (*inPicture)(int dx, int dy));
 	void LatchWireWorld();
 	void ActivatePipeTriggers();
 	void ShiftWireless();
 	void RespawnStickmen();
-	void GrowShape(int type, std::uint8_t (*shape)[YRES / 9 + 1]);
+	// The same rebuild over every slot, without ageing, for a restored snapshot: Snapshot.cpp.
+	void RebuildAllMaps();
 
-	// Parts of one particle's frame: Step.cpp, Heat.h, Transitions.cpp.
+	// One particle's frame: Step.cpp.
 	void UpdateParticle(int i);
-	bool ApplyWalls(int i, int t, int x, int y);
-	void CoupleAir(int i, const Element &element, int x, int y);
+	bool ApplyWalls(int i, int t, const Element &element, int x, int y);
+	void CoupleAir(int i, int t, const Element &element, int x, int y);
 	void Accelerate(int i, int t, const Element &element, int x, int y, float &gx, float &gy);
-	bool ConductSpark(int i, int t, int x, int y);
-	// Both return the particle's type afterwards (0 when removed).
-	int UpdateHeat(int i, int t, int x, int y, const MapEntry (&neighbours)[8], bool &transitioned);
-	int ApplyPressureTransitions(int i, int t, int x, int y, bool &transitioned);
-	int HighTemperatureTarget(int i, int t, float ch, float c, int x, int y);
-	int LowTemperatureTarget(int i, int t, float cl, float ch, float c, int x, int y, bool &relava);
-	int ChangeByTemperature(int i, int t, int n, int x, int y);
-	void GlowLava(Particle &part);
+	void ConductSpark(int i, int t, const Element &element, int x, int y);
+	void ExplodeUnderPressure(int i, const Element &element, int x, int y);
 	bool RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt);
+	bool RereadAfterHook(int i, int &x, int &y);
 
-	// Slot bookkeeping: Creation.cpp.
-	void ReleaseSideRecords(int i);
-	void SetStartingValues(int i, int t, int x, int y, int v);
-	bool PlaceByBrushRules(int t, int x, int y, int v);
-	bool PlacePlainly(int t, int x, int y);
+	// Heat (inline, Heat.h) and changes of state (Transitions.cpp). They return the
+	// particle's type afterwards, 0 when it was removed.
+	int UpdateHeat(int i, int t, int x, int y, const MapEntry (&neighbours)[8], bool &transitioned);
+	int ApplyTemperatureTransition(int i, int t, int x, int y, float c, float ch, bool melts, bool freezes,
+	                               bool &transitioned);
+	int MeltingTarget(int i, int t, float c, float ch, int x, int y, int &carried);
+	int SolidifyingTarget(int i, int t, float c, float ch, int x, int y);
+	float CeramicMeltingPoint(int x, int y) const;
+	int ChangeByTemperature(int i, int t, int n, int x, int y, int carried, bool &transitioned);
+	void GlowLava(Particle &part);
+	int PressureTarget(int i, int t, int x, int y) const;
+	int ChangeByPressure(int i, int n, int x, int y, bool &transitioned);
+
+	// Creation.cpp.
 	int Spark(int p, int x, int y);
+	bool PlacePlainly(int t, int x, int y);
+	bool PlaceByBrushRules(int t, int x, int y, int v);
+	void DrawIntoCtype(int t, int x, int y, int v);
+	void SetStartingValues(int i, int t, int x, int y, int v);
+	void AimLightning(Particle &part, int x, int y, int v);
 	int CreateStickman(int i, int t, int x, int y);
 	int CreateFighter(int i);
+	int ClaimFighter(int i);
+	bool FighterRecordFree() const;
 	void TintDecoration(Particle &part, const Element &element);
-	void AimLightning(Particle &part, int x, int y);
+	void ReleaseSideRecords(int i);
 
-	// Map rebuild shared by the frame start and the snapshot restore: Step.cpp.
-	void EnterInMaps(int i, const Particle &part);
-	void ChainFreeSlot(int i, int &lastFree);
+	// Editing: Painting.cpp, FloodFill.cpp, Walls.cpp, Decoration.cpp, simtools/.
+	bool HoldsReplaceType(int x, int y) const;
+	std::uint8_t *ClearedVisitMap();
+	bool WallLetsIn(int t, int x, int y) const;
+	void RemoveSignsWithin(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+	bool StreamlineNear(int cx, int cy) const;
+	// False when a streamline was refused, which ends the painting operation.
+	bool ApplyWallToCell(int cx, int cy, int wall);
+	void FloodWallRuns(int x, int y, int wall, int covered);
+	Particle *DecoratedParticleAt(int x, int y);
+	void SmudgeDecoration(int x, int y, Particle &part);
+	bool IsToolId(int tool) const;
+	bool ApplyToolAt(int tool, int x, int y, float strength);
 
-	// Life: Life.cpp.
-	void CountLifeNeighbours(int x, int y, int v);
-	void BirthOrSurvive(int x, int y);
+	// Life.cpp.
+	void CountLifeNeighbours(int x, int y);
+	int LifeBirthVariant(const std::uint16_t *words, int n) const;
+	void ApplyLifeRules(int x, int y);
 };
 
 // Placement rules of CreateParticle besides a slot to replace.
@@ -319,6 +355,10 @@ constexpr int SCRIPT_UPDATE_NONE = 0;
 constexpr int SCRIPT_UPDATE_AFTER = 1;
 constexpr int SCRIPT_UPDATE_REPLACE = 2;
 constexpr int SCRIPT_UPDATE_BEFORE = 3;
+
+// Set in the type given to the surface queries: they then look for the surface of glass
+// that light is crossing, not for what blocks the type.
+constexpr int GLASS_SURFACE = INT_MIN;
 
 // Every updated particle lies on pixels 4..1595 x 4..895, so rules may read neighbours
 // up to three pixels away without bounds tests.
