@@ -3,6 +3,7 @@
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Signs.h"
+#include "simulation/elements/ElementList.h"
 #include "simulation/simtools/SimTool.h"
 
 #include <algorithm>
