@@ -4,6 +4,8 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/electronics/Probability.h"
 
+#include <cmath>
+
 namespace
 {
 unsigned int Tries(int pulses)
@@ -149,9 +151,12 @@ void StrikeNearAnyCentre(Simulation &sim, int slot, int x, int y, const Discharg
 }
 
 // The centre's pixel is its position truncated, not rounded. A position far outside the
-// world (saves may hold any) is pulled in only as far as keeps its window outside.
+// world, or none at all (saves may hold any), is pulled in only as far as keeps its
+// window outside.
 int CentreCoordinate(float position, int size)
 {
+	if (std::isnan(position))
+		return -windowRight - 1;
 	return Clamp(SaturateToInt(position), -windowRight - 1, size + windowLeft);
 }
 
