@@ -2,6 +2,7 @@
 #include "simulation/elements/ElementClasses.h"
 
 #include <limits>
+#include <stdexcept>
 
 // What an electromagnetic pulse does to the electronics around the sparks of the world.
 
@@ -18,8 +19,8 @@ protected:
 	// A conductor turned into a spark, as a wire carrying current is.
 	int Spark(int conductor, int x, int y)
 	{
-		EXPECT_GE(Put(conductor, x, y), 0);
-		const int spark = Put(PT_SPRK, x, y);
+		Placed(Put(conductor, x, y));
+		const int spark = Placed(Put(PT_SPRK, x, y));
 		EXPECT_EQ(TypeAt(spark), PT_SPRK);
 		EXPECT_EQ(Part(spark).ctype, conductor);
 		return spark;
@@ -27,10 +28,17 @@ protected:
 
 	int PutAt(int type, int x, int y, float temp = R_TEMP + 273.15f)
 	{
-		const int i = Put(type, x, y);
-		EXPECT_GE(i, 0);
+		const int i = Placed(Put(type, x, y));
 		Part(i).temp = temp;
 		return i;
+	}
+
+	// Ends the test when a particle the scene needs could not be placed.
+	static int Placed(int slot)
+	{
+		if (slot < 0)
+			throw std::runtime_error("a particle of the scene could not be placed");
+		return slot;
 	}
 };
 

@@ -1,6 +1,8 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementClasses.h"
 
+#include <stdexcept>
+
 // Taking one particle out of a soap bubble's ring.
 
 class SoapUnlinkTest : public WorldTest
@@ -9,7 +11,8 @@ protected:
 	int Soap(int x, int y, int ctype, int forward, int backward)
 	{
 		const int i = Put(PT_SOAP, x, y);
-		EXPECT_GE(i, 0);
+		if (i < 0)
+			throw std::runtime_error("no room for the soap");
 		Part(i).ctype = ctype;
 		Part(i).tmp = forward;
 		Part(i).tmp2 = backward;
@@ -40,6 +43,7 @@ TEST_F(SoapUnlinkTest, ItsRingNeighboursForgetTheirLinksToIt)
 TEST_F(SoapUnlinkTest, OnlySoapThatStillLinksBackIsTouched)
 {
 	const int water = Put(PT_WATR, 200, 200);
+	ASSERT_GE(water, 0);
 	Part(water).ctype = SOAP_BACKWARD | SOAP_FORWARD;
 	const int unlinked = Soap(204, 200, SOAP_BUBBLE, -1, -1); // no backward bit of its own
 	const int a = Soap(202, 200, SOAP_BUBBLE | SOAP_FORWARD | SOAP_BACKWARD, unlinked, water);
@@ -54,10 +58,10 @@ TEST_F(SoapUnlinkTest, OnlySoapThatStillLinksBackIsTouched)
 TEST_F(SoapUnlinkTest, LinksToNoSlotAreIgnored)
 {
 	for (auto [forward, backward] : {std::pair{-1, -1}, {NPART, NPART + 5}, {-2147483647 - 1, 2147483647}}) {
+		SetUp();
 		const int a = Soap(300, 300, SOAP_BUBBLE | SOAP_FORWARD | SOAP_BACKWARD, forward, backward);
 		Element_SOAP::Unlink(*sim, a);
 		EXPECT_EQ(Part(a).ctype, 0);
-		sim->KillParticle(a);
 	}
 }
 

@@ -21,7 +21,9 @@ protected:
 TEST_F(StickmanLegsTest, KneesAndFeetStandBelowTheRoundedHeadAtRest)
 {
 	for (auto [px, py, x, y] : {std::tuple{100.4f, 200.6f, 100.0f, 201.0f}, {100.5f, 200.49f, 101.0f, 200.0f}}) {
+		SetUp();
 		const int head = Put(PT_DUST, 50, 50);
+		ASSERT_GE(head, 0);
 		Part(head).x = px;
 		Part(head).y = py;
 		StickmanRecord record{};
@@ -51,13 +53,13 @@ TEST_F(StickmanLegsTest, KneesAndFeetStandBelowTheRoundedHeadAtRest)
 		EXPECT_EQ(record.spawned, 1);
 		EXPECT_EQ(record.hasRocketBoots, 1);
 		EXPECT_EQ(record.spawnMarker, 42);
-		sim->KillParticle(head);
 	}
 }
 
 TEST_F(StickmanLegsTest, AHeadWithNoPositionStillGetsLegsThatAreNumbers)
 {
 	const int head = Put(PT_DUST, 50, 50);
+	ASSERT_GE(head, 0);
 	Part(head).x = std::numeric_limits<float>::quiet_NaN();
 	Part(head).y = std::numeric_limits<float>::infinity();
 	StickmanRecord record{};
