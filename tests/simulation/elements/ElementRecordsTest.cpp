@@ -331,3 +331,8 @@ TEST(ElementRecords, DescriptionsAreQuotedExactly)
 	for (const Element &e : Records())
 		EXPECT_STRNE(e.Description, "No description") << e.Name;
 }
+
+TEST(ElementRecords, OnlyTheEraserDrawsItsOwnMenuIcon)
+{
+	EXPECT_EQ(IdsWhere([](const Element &e) { return e.IconGenerator != nullptr; }), std::set<int>{PT_NONE});
+}
