@@ -93,12 +93,13 @@ void BreakIntoBrec(Simulation &sim, int slot, int x, int y)
 		HeatBy(sim.parts[slot], brokenHeat);
 }
 
-// The metal and transmitters round an electronic centre. False when the part is none of
+// The metal and transmitters round an electronic centre, known by their map entry. False when the part is none of
 // them, so that the rules for every centre apply to it.
-bool StrikeNearElectronics(Simulation &sim, int slot, int x, int y, const DischargeOdds &odds)
+bool StrikeNearElectronics(Simulation &sim, MapEntry entry, int x, int y, const DischargeOdds &odds)
 {
+	const int slot = SlotOf(entry);
 	Particle &part = sim.parts[slot];
-	switch (part.type) {
+	switch (TypeOf(entry)) {
 	case PT_BMTL:
 		HeatInSteps(part, odds.metalHeat, metalHeatStep);
 		if (Succeeds(odds.bmtlBreak)) {
@@ -128,10 +129,11 @@ bool StrikeNearElectronics(Simulation &sim, int slot, int x, int y, const Discha
 }
 
 // Delays, ray emitters and switches round any centre.
-void StrikeNearAnyCentre(Simulation &sim, int slot, int x, int y, const DischargeOdds &odds)
+void StrikeNearAnyCentre(Simulation &sim, MapEntry entry, int x, int y, const DischargeOdds &odds)
 {
+	const int slot = SlotOf(entry);
 	Particle &part = sim.parts[slot];
-	switch (part.type) {
+	switch (TypeOf(entry)) {
 	case PT_DLAY:
 		if (Succeeds(odds.dlayRetime))
 			part.temp = float(Random() % 256) + 273.15f;
@@ -169,9 +171,9 @@ void StrikeAround(Simulation &sim, int cx, int cy, bool electronic, const Discha
 			const MapEntry entry = sim.pmap[y][x];
 			if (!entry)
 				continue;
-			if (electronic && StrikeNearElectronics(sim, SlotOf(entry), x, y, odds))
+			if (electronic && StrikeNearElectronics(sim, entry, x, y, odds))
 				continue;
-			StrikeNearAnyCentre(sim, SlotOf(entry), x, y, odds);
+			StrikeNearAnyCentre(sim, entry, x, y, odds);
 		}
 }
 } // namespace
