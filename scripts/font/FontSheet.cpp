@@ -94,23 +94,11 @@ void DrawComposites(Canvas &canvas, int top)
 	for (auto [dx, dy] : {std::pair{2, 7}, {3, 6}, {4, 5}})
 		canvas.BlendPixel(x + dx, top + dy, 100, 180, 255, 255);
 	x += 16;
-	const std::string marks = {char(Glyphs::SignPointerLeft),
-	                           ' ',
-	                           char(Glyphs::SignPointerMiddle),
-	                           ' ',
-	                           char(Glyphs::SignPointerRight),
-	                           ' ',
-	                           char(Glyphs::SignNoPointer),
-	                           ' ',
-	                           char(Glyphs::Close),
-	                           ' ',
-	                           char(Glyphs::ElementSearch),
-	                           ' ',
-	                           char(Glyphs::FavouriteMark),
-	                           ' ',
-	                           char(Glyphs::SmallDiamond),
-	                           char(Glyphs::SmallDiamond),
-	                           char(Glyphs::SmallDiamond)};
+	std::string marks;
+	for (unsigned char mark : {Glyphs::SignPointerLeft, Glyphs::SignPointerMiddle, Glyphs::SignPointerRight,
+	                           Glyphs::SignNoPointer, Glyphs::Close, Glyphs::ElementSearch, Glyphs::FavouriteMark})
+		marks += std::string(1, char(mark)) + " ";
+	marks += std::string(3, char(Glyphs::SmallDiamond));
 	canvas.DrawText(x, top, marks, 255, 255, 255, 255);
 	x += Canvas::MeasureTextWidth(marks) + 12;
 	canvas.DrawText(x, top, "123. " + std::string(1, char(Glyphs::Record)) + " REC", 255, 50, 20, 255);
