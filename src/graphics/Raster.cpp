@@ -201,12 +201,12 @@ void Raster::DrawContrastBitmap(const unsigned char *mask, int x, int y, int wid
 {
 	const Span columns = Clipped(x, x + width, XRES);
 	const Span rows = Clipped(y, y + height, YRES);
-	for (int row = rows.begin; row < rows.end; row++) {
-		const unsigned char *maskRow = mask + (row - y) * width - x;
+	for (int row = rows.begin; row < rows.end; row++)
 		for (int column = columns.begin; column < columns.end; column++)
-			if (maskRow[column])
-				target[column + WINDOWW * row] = ContrastPixel(target[column + WINDOWW * row]);
-	}
+			if (mask[(row - y) * width + (column - x)]) {
+				Pixel &pixel = target[column + WINDOWW * row];
+				pixel = ContrastPixel(pixel);
+			}
 }
 
 void Raster::DrawPixels(const Pixel *pixels, int x, int y, int width, int height, int alpha)

@@ -104,35 +104,26 @@ Real catmull_rom_filter(Real t)
 	return 0.0f;
 }
 
-Real quadratic_interp_filter(Real t)
+// The quadratic family: inner - innerSlope·t² out to half a sample, then
+// outerSquare·t² - outerSlope·|t| + outerBase out to one and a half.
+struct Quadratic
+{
+	float inner, innerSlope, outerSquare, outerSlope, outerBase;
+};
+
+template<Quadratic q> Real quadratic_filter(Real t)
 {
 	const Real a = std::fabs(t);
 	if (a <= 0.5f)
-		return 1.0f - 2.0f * t * t;
+		return q.inner - q.innerSlope * t * t;
 	if (a < 1.5f)
-		return t * t - 2.5f * a + 1.5f;
+		return q.outerSquare * t * t - q.outerSlope * a + q.outerBase;
 	return 0.0f;
 }
 
-Real quadratic_approx_filter(Real t)
-{
-	const Real a = std::fabs(t);
-	if (a <= 0.5f)
-		return 0.75f - t * t;
-	if (a < 1.5f)
-		return 0.5f * t * t - 1.5f * a + 1.125f;
-	return 0.0f;
-}
-
-Real quadratic_mix_filter(Real t)
-{
-	const Real a = std::fabs(t);
-	if (a <= 0.5f)
-		return 0.9f - 1.6f * t * t;
-	if (a < 1.5f)
-		return 0.8f * t * t - 2.1f * a + 1.3499999f;
-	return 0.0f;
-}
+constexpr Quadratic interpolating{1.0f, 2.0f, 1.0f, 2.5f, 1.5f};
+constexpr Quadratic approximating{0.75f, 1.0f, 0.5f, 1.5f, 1.125f};
+constexpr Quadratic mixed{0.9f, 1.6f, 0.8f, 2.1f, 1.3499999f};
 
 template<int Lobes> Real lanczos_filter(Real t)
 {
@@ -179,9 +170,9 @@ const Resampler::FilterEntry filters[] = {
     {"kaiser", kaiser_filter, 3.0f},
     {"gaussian", gaussian_filter, 1.25f},
     {"catmullrom", catmull_rom_filter, 2.0f},
-    {"quadratic_interp", quadratic_interp_filter, 1.5f},
-    {"quadratic_approx", quadratic_approx_filter, 1.5f},
-    {"quadratic_mix", quadratic_mix_filter, 1.5f},
+    {"quadratic_interp", quadratic_filter<interpolating>, 1.5f},
+    {"quadratic_approx", quadratic_filter<approximating>, 1.5f},
+    {"quadratic_mix", quadratic_filter<mixed>, 1.5f},
 };
 } // namespace
 
