@@ -158,6 +158,18 @@ TEST_F(RasterTest, RectanglesOutlineFillAndClear)
 	EXPECT_TRUE(Changed().empty());
 }
 
+TEST_F(RasterTest, FilledRowsFollowThePixelRuleOnAnyBackground)
+{
+	const Pixel backgrounds[] = {0x000000, 0xFFFFFF, 0x808080, 0x01FE7F, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456};
+	for (int alpha : {0, 1, 77, 128, 254}) {
+		for (int i = 0; i < 8; i++)
+			At(i, 0) = backgrounds[i];
+		canvas.FillRect(0, 0, 8, 1, 255, 3, 200, alpha);
+		for (int i = 0; i < 8; i++)
+			EXPECT_EQ(At(i, 0), BlendedPixel(backgrounds[i], 255, 3, 200, alpha)) << alpha << " " << i;
+	}
+}
+
 TEST_F(RasterTest, EllipsesDegenerateToSegments)
 {
 	canvas.DrawEllipse(50, 50, 0, 0, 255, 255, 255, 255);
