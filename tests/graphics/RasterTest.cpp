@@ -285,6 +285,32 @@ TEST_F(RasterTest, TheCanvasCanDrawIntoAnotherBufferAndCaptureItself)
 	EXPECT_EQ(frame->At(0, 0), 0u);
 }
 
+TEST_F(RasterTest, DrawingKeepsToTheClipRectangle)
+{
+	canvas.SetClipRect({10, 20, 5, 4});
+	canvas.FillRect(0, 0, WINDOWW, WINDOWH, 255, 255, 255, 255);
+	Points inside;
+	for (int x = 10; x < 15; x++)
+		for (int y = 20; y < 24; y++)
+			inside.insert({x, y});
+	EXPECT_EQ(Changed(), inside);
+
+	canvas.Clear();
+	canvas.DrawLine(0, 21, 100, 21, 255, 255, 255, 255);
+	canvas.BlendPixel(9, 20, 255, 255, 255, 255);
+	const std::vector<Pixel> block(30 * 30, 0xFFFFFF);
+	canvas.DrawPixels(block.data(), 0, 0, 30, 30, 128);
+	EXPECT_EQ(Changed(), inside);
+	EXPECT_EQ(At(10, 21), BlendedPixel(0xFFFFFF, 255, 255, 255, 128));
+
+	canvas.SetClipRect({-5, -5, 5000, 5000});
+	const Raster::ClipRect whole = canvas.GetClipRect();
+	EXPECT_EQ(whole.X, 0);
+	EXPECT_EQ(whole.Y, 0);
+	EXPECT_EQ(whole.Width, WINDOWW);
+	EXPECT_EQ(whole.Height, WINDOWH);
+}
+
 TEST(GradientTableTest, RunsThroughSortedStops)
 {
 	Pixel colours[] = {0xFF0000, 0x000000};
