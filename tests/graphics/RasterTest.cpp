@@ -186,6 +186,55 @@ TEST_F(RasterTest, EllipsesDegenerateToSegments)
 	EXPECT_TRUE(Changed().empty());
 }
 
+TEST_F(RasterTest, SmallEllipsesGiveTheirColumnsExtents)
+{
+	// rx = 3, ry = 2: the columns at distance 3, 2, 1, 0 reach up to 0, 1, 1 and 2.
+	auto around = [](std::initializer_list<std::pair<int, int>> offsets) {
+		Points points;
+		for (auto [dx, dy] : offsets)
+			points.insert({50 + dx, 50 + dy});
+		return points;
+	};
+	canvas.DrawEllipse(50, 50, 3, 2, 255, 255, 255, 255);
+	EXPECT_EQ(Changed(), around({{-3, 0},
+	                             {3, 0},
+	                             {-2, 0},
+	                             {2, 0},
+	                             {-2, -1},
+	                             {2, -1},
+	                             {-2, 1},
+	                             {2, 1},
+	                             {-1, -1},
+	                             {1, -1},
+	                             {-1, 1},
+	                             {1, 1},
+	                             {0, -1},
+	                             {0, 1},
+	                             {0, -2},
+	                             {0, 2}}));
+	canvas.Clear();
+	canvas.FillEllipse(50, 50, 3, 2, 255, 255, 255, 255);
+	EXPECT_EQ(Changed(), around({{-3, 0},
+	                             {3, 0},
+	                             {-2, -1},
+	                             {-2, 0},
+	                             {-2, 1},
+	                             {2, -1},
+	                             {2, 0},
+	                             {2, 1},
+	                             {-1, -1},
+	                             {-1, 0},
+	                             {-1, 1},
+	                             {1, -1},
+	                             {1, 0},
+	                             {1, 1},
+	                             {0, -2},
+	                             {0, -1},
+	                             {0, 0},
+	                             {0, 1},
+	                             {0, 2}}));
+}
+
 TEST_F(RasterTest, EllipseOutlineIsClosedSymmetricAndWrittenOnce)
 {
 	// At alpha 128 a pixel written twice would come out darker than 0x7F7F7F.
