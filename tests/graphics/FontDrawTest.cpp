@@ -81,6 +81,24 @@ TEST_F(FontDrawTest, GlyphIsClippedCellByCellAndStillAdvances)
 	EXPECT_EQ(canvas.DrawGlyph(-100, -100, 'M', 255, 255, 255, 255), -100 + m.Width());
 }
 
+TEST_F(FontDrawTest, GlyphsKeepToTheClipRectangle)
+{
+	Fill(0x808080);
+	canvas.SetClipRect({12, 13, 3, 4});
+	canvas.DrawGlyph(10, 10, 'M', 255, 255, 255, 255);
+	canvas.AddGlyph(10, 10, 'M', 255, 255, 255, 255);
+	canvas.SetClipRect({});
+	for (int y = 0; y < 30; y++)
+		for (int x = 0; x < 30; x++)
+			if (x < 12 || x >= 15 || y < 13 || y >= 17) {
+				ASSERT_EQ(At(x, y), 0x808080u) << x << ", " << y;
+			}
+	// Inside, every cell of the box is written; the blended empty cells darken by one.
+	for (int y = 13; y < 17; y++)
+		for (int x = 12; x < 15; x++)
+			EXPECT_NE(At(x, y), 0x808080u) << x << ", " << y;
+}
+
 TEST_F(FontDrawTest, AddedGlyphSaturates)
 {
 	Fill(0x808080);
