@@ -1,4 +1,5 @@
 #include "graphics/FontArt.h"
+#include "graphics/Font.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -173,5 +174,29 @@ TEST(FontArtTest, WritesTheTablesAsSource)
 	          std::vector<long>(font.offsets.begin(), font.offsets.end()));
 	EXPECT_EQ(values("const uint8_t fontGlyphData[fontDataSize]"),
 	          std::vector<long>(font.data.begin(), font.data.end()));
+}
+
+bool HasInk(unsigned char character)
+{
+	const Glyph glyph(character);
+	for (int row = 0; row < fontGlyphRows; row++)
+		for (int column = 0; column < glyph.Width(); column++)
+			if (glyph.Level(column, row))
+				return true;
+	return false;
+}
+
+TEST(FontArtTest, TheBuiltFontDrawsEveryPrintableCharacter)
+{
+	for (int code = 0; code < fontGlyphCount; code++)
+		EXPECT_EQ(Glyph(code).Width(), RequiredGlyphWidth(code)) << code;
+	for (int code = 0; code <= ' '; code++)
+		EXPECT_FALSE(HasInk(code)) << code;
+	for (int code = '!'; code <= '~'; code++)
+		EXPECT_TRUE(HasInk(code)) << char(code);
+	// The symbols of the icons, the vote bubble and the marks texts use.
+	for (int code : {0x7F, 0x80, 0x8D, 0x8E, 0x95, 0x96, 0x9D, 0x9E, 0x9F, 0xA0, 0xA1, 0xA6,
+	                 0xAA, 0xAB, 0xAF, 0xB8, 0xBC, 0xCD, 0xCE, 0xE5, 0xE6, 0xE7, 0xE8})
+		EXPECT_TRUE(HasInk(code)) << code;
 }
 } // namespace
