@@ -2,8 +2,10 @@
 #include "graphics/Font.h"
 #include "graphics/FontSymbols.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -224,6 +226,29 @@ TEST_F(FontDrawTest, UnknownIconsShowTheLetterT)
 		canvas.DrawIcon(40, 40, icon, 200, false);
 		expected.DrawGlyph(40, 39, 't', 255, 255, 255, 200);
 		ASSERT_TRUE(std::equal(canvas.Pixels(), canvas.Pixels() + WINDOWW * WINDOWH, expected.Pixels())) << icon;
+	}
+}
+
+TEST_F(FontDrawTest, EveryIconDrawsASymbolOfItsOwn)
+{
+	// The region the icons are drawn in, as the unknown icon shows it.
+	auto region = [this] {
+		std::vector<Pixel> pixels;
+		for (int y = 30; y < 60; y++)
+			for (int x = 20; x < 60; x++)
+				pixels.push_back(At(x, y));
+		return pixels;
+	};
+	canvas.DrawIcon(40, 40, Icons::None, 255, false);
+	const std::vector<Pixel> letterT = region();
+	std::vector<std::vector<Pixel>> seen;
+	for (int icon = 1; icon <= Icons::Count; icon++) {
+		canvas.Clear();
+		canvas.DrawIcon(40, 40, icon, 255, false);
+		const std::vector<Pixel> drawn = region();
+		EXPECT_NE(drawn, letterT) << icon;
+		EXPECT_EQ(std::find(seen.begin(), seen.end(), drawn), seen.end()) << icon << " looks like another icon";
+		seen.push_back(drawn);
 	}
 }
 
