@@ -1,0 +1,31 @@
+#include "common/LoadFile.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+namespace
+{
+struct FileCloser
+{
+	void operator()(std::FILE *file) const { std::fclose(file); }
+};
+} // namespace
+
+std::vector<unsigned char> LoadFileBytes(const std::string &path)
+{
+	std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+	if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+		return {};
+	const long size = std::ftell(file.get());
+	if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
+		return {};
+	try {
+		std::vector<unsigned char> bytes(size);
+		if (std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
+			return {};
+		return bytes;
+	} catch (const std::bad_alloc &) {
+		return {};
+	}
+}

@@ -1,0 +1,260 @@
+#include "graphics/Raster.h"
+
+#include "graphics/LineSteps.h"
+#include "graphics/PixelImage.h"
+
+#include <algorithm>
+
+namespace
+{
+// Negative coordinates wrap to large unsigned values, so one comparison per axis clips.
+constexpr bool OnSurface(int x, int y)
+{
+	return unsigned(x) < unsigned(WINDOWW) && unsigned(y) < unsigned(WINDOWH);
+}
+
+constexpr bool InWorld(int x, int y)
+{
+	return unsigned(x) < unsigned(XRES) && unsigned(y) < unsigned(YRES);
+}
+
+// The part of begin..end-1 that lies in 0..limit-1.
+struct Span
+{
+	int begin;
+	int end;
+	bool Empty() const { return begin >= end; }
+};
+
+Span Clipped(int begin, int end, int limit)
+{
+	return {std::max(begin, 0), std::min(end, limit)};
+}
+
+void BlendRun(Pixel *run, int count, int red, int green, int blue, int alpha)
+{
+	if (alpha == 255) {
+		std::fill_n(run, count, PixelRGB(red, green, blue));
+		return;
+	}
+	for (int i = 0; i < count; i++)
+		run[i] = BlendedPixel(run[i], red, green, blue, alpha);
+}
+} // namespace
+
+void Raster::BlendPixel(int x, int y, int red, int green, int blue, int alpha)
+{
+	if (!OnSurface(x, y))
+		return;
+	Pixel &pixel = target[x + WINDOWW * y];
+	pixel = BlendedPixel(pixel, red, green, blue, alpha);
+}
+
+void Raster::AddPixel(int x, int y, int red, int green, int blue, int alpha)
+{
+	if (!OnSurface(x, y))
+		return;
+	Pixel &pixel = target[x + WINDOWW * y];
+	pixel = AddedPixel(pixel, red, green, blue, alpha);
+}
+
+void Raster::DrawLine(int x1, int y1, int x2, int y2, int red, int green, int blue, int alpha)
+{
+	ForEachLinePixel(x1, y1, x2, y2, [&](int x, int y) { BlendPixel(x, y, red, green, blue, alpha); });
+}
+
+void Raster::DrawRect(int x, int y, int width, int height, int red, int green, int blue, int alpha)
+{
+	if (width >= 1) {
+		const Span columns = Clipped(x, x + width, WINDOWW);
+		for (int row : {y, y + height - 1})
+			if (!columns.Empty() && unsigned(row) < unsigned(WINDOWH))
+				BlendRun(target + columns.begin + WINDOWW * row, columns.end - columns.begin, red, green, blue, alpha);
+	}
+	if (height > 2) {
+		const Span rows = Clipped(y + 1, y + height - 1, WINDOWH);
+		for (int row = rows.begin; row < rows.end; row++) {
+			BlendPixel(x, row, red, green, blue, alpha);
+			BlendPixel(x + width - 1, row, red, green, blue, alpha);
+		}
+	}
+}
+
+void Raster::FillRect(int x, int y, int width, int height, int red, int green, int blue, int alpha)
+{
+	if (width <= 0 || height <= 0)
+		return;
+	const Span columns = Clipped(x, x + width, WINDOWW);
+	const Span rows = Clipped(y, y + height, WINDOWH);
+	if (columns.Empty())
+		return;
+	for (int row = rows.begin; row < rows.end; row++)
+		BlendRun(target + columns.begin + WINDOWW * row, columns.end - columns.begin, red, green, blue, alpha);
+}
+
+namespace
+{
+// Whether (d, e) lies inside the ellipse with radii rx, ry: (e·rx)² + (d·ry)² ≤ (rx·ry)².
+bool InsideEllipse(int d, int e, int rx, int ry)
+{
+	const double across = double(e) * rx;
+	const double down = double(d) * ry;
+	const double whole = double(rx) * ry;
+	return across * across + down * down <= whole * whole;
+}
+} // namespace
+
+void Raster::DrawEllipse(int x, int y, int rx, int ry, int red, int green, int blue, int alpha)
+{
+	if (rx == 0) {
+		for (int v = -ry; v <= ry; v++)
+			BlendPixel(x, y + v, red, green, blue, alpha);
+		return;
+	}
+	auto plotPair = [&](int d, int v) {
+		BlendPixel(x - d, y + v, red, green, blue, alpha);
+		if (d != 0)
+			BlendPixel(x + d, y + v, red, green, blue, alpha);
+	};
+	// Columns pair up around the centre; each draws the vertical distances from where
+	// the previous, outer column ended up to its own extent, so the outline is closed.
+	int extent = 0;
+	for (int d = rx; d >= 0; d--) {
+		const int previous = extent;
+		while (InsideEllipse(d, extent + 1, rx, ry))
+			extent++;
+		for (int v = previous; v <= extent; v++) {
+			plotPair(d, v);
+			if (v != 0)
+				plotPair(d, -v);
+		}
+	}
+}
+
+void Raster::FillEllipse(int x, int y, int rx, int ry, int red, int green, int blue, int alpha)
+{
+	auto column = [&](int cx, int top, int bottom) {
+		if (unsigned(cx) >= unsigned(WINDOWW))
+			return;
+		const Span rows = Clipped(top, bottom + 1, WINDOWH);
+		for (int row = rows.begin; row < rows.end; row++) {
+			Pixel &pixel = target[cx + WINDOWW * row];
+			pixel = BlendedPixel(pixel, red, green, blue, alpha);
+		}
+	};
+	if (rx == 0) {
+		column(x, y - ry, y + ry);
+		return;
+	}
+	int extent = 0;
+	for (int d = rx; d >= 0; d--) {
+		while (InsideEllipse(d, extent + 1, rx, ry))
+			extent++;
+		column(x - d, y - extent, y + extent);
+		if (d != 0)
+			column(x + d, y - extent, y + extent);
+	}
+}
+
+void Raster::ClearRect(int x, int y, int width, int height)
+{
+	const Span columns = Clipped(x + 1, x + width, WINDOWW);
+	const Span rows = Clipped(y + 1, y + height, WINDOWH);
+	if (columns.Empty())
+		return;
+	for (int row = rows.begin; row < rows.end; row++)
+		std::fill_n(target + columns.begin + WINDOWW * row, columns.end - columns.begin, 0);
+}
+
+void Raster::DrawContrastLine(int x1, int y1, int x2, int y2)
+{
+	ForEachLinePixel(x1, y1, x2, y2, [this](int x, int y) {
+		if (InWorld(x, y))
+			target[x + WINDOWW * y] = ContrastPixel(target[x + WINDOWW * y]);
+	});
+}
+
+void Raster::DrawContrastRect(int x, int y, int width, int height)
+{
+	auto mark = [this, x, y](int i, int j) {
+		if (InWorld(x + i, y + j)) {
+			Pixel &pixel = target[x + i + WINDOWW * (y + j)];
+			pixel = ContrastPixel(pixel);
+		}
+	};
+	// A checkerboard along the outline: (i, j) is marked when i + j is even, and the
+	// starting points below keep each corner to one side so no pixel flips twice.
+	for (int i = 0; i < width; i += 2)
+		mark(i, 0);
+	if (height != 1)
+		for (int i = height % 2 ? 2 : 1; i < width; i += 2)
+			mark(i, height - 1);
+	if (height > 2)
+		for (int j = 2; j < height; j += 2)
+			mark(0, j);
+	if (width != 1)
+		for (int j = width % 2 ? 2 : 1; j < height - 1; j += 2)
+			mark(width - 1, j);
+}
+
+void Raster::DrawContrastBitmap(const unsigned char *mask, int x, int y, int width, int height)
+{
+	const Span columns = Clipped(x, x + width, XRES);
+	const Span rows = Clipped(y, y + height, YRES);
+	for (int row = rows.begin; row < rows.end; row++) {
+		const unsigned char *maskRow = mask + (row - y) * width - x;
+		for (int column = columns.begin; column < columns.end; column++)
+			if (maskRow[column])
+				target[column + WINDOWW * row] = ContrastPixel(target[column + WINDOWW * row]);
+	}
+}
+
+void Raster::DrawPixels(const Pixel *pixels, int x, int y, int width, int height, int alpha)
+{
+	if (!pixels || width <= 0 || height <= 0)
+		return;
+	const int stride = width;
+	if (y + height > WINDOWH)
+		height = WINDOWH - y;
+	// Arrays are never cut at the right edge: one that overhangs it is left out whole.
+	if (x + width > WINDOWW)
+		return;
+	const int firstRow = std::max(-y, 0);
+	const int firstColumn = std::max(-x, 0);
+	if (firstRow >= height || firstColumn >= width)
+		return;
+	const int count = width - firstColumn;
+	for (int row = firstRow; row < height; row++) {
+		const Pixel *source = pixels + row * stride + firstColumn;
+		Pixel *destination = target + (x + firstColumn) + WINDOWW * (y + row);
+		if (alpha >= 255) {
+			std::copy_n(source, count, destination);
+			continue;
+		}
+		for (int i = 0; i < count; i++)
+			destination[i] =
+			    BlendedPixel(destination[i], PixelRed(source[i]), PixelGreen(source[i]), PixelBlue(source[i]), alpha);
+	}
+}
+
+void Raster::DrawImage(const PixelImage &image, int x, int y, int alpha)
+{
+	DrawPixels(image.Pixels(), x, y, image.Width(), image.Height(), alpha);
+}
+
+void Raster::DrawSprite(const unsigned char *sprite, int x, int y, float factor)
+{
+	if (!sprite)
+		return;
+	const int width = sprite[0];
+	const int height = sprite[1];
+	const unsigned char *samples = sprite + 2;
+	const Span columns = Clipped(x, x + width, WINDOWW);
+	const Span rows = Clipped(y, y + height, WINDOWH);
+	for (int row = rows.begin; row < rows.end; row++)
+		for (int column = columns.begin; column < columns.end; column++) {
+			const unsigned char *sample = samples + 4 * ((row - y) * width + (column - x));
+			Pixel &pixel = target[column + WINDOWW * row];
+			pixel = AddedPixel(pixel, sample[0], sample[1], sample[2], int(sample[3] * factor));
+		}
+}
