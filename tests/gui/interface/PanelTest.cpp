@@ -188,6 +188,25 @@ TEST_F(PanelDrawingTest, ChildrenAreClippedToThePanelOverBlack)
 	EXPECT_EQ(At(5, 5), PixelRGB(1, 2, 3));
 }
 
+TEST_F(PanelDrawingTest, TextIsClippedToThePanelToo)
+{
+	struct Writing : ui::Component
+	{
+		Writing() : ui::Component({90, 5}, {60, 12}) {}
+		void Draw(const ui::Point &at) override { GetCanvas()->DrawText(at.X, at.Y, "MMMMMMMM", 255, 255, 255, 255); }
+	};
+	panel->AddChild(new Writing);
+	window.DispatchDraw();
+	bool lit = false;
+	for (int y = 125; y < 135; y++) {
+		for (int x = 200; x < 210; x++)
+			lit = lit || At(x, y) != 0;
+		for (int x = 210; x < 260; x++)
+			ASSERT_EQ(At(x, y), PixelRGB(9, 9, 9)) << x << "," << y;
+	}
+	EXPECT_TRUE(lit);
+}
+
 TEST_F(PanelDrawingTest, NestedPanelsClipToBoth)
 {
 	auto *inner = new ui::Panel({80, 10}, {50, 50});
