@@ -24,6 +24,22 @@ public:
 	// The array drawn into now.
 	Pixel *target;
 
+	// A rectangle that drawing keeps to, inside the surface; the whole surface unless a
+	// panel narrows it while its children draw. The contrast primitives keep to the world.
+	struct ClipRect
+	{
+		int X = 0;
+		int Y = 0;
+		int Width = WINDOWW;
+		int Height = WINDOWH;
+
+		// The part that lies in both; empty ones have no width or height.
+		ClipRect Intersection(const ClipRect &other) const;
+	};
+	// Limited to the surface.
+	void SetClipRect(const ClipRect &rect);
+	ClipRect GetClipRect() const { return clip; }
+
 	void BlendPixel(int x, int y, int red, int green, int blue, int alpha);
 	void AddPixel(int x, int y, int red, int green, int blue, int alpha);
 
@@ -91,4 +107,13 @@ public:
 	static void MeasureWrappedText(std::string_view text, int limit, int width, int &lastLineWidth, int &y);
 	// Height of the text wrapped to the width: 12 for each line.
 	static int WrappedTextHeight(std::string_view text, int width);
+
+protected:
+	// Whether a pixel lies in the clip rectangle.
+	bool InClip(int x, int y) const
+	{
+		return unsigned(x - clip.X) < unsigned(clip.Width) && unsigned(y - clip.Y) < unsigned(clip.Height);
+	}
+
+	ClipRect clip;
 };

@@ -105,6 +105,8 @@ public:
 	// at the end of its next one). Usually preceded by CloseIfTop.
 	void ScheduleDelete();
 	bool IsDeleteScheduled() const { return DeleteScheduled; }
+	// A removal or a halt has stopped the component part of the running dispatch.
+	bool IsDispatchHalted() const { return Halted; }
 
 	// A window that answers for its own life, as dialogues and pop-ups do, rather than
 	// being deleted by a screen that owns it: if it still exists at shutdown, the window
@@ -123,6 +125,11 @@ protected:
 
 private:
 	bool ContainsWindowPoint(const Component &component, int x, int y) const;
+	// The topmost component that contains the window-relative point, among the eligible
+	// ones or among all.
+	Component *HitTest(int lx, int ly, bool eligibleOnly) const;
+	void HoverUnderMouse();
+	std::unique_ptr<Component> Detach(unsigned index);
 	// Deletes the window, if scheduled, once the outermost dispatch has returned.
 	void FinishDispatch();
 	void NotifyMouseEnterIfUnderMouse(Component &component);

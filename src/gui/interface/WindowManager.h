@@ -31,6 +31,8 @@ class WindowManager
 {
 public:
 	static WindowManager &Instance();
+	// The manager when it exists, else null: for destructors that may run at exit.
+	static WindowManager *Existing();
 	WindowManager(const WindowManager &) = delete;
 	WindowManager &operator=(const WindowManager &) = delete;
 
