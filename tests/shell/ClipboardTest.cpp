@@ -2,6 +2,7 @@
 #include "shell/EventQueue.h"
 
 #include <SDL/SDL.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -114,7 +116,23 @@ protected:
 	{
 		if (!connected)
 			GTEST_SKIP() << "needs an X11 display";
+		// The display has one clipboard: tests running at the same time in other processes
+		// would take it from each other.
+		clipboardLock = open(ClipboardLockPath().c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+		flock(clipboardLock, LOCK_EX);
 		DropHeldEvents();
+	}
+	void TearDown() override
+	{
+		if (clipboardLock >= 0)
+			close(clipboardLock);
+	}
+
+	static std::string ClipboardLockPath()
+	{
+		std::string display = std::getenv("DISPLAY");
+		std::replace(display.begin(), display.end(), '/', '_');
+		return "/tmp/quazel-clipboard-" + display + ".lock";
 	}
 
 	// Serves the window's clipboard traffic, as the frame loop does, until the command has
@@ -187,6 +205,7 @@ protected:
 	}
 
 	static inline bool connected = false;
+	int clipboardLock = -1;
 };
 } // namespace
 

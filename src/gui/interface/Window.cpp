@@ -179,6 +179,11 @@ void Window::DispatchFocus()
 void Window::DispatchBlur()
 {
 	WindowManager::DispatchScope scope;
+	// Keys held now will be released while another window is on top, out of this one's
+	// sight: its focused component is told at once, so that a held key does not repeat
+	// when the window is back on top.
+	if (FocusedComponent && FocusedComponent->Enabled && FocusedComponent->Visible)
+		FocusedComponent->OnKeyRelease(0, 0, false, false, false);
 	OnBlur();
 }
 
