@@ -78,6 +78,8 @@ void TaskWindow::OnTick(float dt)
 void TaskWindow::OnDraw()
 {
 	Canvas *canvas = GetCanvas();
+	if (!canvas)
+		return;
 	const int x = Position.X;
 	const int y = Position.Y;
 	const int width = Size.X;

@@ -60,6 +60,8 @@ int CentredTop(int height)
 void DrawFrame(const ui::Window &window)
 {
 	Canvas *canvas = window.GetCanvas();
+	if (!canvas)
+		return;
 	const ui::Point at = window.Position;
 	const ui::Point size = window.Size;
 	canvas->ClearRect(at.X - 2, at.Y - 2, size.X + 3, size.Y + 3);

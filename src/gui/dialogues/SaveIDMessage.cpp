@@ -10,8 +10,8 @@
 namespace
 {
 // Centred over the world, not over the whole window.
-constexpr ui::Point Position{678, 405};
-constexpr ui::Point Size{244, 90};
+constexpr ui::Point MessagePosition{678, 405};
+constexpr ui::Point MessageSize{244, 90};
 constexpr ui::Colour HintColour{150, 150, 150, 255};
 
 int TextWidth(const std::string &text)
@@ -38,7 +38,7 @@ private:
 	SaveIDMessage *message;
 };
 
-SaveIDMessage::SaveIDMessage(int saveID) : ui::Window(Position, Size)
+SaveIDMessage::SaveIDMessage(int saveID) : ui::Window(MessagePosition, MessageSize)
 {
 	MakeSelfOwned();
 	const std::string title = "Save ID";
