@@ -307,6 +307,8 @@ TEST_F(TaskWindowTest, NeitherEscapeNorAClickOutsideClosesItWhileTheTaskRuns)
 	FakeHost::Click(1, 1);
 	EXPECT_EQ(manager.GetCurrentWindow(), window);
 	task->RunStep();
+	manager.CloseAllWindows();
+	EXPECT_TRUE(destroyed);
 }
 
 // Works for a while, then notes that it was destroyed.
