@@ -319,6 +319,12 @@ void WindowManager::DeleteLater(Window *window)
 		FlushDeletions();
 }
 
+void WindowManager::DeleteAfterDispatch(Window *window)
+{
+	if (window && !Contains(deadWindows, window))
+		deadWindows.push_back(window);
+}
+
 void WindowManager::FlushDeletions()
 {
 	// Destructors run as a dispatch of their own, so whatever they hand over waits for
