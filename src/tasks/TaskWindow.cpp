@@ -3,14 +3,11 @@
 #include "graphics/Canvas.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/interface/Label.h"
+#include "gui/interface/ProgressBar.h"
 #include "gui/interface/Style.h"
-
-#include <algorithm>
 
 namespace
 {
-constexpr int BlockWidth = 40;
-
 ui::Label *AddLabel(ui::Window &window, ui::Point position, std::string text)
 {
 	auto *label = new ui::Label(position, {window.Size.X - 8, 15}, std::move(text));
@@ -84,28 +81,13 @@ void TaskWindow::OnDraw()
 	const int y = Position.Y;
 	const int width = Size.X;
 	const int height = Size.Y;
-	const ui::Colour fill = ui::StyleColour::WarningTitle;
 	canvas->ClearRect(x - 2, y - 2, width + 3, height + 3);
 	canvas->DrawRect(x, y, width, height, 255, 255, 255, 255);
 	canvas->DrawLine(x, y + height - 17, x + width - 1, y + height - 17, 255, 255, 255, 255);
-	const int barY = y + height - 15;
-	if (progress == -1) {
-		// The block that runs off the right end comes back in at the left.
-		const float track = float(width - 4);
-		const float blockX = intermediatePosition * track * 0.01f;
-		int first = BlockWidth;
-		if (39 + blockX > track)
-			first = int(track + 1 - blockX);
-		canvas->FillRect(int(float(x + 2) + blockX), barY, first, 13, fill.Red, fill.Green, fill.Blue, 255);
-		if (BlockWidth - first)
-			canvas->FillRect(x + 2, barY, BlockWidth - first, 13, fill.Red, fill.Green, fill.Blue, 255);
-	} else if (progress > 0) {
-		if (progress > 100)
-			progress = 100;
-		const float track = float(width - 4);
-		const int filled = int(std::clamp(float(progress) * 0.01f * track, 0.0f, track));
-		canvas->FillRect(x + 2, barY, filled, 13, fill.Red, fill.Green, fill.Blue, 255);
-	}
+	// A progress past 100 is kept as 100; its text keeps the value delivered.
+	if (progress > 100)
+		progress = 100;
+	ui::DrawProgressFill(*canvas, x + 2, y + height - 15, width - 4, 13, progress, intermediatePosition);
 	const int shade = progress >= 50 ? 0 : 255;
 	canvas->DrawText(x + (width - Canvas::MeasureTextWidth(progressText)) / 2, y + height - 13, progressText, shade,
 	                 shade, shade, 255);

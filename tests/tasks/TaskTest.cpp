@@ -1,7 +1,9 @@
 #include "tasks/Task.h"
 
 #include "common/Geometry.h"
+#include "graphics/Canvas.h"
 #include "gui/interface/Label.h"
+#include "gui/interface/Style.h"
 #include "gui/interface/WindowManager.h"
 #include "support/FakeHost.h"
 #include "tasks/TaskWindow.h"
@@ -309,6 +311,30 @@ TEST_F(TaskWindowTest, NeitherEscapeNorAClickOutsideClosesItWhileTheTaskRuns)
 	task->RunStep();
 	manager.CloseAllWindows();
 	EXPECT_TRUE(destroyed);
+}
+
+TEST_F(TaskWindowTest, AProgressPastAHundredFillsTheWholeBarAndANegativeOneNone)
+{
+	Canvas canvas;
+	manager.DrawingCanvas = &canvas;
+	const ui::Colour fill = ui::StyleColour::WarningTitle;
+	for (auto [reported, filled] : {std::pair{150, true}, {-5, false}}) {
+		bool destroyed = false;
+		auto *task = new CountedTask(
+		    {[reported](SteppedTask &task) { task.ReportProgress(reported); }, [](SteppedTask &) {}}, true, destroyed);
+		auto *window = new TaskWindow("Upload", task);
+		task->RunStep();
+		manager.Tick();
+		manager.Draw();
+		// The bar's last column, 2 pixels inside the right edge, in its middle row.
+		const ui::Point last = window->Position + ui::Point(window->Size.X - 3, window->Size.Y - 9);
+		EXPECT_EQ(canvas.Pixels()[last.X + WINDOWW * last.Y] == PixelRGB(fill.Red, fill.Green, fill.Blue), filled)
+		    << reported;
+		task->RunStep();
+		while (!destroyed)
+			manager.Tick();
+	}
+	manager.DrawingCanvas = nullptr;
 }
 
 // Works for a while, then notes that it was destroyed.
