@@ -208,3 +208,9 @@ int main(int argc, char **argv)
 	Say("bye");
 	return 0;
 }
+
+// The X11 and SDL libraries keep a few small strings for the life of the process.
+extern "C" const char *__lsan_default_suppressions()
+{
+	return "leak:libX11.so\nleak:libSDL-1.2.so\n";
+}
