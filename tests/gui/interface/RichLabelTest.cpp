@@ -1,6 +1,7 @@
 #include "gui/interface/RichLabel.h"
 
 #include "common/Geometry.h"
+#include "gui/interface/ScreenWindowTest.h"
 #include "gui/interface/Window.h"
 #include "gui/interface/WindowManager.h"
 #include "support/FakeHost.h"
@@ -13,24 +14,9 @@ using ::testing::IsEmpty;
 
 namespace
 {
-class RichLabelTest : public ::testing::Test
+class RichLabelTest : public ScreenWindowTest
 {
 protected:
-	ui::WindowManager &manager = ui::WindowManager::Instance();
-	FakeHost host;
-	ui::Window *window = nullptr;
-
-	void SetUp() override
-	{
-		window = new ui::Window({0, 0}, {WINDOWW, WINDOWH});
-		manager.ShowWindow(window);
-	}
-	void TearDown() override
-	{
-		window->CloseIfTop();
-		delete window;
-	}
-
 	ui::RichLabel *Add(const std::string &markup)
 	{
 		auto *label = new ui::RichLabel({10, 20}, {300, 16}, markup);
