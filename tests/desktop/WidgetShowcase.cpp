@@ -27,10 +27,11 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace
 {
-constexpr int keyF2 = 283, keyF3 = 284, keyF4 = 285;
+constexpr int keyF2 = 283, keyF3 = 284, keyF4 = 285, keyF5 = 286;
 
 void Say(const std::string &line)
 {
@@ -148,7 +149,8 @@ public:
 		}
 	}
 
-	// Faults on demand: a crash signal, an escaping exception, a floating point trap.
+	// Faults on demand: a crash signal, an escaping exception, a floating point trap, and
+	// a crash on a worker thread.
 	void OnKeyPress(int key, char16_t, bool, bool, bool) override
 	{
 		if (key == keyF2)
@@ -157,6 +159,8 @@ public:
 			throw std::runtime_error("Showcase exception");
 		else if (key == keyF4)
 			std::raise(SIGFPE);
+		else if (key == keyF5)
+			std::thread([] { std::raise(SIGILL); }).detach();
 	}
 
 private:
