@@ -5,17 +5,22 @@
 
 namespace
 {
-// Draws a glyph into a row-major pixel array through one of the pixel rules.
-template<class Rule>
-int PutGlyph(Pixel *pixels, int areaWidth, int areaHeight, int x, int y, unsigned char character, Rule rule)
+// Draws a glyph into a row-major pixel array through one of the pixel rules, leaving
+// the cells that keep refuses (those outside a raster's clip rectangle).
+template<class Rule, class Keep>
+int PutGlyph(Pixel *pixels, int areaWidth, int areaHeight, int x, int y, unsigned char character, Rule rule, Keep keep)
 {
 	const Glyph glyph(character);
 	ForEachGlyphCell(glyph, x, y, areaWidth, areaHeight, [&](int px, int py, int column, int row) {
+		if (!keep(px, py))
+			return;
 		Pixel &pixel = pixels[px + py * areaWidth];
 		pixel = rule(pixel, glyph.Level(column, row));
 	});
 	return x + glyph.Width();
 }
+
+constexpr auto Everywhere = [](int, int) { return true; };
 
 auto BlendRule(int red, int green, int blue, int alpha)
 {
@@ -44,25 +49,27 @@ int Raster::GlyphWidth(unsigned char character)
 
 int Raster::DrawGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(target, WINDOWW, WINDOWH, x, y, character, BlendRule(red, green, blue, alpha));
+	return PutGlyph(target, WINDOWW, WINDOWH, x, y, character, BlendRule(red, green, blue, alpha),
+	                [this](int px, int py) { return InClip(px, py); });
 }
 
 int Raster::AddGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(target, WINDOWW, WINDOWH, x, y, character, AddRule(red, green, blue, alpha));
+	return PutGlyph(target, WINDOWW, WINDOWH, x, y, character, AddRule(red, green, blue, alpha),
+	                [this](int px, int py) { return InClip(px, py); });
 }
 
 int PixelImage::SetGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(Pixels(), width, height, x, y, character, StoreRule(red, green, blue, alpha));
+	return PutGlyph(Pixels(), width, height, x, y, character, StoreRule(red, green, blue, alpha), Everywhere);
 }
 
 int PixelImage::BlendGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(Pixels(), width, height, x, y, character, BlendRule(red, green, blue, alpha));
+	return PutGlyph(Pixels(), width, height, x, y, character, BlendRule(red, green, blue, alpha), Everywhere);
 }
 
 int PixelImage::AddGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(Pixels(), width, height, x, y, character, AddRule(red, green, blue, alpha));
+	return PutGlyph(Pixels(), width, height, x, y, character, AddRule(red, green, blue, alpha), Everywhere);
 }

@@ -28,6 +28,24 @@ void ProgressBar::Tick(float dt)
 		IntermediatePos = 0;
 }
 
+void DrawProgressFill(Canvas &canvas, int x, int y, int width, int height, int progress, float blockPosition)
+{
+	const Colour fill = StyleColour::WarningTitle;
+	const float track = float(width);
+	if (progress == ProgressBar::Indeterminate) {
+		const float blockX = blockPosition * track * 0.01f;
+		int first = BlockWidth;
+		if (BlockWidth - 1 + blockX > track)
+			first = int(track + 1 - blockX);
+		canvas.FillRect(int(float(x) + blockX), y, first, height, fill.Red, fill.Green, fill.Blue, 255);
+		if (BlockWidth - first)
+			canvas.FillRect(x, y, BlockWidth - first, height, fill.Red, fill.Green, fill.Blue, 255);
+	} else if (progress > 0) {
+		const int filled = int(std::min(std::max(float(progress) * 0.01f * track, 0.0f), track));
+		canvas.FillRect(x, y, filled, height, fill.Red, fill.Green, fill.Blue, 255);
+	}
+}
+
 void ProgressBar::Draw(const Point &screenPosition)
 {
 	Canvas *canvas = GetCanvas();
@@ -35,30 +53,10 @@ void ProgressBar::Draw(const Point &screenPosition)
 		return;
 	const int x = screenPosition.X;
 	const int y = screenPosition.Y;
-	const int width = Size.X;
-	const int height = Size.Y;
-	const Colour fill = StyleColour::WarningTitle;
-	canvas->DrawRect(x, y, width, height, 255, 255, 255, 255);
-	if (Progress == Indeterminate) {
-		// The block that runs off the right end comes back in at the left.
-		const float track = float(width - 4);
-		const float blockX = IntermediatePos * track * 0.01f;
-		int first = BlockWidth;
-		int rest = 0;
-		if (39 + blockX > track) {
-			first = int(track + 1 - blockX);
-			rest = BlockWidth - first;
-		}
-		canvas->FillRect(int(float(x + 2) + blockX), y + 2, first, height - 4, fill.Red, fill.Green, fill.Blue, 255);
-		if (rest)
-			canvas->FillRect(x + 2, y + 2, rest, height - 4, fill.Red, fill.Green, fill.Blue, 255);
-	} else if (Progress > 0) {
-		const float track = float(width - 4);
-		const int filled = int(std::min(std::max(float(Progress) * 0.01f * track, 0.0f), track));
-		canvas->FillRect(x + 2, y + 2, filled, height - 4, fill.Red, fill.Green, fill.Blue, 255);
-	}
+	canvas->DrawRect(x, y, Size.X, Size.Y, 255, 255, 255, 255);
+	DrawProgressFill(*canvas, x + 2, y + 2, Size.X - 4, Size.Y - 4, Progress, IntermediatePos);
 	const int shade = Progress >= 50 ? 0 : 255;
-	canvas->DrawText(x + (width - Canvas::MeasureTextWidth(ProgressStatus)) / 2, y + (height - 8) / 2, ProgressStatus,
+	canvas->DrawText(x + (Size.X - Canvas::MeasureTextWidth(ProgressStatus)) / 2, y + (Size.Y - 8) / 2, ProgressStatus,
 	                 shade, shade, shade, 255);
 }
 } // namespace ui

@@ -134,6 +134,11 @@ void Window::ScheduleDelete()
 	DeleteScheduled = true;
 	Halted = true;
 	HooksSkipped = true;
+	// A window off the screen gets no dispatch of its own to end: it goes at the end of
+	// the next one of any window.
+	WindowManager &manager = WindowManager::Instance();
+	if (!manager.IsOnScreen(this))
+		manager.DeleteAfterDispatch(this);
 }
 
 void Window::FinishDispatch()

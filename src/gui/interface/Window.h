@@ -101,8 +101,9 @@ public:
 	Canvas *GetCanvas() const;
 	// Stops calling components and the window's own hook for the rest of the dispatch.
 	void HaltDispatch();
-	// Deletes the window once the running dispatch has returned (or, outside a dispatch,
-	// at the end of its next one). Usually preceded by CloseIfTop.
+	// Deletes the window once the running dispatch has returned; outside a dispatch, at
+	// the end of its next one, or of anyone's next one when it is off the screen.
+	// Usually preceded by CloseIfTop.
 	void ScheduleDelete();
 	bool IsDeleteScheduled() const { return DeleteScheduled; }
 	// A removal or a halt has stopped the component part of the running dispatch.

@@ -227,22 +227,21 @@ void WindowManager::DrawBackdrop(const Layer &layer)
 	canvas.FillRect(0, 0, Width, Height, 0, 0, 0, alpha);
 }
 
+// Without a surface (a program that shows nothing, or a test) there is nothing to draw.
 void WindowManager::Draw()
 {
+	if (!DrawingCanvas)
+		return;
 	DispatchScope scope;
 	Window *window = GetCurrentWindow();
-	if (DrawingCanvas) {
-		if (layers.size() > 1 && !CoversScreen(*window))
-			DrawBackdrop(layers.back());
-		else
-			DrawingCanvas->Clear();
-	}
+	if (layers.size() > 1 && !CoversScreen(*window))
+		DrawBackdrop(layers.back());
+	else
+		DrawingCanvas->Clear();
 	if (window)
 		window->DispatchDraw();
-	if (DrawingCanvas) {
-		DrawingCanvas->CompleteFrame();
-		DrawingCanvas->EndDrawing();
-	}
+	DrawingCanvas->CompleteFrame();
+	DrawingCanvas->EndDrawing();
 }
 
 void WindowManager::SetFps(float fps)
@@ -318,6 +317,12 @@ void WindowManager::DeleteLater(Window *window)
 	deadWindows.push_back(window);
 	if (dispatchDepth == 0)
 		FlushDeletions();
+}
+
+void WindowManager::DeleteAfterDispatch(Window *window)
+{
+	if (window && !Contains(deadWindows, window))
+		deadWindows.push_back(window);
 }
 
 void WindowManager::FlushDeletions()
