@@ -1,6 +1,7 @@
 #include "shell/ScreenComposer.h"
 
 #include "common/Geometry.h"
+#include "graphics/Pixel.h"
 
 #include <algorithm>
 #include <array>
@@ -16,19 +17,6 @@ using Row = std::array<uint32_t, WINDOWW>;
 constexpr float otherChannelsShare = 0.3f;
 constexpr float ownChannelShare = 0.69f;
 
-constexpr uint32_t Red(uint32_t pixel)
-{
-	return (pixel >> 16) & 0xFF;
-}
-constexpr uint32_t Green(uint32_t pixel)
-{
-	return (pixel >> 8) & 0xFF;
-}
-constexpr uint32_t Blue(uint32_t pixel)
-{
-	return pixel & 0xFF;
-}
-
 void AnaglyphRow(const uint32_t *picture, uint32_t *out, int depth)
 {
 	for (int x = 0; x < WINDOWW; x++) {
@@ -43,9 +31,9 @@ void ConvertRow(uint32_t *row, const ScreenFormat &format)
 {
 	for (int x = 0; x < WINDOWW; x++) {
 		const uint32_t pixel = row[x];
-		row[x] = (Red(pixel) >> format.redLoss) << format.redShift |
-		         (Green(pixel) >> format.greenLoss) << format.greenShift |
-		         (Blue(pixel) >> format.blueLoss) << format.blueShift;
+		row[x] = (uint32_t(PixelRed(pixel)) >> format.redLoss) << format.redShift |
+		         (uint32_t(PixelGreen(pixel)) >> format.greenLoss) << format.greenShift |
+		         (uint32_t(PixelBlue(pixel)) >> format.blueLoss) << format.blueShift;
 	}
 }
 
@@ -76,13 +64,13 @@ uint32_t AnaglyphPixel(const uint32_t *left, const uint32_t *right)
 {
 	uint32_t red = 0, green = 0, blue = 0;
 	if (left) {
-		const float others = float(std::min(Green(*left) + Blue(*left), 255u));
-		red = uint32_t(others * otherChannelsShare + float(Red(*left)) * ownChannelShare);
+		const float others = float(std::min(PixelGreen(*left) + PixelBlue(*left), 255));
+		red = uint32_t(others * otherChannelsShare + float(PixelRed(*left)) * ownChannelShare);
 	}
 	if (right) {
-		green = uint32_t(float(Green(*right)) * otherChannelsShare);
-		const float others = float(std::min(Green(*right) + Red(*right), 255u));
-		blue = uint32_t(others * otherChannelsShare + float(Blue(*right)) * ownChannelShare);
+		green = uint32_t(float(PixelGreen(*right)) * otherChannelsShare);
+		const float others = float(std::min(PixelGreen(*right) + PixelRed(*right), 255));
+		blue = uint32_t(others * otherChannelsShare + float(PixelBlue(*right)) * ownChannelShare);
 	}
 	return red << 16 | green << 8 | blue;
 }

@@ -1,4 +1,5 @@
 #include "common/Platform.h"
+#include "common/TemporaryFolder.h"
 
 #include <cerrno>
 #include <chrono>
@@ -17,23 +18,10 @@ namespace
 class PlatformTest : public ::testing::Test
 {
 protected:
-	fs::path folder;
+	TemporaryFolder temporary{"platform"};
+	const fs::path &folder = temporary.Path();
 
-	void SetUp() override
-	{
-		folder = fs::temp_directory_path() / ("quazel-platform-" + std::to_string(getpid()));
-		fs::remove_all(folder);
-		fs::create_directories(folder);
-	}
-	void TearDown() override { fs::remove_all(folder); }
-
-	static std::string Read(const fs::path &path)
-	{
-		std::ifstream in(path, std::ios::binary);
-		std::stringstream text;
-		text << in.rdbuf();
-		return text.str();
-	}
+	static std::string Read(const fs::path &path) { return TemporaryFolder::Read(path); }
 
 	static bool WaitForFile(const fs::path &path)
 	{

@@ -1,4 +1,5 @@
 #include "common/Update.h"
+#include "common/TemporaryFolder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -15,27 +16,17 @@ namespace
 class UpdateTest : public ::testing::Test
 {
 protected:
-	fs::path folder;
-	fs::path program;
+	TemporaryFolder temporary{"update"};
+	const fs::path &folder = temporary.Path();
+	const fs::path program = folder / "quazelbox";
 
 	void SetUp() override
 	{
-		folder = fs::temp_directory_path() / ("quazel-update-" + std::to_string(getpid()));
-		fs::remove_all(folder);
-		fs::create_directories(folder);
-		program = folder / "quazelbox";
 		std::ofstream(program) << "old program";
 		fs::permissions(program, fs::perms::owner_all);
 	}
-	void TearDown() override { fs::remove_all(folder); }
 
-	static std::string Read(const fs::path &path)
-	{
-		std::ifstream in(path, std::ios::binary);
-		std::stringstream text;
-		text << in.rdbuf();
-		return text.str();
-	}
+	static std::string Read(const fs::path &path) { return TemporaryFolder::Read(path); }
 
 	fs::path NewFile() const { return folder / "quazelbox-update"; }
 

@@ -281,3 +281,9 @@ TEST_F(ClipboardTest, TextSentInPiecesPastesNothing)
 	EXPECT_EQ(ClipboardPaste(), "");
 	EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
 }
+
+// The X11 and SDL libraries keep a few small strings for the life of the process.
+extern "C" const char *__lsan_default_suppressions()
+{
+	return "leak:libX11.so\nleak:libSDL-1.2.so\n";
+}

@@ -150,6 +150,11 @@ int Textbox::AvailableWidth() const
 void Textbox::RefreshDisplay()
 {
 	Text = ShownForm(BackingText);
+	Relayout();
+}
+
+void Textbox::Relayout()
+{
 	if (Multiline)
 		WrapLines();
 	RefreshSelection();
@@ -380,11 +385,7 @@ void Textbox::FinishKeyPress(bool changed)
 	Cursor = std::min(Cursor, int(BackingText.size()));
 	if (changed)
 		Text = ShownForm(BackingText);
-	if (Multiline)
-		WrapLines();
-	RefreshSelection();
-	LayoutText(LaidOutText());
-	UpdateCursorPosition();
+	Relayout();
 	if (changed)
 		Notify();
 }

@@ -82,7 +82,10 @@ public:
 
 private:
 	void SetCursor(int cursor);
+	// Shows the real text anew (masked when it is), then lays it out.
 	void RefreshDisplay();
+	// Wraps, marks the selection, places the text and the cursor.
+	void Relayout();
 	void FinishKeyPress(bool changed);
 	bool EraseSelection();
 	bool Backspace(bool ctrl);

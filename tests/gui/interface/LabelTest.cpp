@@ -2,6 +2,7 @@
 
 #include "common/Geometry.h"
 #include "gui/interface/ContextMenu.h"
+#include "gui/interface/ScreenWindowTest.h"
 #include "gui/interface/WindowManager.h"
 #include "support/FakeHost.h"
 
@@ -24,24 +25,9 @@ public:
 	const std::string &WrappedLines() const { return Lines; }
 };
 
-class LabelTest : public ::testing::Test
+class LabelTest : public ScreenWindowTest
 {
 protected:
-	ui::WindowManager &manager = ui::WindowManager::Instance();
-	FakeHost host;
-	ui::Window *window = nullptr;
-
-	void SetUp() override
-	{
-		window = new ui::Window({0, 0}, {WINDOWW, WINDOWH});
-		manager.ShowWindow(window);
-	}
-	void TearDown() override
-	{
-		window->CloseIfTop();
-		delete window;
-	}
-
 	ExposedLabel *AddLabel(ui::Point position, ui::Point size, const std::string &text)
 	{
 		auto *label = new ExposedLabel(position, size, "");

@@ -2,6 +2,7 @@
 
 #include "common/Geometry.h"
 #include "gui/interface/ContextMenu.h"
+#include "gui/interface/ScreenWindowTest.h"
 #include "gui/interface/WindowManager.h"
 #include "support/FakeHost.h"
 
@@ -31,24 +32,10 @@ private:
 	int &count;
 };
 
-class TextboxTest : public ::testing::Test
+class TextboxTest : public ScreenWindowTest
 {
 protected:
-	ui::WindowManager &manager = ui::WindowManager::Instance();
-	FakeHost host;
-	ui::Window *window = nullptr;
 	int changes = 0;
-
-	void SetUp() override
-	{
-		window = new ui::Window({0, 0}, {WINDOWW, WINDOWH});
-		manager.ShowWindow(window);
-	}
-	void TearDown() override
-	{
-		window->CloseIfTop();
-		delete window;
-	}
 
 	// Focused, and counting its changes. The margins leave 50 pixels of a box 58 wide.
 	ui::Textbox *AddBox(const std::string &text = "", ui::Point size = {200, 16})
