@@ -100,6 +100,8 @@ void Window::RemoveComponent(Component *component)
 
 void Window::DeleteComponent(unsigned index)
 {
+	if (index >= Components.size())
+		return;
 	WindowManager::Instance().DeleteLater(Detach(index).release());
 }
 
