@@ -3,6 +3,11 @@
 // from the lines it writes to standard output.
 #include "common/Geometry.h"
 #include "graphics/Canvas.h"
+#include "gui/dialogues/ConfirmPrompt.h"
+#include "gui/dialogues/ErrorMessage.h"
+#include "gui/dialogues/InformationMessage.h"
+#include "gui/dialogues/SaveIDMessage.h"
+#include "gui/dialogues/TextPrompt.h"
 #include "gui/interface/Button.h"
 #include "gui/interface/Checkbox.h"
 #include "gui/interface/DropDown.h"
@@ -128,6 +133,19 @@ public:
 		}));
 		AddComponent(doubleSize);
 
+		AddDialogueButton({150, 280}, "Confirm", [] {
+			Say(std::string("confirm ") +
+			    (ConfirmPrompt::Blocking("Really?", "Go on with it?", "Go on") ? "yes" : "no"));
+		});
+		AddDialogueButton({150, 310}, "Ask", [] {
+			Say("asked " + TextPrompt::Blocking("Name", "What is it called?", "", "A name", false));
+		});
+		AddDialogueButton({150, 340}, "Error", [] { new ErrorMessage("Error", "Something went wrong"); });
+		AddDialogueButton({150, 370}, "About", [] {
+			new InformationMessage("About", "A window of every widget, for trying them out on a real display.", false);
+		});
+		AddDialogueButton({150, 400}, "Save ID", [] { new SaveIDMessage(1234); });
+
 		list = new ui::ScrollPanel({400, 30}, {200, 200});
 		AddComponent(list);
 		constexpr int rows = 40;
@@ -164,6 +182,13 @@ public:
 	}
 
 private:
+	void AddDialogueButton(ui::Point position, const std::string &text, std::function<void()> open)
+	{
+		auto *button = new ui::Button(position, {80, 20}, text);
+		button->SetActionCallback(new RunOnClick(std::move(open)));
+		AddComponent(button);
+	}
+
 	ui::Textbox *AddBox(const std::string &name, ui::Point position, ui::Point size, const std::string &hint)
 	{
 		auto *box = new ui::Textbox(position, size, "", hint);
@@ -206,7 +231,7 @@ int main(int argc, char **argv)
 	} catch (const std::exception &error) {
 		ShowFatalErrorScreen(error.what());
 	}
-	manager.CloseWindow();
+	manager.CloseAllWindows();
 	manager.SetHost(nullptr);
 	manager.DrawingCanvas = nullptr;
 	Say("bye");

@@ -55,7 +55,7 @@ class Showcase:
         self.lines, self.errors = [], []
         for stream, into in ((self.process.stdout, self.lines), (self.process.stderr, self.errors)):
             threading.Thread(target=self._collect, args=(stream, into), daemon=True).start()
-        self.wait_for("ready")
+        self.wait_for("ready", timeout=20)
 
     @staticmethod
     def _collect(stream, into):
@@ -70,7 +70,8 @@ class Showcase:
             if found:
                 return found[-1]
             time.sleep(0.02)
-        raise AssertionError(f"never saw {wanted!r}; saw {source[-10:]!r}")
+        raise AssertionError(f"never saw {wanted!r}; saw {source[-10:]!r}, errors {self.errors[-10:]!r}, "
+                             f"status {self.process.poll()!r}")
 
     def point(self, x, y):
         """Window pixels to screen pixels; the window sits at the screen's top left."""
