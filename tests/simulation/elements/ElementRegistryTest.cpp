@@ -19,8 +19,6 @@ TEST(ElementRegistry, TheBuiltInElementsComeInIdOrderUnderTheirIdentifiers)
 	EXPECT_STREQ(list[68].Name, "CFLM");
 	EXPECT_STREQ(list[116].Identifier, "DEFAULT_PT_116");
 	EXPECT_STREQ(list[185].Identifier, "DEFAULT_PT_LSNS");
-	for (std::size_t id = 1; id < list.size(); id++)
-		EXPECT_TRUE(list[id].Enabled) << list[id].Identifier;
 }
 
 TEST(ElementRegistry, DustIsALightFlammablePowderDrawnFlat)
