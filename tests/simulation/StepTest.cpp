@@ -113,6 +113,8 @@ TEST_F(WorldTest, AHugePileOnOnePixelCollapsesIntoABlackHole)
 {
 	for (int n = 0; n < 1600; n++)
 		sim->CreateParticle(PLACE_FORCED, 300, 300, Inert);
+	// A particle that went somewhere no pixel is does not trouble the check.
+	Part(Put(PT_GLAS, 10, 10)).x = std::numeric_limits<float>::quiet_NaN();
 	sim->forceStackCheck = true;
 	sim->BeginFrame();
 	EXPECT_EQ(Count(Inert), 0);
