@@ -4,6 +4,7 @@
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
 
 #include <cstdint>
 #include <cstring>
