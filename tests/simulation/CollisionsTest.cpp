@@ -38,7 +38,7 @@ TEST_F(CollisionsTest, EnergyTurnsIntoWhatItsOccupantMakesOfIt)
 	         Case{PT_PHOT, PT_GPMP, PT_GRVT, [](Particle &p) { p.life = 0; }},
 	         Case{PT_PHOT, PT_H2, PT_PROT, nullptr},
 	     }) {
-		SetUp();
+		ResetWorld();
 		const auto meeting = MoveRightInto(mover, occupant, prepare);
 		EXPECT_EQ(meeting.result, 1) << mover << " into " << occupant;
 		EXPECT_EQ(TypeAt(meeting.mover), becomes) << mover << " into " << occupant;
@@ -69,7 +69,7 @@ TEST_F(CollisionsTest, AbsorbersSwallowWhatEntersThem)
 	};
 	for (auto [mover, occupant] : {Case{PT_DUST, PT_BHOL}, Case{PT_PHOT, PT_NBHL}, Case{PT_ELEC, PT_DEUT},
 	                               Case{PT_ANAR, PT_WHOL}, Case{PT_PHOT, PT_VIBR}, Case{PT_NEUT, PT_MERC}}) {
-		SetUp();
+		ResetWorld();
 		const auto meeting = MoveRightInto(mover, occupant);
 		EXPECT_EQ(meeting.result, 0) << mover << " into " << occupant;
 		EXPECT_EQ(TypeAt(meeting.mover), 0) << mover << " into " << occupant;
@@ -82,12 +82,12 @@ TEST_F(CollisionsTest, WhatAbsorbersSwallowLeavesItsMarkOnThem)
 	const auto hole = MoveRightInto(PT_DUST, PT_BHOL, [](Particle &p) { p.temp = 1000; });
 	EXPECT_FLOAT_EQ(Part(hole.occupant).temp, 1000 + sim->elements[PT_DUST].Temperature / 2);
 
-	SetUp();
+	ResetWorld();
 	const auto deuterium = MoveRightInto(PT_ELEC, PT_DEUT);
 	EXPECT_EQ(Part(deuterium.occupant).life, 11);
 	EXPECT_EQ(Part(deuterium.occupant).temp, 0);
 
-	SetUp();
+	ResetWorld();
 	const auto vibranium = MoveRightInto(PT_PHOT, PT_VIBR, [](Particle &p) { p.tmp = 5; });
 	EXPECT_EQ(Part(vibranium.occupant).tmp, 25);
 }
@@ -120,7 +120,7 @@ TEST_F(CollisionsTest, AnUnpoweredEholeKeepsWhatIsInside)
 TEST_F(CollisionsTest, AHeavyHitCutsWoodToSawdust)
 {
 	for (auto [speed, becomes] : {std::pair{6.0f, PT_SAWD}, {4.0f, PT_WOOD}}) {
-		SetUp();
+		ResetWorld();
 		const int wood = Put(PT_WOOD, 101, 100);
 		const int stone = Put(PT_DMND, 100, 100);
 		Part(stone).vx = speed;
@@ -132,7 +132,7 @@ TEST_F(CollisionsTest, AHeavyHitCutsWoodToSawdust)
 TEST_F(CollisionsTest, LightStoppedByMatterSharesItsHeat)
 {
 	for (int legacyHeat : {0, 1}) {
-		SetUp();
+		ResetWorld();
 		sim->legacyHeat = legacyHeat;
 		const int metal = Put(PT_METL, 101, 100);
 		const int photon = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_PHOT);
