@@ -54,8 +54,9 @@ TEST_F(AirTest, AirModesKeepOrDropPressureAndVelocity)
 		Air().UpdateFlow();
 		EXPECT_EQ(Pressure(200, 100) != 0.0f, c.pressureKept) << "mode " << c.mode;
 		EXPECT_EQ(VelocityX(300, 100) != 0.0f, c.velocityKept) << "mode " << c.mode;
-		if (!c.pressureKept)
+		if (!c.pressureKept) {
 			EXPECT_EQ(Pressure(201, 100), 0.0f) << "mode " << c.mode;
+		}
 	}
 }
 
