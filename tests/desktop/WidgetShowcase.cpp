@@ -133,18 +133,18 @@ public:
 		}));
 		AddComponent(doubleSize);
 
-		AddDialogueButton({150, 280}, "Confirm", [] {
+		AddDialogueButton({270, 280}, "Confirm", [] {
 			Say(std::string("confirm ") +
 			    (ConfirmPrompt::Blocking("Really?", "Go on with it?", "Go on") ? "yes" : "no"));
 		});
-		AddDialogueButton({150, 310}, "Ask", [] {
+		AddDialogueButton({270, 310}, "Ask", [] {
 			Say("asked " + TextPrompt::Blocking("Name", "What is it called?", "", "A name", false));
 		});
-		AddDialogueButton({150, 340}, "Error", [] { new ErrorMessage("Error", "Something went wrong"); });
-		AddDialogueButton({150, 370}, "About", [] {
+		AddDialogueButton({270, 340}, "Error", [] { new ErrorMessage("Error", "Something went wrong"); });
+		AddDialogueButton({270, 370}, "About", [] {
 			new InformationMessage("About", "A window of every widget, for trying them out on a real display.", false);
 		});
-		AddDialogueButton({150, 400}, "Save ID", [] { new SaveIDMessage(1234); });
+		AddDialogueButton({270, 400}, "Save ID", [] { new SaveIDMessage(1234); });
 
 		list = new ui::ScrollPanel({400, 30}, {200, 200});
 		AddComponent(list);
