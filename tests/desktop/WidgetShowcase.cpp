@@ -225,6 +225,7 @@ int main(int argc, char **argv)
 
 	Showcase showcase;
 	manager.ShowWindow(&showcase);
+	HandPointerToWindows();
 	Say("ready");
 	try {
 		RunFrameLoop();
