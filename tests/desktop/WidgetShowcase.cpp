@@ -36,7 +36,9 @@
 
 namespace
 {
-constexpr int keyF2 = 283, keyF3 = 284, keyF4 = 285, keyF5 = 286;
+constexpr int keyF2 = 283, keyF3 = 284, keyF4 = 285, keyF5 = 286, keyF6 = 287;
+// Depth of the red and cyan picture that F6 turns on.
+constexpr int glassesDepth = 4;
 
 void Say(const std::string &line)
 {
@@ -168,7 +170,7 @@ public:
 	}
 
 	// Faults on demand: a crash signal, an escaping exception, a floating point trap, and
-	// a crash on a worker thread.
+	// a crash on a worker thread; and 3-D glasses.
 	void OnKeyPress(int key, char16_t, bool, bool, bool) override
 	{
 		if (key == keyF2)
@@ -179,6 +181,17 @@ public:
 			std::raise(SIGFPE);
 		else if (key == keyF5)
 			std::thread([] { std::raise(SIGILL); }).detach();
+		else if (key == keyF6)
+			ToggleGlasses();
+	}
+
+	// The red and cyan picture, with the software arrow in place of the system pointer.
+	static void ToggleGlasses()
+	{
+		ui::WindowManager &manager = ui::WindowManager::Instance();
+		manager.Depth3d = manager.Depth3d ? 0 : glassesDepth;
+		manager.GetHost().SetCursorVisible(manager.Depth3d == 0);
+		Say("depth " + std::to_string(manager.Depth3d));
 	}
 
 private:

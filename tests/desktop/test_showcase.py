@@ -268,3 +268,20 @@ def test_dialogues_answer_and_a_quit_under_one_still_ends_cleanly(showcases):
     time.sleep(0.2)
     assert showcase.stop() == 0
     assert showcase.lines[-2:] == ["confirm no", "bye"]
+
+
+def test_the_3d_glasses_split_the_picture_for_each_eye(showcases):
+    showcase = showcases()
+    showcase.move(700, 600)
+    showcase.key("F6")
+    showcase.wait_for("depth 4")
+    image = showcase.screenshot("glasses")
+    # The text box's grey (160) edge starts at x = 20. Four pixels right of it the red
+    # eye sees the edge and so does the cyan one: red 160 x 0.69 + 255 x 0.3, green
+    # 160 x 0.3, blue as red. Four pixels left of it only the cyan eye reaches the edge.
+    assert showcase.pixel(image, 24, 60) == (186, 48, 186)
+    assert showcase.pixel(image, 16, 60) == (0, 48, 186)
+    # The system pointer is hidden and the arrow drawn into the picture instead: its
+    # white edge, 10 rows below its tip, reaches the red eye 4 pixels to the right.
+    assert showcase.pixel(image, 704, 610)[0] == 252
+    assert showcase.stop() == 0
