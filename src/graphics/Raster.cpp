@@ -4,6 +4,7 @@
 #include "graphics/PixelImage.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -31,14 +32,34 @@ Span Clipped(int begin, int end, int limit)
 	return Clipped(begin, end, 0, limit);
 }
 
+constexpr bool IsByte(int value)
+{
+	return unsigned(value) <= 255;
+}
+
+// A whole-window blend runs every frame under a dialogue, so a run blends red and blue
+// together in one word: each field's sum stays below 65536 and cannot carry into the
+// next, which gives exactly the per-channel rule.
 void BlendRun(Pixel *run, int count, int red, int green, int blue, int alpha)
 {
 	if (alpha == 255) {
 		std::fill_n(run, count, PixelRGB(red, green, blue));
 		return;
 	}
-	for (int i = 0; i < count; i++)
-		run[i] = BlendedPixel(run[i], red, green, blue, alpha);
+	if (!IsByte(red) || !IsByte(green) || !IsByte(blue) || !IsByte(alpha)) {
+		for (int i = 0; i < count; i++)
+			run[i] = BlendedPixel(run[i], red, green, blue, alpha);
+		return;
+	}
+	const uint32_t keep = 255 - alpha;
+	const uint32_t newRedBlue = (uint32_t(red) << 16 | uint32_t(blue)) * uint32_t(alpha);
+	const uint32_t newGreen = uint32_t(green) * uint32_t(alpha) << 8;
+	for (int i = 0; i < count; i++) {
+		const Pixel old = run[i];
+		const uint32_t redBlue = (((old & 0xFF00FF) * keep + newRedBlue) >> 8) & 0xFF00FF;
+		const uint32_t greenOnly = (((old & 0x00FF00) * keep + newGreen) >> 8) & 0x00FF00;
+		run[i] = redBlue | greenOnly;
+	}
 }
 } // namespace
 
@@ -215,12 +236,12 @@ void Raster::DrawContrastBitmap(const unsigned char *mask, int x, int y, int wid
 {
 	const Span columns = Clipped(x, x + width, XRES);
 	const Span rows = Clipped(y, y + height, YRES);
-	for (int row = rows.begin; row < rows.end; row++) {
-		const unsigned char *maskRow = mask + (row - y) * width - x;
+	for (int row = rows.begin; row < rows.end; row++)
 		for (int column = columns.begin; column < columns.end; column++)
-			if (maskRow[column])
-				target[column + WINDOWW * row] = ContrastPixel(target[column + WINDOWW * row]);
-	}
+			if (mask[(row - y) * width + (column - x)]) {
+				Pixel &pixel = target[column + WINDOWW * row];
+				pixel = ContrastPixel(pixel);
+			}
 }
 
 void Raster::DrawPixels(const Pixel *pixels, int x, int y, int width, int height, int alpha)

@@ -12,9 +12,10 @@ class PixelImage;
 // the windows draw into is one; the world renderer, which switches its target between
 // the canvas and buffers of its own, is another.
 //
-// Every pixel is clipped on its own to 0..WINDOWW-1 × 0..WINDOWH-1, except that the
-// contrast primitives (tool and brush outlines) keep to the world, 0..XRES-1 × 0..YRES-1,
-// so that they never mark the tool bar or the menu bar. Colours are ints red, green,
+// Every pixel is clipped on its own to the clip rectangle, which is the whole surface
+// unless a panel narrows it, except that the contrast primitives (tool and brush
+// outlines) keep to the world, 0..XRES-1 × 0..YRES-1, so that they never mark the tool
+// bar or the menu bar. Colours are ints red, green,
 // blue and alpha in 0..255, not masked; blending and adding follow Pixel.h.
 class Raster
 {

@@ -61,7 +61,8 @@ void Window::NotifyMouseEnterIfUnderMouse(Component &component)
 
 void Window::AddComponent(Component *component)
 {
-	if (!component || component->GetParentWindow())
+	// One that belongs to a window or a panel already stays where it is.
+	if (!component || component->GetParentWindow() || component->GetParentPanel())
 		return;
 	component->SetParentWindow(this);
 	Components.emplace_back(component);
@@ -99,6 +100,8 @@ void Window::RemoveComponent(Component *component)
 
 void Window::DeleteComponent(unsigned index)
 {
+	if (index >= Components.size())
+		return;
 	WindowManager::Instance().DeleteLater(Detach(index).release());
 }
 

@@ -73,8 +73,8 @@ public:
 	static constexpr int ExitByEscape = 1;
 	static constexpr int OkayByReturn = 0;
 
-	// Takes over a component that has no window yet (one that has is ignored), and
-	// tells it when the mouse is already over it.
+	// Takes over a component that has no window or panel yet (one that has is ignored),
+	// and tells it when the mouse is already over it.
 	void AddComponent(Component *component);
 	// Hands a component back to the caller, who owns it again; it keeps its parent
 	// pointer. The running dispatch stops calling components.

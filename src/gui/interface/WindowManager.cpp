@@ -134,6 +134,8 @@ bool WindowManager::IsOnScreen(const Window *window) const
 
 void WindowManager::ShowWindow(Window *window)
 {
+	if (!window)
+		return;
 	DispatchScope scope;
 	FadeStep = 0;
 	if (window->Position.X == -1)

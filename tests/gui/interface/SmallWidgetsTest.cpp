@@ -1,4 +1,6 @@
 #include "graphics/Canvas.h"
+#include "gui/interface/CopyTextButton.h"
+#include "gui/interface/Label.h"
 #include "gui/interface/ProgressBar.h"
 #include "gui/interface/Slider.h"
 #include "gui/interface/Spinner.h"
@@ -160,6 +162,24 @@ TEST(ProgressBar, TheBlockStartsOverRatherThanCarryingTheOvershoot)
 	EXPECT_EQ(canvas.Pixels()[41 + WINDOWW * 10], PixelRGB(fill.Red, fill.Green, fill.Blue));
 	EXPECT_EQ(canvas.Pixels()[42 + WINDOWW * 10], 0u);
 	ui::WindowManager::Instance().DrawingCanvas = nullptr;
+}
+
+TEST(CopyTextButton, APressOfAnyButtonCopiesTheTextAndTurnsItGreenForGood)
+{
+	FakeHost host;
+	ui::Label label({0, 0}, {100, 16}, "Click to copy");
+	ui::CopyTextButton button({0, 20}, {60, 18}, "12345", &label);
+	button.OnMouseEnter(1, 1);
+	EXPECT_EQ(label.TextColour, ui::Colour(230, 230, 230, 255));
+	button.OnMouseDownInside(1, 1, 3);
+	EXPECT_EQ(host.clipboard, "12345");
+	EXPECT_EQ(label.GetText(), "Copied!");
+	button.OnMouseLeave(70, 1);
+	EXPECT_EQ(label.TextColour, ui::Colour(150, 150, 150, 255));
+	const ui::Colour copied(180, 230, 180, 255);
+	for (ui::Colour colour : {button.Appearance.TextInactive, button.Appearance.TextHover,
+	                          button.Appearance.BorderInactive, button.Appearance.BorderHover})
+		EXPECT_EQ(colour, copied);
 }
 
 TEST(Spinner, TurnsAQuarterRadianEveryFourthTickWhateverTheFrameTime)

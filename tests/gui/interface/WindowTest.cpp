@@ -1,5 +1,6 @@
 #include "gui/interface/Window.h"
 #include "gui/interface/Button.h"
+#include "gui/interface/Panel.h"
 #include "gui/interface/Probes.h"
 #include "gui/interface/WindowManager.h"
 #include "support/FakeHost.h"
@@ -148,7 +149,7 @@ TEST_F(WindowTest, AComponentAddedUnderThePointerIsEnteredUnlessThePointerIsOnIt
 	EXPECT_THAT(log, ElementsAre("under enter 5,5"));
 }
 
-TEST_F(WindowTest, AComponentOfAnotherWindowIsNotTakenOver)
+TEST_F(WindowTest, AComponentOfAnotherWindowOrPanelIsNotTakenOver)
 {
 	ui::Window other({0, 0}, {10, 10});
 	auto *component = new ProbeComponent("c", {0, 0}, {5, 5}, log);
@@ -156,6 +157,14 @@ TEST_F(WindowTest, AComponentOfAnotherWindowIsNotTakenOver)
 	window->AddComponent(component);
 	EXPECT_EQ(window->GetComponentCount(), 0u);
 	EXPECT_EQ(other.GetComponentCount(), 1u);
+
+	// A panel not yet in a window gives its children no window either.
+	ui::Panel panel({0, 0}, {10, 10});
+	auto *child = new ProbeComponent("child", {0, 0}, {5, 5}, log);
+	panel.AddChild(child);
+	window->AddComponent(child);
+	EXPECT_EQ(window->GetComponentCount(), 0u);
+	EXPECT_EQ(panel.GetChildCount(), 1u);
 }
 
 TEST_F(WindowTest, MovingTheMouseEntersLeavesAndHoversEveryComponentUnderIt)
