@@ -36,7 +36,7 @@
 
 namespace
 {
-constexpr int keyF2 = 283, keyF3 = 284, keyF4 = 285, keyF5 = 286, keyF6 = 287;
+constexpr int keyF2 = 283, keyF3 = 284, keyF4 = 285, keyF5 = 286, keyF6 = 287, keyF7 = 288;
 // Depth of the red and cyan picture that F6 turns on.
 constexpr int glassesDepth = 4;
 
@@ -170,7 +170,7 @@ public:
 	}
 
 	// Faults on demand: a crash signal, an escaping exception, a floating point trap, and
-	// a crash on a worker thread; and 3-D glasses.
+	// a crash on a worker thread, and a main thread out of stack; and 3-D glasses.
 	void OnKeyPress(int key, char16_t, bool, bool, bool) override
 	{
 		if (key == keyF2)
@@ -183,6 +183,18 @@ public:
 			std::thread([] { std::raise(SIGILL); }).detach();
 		else if (key == keyF6)
 			ToggleGlasses();
+		else if (key == keyF7)
+			Say("depth of " + std::to_string(Recurse(0)));
+	}
+
+	// Runs out of stack.
+	static int Recurse(int depth)
+	{
+		volatile char frame[256];
+		frame[0] = char(depth);
+		if (frame[0] == 1 && depth < 0)
+			return depth;
+		return Recurse(depth + 1) + frame[0];
 	}
 
 	// The red and cyan picture, with the software arrow in place of the system pointer.

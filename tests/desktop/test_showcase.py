@@ -215,6 +215,7 @@ def test_text_goes_both_ways_with_the_clipboard(showcases):
     ("F4", "Floating point exception"),
     ("F3", "Showcase exception"),
     ("F5", "Program execution exception"),
+    ("F7", "Memory read/write error"),
 ])
 def test_a_fatal_fault_shows_the_error_screen_until_closed(showcases, key, details):
     showcase = showcases()
