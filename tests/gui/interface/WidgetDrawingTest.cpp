@@ -77,3 +77,32 @@ TEST_F(WidgetDrawingTest, AnEmptyBoxShowsItsHintUntilFocusedThenTheCursor)
 	for (int y = text.Y - 2; y <= text.Y + 9; y++)
 		EXPECT_EQ(At(text.X, y), 0xFFFFFFu) << y;
 }
+
+TEST_F(WidgetDrawingTest, ASelectionOverSeveralLinesBarsEachOfThem)
+{
+	auto *label = new ui::Label({10, 20}, {200, 60}, "");
+	window->AddComponent(label);
+	label->SetMultiline(true);
+	label->SetText("abcde\nghkno\nabcde");
+	Draw();
+	// From the third character of the first line to the third of the last.
+	const ui::Point text = label->GetScreenPosition() + label->TextPosition;
+	FakeHost::MoveMouse(text.X + 11, text.Y + 3);
+	manager.InputMouseDown(text.X + 11, text.Y + 3, 1);
+	manager.InputMouseMove(text.X + 11, text.Y + 27);
+	manager.InputMouseUp(text.X + 11, text.Y + 27, 1);
+	Draw();
+
+	// Bars start a row above each line; the widest line is 25 pixels.
+	const int first = text.Y - 1, middle = first + 12, last = first + 24;
+	for (auto [x, y, white] : {std::tuple{9, first, false},
+	                           {10, first, true},
+	                           {24, first, true},
+	                           {25, first, false},
+	                           {0, middle, true},
+	                           {24, middle, true},
+	                           {0, last, true},
+	                           {9, last, true},
+	                           {10, last, false}})
+		EXPECT_EQ(At(text.X + x, y) == 0xFFFFFF, white) << x << "," << y - first;
+}
