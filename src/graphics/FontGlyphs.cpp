@@ -35,6 +35,7 @@ auto StoreRule(int red, int green, int blue, int alpha)
 		return PixelRGB((red * a) >> 8, (green * a) >> 8, (blue * a) >> 8);
 	};
 }
+
 GlyphClip ClipOf(const Raster::ClipRect &rect)
 {
 	return {rect.X, rect.Y, rect.X + rect.Width, rect.Y + rect.Height};
