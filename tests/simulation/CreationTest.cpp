@@ -103,7 +103,7 @@ TEST_F(WorldTest, BrushStrokesOverCloningElementsSetWhatTheyWorkWith)
 	for (auto [occupant, painted, value, ctype] :
 	     {Case{PT_CLNE, PT_WATR, -1, PT_WATR}, Case{PT_CONV, PT_LIFE, 5, 0x54E}, Case{PT_PCLN, PT_PSCN, -1, 0},
 	      Case{PT_PCLN, PT_WATR, -1, PT_WATR}}) {
-		SetUp();
+		ResetWorld();
 		const int slot = Put(occupant, 100, 100);
 		EXPECT_EQ(sim->CreateParticle(PLACE_BRUSH, 100, 100, painted, value), -1);
 		EXPECT_EQ(Part(slot).ctype, ctype) << "painting " << painted << " over " << occupant;
@@ -207,11 +207,12 @@ TEST_F(WorldTest, ReplacingASpawnPointInItsSlotForgetsTheMarker)
 
 TEST_F(WorldTest, ReplacingAParticleThatLeftTheWorldTouchesNoMap)
 {
+	int y = 100;
 	for (float position : {std::numeric_limits<float>::quiet_NaN(), 1e30f, -3e9f, 1600.0f}) {
-		const int slot = Put(PT_DUST, 100, 100);
+		const int slot = Put(PT_DUST, 100, y);
 		Part(slot).x = position;
-		EXPECT_EQ(sim->CreateParticle(slot, 120, 120, PT_STNE), slot) << position;
-		EXPECT_EQ(TypeOn(120, 120), PT_STNE);
-		sim->KillParticle(slot);
+		EXPECT_EQ(sim->CreateParticle(slot, 120, y, PT_STNE), slot) << position;
+		EXPECT_EQ(TypeOn(120, y), PT_STNE);
+		y += 10;
 	}
 }

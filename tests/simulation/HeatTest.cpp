@@ -1,5 +1,7 @@
 #include "simulation/WorldFixture.h"
+
 #include "simulation/elements/ElementList.h"
+#include <limits>
 
 // Heat moves only when a particle wins its conduction draw, with odds HeatConduct / 250.
 // These tests give the elements involved a conduction of 255, which always wins, so
@@ -7,11 +9,7 @@
 class HeatTest : public WorldTest
 {
 protected:
-	void SetUp() override
-	{
-		WorldTest::SetUp();
-		ResetWithFrozenAir();
-	}
+	void SetUp() override { ResetWithFrozenAir(); }
 
 	void AlwaysConducts(int type) { sim->elements[type].HeatConduct = 255; }
 
@@ -53,9 +51,9 @@ TEST_F(HeatTest, FiltersStayOutOfTheHeatOfLightButNotOfWater)
 
 TEST_F(HeatTest, PressureRaisesTheBoilingPointOfWater)
 {
-	AlwaysConducts(PT_WATR);
 	for (auto [pressure, becomes] : {std::pair{2.0f, PT_WATR}, {0.0f, PT_WTRV}}) {
 		ResetWithFrozenAir();
+		AlwaysConducts(PT_WATR);
 		const int water = PutAt(PT_WATR, 100, 100, 373.5f);
 		PressureAt(100, 100) = pressure;
 		Step();
@@ -65,9 +63,9 @@ TEST_F(HeatTest, PressureRaisesTheBoilingPointOfWater)
 
 TEST_F(HeatTest, SteamCondensesIntoWaterOrFreezesIntoRime)
 {
-	AlwaysConducts(PT_WTRV);
 	for (auto [temp, becomes] : {std::pair{272.9f, PT_RIME}, {273.0f, PT_DSTW}, {380.0f, PT_WTRV}}) {
 		ResetWithFrozenAir();
+		AlwaysConducts(PT_WTRV);
 		const int steam = PutAt(PT_WTRV, 100, 100, temp);
 		Step();
 		EXPECT_EQ(TypeAt(steam), becomes) << temp << " K";
@@ -76,7 +74,6 @@ TEST_F(HeatTest, SteamCondensesIntoWaterOrFreezesIntoRime)
 
 TEST_F(HeatTest, IceMeltsBackIntoWhatItWasOrIntoWater)
 {
-	AlwaysConducts(PT_ICEI);
 	struct Case
 	{
 		int ctype;
@@ -86,6 +83,7 @@ TEST_F(HeatTest, IceMeltsBackIntoWhatItWasOrIntoWater)
 	for (auto [ctype, temp, becomes] : {Case{0, 273.15f, PT_WATR}, Case{0, 273.0f, PT_ICEI},
 	                                    Case{PT_ICEI, 280.0f, PT_WATR}, Case{PT_SLTW, 260.0f, PT_SLTW}}) {
 		ResetWithFrozenAir();
+		AlwaysConducts(PT_ICEI);
 		const int ice = PutAt(PT_ICEI, 100, 100, temp);
 		Part(ice).ctype = ctype;
 		Step();
@@ -96,7 +94,6 @@ TEST_F(HeatTest, IceMeltsBackIntoWhatItWasOrIntoWater)
 TEST_F(HeatTest, LavaSetsIntoStoneAndGlowsByItsHeat)
 {
 	AlwaysConducts(PT_LAVA);
-	ResetWithFrozenAir();
 	const int cooling = PutAt(PT_LAVA, 100, 100, 972.0f);
 	const int molten = PutAt(PT_LAVA, 200, 100, 973.0f);
 	Part(cooling).ctype = Part(molten).ctype = 0;
@@ -108,7 +105,6 @@ TEST_F(HeatTest, LavaSetsIntoStoneAndGlowsByItsHeat)
 
 TEST_F(HeatTest, LavaSetsIntoWhatMeltedIt)
 {
-	AlwaysConducts(PT_LAVA);
 	struct Case
 	{
 		int ctype;
@@ -119,6 +115,7 @@ TEST_F(HeatTest, LavaSetsIntoWhatMeltedIt)
 	     {Case{PT_GLAS, 1000.0f, PT_GLAS}, Case{PT_GLAS, 2000.0f, PT_LAVA}, Case{PT_TUNG, 3000.0f, PT_TUNG},
 	      Case{PT_LAVA, 900.0f, PT_STNE}, Case{PT_PLUT, 500.0f, PT_LAVA}}) {
 		ResetWithFrozenAir();
+		AlwaysConducts(PT_LAVA);
 		const int lava = PutAt(PT_LAVA, 100, 100, temp);
 		Part(lava).ctype = ctype;
 		Step();
@@ -231,4 +228,14 @@ TEST_F(HeatTest, WithoutHeatSimulationPressureTurnsOilAndGasIntoEachOther)
 		Step();
 		EXPECT_EQ(TypeAt(slot), becomes) << type << " at " << pressure;
 	}
+}
+
+TEST_F(HeatTest, LavaWithATemperatureOfNoNumberStaysLava)
+{
+	// Scripts and the property tool may write anything into a temperature.
+	AlwaysConducts(PT_LAVA);
+	const int lava = PutAt(PT_LAVA, 100, 100, std::numeric_limits<float>::quiet_NaN());
+	Step();
+	EXPECT_EQ(TypeAt(lava), PT_LAVA);
+	EXPECT_EQ(Part(lava).life, 0);
 }

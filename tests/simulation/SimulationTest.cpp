@@ -1,5 +1,7 @@
 #include "simulation/Signs.h"
+
 #include "simulation/WorldFixture.h"
+#include <thread>
 
 TEST_F(WorldTest, AClearedWorldHasEverySlotFree)
 {
@@ -48,4 +50,45 @@ TEST_F(WorldTest, ClearingKeepsTheModesAndTheFrameCount)
 	EXPECT_EQ(sim->frameCount, frames);
 	EXPECT_EQ(sim->gravityMode, GRAVITY_RADIAL);
 	EXPECT_EQ(sim->lifeStepInterval, 4);
+}
+
+namespace
+{
+// A small scene of falling, flowing, melting and living things.
+std::uint64_t RunScene(Simulation &world)
+{
+	SeedRandom(7);
+	for (int x = 300; x < 500; x++)
+		world.PaintWallCell(x, 400, WL_WALL);
+	for (int x = 350; x < 450; x += 2) {
+		world.CreateParticle(PLACE_PLAIN, x, 200, PT_SAND);
+		world.CreateParticle(PLACE_PLAIN, x + 1, 210, PT_WATR);
+		world.CreateParticle(PLACE_PLAIN, x, 220, PT_LAVA);
+	}
+	for (int x = 600; x < 610; x++)
+		world.CreateParticle(PLACE_PLAIN, x, 300, PT_LIFE, 0);
+	world.CreateParticle(PLACE_PLAIN, 700, 300, PT_LOVE);
+	for (int frame = 0; frame < 30; frame++) {
+		world.BeginFrame();
+		world.StepParticles(0, NPART);
+		world.EndFrame();
+	}
+	return WorldHash(world);
+}
+} // namespace
+
+TEST_F(WorldTest, TwoWorldsOnTwoThreadsShareNothing)
+{
+	// The save thumbnails run a second world on their own thread while the game runs.
+	const std::uint64_t alone = RunScene(*sim);
+	ResetWorld();
+	std::uint64_t onThread = 0;
+	std::thread thumbnails([&onThread] {
+		auto second = std::make_unique<Simulation>();
+		onThread = RunScene(*second);
+	});
+	const std::uint64_t here = RunScene(*sim);
+	thumbnails.join();
+	EXPECT_EQ(here, alone);
+	EXPECT_EQ(onThread, alone);
 }
