@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 #include <new>
+#include <sys/stat.h>
 
 namespace
 {
@@ -15,7 +16,10 @@ struct FileCloser
 std::vector<unsigned char> LoadFileBytes(const std::string &path)
 {
 	std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-	if (!file || std::fseek(file.get(), 0, SEEK_END) != 0)
+	// A directory opens too, but has no size to read.
+	struct stat status;
+	if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode) ||
+	    std::fseek(file.get(), 0, SEEK_END) != 0)
 		return {};
 	const long size = std::ftell(file.get());
 	if (size <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)

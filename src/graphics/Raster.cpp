@@ -4,21 +4,17 @@
 #include "graphics/PixelImage.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
 // Negative coordinates wrap to large unsigned values, so one comparison per axis clips.
-constexpr bool OnSurface(int x, int y)
-{
-	return unsigned(x) < unsigned(WINDOWW) && unsigned(y) < unsigned(WINDOWH);
-}
-
 constexpr bool InWorld(int x, int y)
 {
 	return unsigned(x) < unsigned(XRES) && unsigned(y) < unsigned(YRES);
 }
 
-// The part of begin..end-1 that lies in 0..limit-1.
+// The part of begin..end-1 that lies in low..high-1.
 struct Span
 {
 	int begin;
@@ -26,25 +22,64 @@ struct Span
 	bool Empty() const { return begin >= end; }
 };
 
-Span Clipped(int begin, int end, int limit)
+Span Clipped(int begin, int end, int low, int high)
 {
-	return {std::max(begin, 0), std::min(end, limit)};
+	return {std::max(begin, low), std::min(end, high)};
 }
 
+Span Clipped(int begin, int end, int limit)
+{
+	return Clipped(begin, end, 0, limit);
+}
+
+constexpr bool IsByte(int value)
+{
+	return unsigned(value) <= 255;
+}
+
+// A whole-window blend runs every frame under a dialogue, so a run blends red and blue
+// together in one word: each field's sum stays below 65536 and cannot carry into the
+// next, which gives exactly the per-channel rule.
 void BlendRun(Pixel *run, int count, int red, int green, int blue, int alpha)
 {
 	if (alpha == 255) {
 		std::fill_n(run, count, PixelRGB(red, green, blue));
 		return;
 	}
-	for (int i = 0; i < count; i++)
-		run[i] = BlendedPixel(run[i], red, green, blue, alpha);
+	if (!IsByte(red) || !IsByte(green) || !IsByte(blue) || !IsByte(alpha)) {
+		for (int i = 0; i < count; i++)
+			run[i] = BlendedPixel(run[i], red, green, blue, alpha);
+		return;
+	}
+	const uint32_t keep = 255 - alpha;
+	const uint32_t newRedBlue = (uint32_t(red) << 16 | uint32_t(blue)) * uint32_t(alpha);
+	const uint32_t newGreen = uint32_t(green) * uint32_t(alpha) << 8;
+	for (int i = 0; i < count; i++) {
+		const Pixel old = run[i];
+		const uint32_t redBlue = (((old & 0xFF00FF) * keep + newRedBlue) >> 8) & 0xFF00FF;
+		const uint32_t greenOnly = (((old & 0x00FF00) * keep + newGreen) >> 8) & 0x00FF00;
+		run[i] = redBlue | greenOnly;
+	}
 }
 } // namespace
 
+Raster::ClipRect Raster::ClipRect::Intersection(const ClipRect &other) const
+{
+	const int left = std::max(X, other.X);
+	const int top = std::max(Y, other.Y);
+	const int right = std::min(X + Width, other.X + other.Width);
+	const int bottom = std::min(Y + Height, other.Y + other.Height);
+	return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+void Raster::SetClipRect(const ClipRect &rect)
+{
+	clip = rect.Intersection(ClipRect{});
+}
+
 void Raster::BlendPixel(int x, int y, int red, int green, int blue, int alpha)
 {
-	if (!OnSurface(x, y))
+	if (!InClip(x, y))
 		return;
 	Pixel &pixel = target[x + WINDOWW * y];
 	pixel = BlendedPixel(pixel, red, green, blue, alpha);
@@ -52,7 +87,7 @@ void Raster::BlendPixel(int x, int y, int red, int green, int blue, int alpha)
 
 void Raster::AddPixel(int x, int y, int red, int green, int blue, int alpha)
 {
-	if (!OnSurface(x, y))
+	if (!InClip(x, y))
 		return;
 	Pixel &pixel = target[x + WINDOWW * y];
 	pixel = AddedPixel(pixel, red, green, blue, alpha);
@@ -66,13 +101,13 @@ void Raster::DrawLine(int x1, int y1, int x2, int y2, int red, int green, int bl
 void Raster::DrawRect(int x, int y, int width, int height, int red, int green, int blue, int alpha)
 {
 	if (width >= 1) {
-		const Span columns = Clipped(x, x + width, WINDOWW);
+		const Span columns = Clipped(x, x + width, clip.X, clip.X + clip.Width);
 		for (int row : {y, y + height - 1})
-			if (!columns.Empty() && unsigned(row) < unsigned(WINDOWH))
+			if (!columns.Empty() && unsigned(row - clip.Y) < unsigned(clip.Height))
 				BlendRun(target + columns.begin + WINDOWW * row, columns.end - columns.begin, red, green, blue, alpha);
 	}
 	if (height > 2) {
-		const Span rows = Clipped(y + 1, y + height - 1, WINDOWH);
+		const Span rows = Clipped(y + 1, y + height - 1, clip.Y, clip.Y + clip.Height);
 		for (int row = rows.begin; row < rows.end; row++) {
 			BlendPixel(x, row, red, green, blue, alpha);
 			BlendPixel(x + width - 1, row, red, green, blue, alpha);
@@ -84,8 +119,8 @@ void Raster::FillRect(int x, int y, int width, int height, int red, int green, i
 {
 	if (width <= 0 || height <= 0)
 		return;
-	const Span columns = Clipped(x, x + width, WINDOWW);
-	const Span rows = Clipped(y, y + height, WINDOWH);
+	const Span columns = Clipped(x, x + width, clip.X, clip.X + clip.Width);
+	const Span rows = Clipped(y, y + height, clip.Y, clip.Y + clip.Height);
 	if (columns.Empty())
 		return;
 	for (int row = rows.begin; row < rows.end; row++)
@@ -134,9 +169,9 @@ void Raster::DrawEllipse(int x, int y, int rx, int ry, int red, int green, int b
 void Raster::FillEllipse(int x, int y, int rx, int ry, int red, int green, int blue, int alpha)
 {
 	auto column = [&](int cx, int top, int bottom) {
-		if (unsigned(cx) >= unsigned(WINDOWW))
+		if (unsigned(cx - clip.X) >= unsigned(clip.Width))
 			return;
-		const Span rows = Clipped(top, bottom + 1, WINDOWH);
+		const Span rows = Clipped(top, bottom + 1, clip.Y, clip.Y + clip.Height);
 		for (int row = rows.begin; row < rows.end; row++) {
 			Pixel &pixel = target[cx + WINDOWW * row];
 			pixel = BlendedPixel(pixel, red, green, blue, alpha);
@@ -158,8 +193,8 @@ void Raster::FillEllipse(int x, int y, int rx, int ry, int red, int green, int b
 
 void Raster::ClearRect(int x, int y, int width, int height)
 {
-	const Span columns = Clipped(x + 1, x + width, WINDOWW);
-	const Span rows = Clipped(y + 1, y + height, WINDOWH);
+	const Span columns = Clipped(x + 1, x + width, clip.X, clip.X + clip.Width);
+	const Span rows = Clipped(y + 1, y + height, clip.Y, clip.Y + clip.Height);
 	if (columns.Empty())
 		return;
 	for (int row = rows.begin; row < rows.end; row++)
@@ -201,12 +236,12 @@ void Raster::DrawContrastBitmap(const unsigned char *mask, int x, int y, int wid
 {
 	const Span columns = Clipped(x, x + width, XRES);
 	const Span rows = Clipped(y, y + height, YRES);
-	for (int row = rows.begin; row < rows.end; row++) {
-		const unsigned char *maskRow = mask + (row - y) * width - x;
+	for (int row = rows.begin; row < rows.end; row++)
 		for (int column = columns.begin; column < columns.end; column++)
-			if (maskRow[column])
-				target[column + WINDOWW * row] = ContrastPixel(target[column + WINDOWW * row]);
-	}
+			if (mask[(row - y) * width + (column - x)]) {
+				Pixel &pixel = target[column + WINDOWW * row];
+				pixel = ContrastPixel(pixel);
+			}
 }
 
 void Raster::DrawPixels(const Pixel *pixels, int x, int y, int width, int height, int alpha)
@@ -219,12 +254,13 @@ void Raster::DrawPixels(const Pixel *pixels, int x, int y, int width, int height
 	// Arrays are never cut at the right edge: one that overhangs it is left out whole.
 	if (x + width > WINDOWW)
 		return;
-	const int firstRow = std::max(-y, 0);
-	const int firstColumn = std::max(-x, 0);
-	if (firstRow >= height || firstColumn >= width)
+	const Span rows = Clipped(0, height, clip.Y - y, clip.Y + clip.Height - y);
+	const Span columns = Clipped(0, width, clip.X - x, clip.X + clip.Width - x);
+	if (rows.Empty() || columns.Empty())
 		return;
-	const int count = width - firstColumn;
-	for (int row = firstRow; row < height; row++) {
+	const int firstColumn = columns.begin;
+	const int count = columns.end - columns.begin;
+	for (int row = rows.begin; row < rows.end; row++) {
 		const Pixel *source = pixels + row * stride + firstColumn;
 		Pixel *destination = target + (x + firstColumn) + WINDOWW * (y + row);
 		if (alpha >= 255) {
@@ -249,8 +285,8 @@ void Raster::DrawSprite(const unsigned char *sprite, int x, int y, float factor)
 	const int width = sprite[0];
 	const int height = sprite[1];
 	const unsigned char *samples = sprite + 2;
-	const Span columns = Clipped(x, x + width, WINDOWW);
-	const Span rows = Clipped(y, y + height, WINDOWH);
+	const Span columns = Clipped(x, x + width, clip.X, clip.X + clip.Width);
+	const Span rows = Clipped(y, y + height, clip.Y, clip.Y + clip.Height);
 	for (int row = rows.begin; row < rows.end; row++)
 		for (int column = columns.begin; column < columns.end; column++) {
 			const unsigned char *sample = samples + 4 * ((row - y) * width + (column - x));

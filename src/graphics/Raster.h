@@ -12,10 +12,11 @@ class PixelImage;
 // the windows draw into is one; the world renderer, which switches its target between
 // the canvas and buffers of its own, is another.
 //
-// Every pixel is clipped on its own to 0..WINDOWW-1 × 0..WINDOWH-1, except that the
-// contrast primitives (tool and brush outlines) keep to the world, 0..XRES-1 × 0..YRES-1,
-// so that they never mark the tool bar or the menu bar. Colours are ints red, green,
-// blue and alpha in 0..255, not masked; blending and adding follow Pixel.h.
+// Every pixel is clipped on its own to the clip rectangle, which is the whole surface
+// unless a panel narrows it, except that the contrast primitives (tool and brush
+// outlines) keep to the world, 0..XRES-1 × 0..YRES-1, so that they never mark the tool
+// bar or the menu bar. Colours are ints red, green, blue and alpha in 0..255, not
+// masked; blending and adding follow Pixel.h.
 class Raster
 {
 public:
@@ -23,6 +24,22 @@ public:
 
 	// The array drawn into now.
 	Pixel *target;
+
+	// A rectangle that drawing keeps to, inside the surface; the whole surface unless a
+	// panel narrows it while its children draw. The contrast primitives keep to the world.
+	struct ClipRect
+	{
+		int X = 0;
+		int Y = 0;
+		int Width = WINDOWW;
+		int Height = WINDOWH;
+
+		// The part that lies in both; empty ones have no width or height.
+		ClipRect Intersection(const ClipRect &other) const;
+	};
+	// Limited to the surface.
+	void SetClipRect(const ClipRect &rect);
+	ClipRect GetClipRect() const { return clip; }
 
 	void BlendPixel(int x, int y, int red, int green, int blue, int alpha);
 	void AddPixel(int x, int y, int red, int green, int blue, int alpha);
@@ -48,8 +65,8 @@ public:
 	void DrawContrastBitmap(const unsigned char *mask, int x, int y, int width, int height);
 
 	// A width × height array with one alpha; at alpha 255 its rows are copied as they are.
-	// Rows below the surface and columns left of it are cut, but an array that overhangs
-	// the right edge is not drawn at all.
+	// Rows above and below the surface and columns left of it are cut, but an array that
+	// overhangs the right edge is not drawn at all.
 	void DrawPixels(const Pixel *pixels, int x, int y, int width, int height, int alpha);
 	void DrawImage(const PixelImage &image, int x, int y, int alpha);
 	// Adds a sprite: a width byte, a height byte, then red, green, blue, alpha for each
@@ -91,4 +108,13 @@ public:
 	static void MeasureWrappedText(std::string_view text, int limit, int width, int &lastLineWidth, int &y);
 	// Height of the text wrapped to the width: 12 for each line.
 	static int WrappedTextHeight(std::string_view text, int width);
+
+protected:
+	// Whether a pixel lies in the clip rectangle.
+	bool InClip(int x, int y) const
+	{
+		return unsigned(x - clip.X) < unsigned(clip.Width) && unsigned(y - clip.Y) < unsigned(clip.Height);
+	}
+
+	ClipRect clip;
 };

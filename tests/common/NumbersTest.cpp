@@ -87,9 +87,12 @@ Rgb FromHsv(int hue, int saturation, int value, Rgb start = {0, 0, 0})
 TEST(HsvColourTest, HsvToRgbBySector)
 {
 	const std::pair<std::array<int, 3>, Rgb> cases[] = {
-	    {{0, 255, 255}, {255, 0, 0}},     {{120, 255, 255}, {0, 255, 0}}, {{240, 255, 255}, {0, 0, 255}},
-	    {{30, 255, 255}, {255, 127, 0}},  {{0, 0, 128}, {128, 128, 128}}, // 300 × (1/60) in single precision lies just
-	                                                                      // past 5, so blue falls a hair short.
+	    {{0, 255, 255}, {255, 0, 0}},
+	    {{120, 255, 255}, {0, 255, 0}},
+	    {{240, 255, 255}, {0, 0, 255}},
+	    {{30, 255, 255}, {255, 127, 0}},
+	    {{0, 0, 128}, {128, 128, 128}},
+	    // 300 × (1/60) in single precision lies just past 5, so blue falls a hair short.
 	    {{300, 255, 255}, {255, 0, 254}},
 	};
 	for (auto [hsv, rgb] : cases)

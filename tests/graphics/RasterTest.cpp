@@ -158,6 +158,18 @@ TEST_F(RasterTest, RectanglesOutlineFillAndClear)
 	EXPECT_TRUE(Changed().empty());
 }
 
+TEST_F(RasterTest, FilledRowsFollowThePixelRuleOnAnyBackground)
+{
+	const Pixel backgrounds[] = {0x000000, 0xFFFFFF, 0x808080, 0x01FE7F, 0xFF0000, 0x00FF00, 0x0000FF, 0x123456};
+	for (int alpha : {0, 1, 77, 128, 254}) {
+		for (int i = 0; i < 8; i++)
+			At(i, 0) = backgrounds[i];
+		canvas.FillRect(0, 0, 8, 1, 255, 3, 200, alpha);
+		for (int i = 0; i < 8; i++)
+			EXPECT_EQ(At(i, 0), BlendedPixel(backgrounds[i], 255, 3, 200, alpha)) << alpha << " " << i;
+	}
+}
+
 TEST_F(RasterTest, EllipsesDegenerateToSegments)
 {
 	canvas.DrawEllipse(50, 50, 0, 0, 255, 255, 255, 255);
@@ -172,6 +184,55 @@ TEST_F(RasterTest, EllipsesDegenerateToSegments)
 	canvas.DrawEllipse(50, 50, -1, 3, 255, 255, 255, 255);
 	canvas.DrawEllipse(50, 50, 0, -1, 255, 255, 255, 255);
 	EXPECT_TRUE(Changed().empty());
+}
+
+TEST_F(RasterTest, SmallEllipsesGiveTheirColumnsExtents)
+{
+	// rx = 3, ry = 2: the columns at distance 3, 2, 1, 0 reach up to 0, 1, 1 and 2.
+	auto around = [](std::initializer_list<std::pair<int, int>> offsets) {
+		Points points;
+		for (auto [dx, dy] : offsets)
+			points.insert({50 + dx, 50 + dy});
+		return points;
+	};
+	canvas.DrawEllipse(50, 50, 3, 2, 255, 255, 255, 255);
+	EXPECT_EQ(Changed(), around({{-3, 0},
+	                             {3, 0},
+	                             {-2, 0},
+	                             {2, 0},
+	                             {-2, -1},
+	                             {2, -1},
+	                             {-2, 1},
+	                             {2, 1},
+	                             {-1, -1},
+	                             {1, -1},
+	                             {-1, 1},
+	                             {1, 1},
+	                             {0, -1},
+	                             {0, 1},
+	                             {0, -2},
+	                             {0, 2}}));
+	canvas.Clear();
+	canvas.FillEllipse(50, 50, 3, 2, 255, 255, 255, 255);
+	EXPECT_EQ(Changed(), around({{-3, 0},
+	                             {3, 0},
+	                             {-2, -1},
+	                             {-2, 0},
+	                             {-2, 1},
+	                             {2, -1},
+	                             {2, 0},
+	                             {2, 1},
+	                             {-1, -1},
+	                             {-1, 0},
+	                             {-1, 1},
+	                             {1, -1},
+	                             {1, 0},
+	                             {1, 1},
+	                             {0, -2},
+	                             {0, -1},
+	                             {0, 0},
+	                             {0, 1},
+	                             {0, 2}}));
 }
 
 TEST_F(RasterTest, EllipseOutlineIsClosedSymmetricAndWrittenOnce)
@@ -271,6 +332,32 @@ TEST_F(RasterTest, TheCanvasCanDrawIntoAnotherBufferAndCaptureItself)
 	ASSERT_EQ(frame->Height(), WINDOWH);
 	EXPECT_EQ(frame->At(3, 3), 0x00FF00u);
 	EXPECT_EQ(frame->At(0, 0), 0u);
+}
+
+TEST_F(RasterTest, DrawingKeepsToTheClipRectangle)
+{
+	canvas.SetClipRect({10, 20, 5, 4});
+	canvas.FillRect(0, 0, WINDOWW, WINDOWH, 255, 255, 255, 255);
+	Points inside;
+	for (int x = 10; x < 15; x++)
+		for (int y = 20; y < 24; y++)
+			inside.insert({x, y});
+	EXPECT_EQ(Changed(), inside);
+
+	canvas.Clear();
+	canvas.DrawLine(0, 21, 100, 21, 255, 255, 255, 255);
+	canvas.BlendPixel(9, 20, 255, 255, 255, 255);
+	const std::vector<Pixel> block(30 * 30, 0xFFFFFF);
+	canvas.DrawPixels(block.data(), 0, 0, 30, 30, 128);
+	EXPECT_EQ(Changed(), inside);
+	EXPECT_EQ(At(10, 21), BlendedPixel(0xFFFFFF, 255, 255, 255, 128));
+
+	canvas.SetClipRect({-5, -5, 5000, 5000});
+	const Raster::ClipRect whole = canvas.GetClipRect();
+	EXPECT_EQ(whole.X, 0);
+	EXPECT_EQ(whole.Y, 0);
+	EXPECT_EQ(whole.Width, WINDOWW);
+	EXPECT_EQ(whole.Height, WINDOWH);
 }
 
 TEST(GradientTableTest, RunsThroughSortedStops)

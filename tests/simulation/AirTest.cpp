@@ -179,4 +179,19 @@ TEST_F(AirTest, LoadedInsulatorsBlockAtOnce)
 	Air().RebuildBlockMaps();
 	EXPECT_EQ(Air().blockHeat[25][50], AirField::blockHeatWall) << "the count reaches the blocking bit";
 }
+
+TEST_F(AirTest, ParticlesOutsideTheWorldBlockNothing)
+{
+	std::memset(Air().blockHeat, 0, sizeof(Air().blockHeat));
+	const int lost = Put(PT_TTAN, 100, 100);
+	const int far = Put(PT_TTAN, 104, 100);
+	const int odd = Put(PT_DUST, 108, 100);
+	Part(lost).x = std::nanf("");
+	Part(far).y = 1e30f;
+	Part(odd).type = 300; // scripts may store any type
+	Air().RebuildBlockMaps();
+	for (auto &row : Air().blockHeat)
+		for (auto cell : row)
+			ASSERT_EQ(cell, 0);
+}
 } // namespace
