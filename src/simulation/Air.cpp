@@ -1,0 +1,345 @@
+#include "simulation/Air.h"
+
+#include "common/Random.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+constexpr float edgePressureLoss = 0.8f;
+constexpr float edgeVelocityLoss = 0.9f;
+constexpr float pressureKeep = 0.9999f;
+constexpr float divergenceToPressure = 0.3f;
+constexpr float velocityKeep = 0.999f;
+constexpr float gradientToVelocity = 0.4f;
+// How far back along its velocity a cell looks for the air it receives, and how much of
+// what it finds there it takes.
+constexpr float advectionDistance = 0.7f;
+constexpr float advectionKeep = 0.7f;
+constexpr float advectionTake = 0.3f;
+constexpr float flowLimit = 256.0f;
+constexpr float buoyancy = 0.0002f;
+
+constexpr std::uint8_t fanWall = 5;
+
+float ClampFlow(float value)
+{
+	if (value >= flowLimit)
+		return flowLimit;
+	if (value <= -flowLimit)
+		return -flowLimit;
+	return value;
+}
+} // namespace
+
+AirField::AirField(Simulation &owner) : owner(owner)
+{
+	float sum = 0.0f;
+	for (int j = -1; j <= 1; j++)
+		for (int i = -1; i <= 1; i++) {
+			kernel[j + 1][i + 1] = std::exp(-2.0f * float(i * i + j * j));
+			sum += kernel[j + 1][i + 1];
+		}
+	for (auto &row : kernel)
+		for (float &weight : row)
+			weight /= sum;
+	std::memset(blockAir, 0, sizeof(blockAir));
+	std::memset(blockHeat, 0, sizeof(blockHeat));
+	ClearFlow();
+	std::memset(heat, 0, sizeof(heat));
+	std::memset(velocityXNext, 0, sizeof(velocityXNext));
+	std::memset(velocityYNext, 0, sizeof(velocityYNext));
+	std::memset(pressureNext, 0, sizeof(pressureNext));
+	std::memset(heatNext, 0, sizeof(heatNext));
+}
+
+void AirField::ClearFlow()
+{
+	std::memset(pressure, 0, sizeof(pressure));
+	std::memset(velocityX, 0, sizeof(velocityX));
+	std::memset(velocityY, 0, sizeof(velocityY));
+}
+
+void AirField::ResetAmbientHeat()
+{
+	for (auto &row : heat)
+		for (float &cell : row)
+			cell = ambientAirTemp;
+}
+
+void AirField::InvertFlow()
+{
+	for (int y = 0; y < YCELLS; y++)
+		for (int x = 0; x < XCELLS; x++) {
+			pressure[y][x] = -pressure[y][x];
+			velocityX[y][x] = -velocityX[y][x];
+			velocityY[y][x] = -velocityY[y][x];
+		}
+}
+
+void AirField::UpdateFlow()
+{
+	if (airMode == modeNoUpdate)
+		return;
+	DampEdges();
+	StopBlockedFaces();
+	PressureFromDivergence();
+	VelocityFromPressure();
+	BlurAndAdvect();
+	std::memcpy(velocityX, velocityXNext, sizeof(velocityX));
+	std::memcpy(velocityY, velocityYNext, sizeof(velocityY));
+	std::memcpy(pressure, pressureNext, sizeof(pressure));
+}
+
+// The border of the world leaks: pressure drains away there and velocity is copied
+// outwards, weakened. Corner cells are damped by both passes.
+void AirField::DampEdges()
+{
+	constexpr int last = XCELLS - 1, bottom = YCELLS - 1;
+	for (int y = 0; y < YCELLS; y++) {
+		for (int x : {0, 1, 2, last - 1, last})
+			pressure[y][x] *= edgePressureLoss;
+		for (auto *v : {velocityX, velocityY}) {
+			v[y][0] = v[y][1] * edgeVelocityLoss;
+			v[y][1] = v[y][2] * edgeVelocityLoss;
+			v[y][last - 1] = v[y][last - 2] * edgeVelocityLoss;
+			v[y][last] = v[y][last - 1] * edgeVelocityLoss;
+		}
+	}
+	for (int x = 0; x < XCELLS; x++) {
+		for (int y : {0, 1, 2, bottom - 1, bottom})
+			pressure[y][x] *= edgePressureLoss;
+		for (auto *v : {velocityX, velocityY}) {
+			v[0][x] = v[1][x] * edgeVelocityLoss;
+			v[1][x] = v[2][x] * edgeVelocityLoss;
+			v[bottom - 1][x] = v[bottom - 2][x] * edgeVelocityLoss;
+			v[bottom][x] = v[bottom - 1][x] * edgeVelocityLoss;
+		}
+	}
+}
+
+// No air crosses a face of a blocked cell, so the pressure inside a closed box is
+// untouched by the air outside.
+void AirField::StopBlockedFaces()
+{
+	for (int y = 1; y < YCELLS; y++)
+		for (int x = 1; x < XCELLS; x++)
+			if (blockAir[y][x]) {
+				velocityX[y][x] = 0.0f;
+				velocityX[y][x - 1] = 0.0f;
+				velocityY[y][x] = 0.0f;
+				velocityY[y - 1][x] = 0.0f;
+			}
+}
+
+void AirField::PressureFromDivergence()
+{
+	for (int y = 1; y < YCELLS; y++)
+		for (int x = 1; x < XCELLS; x++) {
+			const float inflow = velocityX[y][x - 1] - velocityX[y][x] + velocityY[y - 1][x] - velocityY[y][x];
+			pressure[y][x] = pressure[y][x] * pressureKeep + divergenceToPressure * inflow;
+		}
+}
+
+void AirField::VelocityFromPressure()
+{
+	for (int y = 0; y < YCELLS - 1; y++)
+		for (int x = 0; x < XCELLS - 1; x++) {
+			velocityX[y][x] =
+			    velocityX[y][x] * velocityKeep + gradientToVelocity * (pressure[y][x] - pressure[y][x + 1]);
+			velocityY[y][x] =
+			    velocityY[y][x] * velocityKeep + gradientToVelocity * (pressure[y][x] - pressure[y + 1][x]);
+			if (blockAir[y][x]) {
+				velocityX[y][x] = 0.0f;
+				velocityY[y][x] = 0.0f;
+				continue;
+			}
+			if (blockAir[y][x + 1])
+				velocityX[y][x] = 0.0f;
+			if (blockAir[y + 1][x])
+				velocityY[y][x] = 0.0f;
+		}
+}
+
+void AirField::BlurAndAdvect()
+{
+	for (int y = 0; y < YCELLS; y++)
+		for (int x = 0; x < XCELLS; x++) {
+			float dx = 0.0f, dy = 0.0f, dp = 0.0f;
+			for (int j = -1; j <= 1; j++)
+				for (int i = -1; i <= 1; i++) {
+					int nx = x + i, ny = y + j;
+					if (nx < 1 || nx > XCELLS - 2 || ny < 1 || ny > YCELLS - 2 || blockAir[ny][nx]) {
+						nx = x;
+						ny = y;
+					}
+					const float weight = kernel[j + 1][i + 1];
+					dx += velocityX[ny][nx] * weight;
+					dy += velocityY[ny][nx] * weight;
+					dp += pressure[ny][nx] * weight;
+				}
+
+			float tx = float(x) - dx * advectionDistance;
+			float ty = float(y) - dy * advectionDistance;
+			// Only large positive velocities look for a wall on the way back.
+			if ((dx * advectionDistance > 1.0f || dy * advectionDistance > 1.0f) && tx >= 2.0f &&
+			    tx < float(XCELLS - 2) && ty >= 2.0f && ty < float(YCELLS - 2))
+				TraceBackToWall(x, y, dx, dy, tx, ty);
+
+			// Both tests on the float keep a NaN or infinite source from being truncated.
+			if (!blockAir[y][x] && tx >= 2.0f && tx < float(XCELLS - 2) && ty >= 2.0f && ty < float(YCELLS - 2)) {
+				dx = advectionKeep * dx + advectionTake * Sample(velocityX, tx, ty);
+				dy = advectionKeep * dy + advectionTake * Sample(velocityY, tx, ty);
+			}
+
+			if (owner.wallMap[y][x] == fanWall) {
+				dx += owner.fanVelocityX[y][x];
+				dy += owner.fanVelocityY[y][x];
+			}
+
+			dp = ClampFlow(dp);
+			dx = ClampFlow(dx);
+			dy = ClampFlow(dy);
+
+			const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
+			const bool keepPressure = airMode != modePressureOff && airMode != modeOff;
+			velocityXNext[y][x] = keepVelocity ? dx : 0.0f;
+			velocityYNext[y][x] = keepVelocity ? dy : 0.0f;
+			pressureNext[y][x] = keepPressure ? dp : 0.0f;
+		}
+}
+
+// A cell drawing air from far away must not draw it through a wall: step from the cell
+// towards the source, one cell at a time along the longer axis, and stop before the
+// first blocked cell.
+void AirField::TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const
+{
+	float stepX, stepY;
+	int steps;
+	if (std::abs(int(dy)) < std::abs(int(dx))) {
+		stepX = dx < 0.0f ? 1.0f : -1.0f;
+		stepY = -dy / std::abs(dx);
+		steps = int(std::abs(dx * advectionDistance));
+	} else {
+		stepX = -dx / std::abs(dy);
+		stepY = dy < 0.0f ? 1.0f : -1.0f;
+		steps = int(std::abs(dy * advectionDistance));
+	}
+	float px = float(x), py = float(y);
+	for (int step = 0; step < steps; step++) {
+		const float nextX = px + stepX, nextY = py + stepY;
+		if (blockAir[int(nextY + 0.5f)][int(nextX + 0.5f)]) {
+			tx = px;
+			ty = py;
+			return;
+		}
+		px = nextX;
+		py = nextY;
+	}
+}
+
+float AirField::Sample(const float (*grid)[XCELLS], float tx, float ty) const
+{
+	const int i = int(tx), j = int(ty);
+	const float fx = tx - float(i), fy = ty - float(j);
+	return grid[j][i] * (1.0f - fx) * (1.0f - fy) + grid[j][i + 1] * fx * (1.0f - fy) +
+	       grid[j + 1][i] * (1.0f - fx) * fy + grid[j + 1][i + 1] * fx * fy;
+}
+
+void AirField::UpdateAmbientHeat()
+{
+	ResetHeatRim();
+	BlurAndAdvectHeat();
+	std::memcpy(heat, heatNext, sizeof(heat));
+}
+
+void AirField::ResetHeatRim()
+{
+	for (int y = 0; y < YCELLS; y++)
+		for (int x : {0, 1, XCELLS - 3, XCELLS - 2, XCELLS - 1})
+			heat[y][x] = ambientAirTemp;
+	for (int x = 0; x < XCELLS; x++)
+		for (int y : {0, 1, YCELLS - 3, YCELLS - 2, YCELLS - 1})
+			heat[y][x] = ambientAirTemp;
+}
+
+void AirField::BlurAndAdvectHeat()
+{
+	const bool buoyant = owner.gravityMode == 0;
+	for (int y = 0; y < YCELLS; y++)
+		for (int x = 0; x < XCELLS; x++) {
+			float h = 0.0f, ox = 0.0f, oy = 0.0f;
+			for (int j = -1; j <= 1; j++)
+				for (int i = -1; i <= 1; i++) {
+					int nx = x + i, ny = y + j;
+					if (ny < 1 || ny > YCELLS - 3 || nx < 1 || nx > XCELLS - 3 || (blockHeat[ny][nx] & blockHeatWall)) {
+						nx = x;
+						ny = y;
+					}
+					const float weight = kernel[j + 1][i + 1];
+					h += heat[ny][nx] * weight;
+					ox += velocityX[ny][nx] * weight;
+					oy += velocityY[ny][nx] * weight;
+				}
+
+			const float tx = float(x) - advectionDistance * ox;
+			const float ty = float(y) - advectionDistance * oy;
+			if (tx >= 2.0f && tx < float(XCELLS - 3) && ty >= 2.0f && ty < float(YCELLS - 3)) {
+				// Heat does not come out of a heat-blocking cell: such a corner gives the
+				// blurred value instead.
+				const int i = int(tx), j = int(ty);
+				const float fx = tx - float(i), fy = ty - float(j);
+				const auto corner = [&](int cx, int cy) {
+					return (blockHeat[cy][cx] & blockHeatWall) ? h : heat[cy][cx];
+				};
+				const float sample = corner(i, j) * (1.0f - fx) * (1.0f - fy) + corner(i + 1, j) * fx * (1.0f - fy) +
+				                     corner(i, j + 1) * (1.0f - fx) * fy + corner(i + 1, j + 1) * fx * fy;
+				h = advectionKeep * h + advectionTake * sample;
+			}
+
+			// Warm air rises: a hotter cell above draws this one upwards. This writes the
+			// live velocity, so later cells of this pass blur the changed value.
+			if (buoyant && y >= 1) {
+				const float rise = heat[y - 1][x] - heat[y][x];
+				if (rise > 0.0f && !(blockHeat[y - 1][x] & blockHeatWall))
+					velocityY[y][x] -= rise * buoyancy;
+			}
+			heatNext[y][x] = h;
+		}
+}
+
+void AirField::RaiseBlockHeat(int cx, int cy)
+{
+	if (!(blockHeat[cy][cx] & blockHeatWall))
+		blockHeat[cy][cx]++;
+}
+
+void AirField::RebuildBlockMaps()
+{
+	for (int i = 0; i <= owner.lastActiveIndex; i++) {
+		const Particle &particle = owner.parts[i];
+		if (!particle.type || !IsElementId(particle.type))
+			continue;
+		const int px = PixelOf(particle.x), py = PixelOf(particle.y);
+		if (!InWorld(px, py))
+			continue;
+		const int cx = px / CELL, cy = py / CELL;
+		if (particle.type == PT_TTAN) {
+			blockAir[cy][cx] = 1;
+			blockHeat[cy][cx] = blockHeatWall;
+			continue;
+		}
+		constexpr int poweredHeatSwitch = 10;
+		if (particle.type == PT_HSWC && particle.life != poweredHeatSwitch) {
+			RaiseBlockHeat(cx, cy);
+			continue;
+		}
+		const int draw = Random() % 250;
+		if (draw >= owner.elements[particle.type].HeatConduct)
+			RaiseBlockHeat(cx, cy);
+	}
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/Geometry.h"
+
+#include <cstdint>
+
+class Simulation;
+
+// The air of the world on the cell grid: pressure, air velocity and the ambient heat of
+// the air. Once a frame the frame start advances the flow and, while ambient heat is on,
+// the heat; particles, tools, walls and fans push on it in between. Every pass writes
+// scratch grids and copies them back, so it reads only the previous frame's values.
+class AirField
+{
+public:
+	enum Mode
+	{
+		modeOn = 0,
+		modePressureOff = 1,
+		modeVelocityOff = 2,
+		modeOff = 3,
+		modeNoUpdate = 4,
+	};
+
+	explicit AirField(Simulation &owner);
+
+	// One frame of pressure and velocity; nothing in mode 4.
+	void UpdateFlow();
+	// One frame of the air's heat.
+	void UpdateAmbientHeat();
+	void ClearFlow();
+	void ResetAmbientHeat();
+	// Negates pressure and velocity, sign bit and all (0 becomes -0).
+	void InvertFlow();
+	// The particle part of the block maps, after a save has put particles down.
+	void RebuildBlockMaps();
+
+	Simulation &owner;
+	int airMode = modeOn;
+	// Kelvin; the rim of the heat grid is held at it.
+	float ambientAirTemp = 295.15f;
+
+	// Cells per frame along +x (right) and +y (down); pressure has no unit; heat in kelvin.
+	float velocityX[YCELLS][XCELLS];
+	float velocityY[YCELLS][XCELLS];
+	float pressure[YCELLS][XCELLS];
+	float heat[YCELLS][XCELLS];
+
+	// Nonzero: the cell stops air.
+	std::uint8_t blockAir[YCELLS][XCELLS];
+	// The bit blockHeatWall stops the exchange of air heat; values below it count the
+	// insulating particles seen in the cell, towards that bit.
+	std::uint8_t blockHeat[YCELLS][XCELLS];
+	static constexpr std::uint8_t blockHeatWall = 8;
+
+	// Gaussian blur, k[dy + 1][dx + 1] = exp(-2 (dx^2 + dy^2)) over the sum of all nine.
+	float kernel[3][3];
+
+private:
+	void DampEdges();
+	void StopBlockedFaces();
+	void PressureFromDivergence();
+	void VelocityFromPressure();
+	void BlurAndAdvect();
+	void TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const;
+	float Sample(const float (*grid)[XCELLS], float tx, float ty) const;
+	void ResetHeatRim();
+	void BlurAndAdvectHeat();
+	void RaiseBlockHeat(int cx, int cy);
+
+	float velocityXNext[YCELLS][XCELLS];
+	float velocityYNext[YCELLS][XCELLS];
+	float pressureNext[YCELLS][XCELLS];
+	float heatNext[YCELLS][XCELLS];
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "common/Geometry.h"
+#include "simulation/Brush.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+// The shapes the editing tools sweep over the world: the line between two pixels, a
+// brush mask around a pixel and a box. Scripts may pass any int, so every shape is
+// clipped to what can touch the world before anything loops.
+
+// The line of the editing tools. A steep line runs along y. After every step of the
+// minor axis a thin line plots once more, unless it has passed the end, which keeps it
+// 4-connected. Points farther than reach from the world are not plotted: they cannot
+// touch it.
+template<class Plot> void StepWorldLine(int x1, int y1, int x2, int y2, bool thin, int reach, Plot &&plot)
+{
+	std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
+	const bool steep = std::llabs(by - ay) > std::llabs(bx - ax);
+	if (steep) {
+		std::swap(ax, ay);
+		std::swap(bx, by);
+	}
+	if (ax > bx) {
+		std::swap(ax, bx);
+		std::swap(ay, by);
+	}
+	const std::int64_t dx = bx - ax, dy = std::llabs(by - ay);
+	const float slope = dx ? float(dy) / float(dx) : 0.0f;
+	const int sy = ay < by ? 1 : -1;
+	const std::int64_t low = -std::int64_t(reach), high = std::int64_t(steep ? YRES : XRES) + reach;
+
+	const auto emit = [&](std::int64_t major, std::int64_t minor) {
+		const std::int64_t px = steep ? minor : major, py = steep ? major : minor;
+		if (px >= -reach && px < XRES + reach && py >= -reach && py < YRES + reach)
+			plot(int(px), int(py));
+	};
+
+	std::int64_t x = ax, y = ay;
+	float error = 0.0f;
+	if (x < low) {
+		// Skip, in one go, the steps that lie wholly before the world.
+		const std::int64_t skipped = low - x;
+		const double travelled = double(slope) * double(skipped);
+		const double rises = std::floor(travelled + 0.5);
+		x = low;
+		y += sy * std::int64_t(rises);
+		error = float(travelled - rises);
+	}
+	for (; x <= bx && x < high; x++) {
+		emit(x, y);
+		error += slope;
+		if (error >= 0.5f) {
+			y += sy;
+			if (thin && (sy > 0 ? y <= by : y >= by))
+				emit(x, y);
+			error -= 1.0f;
+		}
+	}
+}
+
+// A range of ints already clipped to the world.
+struct Span
+{
+	int first, last; // inclusive; empty when first > last
+};
+
+inline Span ClipSpan(std::int64_t first, std::int64_t last, int size)
+{
+	return {int(std::max<std::int64_t>(first, 0)), int(std::min<std::int64_t>(last, size - 1))};
+}
+
+// The columns and rows of a brush mask centred on (x, y) that lie in the world, as mask
+// indices: mask column i is world pixel x - rx + i, mask row j is y - ry + j.
+struct BrushWindow
+{
+	Span columns, rows;
+	std::int64_t left, top; // world pixel of mask column 0 and row 0
+};
+
+inline BrushWindow ClipBrush(int x, int y, ui::Point radius, ui::Point size)
+{
+	const std::int64_t left = std::int64_t(x) - radius.X, top = std::int64_t(y) - radius.Y;
+	const Span xs = ClipSpan(left, left + size.X - 1, XRES), ys = ClipSpan(top, top + size.Y - 1, YRES);
+	return {{int(xs.first - left), int(xs.last - left)}, {int(ys.first - top), int(ys.last - top)}, left, top};
+}
+
+// Makes the mask when it is absent; null without a brush.
+inline const unsigned char *BrushMask(Brush *brush)
+{
+	if (!brush)
+		return nullptr;
+	if (!brush->Bitmap())
+		brush->GenerateBitmap();
+	return brush->Bitmap();
+}
+
+inline int BrushReach(const Brush *brush)
+{
+	return brush ? std::max(brush->GetRadius().X, brush->GetRadius().Y) + 1 : 1;
+}
+
+inline bool ThinBrush(const Brush *brush)
+{
+	return brush && brush->GetRadius().X + brush->GetRadius().Y == 0;
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+// Heat exchange of one particle in the update loop. It runs for nearly every particle
+// every frame, so it is inline and included only by the loop (Step.cpp); the rare
+// changes of state it triggers are in Transitions.cpp.
+
+#include "common/Random.h"
+#include "simulation/Air.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
+
+namespace heat
+{
+// Pairs that never exchange heat: filters stay cold under light, electrons and
+// deuterium ignore each other.
+inline bool Insulated(int t, int rt)
+{
+	switch (t) {
+	case PT_FILT:
+		return rt == PT_BIZR || rt == PT_BIZRG || rt == PT_BRAY;
+	case PT_PHOT:
+	case PT_BRAY:
+	case PT_BIZR:
+	case PT_BIZRG:
+		return rt == PT_FILT;
+	case PT_ELEC:
+		return rt == PT_DEUT;
+	case PT_DEUT:
+		return rt == PT_ELEC;
+	default:
+		return false;
+	}
+}
+
+// The type an element turns into at a threshold, when it is an enabled element with
+// the given property.
+inline bool TransitionHas(const Simulation &sim, int target, unsigned int property)
+{
+	return target >= 0 && target < PT_NUM && sim.elements[target].Enabled &&
+	       (sim.elements[target].Properties & property);
+}
+} // namespace heat
+
+inline int Simulation::UpdateHeat(int i, int t, int x, int y, const MapEntry (&neighbours)[8], bool &transitioned)
+{
+	Particle &part = parts[i];
+	const Element &element = elements[t];
+	const int cx = x / CELL, cy = y / CELL;
+
+	// Gel conducts in proportion to the water it holds.
+	const float gelFactor = t == PT_GEL ? float(part.tmp) * 2.55f : 1.0f;
+
+	// Hot liquid rises: it trades temperature with the same liquid two pixels above.
+	if (element.Properties & TYPE_LIQUID) {
+		const bool rises = t != PT_GEL || float(Random() % 255 + 1) < gelFactor;
+		if (rises) {
+			const MapEntry above = pmap[y - 2][x];
+			if (above) {
+				Particle &upper = parts[SlotOf(above)];
+				if (upper.type == t && part.temp > upper.temp)
+					std::swap(part.temp, upper.temp);
+			}
+		}
+	}
+
+	const bool switchedOff = t == PT_HSWC && part.life != 10;
+	if (switchedOff || !(float(element.HeatConduct) * gelFactor > float(Random() % 250))) {
+		// No exchange this frame, and so no change of state either. The cell counts the
+		// particle as insulating the air heat.
+		std::uint8_t &block = airField->blockHeat[cy][cx];
+		if (!(block & AirField::blockHeatWall))
+			block++;
+		part.temp = ClampTemperature(part.temp);
+		return t;
+	}
+
+	if (ambientHeatEnabled && !(element.Properties & PROP_NOAMBHEAT)) {
+		const float exchange =
+		    float(Clamp(double(ambientHeat[cy][cx] - part.temp) * 0.04, double(-MAX_TEMP), double(MAX_TEMP)));
+		part.temp += exchange;
+		ambientHeat[cy][cx] -= exchange;
+	}
+
+	// The particle and every conducting neighbour settle on their common temperature.
+	Particle *sharing[8];
+	int n = 0;
+	float sum = 0.0f;
+	for (const MapEntry entry : neighbours) {
+		if (!entry)
+			continue;
+		Particle &other = parts[SlotOf(entry)];
+		const int rt = other.type;
+		if (!IsElementId(rt) || !elements[rt].HeatConduct || (rt == PT_HSWC && other.life != 10) ||
+		    heat::Insulated(t, rt))
+			continue;
+		sharing[n++] = &other;
+		sum += other.temp;
+	}
+	const float common = ClampTemperature((sum + part.temp) / float(n + 1));
+	part.temp = common;
+	for (int k = 0; k < n; k++)
+		sharing[k]->temp = common;
+
+	// Pressure raises the boiling point of liquids and the condensation point of gases.
+	const float p = pressure[cy][cx];
+	float boilAt = common, condenseAt = common;
+	if (((element.Properties & TYPE_LIQUID) &&
+	     heat::TransitionHas(*this, element.HighTemperatureTransition, TYPE_GAS)) ||
+	    t == PT_SLTW || t == PT_LNTG)
+		boilAt = common - 2.0f * p;
+	else if (((element.Properties & TYPE_GAS) &&
+	          heat::TransitionHas(*this, element.LowTemperatureTransition, TYPE_LIQUID)) ||
+	         t == PT_WTRV)
+		condenseAt = common - 2.0f * p;
+
+	int now = t;
+	const bool melts = element.HighTemperatureTransition >= 0 && boilAt >= element.HighTemperature;
+	const bool freezes = !melts && element.LowTemperatureTransition >= 0 && condenseAt < element.LowTemperature;
+	if (t == PT_ICEI || t == PT_SNOW || melts || freezes) {
+		now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
+		if (!now)
+			return 0;
+	}
+	part.temp = ClampTemperature(part.temp);
+	if (part.type == PT_LAVA)
+		GlowLava(part);
+	return now;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/Geometry.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+// The few things every rule of the world spells the same way: reading a map entry,
+// walking a neighbourhood, and guarding the values that saves, scripts and the
+// property tool may have written raw into any field.
+
+// One pixel of `pmap` or `photons`: (slot << 8) | type, 0 for an empty pixel. Slot 0
+// holds a nonzero type, so 0 never names a particle.
+using MapEntry = std::uint32_t;
+
+// A whole particle map, read as pmap[y][x].
+using ParticleMap = MapEntry[YRES][XRES];
+
+constexpr int TypeOf(MapEntry entry)
+{
+	return int(entry & 0xFF);
+}
+
+constexpr int SlotOf(MapEntry entry)
+{
+	return int(entry >> 8);
+}
+
+constexpr MapEntry MapEntryFor(int slot, int type)
+{
+	return (MapEntry(slot) << 8) | MapEntry(type & 0xFF);
+}
+
+// True for the id of an element slot that can hold particles: 1..255. Type, ctype
+// and tmp fields may hold anything, so test before indexing the element table.
+constexpr bool IsElementId(int value)
+{
+	return value > 0 && value < PT_NUM;
+}
+
+// A float as an int, clamped to the int range; NaN gives 0.
+constexpr int SaturateToInt(double value)
+{
+	if (!(value == value))
+		return 0;
+	if (value >= double(INT_MAX))
+		return INT_MAX;
+	if (value <= double(INT_MIN))
+		return INT_MIN;
+	return int(value);
+}
+
+// The pixel a particle position lies on: truncation after adding a half. NaN and
+// positions beyond the int range give a value far outside the world.
+constexpr int PixelOf(float position)
+{
+	if (!(position == position))
+		return INT_MIN;
+	return SaturateToInt(double(position) + 0.5);
+}
+
+constexpr bool InWorld(int x, int y)
+{
+	return x >= 0 && x < XRES && y >= 0 && y < YRES;
+}
+
+constexpr bool InCellGrid(int cx, int cy)
+{
+	return cx >= 0 && cx < XCELLS && cy >= 0 && cy < YCELLS;
+}
+
+// Offsets of the square of radius R around a pixel, centre skipped, in the order every
+// neighbour scan of the world uses: x outer, y inner, each from low to high.
+struct Offset
+{
+	int dx, dy;
+};
+
+template<int R> constexpr std::array<Offset, (2 * R + 1) * (2 * R + 1) - 1> MakeNeighbours()
+{
+	std::array<Offset, (2 * R + 1) * (2 * R + 1) - 1> offsets{};
+	int n = 0;
+	for (int dx = -R; dx <= R; dx++)
+		for (int dy = -R; dy <= R; dy++)
+			if (dx || dy)
+				offsets[n++] = Offset{dx, dy};
+	return offsets;
+}
+
+template<int R> constexpr auto Neighbours = MakeNeighbours<R>();
+
+template<class T> constexpr T Clamp(T value, T low, T high)
+{
+	return value < low ? low : (value > high ? high : value);
+}
+
+// Temperatures are kept within MIN_TEMP..MAX_TEMP.
+constexpr float ClampTemperature(float temp)
+{
+	return temp < MIN_TEMP ? MIN_TEMP : (temp > MAX_TEMP ? MAX_TEMP : temp);
+}

@@ -1,0 +1,300 @@
+#include "simulation/Gravity.h"
+#include "common/Random.h"
+#include "simulation/MovePlan.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Powders, liquids and gases that meet an obstacle slide off it diagonally. Liquids also flow sideways along
+// their own surface, and now and then drop into a lower free pixel of the body they belong to, so that a
+// container fills level.
+
+namespace
+{
+// Liquid spreads this far sideways in a frame, less once it has settled among its own kind.
+constexpr int liquidReach = 30;
+constexpr int settledLiquidReach = 10;
+
+// Chance, in 400, that a liquid particle looks for a lower place in its body this frame.
+constexpr int levellingChance = 2;
+
+// Velocities this small do not slide a particle past an obstacle.
+constexpr float slideThreshold = 0.01f;
+
+// Gravity weaker than this has no direction for a liquid to follow.
+constexpr float weakestGravity = 0.0001f;
+
+constexpr int liquidFalldown = 2;
+constexpr int powderFalldown = 1;
+
+// Stages of a run in the levelling search: the row above, the row below, done.
+constexpr int searchAbove = 0, searchBelow = 1, searchDone = 2;
+
+bool HoldsOtherOrWall(const Simulation &sim, int t, int x, int y)
+{
+	return TypeOf(sim.pmap[y][x]) != t || sim.wallMap[y / CELL][x / CELL];
+}
+
+// A liquid flows on over pixels of its own kind with no wall, or over streamlines.
+bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
+{
+	const int wall = sim.wallMap[y / CELL][x / CELL];
+	return TypeOf(sim.pmap[y][x]) == t && (!wall || wall == WL_STRM);
+}
+
+int ReachOf(int nt, const MovePlan &plan)
+{
+	return nt == 0 && plan.wasStagnant ? settledLiquidReach : liquidReach;
+}
+
+// Tries to slip diagonally past the obstacle, to the side the draw chose, else to the other.
+bool SlideAside(Simulation &sim, int i, int x, int y, int surroundSpace, int nt, int side, const MovePlan &plan)
+{
+	Particle &self = sim.parts[i];
+	const bool roomToSlide = plan.clearPixelX != x || plan.clearPixelY != y || nt || surroundSpace;
+	if (!roomToSlide || (std::fabs(self.vx) <= slideThreshold && std::fabs(self.vy) <= slideThreshold))
+		return false;
+	float a = self.vx - self.vy * float(side), b = self.vy + self.vx * float(side);
+	const float larger = std::max(std::fabs(a), std::fabs(b));
+	a /= larger;
+	b /= larger;
+	return sim.MoveParticle(i, x, y, plan.clearX + a, plan.clearY + b) ||
+	       sim.MoveParticle(i, x, y, plan.clearX + b * float(side), plan.clearY - a * float(side));
+}
+
+// Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
+// first gap it reaches.
+void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+{
+	Particle &self = sim.parts[i];
+	int reach = ReachOf(nt, plan);
+	// Gel spreads less the stiffer it is.
+	if (t == PT_GEL)
+		reach = SaturateToInt(self.tmp * 0.2f + 5.0f);
+
+	const int cx = plan.clearPixelX, cy = plan.clearPixelY, fy = plan.destPixelY;
+	int moved = 0;
+	for (int j = cx + side; j >= 0 && j >= cx - reach && j < cx + reach && j < XRES; j += side) {
+		if (HoldsOtherOrWall(sim, t, j, fy) && (moved = sim.MoveParticle(i, x, y, float(j), plan.destY)))
+			break;
+		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy) && (moved = sim.MoveParticle(i, x, y, float(j), plan.clearY)))
+			break;
+		if (!FlowContinuesOver(sim, t, j, cy))
+			break;
+	}
+
+	if (moved == 1) {
+		const int down = self.vy > 0 ? 1 : -1;
+		const int qx = PixelOf(self.x), qy = PixelOf(self.y);
+		for (int j = qy + down; j >= 0 && j < YRES && j >= qy - reach && j < qy + reach; j += down) {
+			if (HoldsOtherOrWall(sim, t, qx, j) && sim.MoveParticle(i, qx, qy, float(qx), float(j)))
+				break;
+			if (!FlowContinuesOver(sim, t, qx, j))
+				break;
+		}
+	} else if (moved == 0) {
+		FallBackToClearPoint(sim, i, x, y, plan);
+	}
+}
+
+// The direction of gravity at a pixel, scaled so that its larger component is 1. False where gravity is too
+// weak to have a direction.
+bool GravityDirection(const Simulation &sim, int t, int qx, int qy, float &gx, float &gy)
+{
+	const float strength = sim.elements[t].Gravity;
+	gx = 0;
+	gy = 0;
+	if (sim.gravityMode == GRAVITY_VERTICAL) {
+		gy = strength;
+	} else if (sim.gravityMode == GRAVITY_RADIAL) {
+		const float ox = float(qx - XRES / 2), oy = float(qy - YRES / 2);
+		const float distance = std::hypot(ox, oy);
+		gx = ox / (0.01f - distance) * strength;
+		gy = oy / (0.01f - distance) * strength;
+	}
+	gx += sim.gravityX[qy / CELL][qx / CELL];
+	gy += sim.gravityY[qy / CELL][qx / CELL];
+	const float larger = std::max(std::fabs(gx), std::fabs(gy));
+	if (larger < weakestGravity)
+		return false;
+	gx /= larger;
+	gy /= larger;
+	return true;
+}
+
+// Under any other gravity a liquid moving with it spreads across it, bending with the field, and then sinks
+// along it.
+void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+{
+	const int reach = ReachOf(nt, plan);
+	float px = plan.clearX, py = plan.clearY;
+	int qx = plan.clearPixelX, qy = plan.clearPixelY;
+	float previousX = 0, previousY = 0;
+	int moved = 0;
+	for (int k = 0; k < reach; k++) {
+		float gx, gy;
+		if (!GravityDirection(sim, t, qx, qy, gx, gy))
+			break;
+		// After the first step, the change of the field since the last one bends the path with it.
+		const float acrossX = k == 0 ? gy : 2 * gy - previousY, acrossY = k == 0 ? gx : 2 * gx - previousX;
+		px += float(side) * acrossX;
+		py -= float(side) * acrossY;
+		previousX = gx;
+		previousY = gy;
+		qx = PixelOf(px);
+		qy = PixelOf(py);
+		if (!InWorld(qx, qy))
+			break;
+		if (HoldsOtherOrWall(sim, t, qx, qy)) {
+			if ((moved = sim.MoveParticle(i, x, y, px, py)))
+				break;
+			if (!(TypeOf(sim.pmap[qy][qx]) == t && sim.wallMap[qy / CELL][qx / CELL] == WL_STRM))
+				break;
+		}
+	}
+
+	if (moved == 1) {
+		const Particle &self = sim.parts[i];
+		const int sx = PixelOf(self.x), sy = PixelOf(self.y);
+		for (int k = 0; k < reach; k++) {
+			float gx, gy;
+			if (!GravityDirection(sim, t, qx, qy, gx, gy))
+				break;
+			px += gx;
+			py += gy;
+			qx = PixelOf(px);
+			qy = PixelOf(py);
+			if (!InWorld(qx, qy))
+				break;
+			if (HoldsOtherOrWall(sim, t, qx, qy) && sim.MoveParticle(i, sx, sy, px, py))
+				break;
+			if (!FlowContinuesOver(sim, t, qx, qy))
+				break;
+		}
+	} else if (moved == 0) {
+		FallBackToClearPoint(sim, i, x, y, plan);
+	}
+}
+
+bool IsLiquidEntry(const Simulation &sim, MapEntry entry)
+{
+	return sim.elements[TypeOf(entry)].Falldown == liquidFalldown;
+}
+
+// Flips the visit marks of the run of liquid through (x, y). When the run lies more than one row below where
+// particle i started and has a free pixel above it that i may enter, i drops into it and the search is over.
+bool VisitLiquidRun(Simulation &sim, int x, int y, int i, int startY, int mark, FloodRun &run)
+{
+	int x1 = x, x2 = x;
+	while (x1 >= UPDATE_MARGIN && IsLiquidEntry(sim, sim.pmap[y][x1 - 1]))
+		x1--;
+	while (x2 < XRES - UPDATE_MARGIN && IsLiquidEntry(sim, sim.pmap[y][x2 + 1]))
+		x2++;
+	for (int xx = x1; xx <= x2; xx++) {
+		Particle &member = sim.parts[SlotOf(sim.pmap[y][xx])];
+		if (mark == 0)
+			member.flags |= FLAG_WATEREQUAL;
+		else
+			member.flags &= ~FLAG_WATEREQUAL;
+		if (startY < y - 1 && !sim.pmap[y - 1][xx] && sim.EvaluateMove(sim.parts[i].type, xx, y - 1)) {
+			Particle &self = sim.parts[i];
+			const int ix = PixelOf(self.x), iy = PixelOf(self.y);
+			sim.pmap[y - 1][xx] = sim.pmap[iy][ix];
+			sim.pmap[iy][ix] = 0;
+			self.x = float(xx);
+			self.y = float(y - 1);
+			return true;
+		}
+	}
+	run = FloodRun{x1, x2, y, searchAbove, x1};
+	return false;
+}
+
+// The next run the search enters from this one, in the recursive order: the row above, then the row below, each
+// from left to right, over liquid not yet visited. False when none is left.
+bool NextLiquidBranch(const Simulation &sim, FloodRun &run, int mark, int &x, int &y)
+{
+	while (run.stage != searchDone) {
+		const bool above = run.stage == searchAbove;
+		const int row = above ? run.y - 1 : run.y + 1;
+		const bool rowSearched = above ? run.y >= UPDATE_MARGIN + 1 : run.y <= YRES - UPDATE_MARGIN - 2;
+		while (rowSearched && run.next <= run.x2) {
+			const int xx = run.next++;
+			const MapEntry entry = sim.pmap[row][xx];
+			if (IsLiquidEntry(sim, entry) && int(sim.parts[SlotOf(entry)].flags & FLAG_WATEREQUAL) == mark) {
+				x = xx;
+				y = row;
+				return true;
+			}
+		}
+		run.stage = above ? searchBelow : searchDone;
+		run.next = run.x1;
+	}
+	return false;
+}
+} // namespace
+
+int Simulation::LevelLiquid(int x, int y, int i, int startY, int mark)
+{
+	if (!pmap[y][x])
+		return 1;
+	liquidStack.clear();
+	FloodRun run;
+	if (VisitLiquidRun(*this, x, y, i, startY, mark, run))
+		return 0;
+	liquidStack.push_back(run);
+	while (!liquidStack.empty()) {
+		int nx, ny;
+		if (!NextLiquidBranch(*this, liquidStack.back(), mark, nx, ny)) {
+			liquidStack.pop_back();
+			continue;
+		}
+		if (VisitLiquidRun(*this, nx, ny, i, startY, mark, run))
+			return 0;
+		liquidStack.push_back(run);
+	}
+	return 1;
+}
+
+void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt,
+                       const MovePlan &plan)
+{
+	Particle &self = sim.parts[i];
+	const Element &element = sim.elements[t];
+	auto bounce = [&] {
+		self.vx *= element.Collision;
+		self.vy *= element.Collision;
+	};
+
+	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
+	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
+		return;
+	if (sim.MoveParticle(i, x, y, plan.destX, plan.destY) || !self.type)
+		return;
+	if (plan.destPixelX != x && sim.MoveParticle(i, x, y, plan.destX, plan.clearY)) {
+		bounce();
+		return;
+	}
+	if (plan.destPixelY != y && sim.MoveParticle(i, x, y, plan.clearX, plan.destY)) {
+		bounce();
+		return;
+	}
+
+	const int side = (Random() % 2) * 2 - 1;
+	if (SlideAside(sim, i, x, y, surroundSpace, nt, side, plan)) {
+		bounce();
+		return;
+	}
+	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
+	if (element.Falldown == powderFalldown)
+		FallBackToClearPoint(sim, i, x, y, plan);
+	else if (plainGravity && self.vy > std::fabs(self.vx))
+		FlowSideways(sim, i, t, x, y, nt, side, plan);
+	else if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
+		FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
+	else
+		FallBackToClearPoint(sim, i, x, y, plan);
+	bounce();
+}

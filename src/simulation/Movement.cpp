@@ -1,0 +1,452 @@
+#include "simulation/MovePlan.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Every change of a particle's position goes through here: the move table says how a moving type meets an
+// occupant, EvaluateMove turns that into a verdict for one pixel, and MoveParticle carries the particle and its
+// map entry to the new place (the contact effects of a move are in Collisions.cpp). The movement phase of the
+// particle loop turns a velocity into such moves.
+
+namespace
+{
+// Particles are updated only inside this margin; in loop mode positions wrap around the area inside it.
+constexpr int innerLeft = UPDATE_MARGIN, innerRight = XRES - UPDATE_MARGIN - 1;
+constexpr int innerTop = UPDATE_MARGIN, innerBottom = YRES - UPDATE_MARGIN - 1;
+
+bool InUpdatedArea(int x, int y)
+{
+	return x >= innerLeft && x <= innerRight && y >= innerTop && y <= innerBottom;
+}
+
+// The loop area starts half a pixel before the first inner pixel and is `length` pixels long.
+float WrapCoordinate(float v, float length)
+{
+	const float fromStart = v - (UPDATE_MARGIN - 0.5f);
+	float wrapped = std::fmod(fromStart, length) + (UPDATE_MARGIN - 0.5f);
+	if (fromStart < 0)
+		wrapped += length;
+	return wrapped;
+}
+
+constexpr float loopWidth = innerRight - innerLeft + 1;
+constexpr float loopHeight = innerBottom - innerTop + 1;
+
+// In loop mode a position whose pixel leaves the inner area comes back on the other side. True when it did.
+bool WrapIntoLoop(float &x, float &y)
+{
+	bool wrapped = false;
+	const int px = PixelOf(x), py = PixelOf(y);
+	if (px < innerLeft || px > innerRight) {
+		x = WrapCoordinate(x, loopWidth);
+		wrapped = true;
+	}
+	if (py < innerTop || py > innerBottom) {
+		y = WrapCoordinate(y, loopHeight);
+		wrapped = true;
+	}
+	return wrapped;
+}
+
+// Fast particles are capped at this speed, so that a march never takes more than 5000 steps.
+constexpr float speedLimit = 10000.0f;
+// A march samples every second pixel of the path.
+constexpr float marchStep = 2.0f;
+// A detector wall below this charge is charged by what passes through it.
+constexpr int detectorChargeable = 8;
+
+bool IsStickman(int t)
+{
+	return t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
+}
+
+// The verdicts that depend on the occupant's own state rather than on its type alone.
+int EvaluateSpecialOccupant(const Simulation &sim, int pt, int x, int y, int occupantType, const Particle &occupant)
+{
+	auto voidVerdict = [&] {
+		if (occupant.ctype == 0)
+			return 1;
+		return int(pt == occupant.ctype) ^ (occupant.tmp & 1);
+	};
+	switch (occupantType) {
+	case PT_LCRY:
+		return pt == PT_PHOT ? (occupant.life > 5 ? 2 : 0) : 3;
+	case PT_GPMP:
+		return pt == PT_PHOT ? (occupant.life < 10 ? 2 : 0) : 1;
+	case PT_VOID:
+		return voidVerdict();
+	case PT_PVOD:
+		return occupant.life == 10 ? voidVerdict() : 0;
+	case PT_INVIS: {
+		// Invisible matter opens to anything once the air around it is pressed or pulled hard enough.
+		const float threshold = occupant.tmp >= 1 ? float(occupant.tmp) : 4.0f;
+		const float p = sim.pressure[y / CELL][x / CELL];
+		return p < -threshold || p > threshold ? 2 : 0;
+	}
+	case PT_SWCH:
+		return 3;
+	default:
+		return 1;
+	}
+}
+} // namespace
+
+void Simulation::BuildMoveTable()
+{
+	auto props = [&](int t) { return elements[t].Properties; };
+	for (int r = 0; r < PT_NUM; r++)
+		canMove[0][r] = 0;
+	for (int t = 1; t < PT_NUM; t++)
+		for (int r = 0; r < PT_NUM; r++)
+			canMove[t][r] = t == PT_PHOT && r != 0 ? 2 : 1;
+
+	for (int t = 1; t < PT_NUM; t++) {
+		for (int r = 1; r < PT_NUM; r++) {
+			auto &move = canMove[t][r];
+			// Heavier matter sinks through lighter matter; nothing sinks through gel.
+			if (elements[t].Weight <= elements[r].Weight || r == PT_GEL)
+				move = 0;
+			if (t == PT_NEUT) {
+				if (props(r) & PROP_NEUTPASS)
+					move = 2;
+				if (props(r) & PROP_NEUTABSORB)
+					move = 1;
+				if (props(r) & PROP_NEUTPENETRATE)
+					move = 1;
+			}
+			if ((props(t) & PROP_NEUTPENETRATE) && r == PT_NEUT)
+				move = 0;
+			if ((props(t) & TYPE_ENERGY) && (props(r) & TYPE_ENERGY))
+				move = 2;
+		}
+	}
+
+	// Stickmen walk through fluids and their own spawn points; sparks never move.
+	for (int r = 0; r < PT_NUM; r++) {
+		const bool walkable =
+		    (props(r) & (TYPE_LIQUID | TYPE_GAS)) || r == 0 || r == PT_PRTO || r == PT_SPAWN || r == PT_SPAWN2;
+		canMove[PT_STKM][r] = canMove[PT_STKM2][r] = canMove[PT_FIGH][r] = walkable ? 2 : 0;
+		canMove[PT_SPRK][r] = 0;
+	}
+
+	for (int t = 1; t < PT_NUM; t++) {
+		canMove[t][PT_BHOL] = canMove[t][PT_NBHL] = 1;
+		canMove[t][PT_STKM] = canMove[t][PT_STKM2] = canMove[t][PT_FIGH] = 0;
+		canMove[t][PT_INVIS] = 3;
+		canMove[t][PT_CNCT] = 0;
+		canMove[t][PT_PVOD] = canMove[t][PT_VOID] = 3;
+		canMove[t][PT_EMBR] = canMove[PT_EMBR][t] = 0;
+		if (props(t) & TYPE_ENERGY)
+			canMove[t][PT_VIBR] = canMove[t][PT_BVBR] = 1;
+		if (props(t) & TYPE_PART)
+			canMove[t][PT_SAWD] = 0;
+	}
+
+	// Light passes what is clear to it; protons and gravitons pass all but the hardest matter.
+	for (int r : {PT_GLAS, PT_BGLA, PT_INVIS, PT_CLNE, PT_DSTW, PT_PCLN, PT_BCLN, PT_FILT, PT_PBCN, PT_WATR, PT_GLOW,
+	              PT_SLTW, PT_PHOT, PT_ISOZ, PT_ISZS, PT_QRTZ, PT_PQRT, PT_H2, PT_C5})
+		canMove[PT_PHOT][r] = 2;
+	for (int r = 0; r < PT_NUM; r++) {
+		switch (r) {
+		case PT_DMND:
+		case PT_INSL:
+		case PT_VOID:
+		case PT_PVOD:
+		case PT_VIBR:
+		case PT_BVBR:
+		case PT_PRTI:
+		case PT_PRTO:
+			break;
+		default:
+			canMove[PT_PROT][r] = canMove[PT_GRVT][r] = 2;
+			break;
+		}
+	}
+
+	for (int r : {PT_DMND, PT_CLNE, PT_PCLN, PT_BCLN, PT_PBCN})
+		canMove[PT_DEST][r] = 0;
+	canMove[PT_NEUT][PT_INVIS] = 2;
+	for (int r : {PT_LCRY, PT_EXOT, PT_GLOW})
+		canMove[PT_ELEC][r] = 2;
+	canMove[PT_PHOT][PT_LCRY] = canMove[PT_PHOT][PT_GPMP] = 3;
+	for (int r : {PT_BIZR, PT_BIZRG, PT_BIZRS})
+		canMove[PT_PHOT][r] = canMove[PT_ELEC][r] = 2;
+	canMove[PT_BIZR][PT_FILT] = canMove[PT_BIZRG][PT_FILT] = 2;
+	canMove[PT_ANAR][PT_WHOL] = canMove[PT_ANAR][PT_NWHL] = 1;
+	canMove[PT_ELEC][PT_DEUT] = 1;
+	canMove[PT_THDR][PT_THDR] = 2;
+	canMove[PT_EMBR][PT_EMBR] = 2;
+	canMove[PT_TRON][PT_SWCH] = 3;
+}
+
+int Simulation::EvaluateMove(int pt, int x, int y, MapEntry *entryOut)
+{
+	if (!InWorld(x, y))
+		return 0;
+	MapEntry entry = pmap[y][x];
+	int occupantType = 0;
+	if (entry) {
+		// The map's type byte may be stale; the slot's own type decides.
+		occupantType = parts[SlotOf(entry)].type & 0xFF;
+		entry = MapEntryFor(SlotOf(entry), occupantType);
+	}
+	if (entryOut)
+		*entryOut = entry;
+	if (unsigned(pt) >= unsigned(PT_NUM))
+		return 0;
+
+	int e = canMove[pt][occupantType];
+	if (e == 3) {
+		const Particle &occupant = parts[SlotOf(entry)];
+		// A TRON head crosses a switch that is on, walls or not.
+		if (occupantType == PT_SWCH && pt == PT_TRON)
+			return occupant.life > 9 ? 2 : 0;
+		e = EvaluateSpecialOccupant(*this, pt, x, y, occupantType, occupant);
+	}
+
+	const int cx = x / CELL, cy = y / CELL;
+	const auto props = elements[pt].Properties;
+	switch (wallMap[cy][cx]) {
+	case WL_GAS:
+		return props & TYPE_GAS ? e : 0;
+	case WL_ENRGY:
+		return props & TYPE_ENERGY ? e : 0;
+	case WL_LIQD:
+		return props & TYPE_LIQUID ? e : 0;
+	case WL_POWDR:
+		return props & TYPE_PART ? e : 0;
+	case WL_WALL:
+	case WL_AIR:
+	case WL_CNDTW:
+		return 0;
+	case WL_EWALL:
+		return electricMap[cy][cx] ? e : 0;
+	case WL_EHOLE:
+		// An unpowered e-hole takes in everything but solids.
+		if (!electricMap[cy][cx] && !(props & TYPE_SOLID) && !(elements[occupantType].Properties & TYPE_SOLID))
+			return 2;
+		return e;
+	default:
+		return e;
+	}
+}
+
+int Simulation::WallBlocks(int x, int y, int type)
+{
+	const int cx = x / CELL, cy = y / CELL;
+	const auto props = elements[type].Properties;
+	switch (wallMap[cy][cx]) {
+	case WL_GAS:
+		return !(props & TYPE_GAS);
+	case WL_ENRGY:
+		return !(props & TYPE_ENERGY);
+	case WL_LIQD:
+		return !(props & TYPE_LIQUID);
+	case WL_POWDR:
+		return !(props & TYPE_PART);
+	case WL_CNDTW:
+	case WL_WALL:
+	case WL_AIR:
+		return 1;
+	case WL_EWALL:
+		return !electricMap[cy][cx];
+	default:
+		return 0;
+	}
+}
+
+int Simulation::MoveParticle(int i, int x, int y, float nxf, float nyf)
+{
+	if (edgeMode == EDGE_LOOP)
+		WrapIntoLoop(nxf, nyf);
+	const int nx = PixelOf(nxf), ny = PixelOf(nyf);
+	Particle &self = parts[i];
+	if (self.type == 0)
+		return 0;
+	const bool samePixel = nx == x && ny == y;
+	if (!samePixel && InWorld(nx, ny) && !AttemptMove(i, x, y, nx, ny))
+		return 0;
+
+	self.x = nxf;
+	self.y = nyf;
+	if (samePixel)
+		return 1;
+	if (InWorld(x, y)) {
+		if (pmap[y][x] && SlotOf(pmap[y][x]) == i)
+			pmap[y][x] = 0;
+		else if (photons[y][x] && SlotOf(photons[y][x]) == i)
+			photons[y][x] = 0;
+	}
+	if (!InUpdatedArea(nx, ny)) {
+		KillParticle(i);
+		return -1;
+	}
+	// A contact effect may have removed the particle or changed its type.
+	if (const int t = self.type; IsElementId(t))
+		(elements[t].Properties & TYPE_ENERGY ? photons : pmap)[ny][nx] = MapEntryFor(i, t);
+	return 1;
+}
+
+// Whether a march along a fast particle's path stops at pixel (px, py).
+static bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEhole)
+{
+	const int verdict = sim.EvaluateMove(t, px, py);
+	if (verdict == 0)
+		return true;
+	const MapEntry entry = sim.pmap[py][px];
+	// Occupants whose verdict depends on their state are met, not passed.
+	if (verdict == 1 && sim.canMove[t][TypeOf(entry)] == 3)
+		return true;
+	if (t == PT_PHOT && entry)
+		return true;
+
+	const int cx = px / CELL, cy = py / CELL;
+	const int wall = sim.wallMap[cy][cx];
+	if (!wall)
+		return false;
+	if (wall == WL_ABSRB)
+		return true;
+	if (wall == WL_EHOLE)
+		return sim.electricMap[cy][cx] ? startsInEhole : !startsInEhole;
+	if (startsInEhole)
+		return true;
+	if (wall == WL_DTECT && sim.electricMap[cy][cx] < detectorChargeable)
+		sim.ElectrifyWalls(cx, cy);
+	return false;
+}
+
+// Slow particles look only at where they would land. Fast ones march along their path, two pixels at a time, so
+// that they stop at the first obstacle rather than jump over it.
+static void FindDestination(Simulation &sim, int i, int t, int x, int y, MovePlan &plan)
+{
+	Particle &self = sim.parts[i];
+	float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
+	if (m < marchStep) {
+		plan.destX = self.x + self.vx;
+		plan.destY = self.y + self.vy;
+		plan.clearX = self.x;
+		plan.clearY = self.y;
+		plan.clearPixelX = x;
+		plan.clearPixelY = y;
+		return;
+	}
+	if (m > speedLimit) {
+		self.vx *= speedLimit / m;
+		self.vy *= speedLimit / m;
+		m = speedLimit;
+	}
+	const float dx = marchStep * self.vx / m, dy = marchStep * self.vy / m;
+	const bool loop = sim.edgeMode == EDGE_LOOP;
+	const bool startsInEhole = InWorld(x, y) && InUnpoweredEhole(sim, x, y);
+	float qx = self.x, qy = self.y;
+	for (;;) {
+		qx += dx;
+		qy += dy;
+		m -= marchStep;
+		if (loop)
+			WrapIntoLoop(qx, qy);
+		if (m <= 0) {
+			qx = self.x + self.vx;
+			qy = self.y + self.vy;
+			if (loop)
+				WrapIntoLoop(qx, qy);
+			break;
+		}
+		if (MarchStopsAt(sim, t, PixelOf(qx), PixelOf(qy), startsInEhole))
+			break;
+	}
+	plan.destX = qx;
+	plan.destY = qy;
+	plan.clearX = qx - dx;
+	plan.clearY = qy - dy;
+	plan.clearPixelX = PixelOf(plan.clearX);
+	plan.clearPixelY = PixelOf(plan.clearY);
+}
+
+// A stickman's head goes where its velocity takes it, through anything; its legs hold it up. In loop mode the
+// legs come along when the head wraps.
+static void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y)
+{
+	Particle &self = sim.parts[i];
+	self.x += self.vx;
+	self.y += self.vy;
+	if (sim.edgeMode == EDGE_LOOP && WrapIntoLoop(self.x, self.y)) {
+		StickmanRecord *record = t == PT_STKM ? &sim.player : t == PT_STKM2 ? &sim.player2 : nullptr;
+		if (t == PT_FIGH && self.tmp >= 0 && self.tmp < MAX_FIGHTERS)
+			record = &sim.fighters[self.tmp];
+		if (record) {
+			const float shiftX = float(PixelOf(self.x) - x), shiftY = float(PixelOf(self.y) - y);
+			for (int k = 0; k < 16; k += 2) {
+				record->legPoints[k] += shiftX;
+				record->legPoints[k + 1] += shiftY;
+			}
+			for (float &acceleration : record->legAccelerations)
+				acceleration *= 0.95f;
+		}
+		self.vx *= 0.95f;
+		self.vy *= 0.95f;
+	}
+	const int nx = PixelOf(self.x), ny = PixelOf(self.y);
+	if (nx == x && ny == y)
+		return;
+	if (sim.pmap[y][x] && SlotOf(sim.pmap[y][x]) == i)
+		sim.pmap[y][x] = 0;
+	else if (sim.photons[y][x] && SlotOf(sim.photons[y][x]) == i)
+		sim.photons[y][x] = 0;
+	if (InUpdatedArea(nx, ny))
+		sim.pmap[ny][nx] = MapEntryFor(i, self.type);
+	else
+		sim.KillParticle(i);
+}
+
+// A solid that hits something bounces off it, mirrored in x, else in y.
+static void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
+{
+	Particle &self = sim.parts[i];
+	if (sim.MoveParticle(i, x, y, plan.destX, plan.destY) || !self.type)
+		return;
+	const int nx = std::clamp(plan.destPixelX, x - 2, x + 2), ny = std::clamp(plan.destPixelY, y - 2, y + 2);
+	const float collision = sim.elements[t].Collision;
+	if (sim.MoveParticle(i, x, y, float(2 * x - nx) + 0.25f, float(ny) + 0.25f)) {
+		self.vx *= collision;
+	} else if (sim.MoveParticle(i, x, y, float(nx) + 0.25f, float(2 * y - ny) + 0.25f)) {
+		self.vy *= collision;
+	} else {
+		self.vx *= collision;
+		self.vy *= collision;
+	}
+}
+
+void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan)
+{
+	if (plan.clearPixelX != x || plan.clearPixelY != y) {
+		if (!sim.MoveParticle(i, x, y, plan.clearX, plan.clearY))
+			sim.parts[i].flags |= FLAG_STAGNANT;
+	} else {
+		sim.parts[i].flags |= FLAG_STAGNANT;
+	}
+}
+
+void Simulation::MovePhase(int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt)
+{
+	Particle &self = parts[i];
+	if (self.vx == 0 && self.vy == 0)
+		return;
+	MovePlan plan;
+	FindDestination(*this, i, t, x, y, plan);
+	plan.destPixelX = PixelOf(plan.destX);
+	plan.destPixelY = PixelOf(plan.destY);
+	plan.wasStagnant = self.flags & FLAG_STAGNANT;
+	self.flags &= ~FLAG_STAGNANT;
+
+	if (IsStickman(t))
+		MoveStickmanHead(*this, i, t, x, y);
+	else if (elements[t].Properties & TYPE_ENERGY)
+		MoveEnergyParticle(*this, i, t, x, y, plan);
+	else if (elements[t].Falldown == 0)
+		MoveSolid(*this, i, t, x, y, plan);
+	else
+		MoveFallingMatter(*this, i, t, x, y, gx, gy, surroundSpace, nt, plan);
+}

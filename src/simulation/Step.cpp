@@ -1,0 +1,618 @@
+#include "common/Random.h"
+#include "simulation/Air.h"
+#include "simulation/Gravity.h"
+#include "simulation/Heat.h"
+#include "simulation/LegacyReactions.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/ElementList.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+// One frame of the world: the frame start prepares the maps and runs the passes over
+// the whole world, the particle loop visits every live slot once, the frame end lets
+// the EMP pulses of the loop go off.
+
+namespace
+{
+// Every 180th frame recounts the particles of each element from scratch.
+constexpr int RecountInterval = 180;
+// The overcrowding check collapses a pixel holding this many particles at least.
+constexpr int CrowdedStack = 6;
+constexpr int CertainCollapse = 1500;
+// Side of the blocks in which LOVE and LOLZ shapes grow.
+constexpr int ShapeBlock = 9;
+// A wall-3 (detector) cell charges its wires while its own charge is below this.
+constexpr int DetectorRecharge = 8;
+// A conductor sparks when the wire cell beside it holds exactly this charge.
+constexpr int WireSparkCharge = 12;
+
+bool EntersStackCount(int type)
+{
+	return type != PT_THDR && type != PT_PLSM && type != PT_EMBR && type != PT_FIGH;
+}
+
+bool NeverOverwrites(int type)
+{
+	return type == PT_FILT || type == PT_INVIS;
+}
+
+bool IsStickman(int type)
+{
+	return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
+}
+
+// Walls that take the particles that enter them.
+bool WallRemoves(const Simulation &sim, int wall, int t, const Element &element, int cx, int cy)
+{
+	switch (wall) {
+	case WL_CNDTW:
+	case WL_ABSRB:
+	case WL_WALL:
+	case WL_AIR:
+		return true;
+	case WL_EWALL:
+		return !sim.electricMap[cy][cx];
+	case WL_LIQD:
+		return !(element.Properties & TYPE_LIQUID);
+	case WL_POWDR:
+		return !(element.Properties & TYPE_PART);
+	case WL_GAS:
+		return !(element.Properties & TYPE_GAS);
+	case WL_ENRGY:
+		return !(element.Properties & TYPE_ENERGY);
+	case WL_DTECT:
+		return t == PT_METL || t == PT_SPRK;
+	default:
+		return false;
+	}
+}
+
+bool SparkChargesWall(int wall)
+{
+	switch (wall) {
+	case WL_CNDTW:
+	case WL_EWALL:
+	case WL_DTECT:
+	case WL_LIQD:
+	case WL_CNDTR:
+	case WL_EHOLE:
+		return true;
+	default:
+		return false;
+	}
+}
+
+// The neighbouring cell that a pixel on the edge of its own cell touches.
+int NeighbourCell(int pixel)
+{
+	const int cell = pixel / CELL;
+	if (pixel % CELL == 0)
+		return cell - 1;
+	if (pixel % CELL == CELL - 1)
+		return cell + 1;
+	return cell;
+}
+
+bool InUpdateArea(int x, int y)
+{
+	return x >= UPDATE_MARGIN && x < XRES - UPDATE_MARGIN && y >= UPDATE_MARGIN && y < YRES - UPDATE_MARGIN;
+}
+} // namespace
+
+void Simulation::BeginFrame()
+{
+	const bool live = !paused || framerender;
+	if (live)
+		AdvanceFields();
+	AdvanceTint();
+	RebuildParticleMaps(true);
+	if (!live)
+		return;
+	recountElements = false;
+	RefreshWallMaps();
+	if (forceStackCheck || OneIn(10))
+		ResolveOvercrowding();
+	if (elementCount[PT_LOVE] > 0 || elementCount[PT_LOLZ] > 0)
+		GrowShapes();
+	if (elementCount[PT_WIRE] > 0)
+		LatchWireWorld();
+	if (ppipTriggerPending)
+		ActivatePipeTriggers();
+	if (elementCount[PT_LIFE] > 0 && ++lifeStepCounter >= lifeStepInterval)
+		StepLife();
+	if (wirelessShiftFrames > 0)
+		ShiftWireless();
+	RespawnStickmen();
+}
+
+void Simulation::AdvanceFields()
+{
+	airField->UpdateFlow();
+	if (ambientHeatEnabled)
+		airField->UpdateAmbientHeat();
+	if (newtonianGravity->Enabled()) {
+		newtonianGravity->ExchangeFrame();
+		gravityX = newtonianGravity->GravityX();
+		gravityY = newtonianGravity->GravityY();
+		gravityMagnitude = newtonianGravity->Magnitude();
+		gravityMass = newtonianGravity->Mass();
+	}
+	if (gravityWallChanged) {
+		newtonianGravity->UpdateMask();
+		gravityWallChanged = false;
+	}
+	if (empFlash > 0)
+		empFlash = std::max(empFlash - empFlash / 25 - 2, 0);
+	etrdCountValid = false;
+	etrdLife0Count = 0;
+	frameCount++;
+	if (frameCount % RecountInterval == 0)
+		recountElements = true;
+	if (recountElements)
+		std::memset(elementCount, 0, sizeof(elementCount));
+}
+
+void Simulation::AdvanceTint()
+{
+	tintOffset = int(std::sin(tintPhase * std::numbers::pi / 180.0) * 20.0);
+	tintPhase = (tintPhase + 1) % 360;
+}
+
+void Simulation::EnterInMaps(int i, const Particle &part)
+{
+	const int x = PixelOf(part.x), y = PixelOf(part.y);
+	if (!InWorld(x, y))
+		return;
+	const int t = part.type;
+	const MapEntry entry = MapEntryFor(i, t);
+	if (elements[t].Properties & TYPE_ENERGY) {
+		photons[y][x] = entry;
+		return;
+	}
+	if (!NeverOverwrites(t) || !pmap[y][x])
+		pmap[y][x] = entry;
+	if (EntersStackCount(t))
+		stackCount[y][x]++;
+}
+
+void Simulation::RebuildParticleMaps(bool ageParticles)
+{
+	std::memset(pmap, 0, sizeof(pmap));
+	std::memset(photons, 0, sizeof(photons));
+	std::memset(stackCount, 0, sizeof(stackCount));
+	particleCount = 0;
+	const bool ages = ageParticles && (!paused || framerender);
+
+	int highestLive = -1, lastFree = -1;
+	for (int i = 0; i <= lastActiveIndex; i++) {
+		Particle &part = parts[i];
+		const int t = part.type;
+		if (!t) {
+			// Free slots are chained in ascending order.
+			if (lastFree < 0)
+				freeHead = i;
+			else
+				parts[lastFree].life = i;
+			lastFree = i;
+			continue;
+		}
+		highestLive = i;
+		particleCount++;
+		// Scripts and the property tool may store any type; such a particle cannot be
+		// looked up, so it goes before anything reads the element table.
+		if (t < 0 || t >= PT_NUM) {
+			KillParticle(i);
+			continue;
+		}
+		EnterInMaps(i, part);
+		if (ages)
+			AgeParticle(i, part);
+	}
+	const int beyond = lastActiveIndex + 1 < NPART ? lastActiveIndex + 1 : -1;
+	if (lastFree < 0)
+		freeHead = beyond;
+	else
+		parts[lastFree].life = beyond;
+	lastActiveIndex = highestLive < 0 ? 0 : highestLive;
+}
+
+void Simulation::AgeParticle(int i, Particle &part)
+{
+	const Element &element = elements[part.type];
+	if (!element.Enabled) {
+		KillParticle(i);
+		return;
+	}
+	if (recountElements)
+		elementCount[part.type]++;
+	const unsigned int properties = element.Properties;
+	if (part.life < 1) {
+		if (properties & PROP_LIFE_KILL)
+			KillParticle(i);
+	} else if (properties & PROP_LIFE_DEC) {
+		part.life--;
+		if (part.life == 0 && (properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC)))
+			KillParticle(i);
+	}
+}
+
+void Simulation::RefreshWallMaps()
+{
+	for (int cy = 0; cy < YCELLS; cy++)
+		for (int cx = 0; cx < XCELLS; cx++) {
+			if (electricMap[cy][cx])
+				electricMap[cy][cx]--;
+			const int wall = wallMap[cy][cx];
+			const bool closedEwall = wall == WL_EWALL && !electricMap[cy][cx];
+			const bool stopsAir = wall == WL_WALL || wall == WL_CNDTW || wall == WL_NOAIR || closedEwall;
+			airField->blockAir[cy][cx] = stopsAir ? 1 : 0;
+			airField->blockHeat[cy][cx] = stopsAir || wall == WL_GRVTY ? AirField::blockHeatWall : 0;
+		}
+}
+
+void Simulation::ResolveOvercrowding()
+{
+	forceStackCheck = false;
+	bool collapsed = false;
+	for (int y = 0; y < YRES; y++)
+		for (int x = 0; x < XRES; x++) {
+			const int n = stackCount[y][x];
+			if (n < CrowdedStack)
+				continue;
+			bool collapses;
+			if (wallMap[y / CELL][x / CELL] == WL_EHOLE)
+				collapses = n > CertainCollapse;
+			else
+				collapses = n > CertainCollapse || Random() % 1600 <= n + 100;
+			if (collapses) {
+				stackCount[y][x] = n + COLLAPSED_STACK;
+				collapsed = true;
+			}
+		}
+	if (!collapsed)
+		return;
+	// The first particle of a collapsed pixel becomes a black hole as massive as the
+	// pile was; the rest of the pile goes.
+	for (int i = 0; i <= lastActiveIndex; i++) {
+		const int t = parts[i].type;
+		if (!IsElementId(t) || (elements[t].Properties & TYPE_ENERGY))
+			continue;
+		const int x = PixelOf(parts[i].x), y = PixelOf(parts[i].y);
+		if (!InWorld(x, y) || stackCount[y][x] < COLLAPSED_STACK)
+			continue;
+		if (stackCount[y][x] == COLLAPSED_STACK) {
+			KillParticle(i);
+			continue;
+		}
+		const int mass = stackCount[y][x] - COLLAPSED_STACK;
+		if (CreateParticle(i, x, y, PT_NBHL) >= 0) {
+			parts[i].temp = MAX_TEMP;
+			parts[i].tmp = std::min(mass, 51200);
+		}
+		stackCount[y][x] = COLLAPSED_STACK;
+	}
+}
+
+void Simulation::GrowShapes()
+{
+	std::memset(loveShape, 0, sizeof(loveShape));
+	std::memset(lolzShape, 0, sizeof(lolzShape));
+	for (int y = 0; y < YRES - 4; y++)
+		for (int x = 0; x < XRES - 4; x++) {
+			const MapEntry entry = pmap[y][x];
+			const int t = TypeOf(entry);
+			if (t != PT_LOVE && t != PT_LOLZ)
+				continue;
+			if (x < ShapeBlock || x > XRES - 10 || y < ShapeBlock || y > YRES - 7) {
+				KillParticle(SlotOf(entry));
+				continue;
+			}
+			auto &shape = t == PT_LOVE ? loveShape : lolzShape;
+			shape[x / ShapeBlock][y / ShapeBlock] = 1;
+		}
+	GrowShape(PT_LOVE, loveShape, &Element_LOVE::InPicture);
+	GrowShape(PT_LOLZ, lolzShape, &Element_LOLZ::InPicture);
+}
+
+// Stamps the element's 9 x 9 picture onto each block where some of it was found:
+// empty pixels of the picture fill, pixels outside it clear.
+void Simulation::GrowShape(int type, std::uint8_t (*shape)[YRES / ShapeBlock + 1], bool (*inPicture)(int dx, int dy))
+{
+	for (int x = ShapeBlock; x <= XRES - 18; x++)
+		for (int y = ShapeBlock; y <= YRES - 7; y++) {
+			std::uint8_t &found = shape[x / ShapeBlock][y / ShapeBlock];
+			if (!found)
+				continue;
+			for (int dx = 0; dx < ShapeBlock; dx++)
+				for (int dy = 0; dy < ShapeBlock && y + dy < YRES; dy++) {
+					const bool drawn = inPicture(dx, dy);
+					const MapEntry entry = pmap[y + dy][x + dx];
+					if (!entry && drawn)
+						CreateParticle(PLACE_PLAIN, x + dx, y + dy, type);
+					else if (entry && TypeOf(entry) == type && !drawn)
+						KillParticle(SlotOf(entry));
+				}
+			found = 0;
+		}
+}
+
+// WireWorld cells remember their state at the start of the frame, so that every cell
+// of a generation reads the same previous one.
+void Simulation::LatchWireWorld()
+{
+	for (int y = 0; y < YRES; y++)
+		for (int x = 0; x < XRES; x++) {
+			const MapEntry entry = pmap[y][x];
+			if (TypeOf(entry) == PT_WIRE) {
+				Particle &wire = parts[SlotOf(entry)];
+				wire.tmp = wire.ctype;
+			}
+		}
+}
+
+// Pipe triggers set last frame start acting now: the three top bits of tmp move down to
+// bits 26..28.
+void Simulation::ActivatePipeTriggers()
+{
+	for (int i = 0; i <= lastActiveIndex; i++) {
+		Particle &part = parts[i];
+		if (part.type != PT_PPIP)
+			continue;
+		const unsigned int tmp = unsigned(part.tmp);
+		part.tmp = int(((tmp & 0xE0000000u) >> 3) | (tmp & 0x1FFFFFFFu));
+	}
+	ppipTriggerPending = false;
+}
+
+void Simulation::ShiftWireless()
+{
+	for (auto &channel : wirelessData) {
+		channel[0] = channel[1];
+		channel[1] = 0;
+	}
+	wirelessShiftFrames--;
+}
+
+void Simulation::RespawnStickmen()
+{
+	for (auto [record, type] : {std::pair{&player, PT_STKM}, {&player2, PT_STKM2}}) {
+		const int marker = record->spawnMarker;
+		if (!record->spawned && marker >= 0 && marker < NPART) {
+			// The spawn point's own position, truncated, not rounded.
+			CreateParticle(PLACE_PLAIN, int(parts[marker].x), int(parts[marker].y), type);
+			return;
+		}
+	}
+}
+
+void Simulation::StepParticles(int start, int end)
+{
+	for (int i = start; i <= end && i <= lastActiveIndex; i++)
+		if (parts[i].type)
+			UpdateParticle(i);
+	if (framerender)
+		framerender--;
+}
+
+void Simulation::EndFrame()
+{
+	if (empTriggerCount) {
+		Element_EMP::Discharge(*this, empTriggerCount);
+		empTriggerCount = 0;
+	}
+}
+
+// Walls take what they do not let in; a particle in a detector cell powers its wires.
+bool Simulation::ApplyWalls(int i, int t, const Element &element, int x, int y)
+{
+	const int cx = x / CELL, cy = y / CELL;
+	const int wall = wallMap[cy][cx];
+	if (!wall)
+		return true;
+	if (!IsStickman(t) && WallRemoves(*this, wall, t, element, cx, cy)) {
+		KillParticle(i);
+		return false;
+	}
+	if (wall == WL_DTECT && electricMap[cy][cx] < DetectorRecharge)
+		ElectrifyWalls(cx, cy);
+	return true;
+}
+
+void Simulation::CoupleAir(int i, int t, const Element &element, int x, int y)
+{
+	const Particle &part = parts[i];
+	const int cx = x / CELL, cy = y / CELL;
+	velocityX[cy][cx] = velocityX[cy][cx] * element.AirLoss + element.AirDrag * part.vx;
+	velocityY[cy][cx] = velocityY[cy][cx] * element.AirLoss + element.AirDrag * part.vy;
+	if (element.HotAir == 0.0f)
+		return;
+	const bool gas = t == PT_GAS || t == PT_NBLE;
+	for (auto [dx, dy] : {Offset{0, 0}, Offset{0, 1}, Offset{1, 0}, Offset{1, 1}}) {
+		float &p = pressure[cy + dy][cx + dx];
+		if (!gas)
+			p += element.HotAir;
+		else if (p < 3.5f)
+			p += (3.5f - p) * element.HotAir; // a gas heats its air only up to a point
+	}
+}
+
+void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, float &gx, float &gy)
+{
+	Particle &part = parts[i];
+	const int cx = x / CELL, cy = y / CELL;
+	const bool solid = element.Properties & TYPE_SOLID;
+	gx = gy = 0.0f;
+	if (element.Gravity != 0.0f || !solid) {
+		if (gravityMode == GRAVITY_RADIAL) {
+			const float dx = float(x - XRES / 2), dy = float(y - YRES / 2);
+			const float d = std::hypot(dx, dy);
+			gx = dx / (0.01f - d) * element.Gravity;
+			gy = dy / (0.01f - d) * element.Gravity;
+		} else if (gravityMode != GRAVITY_OFF)
+			gy = element.Gravity;
+	}
+	if (t == PT_ANAR) {
+		gx -= gravityX[cy][cx];
+		gy -= gravityY[cy][cx];
+	} else if (!IsStickman(t) && !solid) {
+		gx += gravityX[cy][cx];
+		gy += gravityY[cy][cx];
+	}
+	if (!(t == PT_SPNG && (part.flags & FLAG_MOVABLE))) {
+		part.vx *= element.Loss;
+		part.vy *= element.Loss;
+	}
+	part.vx += element.Advection * velocityX[cy][cx] + gx;
+	part.vy += element.Advection * velocityY[cy][cx] + gy;
+	if (element.Diffusion != 0.0f) {
+		const float rx = float(Random()) * 0x1p-30f - 1.0f;
+		part.vx += rx * element.Diffusion;
+		const float ry = float(Random()) * 0x1p-30f - 1.0f;
+		part.vy += ry * element.Diffusion;
+	}
+}
+
+// Conductors next to a freshly charged wire take the spark; sparks charge the wires.
+void Simulation::ConductSpark(int i, int t, const Element &element, int x, int y)
+{
+	if (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS))
+		return;
+	const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
+	Particle &part = parts[i];
+	if (t == PT_SPRK) {
+		if (SparkChargesWall(wallMap[ncy][ncx]))
+			ElectrifyWalls(ncx, ncy);
+	} else if (part.life == 0 && electricMap[ncy][ncx] == WireSparkCharge) {
+		ChangeParticleType(i, x, y, PT_SPRK);
+		part.ctype = t;
+		part.life = 4;
+	}
+}
+
+// Explosives set off by the pressure around them.
+void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y)
+{
+	float &p = pressure[y / CELL][x / CELL];
+	if (!(element.Explosive & 2) || p <= 2.5f)
+		return;
+	Particle &part = parts[i];
+	part.life = Random() % 80 + 180;
+	part.temp = ClampTemperature(float(element.Flammable / 2) + elements[PT_FIRE].Temperature);
+	ChangeParticleType(i, x, y, PT_FIRE);
+	p += 0.25f;
+}
+
+// After a script hook the particle may have moved anywhere and become anything; it is
+// read again, and removed if it cannot be updated any more.
+bool Simulation::RereadAfterHook(int i, int &x, int &y)
+{
+	Particle &part = parts[i];
+	if (part.type < 0 || part.type >= PT_NUM) {
+		KillParticle(i);
+		return false;
+	}
+	x = PixelOf(part.x);
+	y = PixelOf(part.y);
+	if (!InUpdateArea(x, y)) {
+		KillParticle(i);
+		return false;
+	}
+	return true;
+}
+
+// The element's own rules and the script's. False ends the particle's frame.
+bool Simulation::RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt)
+{
+	Particle &part = parts[i];
+	const int before = part.type;
+	if (scriptElementUpdate && scriptUpdateModes[before] == SCRIPT_UPDATE_BEFORE) {
+		if (scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap) || part.type != t)
+			return false;
+		if (!RereadAfterHook(i, x, y))
+			return false;
+	}
+	const Element &element = elements[t];
+	if (element.Update && scriptUpdateModes[t] != SCRIPT_UPDATE_REPLACE) {
+		if (element.Update(*this, i, x, y, surroundSpace, nt, parts, pmap))
+			return false;
+		if (t == PT_WARP) {
+			x = PixelOf(part.x);
+			y = PixelOf(part.y);
+		}
+	}
+	if (scriptElementUpdate) {
+		const int now = part.type;
+		if (now < 0 || now >= PT_NUM) {
+			KillParticle(i);
+			return false;
+		}
+		const int mode = scriptUpdateModes[now];
+		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
+			if (scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap) || part.type != t)
+				return false;
+			if (!RereadAfterHook(i, x, y))
+				return false;
+		}
+	}
+	if (legacyHeat)
+		LegacyElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
+	return true;
+}
+
+void Simulation::UpdateParticle(int i)
+{
+	Particle &part = parts[i];
+	int t = part.type;
+	if (t < 0 || t >= PT_NUM) {
+		KillParticle(i);
+		return;
+	}
+	int x = PixelOf(part.x), y = PixelOf(part.y);
+	if (!InUpdateArea(x, y)) {
+		KillParticle(i);
+		return;
+	}
+	const Element *element = &elements[t];
+	if (!ApplyWalls(i, t, *element, x, y))
+		return;
+	CoupleAir(i, t, *element, x, y);
+	float gx, gy;
+	Accelerate(i, t, *element, x, y, gx, gy);
+
+	MapEntry neighbours[8];
+	int surroundSpace = 0, nt = 0, n = 0;
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry entry = pmap[y + dy][x + dx];
+		neighbours[n++] = entry;
+		surroundSpace += !entry;
+		nt += !entry || TypeOf(entry) != t;
+	}
+
+	bool transitioned = false;
+	if (!legacyHeat) {
+		t = UpdateHeat(i, t, x, y, neighbours, transitioned);
+		if (!t)
+			return;
+		element = &elements[t];
+	}
+	if (t == PT_LIFE)
+		part.temp = ClampTemperature(part.temp - 50.0f);
+	ConductSpark(i, t, *element, x, y);
+	ExplodeUnderPressure(i, *element, x, y);
+
+	const int target = PressureTarget(i, t, x, y);
+	if (target >= 0 && target < PT_NUM) {
+		t = ChangeByPressure(i, target, x, y, transitioned);
+		if (!t)
+			return;
+	}
+
+	if (!RunUpdateRoutines(i, t, x, y, surroundSpace, nt))
+		return;
+	if (!part.type || transitioned)
+		return;
+	MovePhase(i, t, x, y, gx, gy, surroundSpace, nt);
+}

@@ -1,0 +1,202 @@
+#include "simulation/EditShapes.h"
+#include "simulation/Signs.h"
+#include "simulation/Simulation.h"
+
+#include <algorithm>
+
+// Painting walls onto the cell grid, and clearing a rectangle of everything.
+// A pixel belongs to cell (x / 4, y / 4), dividing towards zero as the game always has,
+// so pixels -3..-1 still reach cell 0.
+
+namespace
+{
+// The pixel run of a wall flood stops one pixel short of the update margin.
+constexpr int wallRunLeft = 3;
+constexpr int wallRunRight = XRES - 4;
+} // namespace
+
+void Simulation::RemoveSignsWithin(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+{
+	for (std::size_t i = signs.size(); i-- > 0;)
+		if (signs[i].x >= left && signs[i].x <= right && signs[i].y >= top && signs[i].y <= bottom)
+			signs.erase(signs.begin() + std::ptrdiff_t(i));
+}
+
+bool Simulation::StreamlineNear(int cx, int cy) const
+{
+	for (int j = std::max(cy - 1, 0); j <= std::min(cy + 1, YCELLS - 1); j++)
+		for (int i = std::max(cx - 1, 0); i <= std::min(cx + 1, XCELLS - 1); i++)
+			if (wallMap[j][i] == WL_STRM)
+				return true;
+	return false;
+}
+
+bool Simulation::ApplyWallToCell(int cx, int cy, int wall)
+{
+	if (!InCellGrid(cx, cy))
+		return true;
+	if (wall == WL_FAN) {
+		fanVelocityX[cy][cx] = 0.0f;
+		fanVelocityY[cy][cx] = 0.0f;
+	}
+	// Streamlines are start points: one to a neighbourhood.
+	if (wall == WL_STRM && StreamlineNear(cx, cy))
+		return false;
+	if (wall == WL_GRVTY || wallMap[cy][cx] == WL_GRVTY)
+		gravityWallChanged = true;
+	if (wall == WL_ERASEA) {
+		for (int y = cy * CELL; y < (cy + 1) * CELL; y++)
+			for (int x = cx * CELL; x < (cx + 1) * CELL; x++)
+				KillParticleAt(x, y);
+		RemoveSignsWithin(cx * CELL, cy * CELL, cx * CELL + CELL, cy * CELL + CELL);
+		wallMap[cy][cx] = WL_ERASE;
+		return true;
+	}
+	wallMap[cy][cx] = std::uint8_t(wall);
+	return true;
+}
+
+int Simulation::PaintWallCell(int x, int y, int wall)
+{
+	ApplyWallToCell(x / CELL, y / CELL, wall);
+	return 1;
+}
+
+int Simulation::PaintWalls(int x, int y, int rx, int ry, int wall, Brush *brush)
+{
+	if (brush) {
+		rx = brush->GetRadius().X;
+		ry = brush->GetRadius().Y;
+	}
+	const int cx = x / CELL, cy = y / CELL;
+	// A streamline goes only to the centre cell: once it is there, the neighbourhood
+	// test of every further cell finds it.
+	if (wall == WL_STRM) {
+		ApplyWallToCell(cx, cy, wall);
+		return 1;
+	}
+	const Span columns = ClipSpan(std::int64_t(cx) - rx / CELL, std::int64_t(cx) + rx / CELL, XCELLS);
+	const Span rows = ClipSpan(std::int64_t(cy) - ry / CELL, std::int64_t(cy) + ry / CELL, YCELLS);
+	for (int i = columns.first; i <= columns.last; i++)
+		for (int j = rows.first; j <= rows.last; j++)
+			ApplyWallToCell(i, j, wall);
+	return 1;
+}
+
+int Simulation::PaintWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int wall, Brush *brush)
+{
+	const int reach = (brush ? std::max(brush->GetRadius().X, brush->GetRadius().Y) : std::max(rx, ry)) + CELL;
+	int result = 1;
+	StepWorldLine(x1, y1, x2, y2, true, std::max(reach, CELL),
+	              [&](int x, int y) { result = PaintWalls(x, y, rx, ry, wall, brush); });
+	return result;
+}
+
+void Simulation::PaintWallBox(int x1, int y1, int x2, int y2, int wall)
+{
+	// Pixels -3..-1 still lie in cell 0; any farther out lie in no cell.
+	const Span xs =
+	    ClipSpan(std::int64_t(std::min(x1, x2)) + CELL - 1, std::int64_t(std::max(x1, x2)) + CELL - 1, XRES + CELL - 1);
+	const Span ys =
+	    ClipSpan(std::int64_t(std::min(y1, y2)) + CELL - 1, std::int64_t(std::max(y1, y2)) + CELL - 1, YRES + CELL - 1);
+	for (int y = ys.first; y <= ys.last; y++)
+		for (int x = xs.first; x <= xs.last; x++)
+			PaintWallCell(x - (CELL - 1), y - (CELL - 1), wall);
+}
+
+int Simulation::FloodFillWalls(int x, int y, int wall, int over)
+{
+	if (!InWorld(x, y))
+		return 1;
+	const int start = wallMap[y / CELL][x / CELL];
+	int covered;
+	if (over != -1) {
+		if (start != over || over == wall)
+			return 1;
+		// Erasing everything over empty cells leaves them empty: the fill would never end.
+		if (wall == WL_ERASEA && over == WL_ERASE)
+			return 1;
+		covered = over;
+	} else if (wall != WL_ERASE && wall != WL_ERASEA) {
+		if (start != WL_ERASE)
+			return 1;
+		covered = WL_ERASE;
+	} else {
+		if (start == WL_ERASE)
+			return 0;
+		covered = start;
+	}
+	FloodWallRuns(x, y, wall, covered);
+	return 1;
+}
+
+// The wall flood is a recursion, one call for each pixel of a run whose cell in the next
+// cell row is still covered: first the row above, then the row below. It runs here on an
+// explicit stack of calls, in the same order.
+void Simulation::FloodWallRuns(int x, int y, int wall, int covered)
+{
+	enum Stage
+	{
+		searchingAbove = 0,
+		searchingBelow = 1,
+	};
+	const auto isCovered = [&](int px, int py) { return wallMap[py / CELL][px / CELL] == covered; };
+	const auto call = [&](int px, int py) {
+		int x1 = px, x2 = px;
+		while (x1 > wallRunLeft && isCovered(x1 - 1, py))
+			x1--;
+		while (x2 < wallRunRight && isCovered(x2 + 1, py))
+			x2++;
+		for (int i = x1; i <= x2; i++)
+			PaintWallCell(i, py, wall);
+		wallFloodStack.push_back({x1, x2, py, searchingAbove, x1});
+	};
+
+	wallFloodStack.clear();
+	call(x, y);
+	while (!wallFloodStack.empty()) {
+		FloodRun &run = wallFloodStack.back();
+		const bool below = run.stage == searchingBelow;
+		const int row = below ? run.y + CELL : run.y - CELL;
+		if (below ? run.y <= YRES - 1 - CELL : run.y >= CELL) {
+			int i = run.next;
+			while (i <= run.x2 && !isCovered(i, row))
+				i++;
+			if (i <= run.x2) {
+				run.next = i + 1;
+				call(i, row); // may move the runs: run is not used after this
+				continue;
+			}
+		}
+		if (!below) {
+			run.stage = searchingBelow;
+			run.next = run.x1;
+			continue;
+		}
+		wallFloodStack.pop_back();
+	}
+}
+
+void Simulation::ClearRect(int x, int y, int w, int h)
+{
+	const std::int64_t right = std::int64_t(x) + w, bottom = std::int64_t(y) + h;
+	const float left = float(x) - 0.5f, top = float(y) - 0.5f;
+	const float rightEdge = float(right) + 0.5f, bottomEdge = float(bottom) + 0.5f;
+	for (int i = 0; i <= lastActiveIndex; i++) {
+		const Particle &part = parts[i];
+		if (part.type && part.x >= left && part.x <= rightEdge && part.y >= top && part.y <= bottomEdge)
+			KillParticle(i);
+	}
+
+	const Span columns = ClipSpan(x / CELL, right / CELL, XCELLS);
+	const Span rows = ClipSpan(y / CELL, bottom / CELL, YCELLS);
+	for (int cy = rows.first; cy <= rows.last; cy++)
+		for (int cx = columns.first; cx <= columns.last; cx++) {
+			if (wallMap[cy][cx] == WL_GRVTY)
+				gravityWallChanged = true;
+			wallMap[cy][cx] = WL_ERASE;
+			electricMap[cy][cx] = 0;
+		}
+
+	RemoveSignsWithin(x, y, right, bottom);
+}

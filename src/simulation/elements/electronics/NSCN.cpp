@@ -1,0 +1,16 @@
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/electronics/Electronics.h"
+
+// N-type silicon: takes current from anything but P-type silicon, and switches devices off.
+Element_NSCN::Element_NSCN()
+{
+	Name = "NSCN";
+	Colour = 0x505080;
+	MakeElectronic(*this);
+	Meltable = 1;
+	PhotonReflectWavelengths = 0x00000000;
+	Properties = TYPE_SOLID | PROP_CONDUCTS | PROP_LIFE_DEC;
+	HighTemperature = 1687.0f;
+	HighTemperatureTransition = PT_LAVA;
+	Description = "N-Type Silicon, Will not transfer current to P-Type Silicon.";
+}

@@ -1,0 +1,15 @@
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/electronics/Electronics.h"
+
+// A semiconductor that opens below 100 C.
+Element_PTCT::Element_PTCT()
+{
+	Name = "PTCT";
+	Colour = 0x405050;
+	MakeElectronic(*this);
+	Meltable = 1;
+	Properties = TYPE_SOLID | PROP_CONDUCTS | PROP_LIFE_DEC;
+	HighTemperature = 1687.0f;
+	HighTemperatureTransition = PT_LAVA;
+	Description = "Semi-conductor. Only conducts electricity when cold. (Less than 100C)";
+}

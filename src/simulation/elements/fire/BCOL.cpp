@@ -1,0 +1,17 @@
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Kinds.h"
+#include "simulation/elements/granular/Granular.h"
+
+// Broken coal: the loose form of coal.
+Element_BCOL::Element_BCOL()
+{
+	Name = "BCOL";
+	Colour = 0x333333;
+	MakePowder(*this);
+	MoveLikeSand(*this);
+	Hardness = 2;
+	PhotonReflectWavelengths = 0x00000000;
+	Weight = 90;
+	HeatConduct = 150;
+	Description = "Broken Coal. Heavy particles, burns slowly.";
+}

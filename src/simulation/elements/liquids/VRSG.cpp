@@ -1,0 +1,21 @@
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Kinds.h"
+
+// The gas form of virus.
+Element_VRSG::Element_VRSG()
+{
+	Name = "VRSG";
+	Colour = 0xFE68FE;
+	MakeGas(*this);
+	MoveLikeGas(*this);
+	MenuSection = SC_GAS;
+	Enabled = 1;
+	Flammable = 500;
+	Hardness = 0;
+	Temperature = 795.15f;
+	HeatConduct = 251;
+	Properties = TYPE_GAS | PROP_DEADLY;
+	LowTemperature = 673.0f;
+	LowTemperatureTransition = PT_VIRS;
+	Description = "Gas Virus. Turns everything it touches into virus.";
+}

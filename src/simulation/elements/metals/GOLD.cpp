@@ -1,0 +1,20 @@
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Kinds.h"
+
+// Gold resists corrosion and reflects a few bands of light.
+Element_GOLD::Element_GOLD()
+{
+	Name = "GOLD";
+	Colour = 0xDCAD2C;
+	ShowInMenu(*this, SC_SOLIDS);
+	MakeSolid(*this);
+	HoldStill(*this);
+	Meltable = 1;
+	Hardness = 0;
+	PhotonReflectWavelengths = 0x3C038100;
+	HeatConduct = 251;
+	Properties = TYPE_SOLID | PROP_CONDUCTS | PROP_NEUTPASS | PROP_HOT_GLOW | PROP_LIFE_DEC;
+	HighTemperature = 1337.0f;
+	HighTemperatureTransition = PT_LAVA;
+	Description = "Corrosion resistant metal, will reverse corrosion of iron.";
+}

@@ -1,0 +1,20 @@
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Kinds.h"
+
+// The solid form of isotope-Z.
+Element_ISZS::Element_ISZS()
+{
+	Name = "ISZS";
+	Colour = 0x662089;
+	ShowInMenu(*this, SC_NUCLEAR);
+	MakeSolid(*this);
+	HoldStill(*this);
+	HotAir = -0.0007f;
+	Meltable = 1;
+	Hardness = 1;
+	Temperature = 140.0f;
+	HeatConduct = 251;
+	HighTemperature = 300.0f;
+	HighTemperatureTransition = PT_ISOZ;
+	Description = "Solid form of ISOZ, slowly decays into PHOT.";
+}

@@ -1,0 +1,15 @@
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Kinds.h"
+
+// A white hole for Newtonian gravity.
+Element_NWHL::Element_NWHL()
+{
+	Name = "WHOL";
+	Colour = 0xFFFFFF;
+	ShowInMenu(*this, SC_SPECIAL);
+	MakeSolid(*this);
+	HoldStill(*this);
+	Hardness = 0;
+	HeatConduct = 186;
+	Description = "White hole, pushes away other particles with gravity. (Requires Newtonian gravity)";
+}

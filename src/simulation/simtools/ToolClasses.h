@@ -1,0 +1,22 @@
+#pragma once
+
+#include "simulation/simtools/SimTool.h"
+
+// The built-in simulation tools, in id order.
+#define QZ_DECLARE_TOOL(className)                                                                                     \
+	class className : public SimTool                                                                                   \
+	{                                                                                                                  \
+	public:                                                                                                            \
+		className();                                                                                                   \
+		int Apply(Simulation &sim, Particle *particle, int x, int y, float strength) override;                         \
+	};
+
+QZ_DECLARE_TOOL(Tool_Heat)
+QZ_DECLARE_TOOL(Tool_Cool)
+QZ_DECLARE_TOOL(Tool_Air)
+QZ_DECLARE_TOOL(Tool_Vac)
+QZ_DECLARE_TOOL(Tool_PGrv)
+QZ_DECLARE_TOOL(Tool_NGrv)
+QZ_DECLARE_TOOL(Tool_Mix)
+
+#undef QZ_DECLARE_TOOL
