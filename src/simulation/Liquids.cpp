@@ -1,5 +1,5 @@
-#include "simulation/Gravity.h"
 #include "common/Random.h"
+#include "simulation/Gravity.h"
 #include "simulation/MovePlan.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"

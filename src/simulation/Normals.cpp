@@ -76,6 +76,10 @@ bool Simulation::IsBlocking(int pt, int x, int y)
 
 bool Simulation::IsBoundary(int pt, int x, int y)
 {
+	// Beyond the pixels next to the world every neighbour lies outside too, so no such pixel is a boundary; this
+	// also keeps the neighbours of a far-away position from overflowing.
+	if (x < -1 || x > XRES || y < -1 || y > YRES)
+		return false;
 	return IsBlocking(pt, x, y) && (!IsBlocking(pt, x, y - 1) || !IsBlocking(pt, x, y + 1) ||
 	                                !IsBlocking(pt, x - 1, y) || !IsBlocking(pt, x + 1, y));
 }

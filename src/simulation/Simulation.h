@@ -284,7 +284,8 @@ private:
 	void ConductSpark(int i, int t, const Element &element, int x, int y);
 	void ExplodeUnderPressure(int i, const Element &element, int x, int y);
 	bool RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt);
-	bool RereadAfterHook(int i, int &x, int &y);
+	bool SurvivesHook(int i, int t, int result);
+	bool Reread(int i, int &x, int &y);
 
 	// Heat (inline, Heat.h) and changes of state (Transitions.cpp). They return the
 	// particle's type afterwards, 0 when it was removed.

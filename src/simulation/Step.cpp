@@ -505,33 +505,37 @@ void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int 
 	p += 0.25f;
 }
 
-// After a script hook the particle may have moved anywhere and become anything; it is
-// read again, and removed if it cannot be updated any more.
-bool Simulation::RereadAfterHook(int i, int &x, int &y)
+// A script hook may have moved its particle anywhere and made it anything. A type that
+// is no element cannot be looked up, so such a particle goes at once.
+bool Simulation::SurvivesHook(int i, int t, int result)
 {
-	Particle &part = parts[i];
-	if (part.type < 0 || part.type >= PT_NUM) {
+	const int now = parts[i].type;
+	if (now < 0 || now >= PT_NUM) {
 		KillParticle(i);
 		return false;
 	}
-	x = PixelOf(part.x);
-	y = PixelOf(part.y);
-	if (!InUpdateArea(x, y)) {
-		KillParticle(i);
-		return false;
-	}
-	return true;
+	return !result && now == t;
+}
+
+// Reads the position again after a routine may have moved the particle; outside the
+// updated area it is removed, as at the start of its frame.
+bool Simulation::Reread(int i, int &x, int &y)
+{
+	x = PixelOf(parts[i].x);
+	y = PixelOf(parts[i].y);
+	if (InUpdateArea(x, y))
+		return true;
+	KillParticle(i);
+	return false;
 }
 
 // The element's own rules and the script's. False ends the particle's frame.
 bool Simulation::RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt)
 {
 	Particle &part = parts[i];
-	const int before = part.type;
-	if (scriptElementUpdate && scriptUpdateModes[before] == SCRIPT_UPDATE_BEFORE) {
-		if (scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap) || part.type != t)
-			return false;
-		if (!RereadAfterHook(i, x, y))
+	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
+		const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
+		if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 			return false;
 	}
 	const Element &element = elements[t];
@@ -543,17 +547,11 @@ bool Simulation::RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpa
 			y = PixelOf(part.y);
 		}
 	}
-	if (scriptElementUpdate) {
-		const int now = part.type;
-		if (now < 0 || now >= PT_NUM) {
-			KillParticle(i);
-			return false;
-		}
-		const int mode = scriptUpdateModes[now];
+	if (scriptElementUpdate && part.type >= 0 && part.type < PT_NUM) {
+		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
-			if (scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap) || part.type != t)
-				return false;
-			if (!RereadAfterHook(i, x, y))
+			const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
+			if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 				return false;
 		}
 	}

@@ -4,6 +4,7 @@
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
 
 #include <cstdint>
 #include <cstring>
@@ -34,7 +35,10 @@ protected:
 		std::memcpy(builtMoves.get(), world->canMove, sizeof(world->canMove));
 	}
 
-	void SetUp() override
+	void SetUp() override { ResetWorld(); }
+
+	// An empty world with the default modes and tables, and the fixed seed.
+	void ResetWorld()
 	{
 		sim = world.get();
 		sim->newtonianGravity->StopWorker();
@@ -64,7 +68,7 @@ protected:
 	// as they are through the frames.
 	void ResetWithFrozenAir()
 	{
-		SetUp();
+		ResetWorld();
 		sim->airField->airMode = 4;
 	}
 

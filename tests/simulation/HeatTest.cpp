@@ -1,0 +1,229 @@
+#include "simulation/WorldFixture.h"
+#include "simulation/elements/ElementList.h"
+
+// Heat moves only when a particle wins its conduction draw, with odds HeatConduct / 250.
+// These tests give the elements involved a conduction of 255, which always wins, so
+// that one frame shows exactly one exchange.
+class HeatTest : public WorldTest
+{
+protected:
+	void SetUp() override { ResetWithFrozenAir(); }
+
+	void AlwaysConducts(int type) { sim->elements[type].HeatConduct = 255; }
+
+	int PutAt(int type, int x, int y, float temp)
+	{
+		const int slot = Put(type, x, y);
+		Part(slot).temp = temp;
+		return slot;
+	}
+};
+
+TEST_F(HeatTest, TwoNeighboursMeetAtTheirAverage)
+{
+	AlwaysConducts(PT_DMND);
+	const int cold = PutAt(PT_DMND, 100, 100, 300.0f);
+	const int hot = PutAt(PT_DMND, 101, 100, 500.0f);
+	Step();
+	EXPECT_FLOAT_EQ(Part(cold).temp, 400.0f);
+	EXPECT_FLOAT_EQ(Part(hot).temp, 400.0f);
+}
+
+TEST_F(HeatTest, FiltersStayOutOfTheHeatOfLightButNotOfWater)
+{
+	AlwaysConducts(PT_FILT);
+	AlwaysConducts(PT_PHOT);
+	AlwaysConducts(PT_WATR);
+	const int filter = PutAt(PT_FILT, 100, 100, 300.0f);
+	const int photon = PutAt(PT_PHOT, 101, 100, 900.0f);
+	Part(photon).vx = Part(photon).vy = 0.0f;
+	sim->BeginFrame();
+	sim->StepParticles(photon, photon);
+	EXPECT_FLOAT_EQ(Part(filter).temp, 300.0f);
+	EXPECT_FLOAT_EQ(Part(photon).temp, 900.0f);
+
+	const int water = PutAt(PT_WATR, 100, 101, 500.0f);
+	sim->StepParticles(water, water);
+	EXPECT_FLOAT_EQ(Part(filter).temp, 400.0f);
+}
+
+TEST_F(HeatTest, PressureRaisesTheBoilingPointOfWater)
+{
+	for (auto [pressure, becomes] : {std::pair{2.0f, PT_WATR}, {0.0f, PT_WTRV}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_WATR);
+		const int water = PutAt(PT_WATR, 100, 100, 373.5f);
+		PressureAt(100, 100) = pressure;
+		Step();
+		EXPECT_EQ(TypeAt(water), becomes) << "pressure " << pressure;
+	}
+}
+
+TEST_F(HeatTest, SteamCondensesIntoWaterOrFreezesIntoRime)
+{
+	for (auto [temp, becomes] : {std::pair{272.9f, PT_RIME}, {273.0f, PT_DSTW}, {380.0f, PT_WTRV}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_WTRV);
+		const int steam = PutAt(PT_WTRV, 100, 100, temp);
+		Step();
+		EXPECT_EQ(TypeAt(steam), becomes) << temp << " K";
+	}
+}
+
+TEST_F(HeatTest, IceMeltsBackIntoWhatItWasOrIntoWater)
+{
+	struct Case
+	{
+		int ctype;
+		float temp;
+		int becomes;
+	};
+	for (auto [ctype, temp, becomes] : {Case{0, 273.15f, PT_WATR}, Case{0, 273.0f, PT_ICEI},
+	                                    Case{PT_ICEI, 280.0f, PT_WATR}, Case{PT_SLTW, 260.0f, PT_SLTW}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_ICEI);
+		const int ice = PutAt(PT_ICEI, 100, 100, temp);
+		Part(ice).ctype = ctype;
+		Step();
+		EXPECT_EQ(TypeAt(ice), becomes) << "ctype " << ctype << " at " << temp;
+	}
+}
+
+TEST_F(HeatTest, LavaSetsIntoStoneAndGlowsByItsHeat)
+{
+	AlwaysConducts(PT_LAVA);
+	const int cooling = PutAt(PT_LAVA, 100, 100, 972.0f);
+	const int molten = PutAt(PT_LAVA, 200, 100, 973.0f);
+	Part(cooling).ctype = Part(molten).ctype = 0;
+	Step();
+	EXPECT_EQ(TypeAt(cooling), PT_STNE);
+	EXPECT_EQ(TypeAt(molten), PT_LAVA);
+	EXPECT_EQ(Part(molten).life, 39); // (973 - 700) / 7
+}
+
+TEST_F(HeatTest, LavaSetsIntoWhatMeltedIt)
+{
+	struct Case
+	{
+		int ctype;
+		float temp;
+		int becomes;
+	};
+	for (auto [ctype, temp, becomes] :
+	     {Case{PT_GLAS, 1000.0f, PT_GLAS}, Case{PT_GLAS, 2000.0f, PT_LAVA}, Case{PT_TUNG, 3000.0f, PT_TUNG},
+	      Case{PT_LAVA, 900.0f, PT_STNE}, Case{PT_PLUT, 500.0f, PT_LAVA}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_LAVA);
+		const int lava = PutAt(PT_LAVA, 100, 100, temp);
+		Part(lava).ctype = ctype;
+		Step();
+		EXPECT_EQ(TypeAt(lava), becomes) << "ctype " << ctype << " at " << temp;
+	}
+}
+
+TEST_F(HeatTest, StoneMeltsIntoLavaThatRemembersIt)
+{
+	AlwaysConducts(PT_STNE);
+	AlwaysConducts(PT_BRMT);
+	const int stone = PutAt(PT_STNE, 100, 100, 1500.0f);
+	const int rust = PutAt(PT_BRMT, 200, 100, 1500.0f);
+	Step();
+	EXPECT_EQ(TypeAt(stone), PT_LAVA);
+	EXPECT_EQ(Part(stone).ctype, PT_STNE);
+	EXPECT_EQ(TypeAt(rust), PT_LAVA);
+	EXPECT_EQ(Part(rust).ctype, PT_BMTL) << "broken metal melts as metal";
+}
+
+TEST_F(HeatTest, BoilingPushesTheAirAside)
+{
+	AlwaysConducts(PT_WATR);
+	PutAt(PT_WATR, 100, 100, 400.0f);
+	Step();
+	EXPECT_FLOAT_EQ(PressureAt(100, 100), 0.5f);
+}
+
+TEST_F(HeatTest, WeakenedMetalBreaksUnderLessPressure)
+{
+	struct Case
+	{
+		float pressure;
+		int tmp, becomes;
+	};
+	for (auto [pressure, tmp, becomes] :
+	     {Case{1.5f, 0, PT_BMTL}, Case{1.5f, 1, PT_BRMT}, Case{2.6f, 0, PT_BRMT}, Case{0.5f, 1, PT_BMTL}}) {
+		ResetWithFrozenAir();
+		const int metal = Put(PT_BMTL, 100, 100);
+		Part(metal).tmp = tmp;
+		PressureAt(100, 100) = pressure;
+		Step();
+		EXPECT_EQ(TypeAt(metal), becomes) << "pressure " << pressure << " tmp " << tmp;
+	}
+}
+
+TEST_F(HeatTest, AParticleThatDoesNotConductNeverChangesStateByHeat)
+{
+	sim->elements[PT_ICEI].HeatConduct = 0;
+	const int ice = PutAt(PT_ICEI, 100, 100, 500.0f);
+	Step(20);
+	EXPECT_EQ(TypeAt(ice), PT_ICEI);
+	EXPECT_FLOAT_EQ(Part(ice).temp, 500.0f);
+	EXPECT_EQ(sim->airField->blockHeat[25][25], 1) << "it counts as insulating the air heat";
+}
+
+TEST_F(HeatTest, TemperaturesStayWithinTheirRange)
+{
+	AlwaysConducts(PT_DMND);
+	const int hot = PutAt(PT_DMND, 100, 100, 20000.0f);
+	const int cold = PutAt(PT_DMND, 200, 100, -50.0f);
+	Step();
+	EXPECT_FLOAT_EQ(Part(hot).temp, MAX_TEMP);
+	EXPECT_FLOAT_EQ(Part(cold).temp, MIN_TEMP);
+}
+
+TEST_F(HeatTest, AmbientHeatWarmsAParticleAndCoolsTheAir)
+{
+	AlwaysConducts(PT_DMND);
+	sim->ambientHeatEnabled = 1;
+	const int stone = PutAt(PT_DMND, 100, 100, 300.0f);
+	sim->ambientHeat[25][25] = 400.0f;
+	sim->BeginFrame(); // moves the air heat
+	const float air = sim->ambientHeat[25][25];
+	sim->StepParticles(0, NPART);
+	const float gain = float((air - 300.0f) * 0.04);
+	EXPECT_FLOAT_EQ(Part(stone).temp, 300.0f + gain);
+	EXPECT_FLOAT_EQ(sim->ambientHeat[25][25], air - gain);
+}
+
+TEST_F(HeatTest, WithoutHeatSimulationWaterBoilsByTouchingFire)
+{
+	sim->legacyHeat = 1;
+	sim->elements[PT_FIRE].Update = nullptr; // fire that stays fire
+	sim->elements[PT_FIRE].Properties &= ~(PROP_LIFE_DEC | PROP_LIFE_KILL | PROP_LIFE_KILL_DEC);
+	const int water = PutAt(PT_WATR, 100, 100, 295.15f);
+	sim->CreateParticle(PLACE_FORCED, 101, 100, PT_FIRE);
+	sim->elements[PT_WATR].Falldown = 0;
+	sim->elements[PT_WATR].Gravity = 0.0f;
+	Step(100);
+	EXPECT_EQ(TypeAt(water), PT_WTRV);
+	EXPECT_FLOAT_EQ(Part(water).temp, 295.15f) << "no heat moves";
+}
+
+TEST_F(HeatTest, WithoutHeatSimulationPressureTurnsOilAndGasIntoEachOther)
+{
+	sim->legacyHeat = 1;
+	struct Case
+	{
+		int type;
+		float pressure;
+		int becomes;
+	};
+	for (auto [type, pressure, becomes] : {Case{PT_OIL, -6.0f, PT_OIL}, Case{PT_OIL, -6.5f, PT_GAS},
+	                                       Case{PT_GAS, 6.0f, PT_GAS}, Case{PT_GAS, 6.5f, PT_OIL}}) {
+		ResetWithFrozenAir();
+		sim->legacyHeat = 1;
+		const int slot = Put(type, 100, 100);
+		PressureAt(100, 100) = pressure;
+		Step();
+		EXPECT_EQ(TypeAt(slot), becomes) << type << " at " << pressure;
+	}
+}

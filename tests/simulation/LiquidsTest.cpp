@@ -1,0 +1,154 @@
+#include "simulation/WorldFixture.h"
+#include "simulation/elements/ElementList.h"
+
+namespace
+{
+class LiquidsTest : public WorldTest
+{
+protected:
+	void MoveOnce(int i, int nt)
+	{
+		Particle &p = Part(i);
+		const int x = PixelOf(p.x), y = PixelOf(p.y);
+		int surroundSpace = 0;
+		for (auto [dx, dy] : Neighbours<1>)
+			surroundSpace += !sim->pmap[y + dy][x + dx];
+		sim->MovePhase(i, p.type, x, y, 0, 0, surroundSpace, nt);
+	}
+
+	// A floor of wall cells under pixel row y.
+	void WallFloorBelow(int y)
+	{
+		for (int cx = 0; cx < XCELLS; cx++)
+			sim->wallMap[y / CELL + 1][cx] = WL_WALL;
+	}
+
+	void FillRow(int type, int y, int x1, int x2)
+	{
+		for (int x = x1; x <= x2; x++)
+			Put(type, x, y);
+	}
+};
+
+// Water on a flat floor runs along the surface of its own kind to the first free pixel, 30 pixels at most, and
+// 10 once it has settled among water only.
+TEST_F(LiquidsTest, WaterOnAFloorRunsSidewaysToTheEndOfItsRow)
+{
+	struct Case
+	{
+		int halfRow;
+		bool settled;
+		bool reaches;
+	};
+	for (auto [halfRow, settled, reaches] : {Case{10, false, true}, Case{28, false, true}, Case{31, false, false},
+	                                         Case{10, true, false}, Case{8, true, true}}) {
+		SetUp();
+		WallFloorBelow(103);
+		FillRow(PT_WATR, 103, 100 - halfRow, 100 + halfRow);
+		const int drop = SlotOf(sim->pmap[103][100]);
+		Part(drop).vy = 1;
+		if (settled)
+			Part(drop).flags |= FLAG_STAGNANT;
+		MoveOnce(drop, settled ? 0 : 3);
+		const int x = PixelOf(Part(drop).x);
+		if (reaches)
+			EXPECT_TRUE(x == 100 - halfRow - 1 || x == 100 + halfRow + 1) << "half row " << halfRow << " at " << x;
+		else
+			EXPECT_EQ(x, 100) << "half row " << halfRow << (settled ? " settled" : "");
+		EXPECT_EQ(PixelOf(Part(drop).y), 103);
+	}
+}
+
+// A column of water standing on a basin: the top particle drops into the first free pixel that lies more than a
+// row below it, searching the body row by row, above before below and left to right.
+TEST_F(LiquidsTest, LevellingDropsWaterIntoTheLowestFreeSpotOfItsBody)
+{
+	for (int y = 50; y < 100; y++)
+		Put(PT_WATR, 100, y);
+	FillRow(PT_WATR, 100, 100, 120);
+	const int top = SlotOf(sim->pmap[50][100]);
+	const int mark = int(Part(top).flags & FLAG_WATEREQUAL);
+	EXPECT_EQ(sim->LevelLiquid(100, 50, top, 50, mark), 0);
+	EXPECT_EQ(Part(top).x, 101);
+	EXPECT_EQ(Part(top).y, 99);
+	EXPECT_EQ(sim->pmap[99][101], MapEntryFor(top, PT_WATR));
+	EXPECT_EQ(sim->pmap[50][100], 0u);
+}
+
+TEST_F(LiquidsTest, LevellingLeavesABodyWithNoLowerRoomAlone)
+{
+	FillRow(PT_WATR, 100, 100, 120);
+	FillRow(PT_WATR, 101, 100, 120);
+	const int i = SlotOf(sim->pmap[100][110]);
+	EXPECT_EQ(sim->LevelLiquid(110, 100, i, 100, 0), 1);
+	EXPECT_EQ(Part(i).x, 110);
+	// Every particle of the body was visited, and carries the other mark now.
+	for (int x = 100; x <= 120; x++)
+		EXPECT_TRUE(Part(SlotOf(sim->pmap[101][x])).flags & FLAG_WATEREQUAL) << x;
+}
+
+// A long winding body chains a run for every pixel row of every bend; the search must reach its far end.
+TEST_F(LiquidsTest, LevellingFollowsAWindingBodyToItsFarEnd)
+{
+	constexpr int columns = 150, top = 100, bottom = 499, left = 10;
+	for (int k = 0; k < columns; k++) {
+		const int x = left + 2 * k;
+		const int first = k == columns - 1 ? 300 : top;
+		for (int y = first; y <= bottom; y++)
+			Put(PT_WATR, x, y);
+		// Columns join alternately at the bottom and at the top; diamond fills the gaps between them.
+		const int bridge = k % 2 == 0 ? bottom : top;
+		for (int y = top; y <= bottom; y++)
+			Put(y == bridge && k < columns - 1 ? PT_WATR : PT_DMND, x + 1, y);
+	}
+	const int start = SlotOf(sim->pmap[top][left]);
+	EXPECT_EQ(sim->LevelLiquid(left, top, start, top, 0), 0);
+	EXPECT_EQ(PixelOf(Part(start).x), left + 2 * (columns - 1));
+	EXPECT_EQ(PixelOf(Part(start).y), 299);
+}
+
+// Two chambers joined under a divider: water poured into one rises in the other until both stand level, which
+// only the levelling search can do, since nothing else moves water upward.
+TEST_F(LiquidsTest, WaterInAUTubeComesToTheSameLevelOnBothSides)
+{
+	constexpr int left = 100, divider = 120, right = 140, end = 159, channelTop = 880, floor = 895, rim = 700;
+	sim->edgeMode = EDGE_SOLID;
+	sim->Clear();
+	auto wall = [&](int x, int y1, int y2) {
+		for (int y = y1; y <= y2; y++)
+			Put(PT_DMND, x, y);
+	};
+	wall(left - 1, rim, floor);
+	wall(end + 1, rim, floor);
+	for (int x = divider; x < right; x++)
+		wall(x, rim, channelTop - 1);
+	int water = 0;
+	for (int y = 820; y <= floor; y++)
+		for (int x = left; x < divider; x++)
+			water += Put(PT_WATR, x, y) >= 0;
+	for (int y = channelTop; y <= floor; y++)
+		for (int x = divider; x < right; x++)
+			water += Put(PT_WATR, x, y) >= 0;
+
+	auto surface = [&](int x1, int x2) {
+		int rows = 0;
+		for (int x = x1; x <= x2; x++) {
+			int y = floor;
+			while (y > 0 && TypeOn(x, y) == PT_WATR)
+				y--;
+			rows += floor - y;
+		}
+		return rows / (x2 - x1 + 1);
+	};
+	sim->waterEqualisation = 0;
+	Step(100);
+	const int rightWithoutLevelling = surface(right, end);
+	EXPECT_LT(rightWithoutLevelling, floor - channelTop + 4) << "water does not climb by itself";
+
+	sim->waterEqualisation = 1;
+	Step(500);
+	EXPECT_EQ(Count(PT_WATR), water);
+	EXPECT_NEAR(surface(left, divider - 1), surface(right, end), 3);
+	EXPECT_GT(surface(right, end), floor - channelTop + 10);
+}
+} // namespace

@@ -1,0 +1,225 @@
+#include "simulation/WorldFixture.h"
+#include "simulation/elements/ElementClasses.h"
+
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// A solid that stays where it is put and keeps its temperature to itself.
+constexpr int Inert = PT_DMND;
+} // namespace
+
+TEST_F(WorldTest, SandPouredOnAFloorHeapsUp)
+{
+	for (int x = 600; x <= 1000; x++)
+		sim->PaintWallCell(x, 800, WL_WALL);
+	for (int frame = 0; frame < 400; frame++) {
+		for (int dx = -1; dx <= 1; dx++)
+			Put(PT_SAND, 800 + dx, 500);
+		Step();
+	}
+	Step(300);
+	auto heightAt = [&](int x) {
+		int top = 799;
+		while (top > 400 && TypeOn(x, top - 1) == PT_SAND)
+			top--;
+		return 800 - top;
+	};
+	EXPECT_GT(Count(PT_SAND), 500);
+	EXPECT_GT(heightAt(800), 15);
+	EXPECT_GT(heightAt(800), heightAt(780));
+	EXPECT_GT(heightAt(780), heightAt(760));
+	EXPECT_GT(heightAt(760), 0) << "the heap spreads";
+}
+
+TEST_F(WorldTest, ParticlesLeavingTheUpdatedAreaAreRemoved)
+{
+	for (auto [x, survives] : {std::pair{3.6f, true}, {3.4f, false}, {1595.4f, true}, {1595.5f, false}}) {
+		ResetWorld();
+		const int slot = Put(Inert, 100, 100);
+		Part(slot).x = x;
+		Step();
+		EXPECT_EQ(TypeAt(slot) == Inert, survives) << "x " << x;
+	}
+}
+
+TEST_F(WorldTest, WallsTakeWhatTheyDoNotLetIn)
+{
+	sim->PaintWallCell(100, 100, WL_DTECT);
+	sim->PaintWallCell(200, 100, WL_WALL);
+	const int metal = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_METL);
+	const int stone = sim->CreateParticle(PLACE_FORCED, 101, 100, Inert);
+	const int stickman = Put(PT_STKM, 200, 100);
+	Step();
+	EXPECT_EQ(TypeAt(metal), 0);
+	EXPECT_EQ(TypeAt(stone), Inert) << "a detector only takes metal and sparks";
+	EXPECT_EQ(TypeAt(stickman), PT_STKM);
+}
+
+TEST_F(WorldTest, LifeCountsDownAndEndsAsTheElementSays)
+{
+	sim->elements[Inert].Properties = TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC;
+	sim->elements[PT_GLAS].Properties = TYPE_SOLID | PROP_LIFE_DEC;
+	const int ending = Put(Inert, 100, 100);
+	Part(ending).life = 1;
+	const int idle = Put(PT_GLAS, 110, 100);
+	sim->BeginFrame();
+	EXPECT_EQ(TypeAt(ending), 0);
+	EXPECT_EQ(TypeAt(idle), PT_GLAS);
+	EXPECT_EQ(Part(idle).life, 0);
+}
+
+TEST_F(WorldTest, APausedWorldStillShowsEditsButDoesNotAge)
+{
+	sim->paused = 1;
+	const int slot = Put(PT_FIRE, 100, 100);
+	const int life = Part(slot).life;
+	sim->pmap[100][100] = 0;
+	Part(slot).x = 120.0f;
+	sim->BeginFrame();
+	EXPECT_EQ(TypeOn(120, 100), PT_FIRE);
+	EXPECT_EQ(Part(slot).life, life);
+}
+
+TEST_F(WorldTest, TheMapShowsTheHighestSlotUnlessThatOneNeverOverwrites)
+{
+	const int low = Put(Inert, 100, 100);
+	const int high = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_GLAS);
+	const int lowFirst = Put(Inert, 200, 100);
+	const int filter = sim->CreateParticle(PLACE_FORCED, 200, 100, PT_FILT);
+	sim->BeginFrame();
+	EXPECT_EQ(sim->pmap[100][100], MapEntryFor(high, PT_GLAS));
+	EXPECT_EQ(sim->pmap[100][200], MapEntryFor(lowFirst, Inert));
+	EXPECT_EQ(sim->stackCount[100][100], 2);
+	(void)low;
+	(void)filter;
+}
+
+TEST_F(WorldTest, OneFrameRunsWhilePausedForEachFrameToRender)
+{
+	sim->elements[Inert].Properties = TYPE_SOLID | PROP_LIFE_DEC;
+	const int slot = Put(Inert, 100, 100);
+	Part(slot).life = 10;
+	sim->paused = 1;
+	sim->framerender = 1;
+	for (int tick = 0; tick < 3; tick++)
+		Step();
+	EXPECT_EQ(Part(slot).life, 9);
+	EXPECT_EQ(sim->framerender, 0);
+}
+
+TEST_F(WorldTest, AHugePileOnOnePixelCollapsesIntoABlackHole)
+{
+	for (int n = 0; n < 1600; n++)
+		sim->CreateParticle(PLACE_FORCED, 300, 300, Inert);
+	// A particle that went somewhere no pixel is does not trouble the check.
+	Part(Put(PT_GLAS, 10, 10)).x = std::numeric_limits<float>::quiet_NaN();
+	sim->forceStackCheck = true;
+	sim->BeginFrame();
+	EXPECT_EQ(Count(Inert), 0);
+	ASSERT_EQ(Count(PT_NBHL), 1);
+	const int hole = SlotOf(sim->pmap[300][300]);
+	EXPECT_EQ(TypeAt(hole), PT_NBHL);
+	EXPECT_EQ(Part(hole).tmp, 1600);
+	EXPECT_FLOAT_EQ(Part(hole).temp, MAX_TEMP);
+}
+
+TEST_F(WorldTest, AnEholeCellHoldsAPileThatIsNotHuge)
+{
+	sim->PaintWallCell(300, 300, WL_EHOLE);
+	for (int n = 0; n < 1500; n++)
+		sim->CreateParticle(PLACE_FORCED, 300, 300, Inert);
+	for (int frame = 0; frame < 20; frame++) {
+		sim->forceStackCheck = true;
+		sim->BeginFrame();
+	}
+	EXPECT_EQ(Count(Inert), 1500);
+}
+
+TEST_F(WorldTest, LoveGrowsIntoItsPicture)
+{
+	Put(PT_LOVE, 100, 100);
+	sim->BeginFrame();
+	int cells = 0;
+	for (int dx = 0; dx < 9; dx++)
+		for (int dy = 0; dy < 9; dy++) {
+			const bool drawn = Element_LOVE::InPicture(dx, dy);
+			cells += drawn;
+			EXPECT_EQ(TypeOn(99 + dx, 99 + dy) == PT_LOVE, drawn) << dx << "," << dy;
+		}
+	EXPECT_EQ(Count(PT_LOVE), cells);
+}
+
+TEST_F(WorldTest, ParticlesOfNoElementAreRemovedBeforeAnythingReadsThem)
+{
+	for (bool paused : {false, true}) {
+		ResetWorld();
+		sim->paused = paused;
+		for (int type : {256, 300, -7, 1 << 30}) {
+			const int slot = Put(Inert, 100, 100);
+			Part(slot).type = type;
+			sim->BeginFrame();
+			EXPECT_EQ(TypeAt(slot), 0) << "type " << type << (paused ? " paused" : "");
+			EXPECT_EQ(sim->pmap[100][100], 0u);
+		}
+	}
+}
+
+namespace
+{
+// Script hooks that misbehave, as scripts can.
+int MoveOutOfTheWorld(Simulation &sim, int i, int, int, int, int, Particle *, ParticleMap &)
+{
+	sim.parts[i].x = std::numeric_limits<float>::quiet_NaN();
+	return 0;
+}
+
+int MoveToTheEdge(Simulation &sim, int i, int, int, int, int, Particle *, ParticleMap &)
+{
+	sim.parts[i].x = 1599.0f;
+	return 0;
+}
+
+int BecomeNoElement(Simulation &sim, int i, int, int, int, int, Particle *, ParticleMap &)
+{
+	sim.parts[i].type = 999;
+	return 0;
+}
+} // namespace
+
+TEST_F(WorldTest, AParticleAScriptMovedAwayOrBrokeIsRemoved)
+{
+	for (auto hook : {&MoveOutOfTheWorld, &MoveToTheEdge, &BecomeNoElement}) {
+		for (int mode : {SCRIPT_UPDATE_BEFORE, SCRIPT_UPDATE_AFTER, SCRIPT_UPDATE_REPLACE}) {
+			ResetWorld();
+			sim->scriptElementUpdate = hook;
+			sim->scriptUpdateModes[PT_WATR] = mode;
+			const int slot = Put(PT_WATR, 100, 100);
+			Step();
+			EXPECT_EQ(TypeAt(slot), 0) << "mode " << mode;
+		}
+	}
+}
+
+TEST_F(WorldTest, TheSameSeedAndEditsGiveTheSameWorld)
+{
+	auto run = [&] {
+		ResetWorld();
+		sim->waterEqualisation = 1;
+		sim->ambientHeatEnabled = 1;
+		for (int x = 500; x <= 1100; x++)
+			sim->PaintWallCell(x, 700, WL_WALL);
+		for (int frame = 0; frame < 120; frame++) {
+			Put(PT_SAND, 700, 300);
+			Put(PT_WATR, 800, 300);
+			Put(PT_LAVA, 900, 300);
+			Put(PT_FIRE, 760, 650);
+			Put(PT_GAS, 840, 650);
+			Step();
+		}
+		return WorldHash(*sim);
+	};
+	const auto first = run();
+	EXPECT_EQ(run(), first);
+}
