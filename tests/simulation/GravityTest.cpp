@@ -1,4 +1,7 @@
+#include "WorldFixture.h"
+
 #include "simulation/Gravity.h"
+#include "simulation/elements/ElementList.h"
 
 #include <gtest/gtest.h>
 
@@ -164,5 +167,50 @@ TEST_F(GravityTest, WallsChangedBetweenExchangesDoNotRaceTheWorker)
 	gravity->UpdateMask();
 	PublishMass(300, 100, 5.0f);
 	EXPECT_GT(gravity->GravityX()[100][290], 0.0f);
+}
+
+// The same solver inside a world: a gravity well pulls loose matter towards it.
+class WorldGravityTest : public WorldTest
+{
+protected:
+	static constexpr int PGRV = 4;
+
+	// A frame with a well held down at (x, y), as the game runs it while the tool is held.
+	void FrameWithWell(int x, int y)
+	{
+		sim->newtonianGravity->WaitForWorker();
+		sim->BeginFrame();
+		sim->ApplyToolBox(x - 4, y - 4, x + 4, y + 4, PGRV, 20.0f);
+		sim->StepParticles(0, NPART);
+		sim->EndFrame();
+	}
+};
+
+TEST_F(WorldGravityTest, DustFallsTowardsAWell)
+{
+	sim->gravityMode = GRAVITY_OFF;
+	const int dust = Put(PT_DUST, 400, 400);
+	ASSERT_GE(dust, 0);
+	sim->newtonianGravity->StartWorker();
+	for (int frame = 0; frame < 12; frame++)
+		FrameWithWell(600, 400);
+	EXPECT_GT(Part(dust).x, 401.0f) << "pulled right, towards the well";
+	EXPECT_NEAR(Part(dust).y, 400.0f, 1.0f);
+	EXPECT_GT(Part(dust).vx, 0.0f);
+}
+
+TEST_F(WorldGravityTest, GravityWallBoxShieldsWhatIsInside)
+{
+	sim->gravityMode = GRAVITY_OFF;
+	sim->PaintWallBox(380, 380, 420, 420, WL_GRVTY);
+	sim->PaintWallBox(384, 384, 416, 416, WL_ERASE);
+	const int inside = Put(PT_DUST, 400, 400);
+	const int outside = Put(PT_DUST, 400, 300);
+	sim->newtonianGravity->StartWorker();
+	for (int frame = 0; frame < 12; frame++)
+		FrameWithWell(600, 350);
+	EXPECT_EQ(Part(inside).vx, 0.0f);
+	EXPECT_EQ(Part(inside).x, 400.0f);
+	EXPECT_GT(Part(outside).vx, 0.0f);
 }
 } // namespace

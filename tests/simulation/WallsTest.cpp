@@ -1,0 +1,179 @@
+#include "WorldFixture.h"
+
+#include "simulation/Brush.h"
+#include "simulation/Signs.h"
+#include "simulation/elements/ElementList.h"
+
+#include <climits>
+
+namespace
+{
+class WallsTest : public WorldTest
+{
+protected:
+	std::uint8_t &Wall(int cx, int cy) { return sim->wallMap[cy][cx]; }
+	int CountWalls(int wall)
+	{
+		int n = 0;
+		for (auto &row : sim->wallMap)
+			for (auto cell : row)
+				n += cell == wall;
+		return n;
+	}
+};
+
+TEST_F(WallsTest, BrushPaintsARectangleOfCells)
+{
+	Brush brush({8, 4});
+	EXPECT_EQ(sim->PaintWalls(100, 100, 0, 0, WL_WALL, &brush), 1);
+	EXPECT_EQ(CountWalls(WL_WALL), 5 * 3);
+	EXPECT_EQ(Wall(23, 24), WL_WALL);
+	EXPECT_EQ(Wall(27, 26), WL_WALL);
+	sim->PaintWalls(INT_MAX, INT_MAX, INT_MAX, INT_MAX, WL_WALL, nullptr);
+	EXPECT_EQ(Wall(399, 224), WL_WALL) << "a script's huge radius covers the corner";
+}
+
+TEST_F(WallsTest, StreamlinesKeepTheirDistance)
+{
+	Brush brush({20, 20});
+	sim->PaintWalls(100, 100, 0, 0, WL_STRM, &brush);
+	EXPECT_EQ(CountWalls(WL_STRM), 1);
+	EXPECT_EQ(Wall(25, 25), WL_STRM);
+	sim->PaintWallCell(104, 104, WL_STRM);
+	EXPECT_EQ(CountWalls(WL_STRM), 1) << "a neighbour already holds one";
+	sim->PaintWallCell(108, 108, WL_STRM);
+	EXPECT_EQ(CountWalls(WL_STRM), 2);
+}
+
+TEST_F(WallsTest, FanCellsStartStill)
+{
+	sim->PaintWallCell(40, 40, WL_FAN);
+	sim->fanVelocityX[10][10] = 3.0f;
+	sim->fanVelocityY[10][10] = -1.0f;
+	sim->PaintWallCell(40, 40, WL_FAN);
+	EXPECT_EQ(sim->fanVelocityX[10][10], 0.0f);
+	EXPECT_EQ(sim->fanVelocityY[10][10], 0.0f);
+}
+
+TEST_F(WallsTest, GravityWallChangesAreNoted)
+{
+	struct Case
+	{
+		int before, painted;
+		bool noted;
+	};
+	for (const Case c : {Case{WL_ERASE, WL_GRVTY, true}, Case{WL_GRVTY, WL_WALL, true}, Case{WL_GRVTY, WL_ERASE, true},
+	                     Case{WL_WALL, WL_CNDTR, false}, Case{WL_ERASE, WL_WALL, false}}) {
+		SetUp();
+		Wall(10, 10) = std::uint8_t(c.before);
+		sim->gravityWallChanged = false;
+		sim->PaintWallCell(40, 40, c.painted);
+		EXPECT_EQ(sim->gravityWallChanged, c.noted) << c.before << " to " << c.painted;
+	}
+}
+
+TEST_F(WallsTest, EraseAllTakesParticlesSignsAndWall)
+{
+	Wall(10, 10) = WL_WALL;
+	Put(PT_DUST, 41, 42);
+	sim->CreateParticle(PLACE_PLAIN, 43, 43, PT_PHOT);
+	sim->signs.emplace_back("edge", 44, 44, 0);
+	sim->signs.emplace_back("beyond", 45, 44, 0);
+	sim->PaintWallCell(40, 40, WL_ERASEA);
+	EXPECT_EQ(Wall(10, 10), WL_ERASE);
+	EXPECT_EQ(Count(PT_DUST) + Count(PT_PHOT), 0);
+	ASSERT_EQ(sim->signs.size(), 1u);
+	EXPECT_EQ(sim->signs[0].text, "beyond");
+}
+
+TEST_F(WallsTest, BoxPaintsEveryCellItsPixelsTouch)
+{
+	// Pixels 10..13 lie in cells 2 and 3.
+	sim->PaintWallBox(10, 10, 13, 13, WL_WALL);
+	EXPECT_EQ(CountWalls(WL_WALL), 4);
+	EXPECT_EQ(Wall(2, 2), WL_WALL);
+	EXPECT_EQ(Wall(3, 3), WL_WALL);
+
+	SetUp();
+	sim->PaintWallBox(INT_MIN, 0, INT_MAX, 0, WL_WALL);
+	EXPECT_EQ(CountWalls(WL_WALL), XCELLS);
+}
+
+TEST_F(WallsTest, LineOfWallsIsConnected)
+{
+	sim->PaintWallLine(0, 0, 40, 20, 0, 0, WL_WALL, nullptr);
+	// One cell every four pixels along x, with the extra plot after each step in y.
+	EXPECT_EQ(Wall(0, 0), WL_WALL);
+	EXPECT_EQ(Wall(10, 5), WL_WALL);
+	EXPECT_EQ(Wall(5, 2), WL_WALL);
+	EXPECT_EQ(Wall(9, 2), WL_ERASE);
+}
+
+TEST_F(WallsTest, FloodFillsTheInsideOfAClosedBox)
+{
+	sim->PaintWallBox(100, 100, 160, 100, WL_WALL);
+	sim->PaintWallBox(100, 140, 160, 140, WL_WALL);
+	sim->PaintWallBox(100, 100, 100, 140, WL_WALL);
+	sim->PaintWallBox(160, 100, 160, 140, WL_WALL);
+	const int ring = CountWalls(WL_WALL);
+	EXPECT_EQ(sim->FloodFillWalls(120, 120, WL_WALL, -1), 1);
+	EXPECT_EQ(CountWalls(WL_WALL), 16 * 11) << "the ring and the 14 x 9 cells inside";
+	EXPECT_GT(CountWalls(WL_WALL), ring);
+	EXPECT_EQ(Wall(24, 24), WL_ERASE) << "outside stays empty";
+	EXPECT_EQ(sim->FloodFillWalls(100, 100, WL_CNDTR, -1), 1) << "started on a wall";
+	EXPECT_EQ(CountWalls(WL_CNDTR), 0);
+}
+
+TEST_F(WallsTest, EraseFloodTakesFourConnectedCellsOfOneWall)
+{
+	for (int cx = 20; cx <= 22; cx++)
+		Wall(cx, 20) = WL_CNDTR;
+	Wall(22, 21) = WL_CNDTR;
+	Wall(23, 22) = WL_CNDTR; // touches only at a corner
+	EXPECT_EQ(sim->FloodFillWalls(300, 300, WL_ERASE, -1), 0) << "nothing to erase";
+	EXPECT_EQ(sim->FloodFillWalls(81, 81, WL_ERASE, -1), 1);
+	EXPECT_EQ(CountWalls(WL_CNDTR), 1);
+	EXPECT_EQ(Wall(23, 22), WL_CNDTR);
+}
+
+TEST_F(WallsTest, FloodsThatCouldNeverEndChangeNothing)
+{
+	EXPECT_EQ(sim->FloodFillWalls(-5, 100, WL_WALL, -1), 1);
+	EXPECT_EQ(sim->FloodFillWalls(100, 900, WL_WALL, -1), 1);
+	// Erasing everything over empty cells leaves them empty, and so covered again.
+	EXPECT_EQ(sim->FloodFillWalls(100, 100, WL_ERASEA, WL_ERASE), 1);
+	EXPECT_EQ(CountWalls(WL_ERASE), XCELLS * YCELLS);
+	EXPECT_EQ(sim->FloodFillWalls(100, 100, WL_ERASE, WL_ERASE), 1);
+}
+
+TEST_F(WallsTest, ClearingTheWorldKeepsFansAndAir)
+{
+	Wall(10, 10) = WL_WALL;
+	Wall(399, 224) = WL_GRVTY;
+	sim->electricMap[5][5] = 3;
+	sim->fanVelocityX[7][7] = 2.0f;
+	PressureAt(200, 200) = 4.0f;
+	Put(PT_DUST, 100, 100);
+	Put(PT_DUST, 1599, 899);
+	sim->signs.emplace_back("a sign", 1599, 899, 0);
+	sim->gravityWallChanged = false;
+	sim->ClearRect(0, 0, XRES - 1, YRES - 1);
+	EXPECT_EQ(Count(PT_DUST), 0);
+	EXPECT_EQ(CountWalls(WL_ERASE), XCELLS * YCELLS);
+	EXPECT_EQ(sim->electricMap[5][5], 0);
+	EXPECT_TRUE(sim->signs.empty());
+	EXPECT_TRUE(sim->gravityWallChanged);
+	EXPECT_EQ(sim->fanVelocityX[7][7], 2.0f);
+	EXPECT_EQ(PressureAt(200, 200), 4.0f);
+}
+
+TEST_F(WallsTest, ClearingARectangleIncludesItsEdges)
+{
+	const int inside = Put(PT_DUST, 110, 110);
+	const int outside = Put(PT_DUST, 111, 110);
+	Part(inside).x = 110.5f;
+	sim->ClearRect(100, 100, 10, 10);
+	EXPECT_EQ(TypeAt(inside), 0);
+	EXPECT_EQ(TypeAt(outside), PT_DUST);
+}
+} // namespace
