@@ -6,7 +6,7 @@
 #include <cmath>
 
 // Light that is blocked or that crosses a glass surface needs the outward normal of the surface it meets. The
-// surface is found on the pixel grid: step back along the velocity to the first boundary pixel, walk along the
+// surface is found on the pixel grid: step along the velocity to the first boundary pixel, walk along the
 // boundary to either side, and take the normal of the chord between the two ends of the walk.
 
 namespace
@@ -20,7 +20,8 @@ constexpr int continuationMask[8] = {0x83, 0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0
 
 // The walks to either side take at most this many steps each.
 constexpr int boundaryWalkRounds = 10;
-// From the particle's position the search steps back this many sixteenths of its velocity for a boundary.
+// From the particle's position the search for a boundary steps ahead by a sixteenth of its velocity, this many
+// times at most.
 constexpr int boundarySearchSteps = 20;
 
 constexpr int allBands = 0x3FFFFFFF;

@@ -18,19 +18,7 @@ constexpr int aboveStart = 0, aboveRow = 1, belowStart = 2, belowRow = 3, runDon
 
 bool IsWireCell(const Simulation &sim, int cx, int cy)
 {
-	if (!InCellGrid(cx, cy))
-		return false;
-	switch (sim.wallMap[cy][cx]) {
-	case WL_CNDTW:
-	case WL_EWALL:
-	case WL_DTECT:
-	case WL_LIQD:
-	case WL_CNDTR:
-	case WL_EHOLE:
-		return true;
-	default:
-		return false;
-	}
+	return InCellGrid(cx, cy) && IsConductiveWall(sim.wallMap[cy][cx]);
 }
 
 bool IsChargeableWire(const Simulation &sim, int cx, int cy)

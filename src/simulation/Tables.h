@@ -28,6 +28,13 @@ constexpr int UI_WALLCOUNT = 18;
 // A cell's electric charge when a wire is charged; it runs down by one a frame.
 constexpr std::uint8_t WIRE_CHARGE = 16;
 
+// The walls that carry charge: sparks charge them, and a charge spreads along them.
+constexpr bool IsConductiveWall(int wall)
+{
+	return wall == WL_CNDTW || wall == WL_EWALL || wall == WL_DTECT || wall == WL_LIQD || wall == WL_CNDTR ||
+	       wall == WL_EHOLE;
+}
+
 struct WallTypeInfo
 {
 	std::uint32_t colour; // 0xRRGGBB

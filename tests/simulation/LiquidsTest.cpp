@@ -59,6 +59,29 @@ TEST_F(LiquidsTest, WaterOnAFloorRunsSidewaysToTheEndOfItsRow)
 	}
 }
 
+// Where gravity points elsewhere the liquid spreads across it, whichever way that is: water that falls upward
+// runs along a ceiling just as it runs along a floor.
+TEST_F(LiquidsTest, LiquidSpreadsAcrossGravityInAnyDirection)
+{
+	for (auto [halfRow, reaches] : {std::pair{10, true}, {29, true}, {30, false}}) {
+		SetUp();
+		sim->elements[PT_WATR].Gravity = -0.1f;
+		for (int cx = 0; cx < XCELLS; cx++)
+			sim->wallMap[24][cx] = WL_WALL;
+		FillRow(PT_WATR, 100, 100 - halfRow, 100 + halfRow);
+		const int drop = SlotOf(sim->pmap[100][100]);
+		Part(drop).vy = -1;
+		Particle &p = Part(drop);
+		sim->MovePhase(drop, PT_WATR, 100, 100, 0, -0.1f, 3, 3);
+		const int x = PixelOf(p.x);
+		if (reaches)
+			EXPECT_TRUE(x == 100 - halfRow - 1 || x == 100 + halfRow + 1) << "half row " << halfRow << " at " << x;
+		else
+			EXPECT_EQ(x, 100) << "half row " << halfRow;
+		EXPECT_EQ(PixelOf(p.y), 100);
+	}
+}
+
 // A column of water standing on a basin: the top particle drops into the first free pixel that lies more than a
 // row below it, searching the body row by row, above before below and left to right.
 TEST_F(LiquidsTest, LevellingDropsWaterIntoTheLowestFreeSpotOfItsBody)

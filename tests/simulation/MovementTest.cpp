@@ -214,6 +214,16 @@ TEST_F(MovementTest, OnlyAMarchSeesWhatLiesBetweenStartAndLanding)
 	EXPECT_EQ(std::abs(PixelOf(Part(fast).y) - 110), 1);
 }
 
+TEST_F(MovementTest, AFastParticleEndsItsMarchInsideTheFirstEholeCell)
+{
+	PutWallCell(27, 25, WL_EHOLE);
+	const int i = Put(PT_WATR, 100, 100);
+	Part(i).vx = 20;
+	MoveOnce(i);
+	EXPECT_EQ(PixelOf(Part(i).x), 108);
+	EXPECT_EQ(PixelOf(Part(i).y), 100);
+}
+
 TEST_F(MovementTest, AStickmanWrappingRoundTheLoopTakesItsLegsAlong)
 {
 	sim->edgeMode = EDGE_LOOP;
