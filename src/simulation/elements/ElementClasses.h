@@ -10,6 +10,7 @@
 #include "simulation/elements/liquids/SOAP.h"
 #include "simulation/elements/special/LOLZ.h"
 #include "simulation/elements/special/LOVE.h"
+#include "simulation/elements/special/NONE.h"
 #include "simulation/elements/stickmen/STKM.h"
 
 // The members every element class has: the constructor that fills its record and its

@@ -10,7 +10,7 @@
 // this list in ElementClasses.h; an element whose routines other code calls has a
 // header of its own (Own), which ElementClasses.h includes.
 #define QZ_ELEMENTS(X)                                                                                                 \
-	X(0, NONE, NONE, Plain)                                                                                            \
+	X(0, NONE, NONE, Own)                                                                                              \
 	X(1, DUST, DUST, Plain)                                                                                            \
 	X(2, WATR, WATR, Plain)                                                                                            \
 	X(3, OIL, OIL, Plain)                                                                                              \

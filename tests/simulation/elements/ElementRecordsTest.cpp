@@ -11,6 +11,25 @@
 
 namespace
 {
+// The short names in id order, as saves and scripts know them.
+constexpr const char *shortNames[] = {
+    "NONE",   "DUST",  "WATR",  "OIL",   "FIRE",  "STNE",  "LAVA", "GUNP", "NITR", "CLNE", "GAS",  "PLEX",  "GOO",
+    "ICEI",   "METL",  "SPRK",  "SNOW",  "WOOD",  "NEUT",  "PLUT", "PLNT", "ACID", "VOID", "WTRV", "CNCT",  "DSTW",
+    "SALT",   "SLTW",  "DMND",  "BMTL",  "BRMT",  "PHOT",  "URAN", "WAX",  "MWAX", "PSCN", "NSCN", "LNTG",  "INSL",
+    "BHOL",   "WHOL",  "RBDM",  "LRBD",  "NTCT",  "SAND",  "GLAS", "PTCT", "BGLA", "THDR", "PLSM", "ETRD",  "NICE",
+    "NBLE",   "BTRY",  "LCRY",  "STKM",  "SWCH",  "SMKE",  "DESL", "COAL", "LO2",  "O2",   "INWR", "YEST",  "DYST",
+    "THRM",   "GLOW",  "BRCK",  "HFLM",  "FIRW",  "FUSE",  "FSEP", "AMTR", "BCOL", "PCLN", "HSWC", "IRON",  "MORT",
+    "LIFE",   "DLAY",  "CO2",   "DRIC",  "CBNW",  "STOR",  "PVOD", "CONV", "CAUS", "LIGH", "TESC", "DEST",  "SPNG",
+    "RIME",   "FOG",   "BCLN",  "LOVE",  "DEUT",  "WARP",  "PUMP", "FWRK", "PIPE", "FRZZ", "FRZW", "GRAV",  "BIZR",
+    "BIZRG",  "BIZRS", "INST",  "ISOZ",  "ISZS",  "PRTI",  "PRTO", "PSTE", "PSTS", "ANAR", "VINE", "INVIS", "116",
+    "SPAWN2", "SPAWN", "SHLD1", "SHLD2", "SHLD3", "SHLD4", "LOLZ", "WIFI", "FILT", "ARAY", "BRAY", "STKM2", "BOMB",
+    "C5",     "SING",  "QRTZ",  "PQRT",  "EMP",   "BREC",  "ELEC", "ACEL", "DCEL", "BANG", "IGNT", "BOYL",  "GEL",
+    "TRON",   "TTAN",  "EXOT",  "146",   "EMBR",  "H2",    "SOAP", "NBHL", "NWHL", "MERC", "PBCN", "GPMP",  "CLST",
+    "WIRE",   "GBMB",  "FIGH",  "FRAY",  "RPEL",  "PPIP",  "DTEC", "DMG",  "TSNS", "VIBR", "BVBR", "CRAY",  "PSTN",
+    "FRME",   "GOLD",  "TUNG",  "PSNS",  "PROT",  "VIRS",  "VRSS", "VRSG", "GRVT", "DRAY", "CRMC", "HEAC",  "SAWD",
+    "POLO",   "RFRG",  "RFGL",  "LSNS",
+};
+
 const std::vector<Element> &Records()
 {
 	static const std::vector<Element> records = BuildElementList();
@@ -41,19 +60,8 @@ TEST(ElementRecords, EveryBuiltInElementIsListedOnceUnderItsIdentifier)
 		EXPECT_EQ(identifier.rfind("DEFAULT_PT_", 0), 0u) << identifier;
 		EXPECT_TRUE(identifiers.insert(identifier).second) << identifier << " twice";
 	}
-	for (auto [id, identifier] : {std::pair{0, "DEFAULT_PT_NONE"},
-	                              {1, "DEFAULT_PT_DUST"},
-	                              {2, "DEFAULT_PT_WATR"},
-	                              {68, "DEFAULT_PT_HFLM"},
-	                              {104, "DEFAULT_PT_BIZRG"},
-	                              {116, "DEFAULT_PT_116"},
-	                              {119, "DEFAULT_PT_SHLD1"},
-	                              {128, "DEFAULT_PT_STKM2"},
-	                              {139, "DEFAULT_PT_BANG"},
-	                              {146, "DEFAULT_PT_146"},
-	                              {150, "DEFAULT_PT_NBHL"},
-	                              {185, "DEFAULT_PT_LSNS"}})
-		EXPECT_STREQ(Record(id).Identifier, identifier) << "id " << id;
+	for (int id = 0; id < 186; id++)
+		EXPECT_EQ(Record(id).Identifier, std::string("DEFAULT_PT_") + shortNames[id]) << "id " << id;
 }
 
 TEST(ElementRecords, AllButTheLeftOverBrianElementExist)
@@ -330,4 +338,9 @@ TEST(ElementRecords, DescriptionsAreQuotedExactly)
 		EXPECT_STREQ(Record(id).Description, text);
 	for (const Element &e : Records())
 		EXPECT_STRNE(e.Description, "No description") << e.Name;
+}
+
+TEST(ElementRecords, OnlyTheEraserDrawsItsOwnMenuIcon)
+{
+	EXPECT_EQ(IdsWhere([](const Element &e) { return e.IconGenerator != nullptr; }), std::set<int>{PT_NONE});
 }

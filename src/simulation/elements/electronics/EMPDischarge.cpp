@@ -4,6 +4,8 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/electronics/Probability.h"
 
+#include <cmath>
+
 namespace
 {
 unsigned int Tries(int pulses)
@@ -91,12 +93,13 @@ void BreakIntoBrec(Simulation &sim, int slot, int x, int y)
 		HeatBy(sim.parts[slot], brokenHeat);
 }
 
-// The metal and transmitters round an electronic centre. False when the part is none of
+// The metal and transmitters round an electronic centre, known by their map entry. False when the part is none of
 // them, so that the rules for every centre apply to it.
-bool StrikeNearElectronics(Simulation &sim, int slot, int x, int y, const DischargeOdds &odds)
+bool StrikeNearElectronics(Simulation &sim, MapEntry entry, int x, int y, const DischargeOdds &odds)
 {
+	const int slot = SlotOf(entry);
 	Particle &part = sim.parts[slot];
-	switch (part.type) {
+	switch (TypeOf(entry)) {
 	case PT_BMTL:
 		HeatInSteps(part, odds.metalHeat, metalHeatStep);
 		if (Succeeds(odds.bmtlBreak)) {
@@ -126,10 +129,11 @@ bool StrikeNearElectronics(Simulation &sim, int slot, int x, int y, const Discha
 }
 
 // Delays, ray emitters and switches round any centre.
-void StrikeNearAnyCentre(Simulation &sim, int slot, int x, int y, const DischargeOdds &odds)
+void StrikeNearAnyCentre(Simulation &sim, MapEntry entry, int x, int y, const DischargeOdds &odds)
 {
+	const int slot = SlotOf(entry);
 	Particle &part = sim.parts[slot];
-	switch (part.type) {
+	switch (TypeOf(entry)) {
 	case PT_DLAY:
 		if (Succeeds(odds.dlayRetime))
 			part.temp = float(Random() % 256) + 273.15f;
@@ -149,9 +153,12 @@ void StrikeNearAnyCentre(Simulation &sim, int slot, int x, int y, const Discharg
 }
 
 // The centre's pixel is its position truncated, not rounded. A position far outside the
-// world (saves may hold any) is pulled in only as far as keeps its window outside.
+// world, or none at all (saves may hold any), is pulled in only as far as keeps its
+// window outside.
 int CentreCoordinate(float position, int size)
 {
+	if (std::isnan(position))
+		return -windowRight - 1;
 	return Clamp(SaturateToInt(position), -windowRight - 1, size + windowLeft);
 }
 
@@ -164,9 +171,9 @@ void StrikeAround(Simulation &sim, int cx, int cy, bool electronic, const Discha
 			const MapEntry entry = sim.pmap[y][x];
 			if (!entry)
 				continue;
-			if (electronic && StrikeNearElectronics(sim, SlotOf(entry), x, y, odds))
+			if (electronic && StrikeNearElectronics(sim, entry, x, y, odds))
 				continue;
-			StrikeNearAnyCentre(sim, SlotOf(entry), x, y, odds);
+			StrikeNearAnyCentre(sim, entry, x, y, odds);
 		}
 }
 } // namespace

@@ -6,10 +6,6 @@ Element_INWR::Element_INWR()
 {
 	Name = "INWR";
 	Colour = 0x544141;
-	MakeElectronic(*this);
-	Meltable = 1;
-	Properties = TYPE_SOLID | PROP_CONDUCTS | PROP_LIFE_DEC;
-	HighTemperature = 1687.0f;
-	HighTemperatureTransition = PT_LAVA;
+	MakeSemiconductor(*this);
 	Description = "Insulated Wire. Doesn't conduct to metal or semiconductors.";
 }

@@ -6,11 +6,7 @@ Element_NSCN::Element_NSCN()
 {
 	Name = "NSCN";
 	Colour = 0x505080;
-	MakeElectronic(*this);
-	Meltable = 1;
+	MakeSemiconductor(*this);
 	PhotonReflectWavelengths = 0x00000000;
-	Properties = TYPE_SOLID | PROP_CONDUCTS | PROP_LIFE_DEC;
-	HighTemperature = 1687.0f;
-	HighTemperatureTransition = PT_LAVA;
 	Description = "N-Type Silicon, Will not transfer current to P-Type Silicon.";
 }

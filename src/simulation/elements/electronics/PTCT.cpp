@@ -6,10 +6,6 @@ Element_PTCT::Element_PTCT()
 {
 	Name = "PTCT";
 	Colour = 0x405050;
-	MakeElectronic(*this);
-	Meltable = 1;
-	Properties = TYPE_SOLID | PROP_CONDUCTS | PROP_LIFE_DEC;
-	HighTemperature = 1687.0f;
-	HighTemperatureTransition = PT_LAVA;
+	MakeSemiconductor(*this);
 	Description = "Semi-conductor. Only conducts electricity when cold. (Less than 100C)";
 }
