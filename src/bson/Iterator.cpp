@@ -144,6 +144,13 @@ bool bson_layout::ValueSize(int type, const char *value, const char *end, std::i
 
 void BsonIterator::Init(const BsonBuffer *buffer)
 {
+	if (!buffer->data) {
+		// No bytes at all: nothing to report, and no end to bound a walk by.
+		cursor = end = nullptr;
+		first = 0;
+		broken = 1;
+		return;
+	}
 	const int size = buffer->dataSize;
 	cursor = buffer->data + (size < 4 ? (size > 0 ? size : 0) : 4);
 	end = buffer->data + (size > 0 ? size : 0);
@@ -193,7 +200,7 @@ int BsonIterator::Next()
 
 int BsonIterator::More() const
 {
-	if (end && cursor >= end)
+	if (!cursor || (end && cursor >= end))
 		return 0;
 	return static_cast<unsigned char>(cursor[0]);
 }
