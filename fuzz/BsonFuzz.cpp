@@ -20,7 +20,7 @@ void Walk(BsonIterator &it, int depth)
 {
 	for (int type = it.Next(); type; type = it.Next()) {
 		sink = std::int64_t(std::strlen(it.Key()));
-		sink = it.Int() + it.Long() + (it.Double() > 0) + it.Bool();
+		sink = std::int64_t(std::uint64_t(it.Int()) + std::uint64_t(it.Long()) + (it.Double() > 0) + it.Bool());
 		switch (type) {
 		case BSON_STRING:
 		case BSON_CODE:
