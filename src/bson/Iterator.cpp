@@ -107,11 +107,18 @@ bool bson_layout::ValueSize(int type, const char *value, const char *end, std::i
 	case BSON_ARRAY:
 		known = counted(5, 0);
 		break;
-	case BSON_CODEWSCOPE:
-		// Total, code length, the code, and a scope document of at least 5 bytes.
+	case BSON_CODEWSCOPE: {
+		// Total, code length, the code, and a scope document of at least 5 bytes that
+		// ends within the total.
 		known = counted(14, 0) && Fits(value, 8, end) && ReadInt32(value + 4) >= 1 &&
 		        std::int64_t(ReadInt32(value + 4)) <= size - 13;
+		if (known) {
+			const std::int64_t scopeAt = 8 + std::int64_t(ReadInt32(value + 4));
+			known = Fits(value, scopeAt + 4, end) && ReadInt32(value + scopeAt) >= 5 &&
+			        scopeAt + ReadInt32(value + scopeAt) <= size;
+		}
 		break;
+	}
 	case BSON_BINDATA:
 		known = counted(0, 5) && Fits(value, 5, end) &&
 		        (static_cast<unsigned char>(value[4]) != BSON_BIN_BINARY_OLD || size >= 9);

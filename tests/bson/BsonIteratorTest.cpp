@@ -153,6 +153,16 @@ TEST(BsonIterator, ElementsMustLieWhollyInsideTheData)
 		EXPECT_TRUE(view.it.broken);
 	}
 	{
+		// Code with a scope document whose own length runs past the element.
+		Bytes value = Int32(4 + 4 + 2 + 5);
+		for (Bytes part : {Int32(2), Bytes{'x', 0}, Int32(50), Bytes{0}})
+			value.insert(value.end(), part.begin(), part.end());
+		Bytes scoped = Document({Element(BSON_CODEWSCOPE, "c", value)});
+		SizedView view(scoped, int(scoped.size()));
+		EXPECT_EQ(view.it.Next(), 0) << "a scope longer than its element";
+		EXPECT_TRUE(view.it.broken);
+	}
+	{
 		Bytes noKeyEnd = {9, 0, 0, 0, BSON_NULL, 'k', 'e', 'y', 'z'};
 		SizedView view(noKeyEnd, int(noKeyEnd.size()));
 		EXPECT_EQ(view.it.Next(), 0) << "a key without its zero byte";
