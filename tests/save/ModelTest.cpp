@@ -11,18 +11,7 @@ namespace
 {
 Particle Dust(float x, float y)
 {
-	Particle part{};
-	part.type = PT_DUST;
-	part.x = x;
-	part.y = y;
-	part.temp = 295.15f;
-	return part;
-}
-
-void Add(GameSave &save, const Particle &part)
-{
-	save.parts.push_back(part);
-	save.partsCount++;
+	return MakeParticle(PT_DUST, x, y);
 }
 
 // The authors record written as a document.
@@ -50,7 +39,7 @@ struct AuthorsDocument
 TEST(SaveModel, StatesOfDecodingAndDropping)
 {
 	GameSave built(2, 2);
-	Add(built, Dust(1, 1));
+	AddParticle(built, Dust(1, 1));
 	built.DropDecodedData();
 	EXPECT_FALSE(built.IsEncodedOnly()) << "a built save has no bytes to go back to";
 	EXPECT_EQ(built.partsCount, 1);
@@ -85,8 +74,8 @@ TEST(SaveModel, AQuarterTurnTurnsParticlesFansAndSize)
 	GameSave stamp(10, 5);
 	Particle moving = Dust(3, 2);
 	moving.vx = 1;
-	Add(stamp, moving);
-	Add(stamp, Dust(39, 19));
+	AddParticle(stamp, moving);
+	AddParticle(stamp, Dust(39, 19));
 	stamp.wallMap[0][0] = 5;
 	stamp.fanVx[0][0] = 1;
 	stamp.vxMap[0][0] = 2;
@@ -112,8 +101,8 @@ TEST(SaveModel, AQuarterTurnTurnsParticlesFansAndSize)
 TEST(SaveModel, MovingOnePixelDropsWhatFallsOff)
 {
 	GameSave stamp(2, 1);
-	Add(stamp, Dust(0, 0));
-	Add(stamp, Dust(7, 3));
+	AddParticle(stamp, Dust(0, 0));
+	AddParticle(stamp, Dust(7, 3));
 	stamp.signs.emplace_back("gone", 7, 0, 0);
 	stamp.wallMap[0][1] = 8;
 	stamp.ApplyTransform({1, 0, 0, 1}, {1, 0});
@@ -128,8 +117,8 @@ TEST(SaveModel, MovingOnePixelDropsWhatFallsOff)
 TEST(SaveModel, TurningTheWholeWorldKeepsWhatFitsUnderItsHeight)
 {
 	GameSave world(400, 225);
-	Add(world, Dust(0, 0));
-	Add(world, Dust(1599, 0));
+	AddParticle(world, Dust(0, 0));
+	AddParticle(world, Dust(1599, 0));
 	world.ApplyTransform({0, 1, -1, 0}, {0, 0});
 	EXPECT_EQ(world.widthCells, 225);
 	EXPECT_EQ(world.heightCells, 225);

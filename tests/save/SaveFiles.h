@@ -103,6 +103,35 @@ inline Bytes BlobOf(std::vector<char> &document, const char *key)
 	return Bytes(data, data + it.BinaryLength());
 }
 
+// Walks into a top-level document or array of a written save's document.
+inline bool Enter(std::vector<char> &document, const char *key, int type, BsonIterator &members)
+{
+	BsonBuffer view;
+	view.InitFromDataSized(document.data(), int(document.size()));
+	BsonIterator it;
+	if (it.Find(&view, key) != type)
+		return false;
+	it.SubIterator(&members);
+	return true;
+}
+
+// A particle at room temperature, and a save that takes it into its next slot.
+inline Particle MakeParticle(int type, float x, float y)
+{
+	Particle part{};
+	part.type = type;
+	part.x = x;
+	part.y = y;
+	part.temp = 295.15f;
+	return part;
+}
+
+inline void AddParticle(GameSave &save, const Particle &part)
+{
+	save.parts.push_back(part);
+	save.partsCount++;
+}
+
 inline Bytes Encode(GameSave &save)
 {
 	return save.EncodeToVector();

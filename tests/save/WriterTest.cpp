@@ -8,27 +8,11 @@ using namespace save_files;
 
 namespace
 {
-Particle At(int type, float x, float y)
-{
-	Particle part{};
-	part.type = type;
-	part.x = x;
-	part.y = y;
-	part.temp = 295.15f;
-	return part;
-}
-
-void Add(GameSave &save, const Particle &part)
-{
-	save.parts.push_back(part);
-	save.partsCount++;
-}
-
 // The single record that a one-particle save writes.
 Bytes RecordOf(const Particle &part)
 {
 	GameSave save(1, 1);
-	Add(save, part);
+	AddParticle(save, part);
 	std::vector<char> document = DocumentOf(Encode(save));
 	return BlobOf(document, "parts");
 }
@@ -37,9 +21,9 @@ Bytes RecordOf(const Particle &part)
 TEST(SaveWriter, WritesTheHeaderAndTheDocumentInItsOrder)
 {
 	GameSave save(1, 1);
-	Particle water = At(PT_WATR, 0, 0);
+	Particle water = MakeParticle(PT_WATR, 0, 0);
 	water.vx = 1.0f;
-	Add(save, water);
+	AddParticle(save, water);
 	const Bytes file = Encode(save);
 	ASSERT_GT(file.size(), 12u);
 	EXPECT_EQ(Bytes(file.begin(), file.begin() + 8), (Bytes{'O', 'Z', 'V', '1', 92, 4, 1, 1}));
@@ -57,12 +41,8 @@ TEST(SaveWriter, WritesTheHeaderAndTheDocumentInItsOrder)
 	// Pressure 0 is (0 + 256) * 128 = 0x8000, low byte first, for each of the one cell.
 	EXPECT_EQ(BlobOf(document, "pressMap"), (Bytes{0x00, 0x80}));
 
-	BsonBuffer view;
-	view.InitFromDataSized(document.data(), int(document.size()));
-	BsonIterator it;
-	ASSERT_EQ(it.Find(&view, "minimumVersion"), BSON_OBJECT);
 	BsonIterator version;
-	it.SubIterator(&version);
+	ASSERT_TRUE(Enter(document, "minimumVersion", BSON_OBJECT, version));
 	ASSERT_EQ(version.Next(), BSON_INT);
 	EXPECT_EQ(version.Int(), 90);
 	ASSERT_EQ(version.Next(), BSON_INT);
@@ -72,7 +52,7 @@ TEST(SaveWriter, WritesTheHeaderAndTheDocumentInItsOrder)
 TEST(SaveWriter, EncodesEachParticleFieldAsTheFormatSays)
 {
 	auto with = [](auto change) {
-		Particle part = At(PT_DUST, 0, 0);
+		Particle part = MakeParticle(PT_DUST, 0, 0);
 		change(part);
 		return RecordOf(part);
 	};
@@ -185,12 +165,8 @@ TEST(SaveWriter, WritesSignsOnTheAreaAndItsFarEdges)
 	save.signs.emplace_back("", 2, 2, 0);
 	save.signs.emplace_back("inside", 3, 4, 2);
 	std::vector<char> document = DocumentOf(Encode(save));
-	BsonBuffer view;
-	view.InitFromDataSized(document.data(), int(document.size()));
-	BsonIterator it;
-	ASSERT_EQ(it.Find(&view, "signs"), BSON_ARRAY);
 	BsonIterator signs;
-	it.SubIterator(&signs);
+	ASSERT_TRUE(Enter(document, "signs", BSON_ARRAY, signs));
 	std::vector<std::string> texts;
 	for (int type = signs.Next(); type; type = signs.Next()) {
 		EXPECT_STREQ(signs.Key(), "sign");
@@ -213,20 +189,17 @@ TEST(SaveWriter, NewerElementsRaiseTheVersionNeeded)
 {
 	auto version = [](Particle part, bool &newer) {
 		GameSave save(1, 1);
-		Add(save, part);
+		AddParticle(save, part);
 		std::vector<char> document = DocumentOf(Encode(save));
 		newer = save.newerVersion;
-		BsonBuffer view;
-		view.InitFromDataSized(document.data(), int(document.size()));
-		BsonIterator it, sub;
-		it.Find(&view, "minimumVersion");
-		it.SubIterator(&sub);
+		BsonIterator sub;
+		EXPECT_TRUE(Enter(document, "minimumVersion", BSON_OBJECT, sub));
 		sub.Next();
 		const int major = sub.Int();
 		sub.Next();
 		return std::pair{major, sub.Int()};
 	};
-	Particle rpel = At(PT_RPEL, 0, 0), nwhl = At(PT_NWHL, 0, 0), fray = At(PT_FRAY, 0, 0);
+	Particle rpel = MakeParticle(PT_RPEL, 0, 0), nwhl = MakeParticle(PT_NWHL, 0, 0), fray = MakeParticle(PT_FRAY, 0, 0);
 	rpel.ctype = 1;
 	nwhl.tmp = 1;
 	fray.tmp = 1;
@@ -236,11 +209,11 @@ TEST(SaveWriter, NewerElementsRaiseTheVersionNeeded)
 		std::pair<int, int> needed;
 		bool newer;
 	} cases[] = {
-	    {At(PT_DUST, 0, 0), {90, 2}, false},
+	    {MakeParticle(PT_DUST, 0, 0), {90, 2}, false},
 	    {rpel, {91, 4}, false},
 	    {nwhl, {91, 5}, false},
-	    {At(PT_HEAC, 0, 0), {92, 0}, true},
-	    {At(PT_FRAY, 0, 0), {90, 2}, false},
+	    {MakeParticle(PT_HEAC, 0, 0), {92, 0}, true},
+	    {MakeParticle(PT_FRAY, 0, 0), {90, 2}, false},
 	    {fray, {92, 0}, true},
 	};
 	for (const auto &c : cases) {
@@ -253,15 +226,15 @@ TEST(SaveWriter, NewerElementsRaiseTheVersionNeeded)
 TEST(SaveWriter, SoapLinksNameRecordsAndZeroForPartnersLeftBehind)
 {
 	GameSave save(1, 1);
-	Particle a = At(PT_SOAP, 1, 0), b = At(PT_SOAP, 0, 0), c = At(PT_SOAP, 2, 0);
+	Particle a = MakeParticle(PT_SOAP, 1, 0), b = MakeParticle(PT_SOAP, 0, 0), c = MakeParticle(PT_SOAP, 2, 0);
 	a.ctype = 2;
 	a.tmp = 1; // slot 1 is b, written first, so record 1
 	b.ctype = 2;
 	b.tmp = 3; // slot 3 holds nothing that is written
-	Add(save, a);
-	Add(save, b);
-	Add(save, c);
-	Add(save, Particle{});
+	AddParticle(save, a);
+	AddParticle(save, b);
+	AddParticle(save, c);
+	AddParticle(save, Particle{});
 	std::vector<char> document = DocumentOf(Encode(save));
 	// Records in pixel order: b (pixel 0), a (pixel 1), c (pixel 2).
 	EXPECT_EQ(BlobOf(document, "soapLinks"), (Bytes{0, 0, 0, 0, 0, 1, 0, 0, 0}));
@@ -276,8 +249,8 @@ TEST(SaveWriter, RefusesWhatTheFormatCannotHold)
 
 	// A particle off the area is left out instead of landing in another pixel.
 	GameSave outside(1, 1);
-	Add(outside, At(PT_DUST, 4, 0));
-	Add(outside, At(PT_DUST, 0, -1.5f));
+	AddParticle(outside, MakeParticle(PT_DUST, 4, 0));
+	AddParticle(outside, MakeParticle(PT_DUST, 0, -1.5f));
 	std::vector<char> document = DocumentOf(Encode(outside));
 	EXPECT_TRUE(BlobOf(document, "parts").empty());
 	EXPECT_EQ(BlobOf(document, "partsPos"), Bytes(48, 0));
@@ -285,7 +258,7 @@ TEST(SaveWriter, RefusesWhatTheFormatCannotHold)
 	// A palette name that is not UTF-8 gives no save, and no exception, whatever hook is in.
 	SetBsonErrorHook(ThrowBsonParseError);
 	GameSave badName(1, 1);
-	Add(badName, At(PT_DUST, 0, 0));
+	AddParticle(badName, MakeParticle(PT_DUST, 0, 0));
 	badName.palette.emplace_back("DEFAULT_PT_\xC0", 1);
 	EXPECT_NO_THROW(EXPECT_TRUE(badName.EncodeToVector().empty()));
 
