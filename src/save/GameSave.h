@@ -5,6 +5,7 @@
 #include "simulation/Particle.h"
 #include "simulation/Signs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <json/json.h>
 #include <memory>
@@ -83,6 +84,8 @@ public:
 	void AllocateGrids(int width, int height);
 	void FreeGrids();
 	bool IsEncodedOnly() const { return !decoded; }
+	// partsCount, never beyond the records there are.
+	int SlotsInUse() const { return partsCount < 0 ? 0 : std::min(partsCount, int(parts.size())); }
 	// Reads the kept bytes when not decoded yet. On failure the save stays encoded only.
 	void Decode();
 	void DropDecodedData();

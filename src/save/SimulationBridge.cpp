@@ -165,9 +165,9 @@ int Simulation::LoadSaveAt(int x, int y, GameSave *save, bool withAir)
 	}
 	auto mapped = [&](int id) { return IsElementId(id) ? idMap[std::size_t(id)] : id; };
 
-	std::vector<int> slotOf(std::size_t(save->partsCount), -1);
+	const int count = std::min(save->SlotsInUse(), NPART);
+	std::vector<int> slotOf(std::size_t(count), -1);
 	int highestSlot = lastActiveIndex;
-	const int count = std::min(save->partsCount, NPART);
 	for (int k = 0; k < count; k++) {
 		Particle p = save->parts[std::size_t(k)];
 		// An empty slot of the save is no particle.

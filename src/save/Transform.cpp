@@ -69,7 +69,7 @@ void GameSave::ApplyTransform(Matrix2 m, Vector2 t)
 		}
 	}
 
-	for (int i = 0; i < partsCount; i++) {
+	for (int i = 0; i < SlotsInUse(); i++) {
 		Particle &part = parts[i];
 		if (!part.type)
 			continue;

@@ -103,9 +103,9 @@ struct PixelIndex
 	explicit PixelIndex(const GameSave &save)
 	    : width(save.widthCells * CELL), height(save.heightCells * CELL),
 	      first(std::size_t(width) * std::size_t(height), -1), last(first.size(), -1), count(first.size(), 0),
-	      next(std::size_t(save.partsCount), -1)
+	      next(std::size_t(save.SlotsInUse()), -1)
 	{
-		for (int i = 0; i < save.partsCount; i++)
+		for (int i = 0; i < save.SlotsInUse(); i++)
 			Add(save.parts[i], i);
 	}
 
@@ -329,7 +329,7 @@ Bytes SoapLinks(const GameSave &save, const PixelIndex &index, const std::vector
 		if (part.type != PT_SOAP)
 			return;
 		int partner = 0;
-		if ((part.ctype & SOAP_LINKS_FORWARD) && part.tmp >= 0 && part.tmp < save.partsCount)
+		if ((part.ctype & SOAP_LINKS_FORWARD) && part.tmp >= 0 && part.tmp < save.SlotsInUse())
 			partner = recordOf[std::size_t(part.tmp)];
 		Put24(links, partner);
 	});
@@ -424,8 +424,8 @@ std::unique_ptr<unsigned char[]> GameSave::EncodeBinary(unsigned &length)
 		const GridBlobs grids(*this);
 		const PixelIndex index(*this);
 		RecordWriter writer;
-		writer.records.reserve(std::size_t(partsCount) * 8);
-		std::vector<int> recordOf(std::size_t(partsCount), 0);
+		writer.records.reserve(std::size_t(SlotsInUse()) * 8);
+		std::vector<int> recordOf(std::size_t(SlotsInUse()), 0);
 		Version minimum{90, 2};
 		int written = 0, soapCount = 0;
 		index.ForEach([&](int i) {
