@@ -8,6 +8,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementList.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -421,6 +422,7 @@ public:
 		const int pixelsW = width * CELL, pixelsH = height * CELL;
 		if (std::int64_t(body.partsPos.length) < std::int64_t(pixelsW) * pixelsH * 3)
 			Corrupt("Not enough particle position data\n");
+		Reserve(pixelsW * pixelsH);
 		RecordReader records(body.parts);
 		for (int y = 0; y < pixelsH; y++) {
 			for (int x = 0; x < pixelsW; x++) {
@@ -468,6 +470,17 @@ private:
 	int version;
 	int width, height;
 	std::vector<int> slotOfRecord; // record number -> model slot + 1
+
+	// Room for every counted particle at once: a whole world holds 80 MB of them.
+	void Reserve(int pixels)
+	{
+		std::size_t total = 0;
+		for (int p = 0; p < pixels && total <= std::size_t(NPART); p++)
+			total += body.partsPos.Big24(3 * std::size_t(p));
+		total = std::min(total, std::size_t(NPART));
+		save.parts.reserve(total);
+		slotOfRecord.reserve(total);
+	}
 
 	void ReadParticle(RecordReader &records, int x, int y)
 	{
