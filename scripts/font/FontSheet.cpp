@@ -16,7 +16,7 @@
 namespace
 {
 constexpr int sheetWidth = 640;
-constexpr int sheetHeight = 620;
+constexpr int sheetHeight = 680;
 constexpr Pixel darkBackground = 0x181818;
 constexpr Pixel lightBackground = 0xE8E8E8;
 
@@ -47,15 +47,19 @@ int DrawGlyphTable(Canvas &canvas, int top)
 	return top + 16 * cellHeight;
 }
 
-void DrawIconRow(Canvas &canvas, int top, bool light)
+// The icons in two rows of eighteen, each under its number.
+int DrawIcons(Canvas &canvas, int top, bool light)
 {
-	Fill(canvas, 0, top, sheetWidth, 34, light ? lightBackground : darkBackground);
+	constexpr int cellWidth = 34, cellHeight = 32, perRow = 18;
+	Fill(canvas, 0, top, sheetWidth, 2 * cellHeight, light ? lightBackground : darkBackground);
 	for (int icon = 1; icon <= Icons::Count; icon++) {
-		const int x = 8 + (icon - 1) * 17;
+		const int x = 14 + ((icon - 1) % perRow) * cellWidth;
+		const int y = top + 2 + ((icon - 1) / perRow) * cellHeight;
 		const int shade = light ? 90 : 140;
-		canvas.DrawText(x, top + 2, std::to_string(icon), shade, shade, shade, 255);
-		canvas.DrawIcon(x + 2, top + 18, icon, 255, light);
+		canvas.DrawText(x, y, std::to_string(icon), shade, shade, shade, 255);
+		canvas.DrawIcon(x + 2, y + 16, icon, 255, light);
 	}
+	return top + 2 * cellHeight;
 }
 
 // The marks that screens build from several glyphs.
@@ -90,23 +94,11 @@ void DrawComposites(Canvas &canvas, int top)
 	for (auto [dx, dy] : {std::pair{2, 7}, {3, 6}, {4, 5}})
 		canvas.BlendPixel(x + dx, top + dy, 100, 180, 255, 255);
 	x += 16;
-	const std::string marks = {char(Glyphs::SignPointerLeft),
-	                           ' ',
-	                           char(Glyphs::SignPointerMiddle),
-	                           ' ',
-	                           char(Glyphs::SignPointerRight),
-	                           ' ',
-	                           char(Glyphs::SignNoPointer),
-	                           ' ',
-	                           char(Glyphs::Close),
-	                           ' ',
-	                           char(Glyphs::ElementSearch),
-	                           ' ',
-	                           char(Glyphs::FavouriteMark),
-	                           ' ',
-	                           char(Glyphs::SmallDiamond),
-	                           char(Glyphs::SmallDiamond),
-	                           char(Glyphs::SmallDiamond)};
+	std::string marks;
+	for (unsigned char mark : {Glyphs::SignPointerLeft, Glyphs::SignPointerMiddle, Glyphs::SignPointerRight,
+	                           Glyphs::SignNoPointer, Glyphs::Close, Glyphs::ElementSearch, Glyphs::FavouriteMark})
+		marks += std::string(1, char(mark)) + " ";
+	marks += std::string(3, char(Glyphs::SmallDiamond));
 	canvas.DrawText(x, top, marks, 255, 255, 255, 255);
 	x += Canvas::MeasureTextWidth(marks) + 12;
 	canvas.DrawText(x, top, "123. " + std::string(1, char(Glyphs::Record)) + " REC", 255, 50, 20, 255);
@@ -158,11 +150,11 @@ int main(int argc, char **argv)
 	canvas.Clear();
 	Fill(canvas, 0, 0, sheetWidth, sheetHeight, darkBackground);
 	int y = DrawGlyphTable(canvas, 6);
-	DrawIconRow(canvas, y, false);
-	DrawIconRow(canvas, y + 34, true);
-	Fill(canvas, 0, y + 68, sheetWidth, 26, 0x303030);
-	DrawComposites(canvas, y + 74);
-	DrawParagraph(canvas, y + 96);
+	y = DrawIcons(canvas, y, false);
+	y = DrawIcons(canvas, y, true);
+	Fill(canvas, 0, y, sheetWidth, 26, 0x303030);
+	DrawComposites(canvas, y + 6);
+	DrawParagraph(canvas, y + 26);
 	if (!WritePpm(canvas, argv[1], scale)) {
 		std::cerr << argv[1] << ": cannot be written\n";
 		return 1;

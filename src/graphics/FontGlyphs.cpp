@@ -7,11 +7,11 @@ namespace
 {
 // Draws a glyph into a row-major pixel array through one of the pixel rules.
 template<class Rule>
-int PutGlyph(Pixel *pixels, int areaWidth, int areaHeight, int x, int y, unsigned char character, Rule rule)
+int PutGlyph(Pixel *pixels, int stride, const GlyphClip &clip, int x, int y, unsigned char character, Rule rule)
 {
 	const Glyph glyph(character);
-	ForEachGlyphCell(glyph, x, y, areaWidth, areaHeight, [&](int px, int py, int column, int row) {
-		Pixel &pixel = pixels[px + py * areaWidth];
+	ForEachGlyphCell(glyph, x, y, clip, [&](int px, int py, int column, int row) {
+		Pixel &pixel = pixels[px + py * stride];
 		pixel = rule(pixel, glyph.Level(column, row));
 	});
 	return x + glyph.Width();
@@ -35,6 +35,11 @@ auto StoreRule(int red, int green, int blue, int alpha)
 		return PixelRGB((red * a) >> 8, (green * a) >> 8, (blue * a) >> 8);
 	};
 }
+
+GlyphClip ClipOf(const Raster::ClipRect &rect)
+{
+	return {rect.X, rect.Y, rect.X + rect.Width, rect.Y + rect.Height};
+}
 } // namespace
 
 int Raster::GlyphWidth(unsigned char character)
@@ -44,25 +49,25 @@ int Raster::GlyphWidth(unsigned char character)
 
 int Raster::DrawGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(target, WINDOWW, WINDOWH, x, y, character, BlendRule(red, green, blue, alpha));
+	return PutGlyph(target, WINDOWW, ClipOf(clip), x, y, character, BlendRule(red, green, blue, alpha));
 }
 
 int Raster::AddGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(target, WINDOWW, WINDOWH, x, y, character, AddRule(red, green, blue, alpha));
+	return PutGlyph(target, WINDOWW, ClipOf(clip), x, y, character, AddRule(red, green, blue, alpha));
 }
 
 int PixelImage::SetGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(Pixels(), width, height, x, y, character, StoreRule(red, green, blue, alpha));
+	return PutGlyph(Pixels(), width, {0, 0, width, height}, x, y, character, StoreRule(red, green, blue, alpha));
 }
 
 int PixelImage::BlendGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(Pixels(), width, height, x, y, character, BlendRule(red, green, blue, alpha));
+	return PutGlyph(Pixels(), width, {0, 0, width, height}, x, y, character, BlendRule(red, green, blue, alpha));
 }
 
 int PixelImage::AddGlyph(int x, int y, unsigned char character, int red, int green, int blue, int alpha)
 {
-	return PutGlyph(Pixels(), width, height, x, y, character, AddRule(red, green, blue, alpha));
+	return PutGlyph(Pixels(), width, {0, 0, width, height}, x, y, character, AddRule(red, green, blue, alpha));
 }

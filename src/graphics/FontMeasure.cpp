@@ -2,6 +2,7 @@
 #include "graphics/Raster.h"
 
 #include <algorithm>
+#include <limits>
 
 // Measuring sees a text a little differently from drawing: the invert and restore bytes,
 // which draw nothing, are measured as glyphs of their own width (5), and the one-line
@@ -51,14 +52,32 @@ int WordEnd(std::string_view text, int start)
 	return start + walk.Position();
 }
 
+// How many characters from start on fit into the space, by the rule of CharIndexAtX; the
+// count stops at enough, which is all a caller needs to know.
+int FittingCount(std::string_view text, int start, int space, int enough)
+{
+	int width = 0;
+	int counted = 0;
+	TextWalk walk(text.substr(start));
+	for (auto token = walk.Next(); token.kind != Kind::End && counted < enough; token = walk.Next()) {
+		if (IsColourEscape(token.kind))
+			continue;
+		const int glyphWidth = MeasuredWidth(token);
+		if (width + glyphWidth / 2 >= space)
+			break;
+		width += glyphWidth;
+		counted++;
+	}
+	return counted;
+}
+
 // Wrapping moves a word that does not fit to the next line, but only when little of the
 // line is left: a long word is broken where it reaches the edge instead.
 bool WordStartsNewLine(std::string_view text, int start, int end, int lineX, int width)
 {
 	const int spaceLeft = width - lineX;
-	const int fitting = Raster::CharIndexAtX(text.substr(start), spaceLeft);
 	const int length = end - start;
-	return fitting < length && length > 0 && spaceLeft < width / 3;
+	return length > 0 && spaceLeft < width / 3 && FittingCount(text, start, spaceLeft, length) < length;
 }
 } // namespace
 
@@ -87,19 +106,7 @@ int Raster::MeasureTextPrefixWidth(std::string_view text, int n)
 
 int Raster::CharIndexAtX(std::string_view text, int x)
 {
-	int width = 0;
-	int counted = 0;
-	TextWalk walk(text);
-	for (auto token = walk.Next(); token.kind != Kind::End; token = walk.Next()) {
-		if (IsColourEscape(token.kind))
-			continue;
-		const int glyphWidth = MeasuredWidth(token);
-		if (width + glyphWidth / 2 >= x)
-			break;
-		width += glyphWidth;
-		counted++;
-	}
-	return counted;
+	return FittingCount(text, 0, x, std::numeric_limits<int>::max());
 }
 
 int Raster::CharPosition(std::string_view text, int index, int &x, int &y)

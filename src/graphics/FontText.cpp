@@ -12,34 +12,24 @@ struct TextColour
 	TextColour Inverted() const { return {255 - red, 255 - green, 255 - blue}; }
 };
 
-// The colours a 0x08 escape can name; any other letter keeps the current colour.
-bool PresetColour(unsigned char letter, TextColour &colour)
+struct PresetEntry
 {
-	switch (letter) {
-	case 'b':
-		colour = {0, 0, 255};
-		return true;
-	case 'g':
-		colour = {192, 192, 192};
-		return true;
-	case 'l':
-		colour = {255, 75, 75};
-		return true;
-	case 'o':
-		colour = {255, 216, 32};
-		return true;
-	case 'r':
-		colour = {255, 0, 0};
-		return true;
-	case 't':
-		colour = {32, 170, 255};
-		return true;
-	case 'w':
-		colour = {255, 255, 255};
-		return true;
-	default:
-		return false;
-	}
+	unsigned char letter;
+	TextColour colour;
+};
+
+// The colours a 0x08 escape can name.
+constexpr PresetEntry presetColours[] = {
+    {'b', {0, 0, 255}}, {'g', {192, 192, 192}}, {'l', {255, 75, 75}},   {'o', {255, 216, 32}},
+    {'r', {255, 0, 0}}, {'t', {32, 170, 255}},  {'w', {255, 255, 255}},
+};
+
+// Any other letter keeps the current colour.
+void PresetColour(unsigned char letter, TextColour &colour)
+{
+	for (const PresetEntry &preset : presetColours)
+		if (preset.letter == letter)
+			colour = preset.colour;
 }
 
 // The colour state of a text being drawn.

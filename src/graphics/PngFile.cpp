@@ -1,5 +1,6 @@
 #include "graphics/ImageFormats.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <zlib.h>
@@ -44,6 +45,10 @@ private:
 	z_stream stream{};
 	bool ready = false;
 };
+
+// Every PNG file begins with these bytes; the high first byte and the line ends catch a
+// file mangled by a text-mode transfer.
+constexpr unsigned char pngSignature[] = {137, 80, 78, 71, 13, 10, 26, 10};
 
 struct Chunk
 {
@@ -117,7 +122,7 @@ std::vector<unsigned char> ImageToPng(const PixelImage &image)
 		return {};
 	const Chunk chunks[] = {{"IHDR", HeaderData(image)}, {"IDAT", std::move(compressed)}, {"IEND", {}}};
 
-	std::vector<unsigned char> file = {137, 80, 78, 71, 13, 10, 26, 10};
+	std::vector<unsigned char> file(std::begin(pngSignature), std::end(pngSignature));
 	for (const Chunk &chunk : chunks)
 		PutChunk(file, chunk);
 	return file;

@@ -15,8 +15,8 @@ class PixelImage;
 // Every pixel is clipped on its own to the clip rectangle, which is the whole surface
 // unless a panel narrows it, except that the contrast primitives (tool and brush
 // outlines) keep to the world, 0..XRES-1 × 0..YRES-1, so that they never mark the tool
-// bar or the menu bar. Colours are ints red, green,
-// blue and alpha in 0..255, not masked; blending and adding follow Pixel.h.
+// bar or the menu bar. Colours are ints red, green, blue and alpha in 0..255, not
+// masked; blending and adding follow Pixel.h.
 class Raster
 {
 public:
@@ -65,8 +65,8 @@ public:
 	void DrawContrastBitmap(const unsigned char *mask, int x, int y, int width, int height);
 
 	// A width × height array with one alpha; at alpha 255 its rows are copied as they are.
-	// Rows below the surface and columns left of it are cut, but an array that overhangs
-	// the right edge is not drawn at all.
+	// Rows above and below the surface and columns left of it are cut, but an array that
+	// overhangs the right edge is not drawn at all.
 	void DrawPixels(const Pixel *pixels, int x, int y, int width, int height, int alpha);
 	void DrawImage(const PixelImage &image, int x, int y, int alpha);
 	// Adds a sprite: a width byte, a height byte, then red, green, blue, alpha for each

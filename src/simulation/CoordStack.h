@@ -25,6 +25,14 @@ public:
 	~CoordStack() { points.clear(); }
 
 	void Push(int x, int y) { points.push_back({std::uint16_t(x), std::uint16_t(y)}); }
+	// For the fills that report a full stack: throws when it already holds one entry
+	// per particle slot.
+	void PushOrThrow(int x, int y)
+	{
+		if (Full())
+			throw CoordStackOverflowException();
+		Push(x, y);
+	}
 	CoordPoint Pop()
 	{
 		const CoordPoint top = points.back();

@@ -453,7 +453,7 @@ void Simulation::AimLightning(Particle &part, int x, int y, int v)
 		gx += std::cos(b) * (0.04f - m);
 		gy += std::sin(b) * (0.04f - m);
 	}
-	const int upward = int(std::atan2(double(-gy), double(gx)) * 57.29577951308232);
+	const int upward = SaturateToInt(std::atan2(double(-gy), double(gx)) * 57.29577951308232);
 	part.tmp = (upward + Random() % 40 + 340) % 360;
 	part.tmp2 = 4;
 }

@@ -192,12 +192,7 @@ void Simulation::DecorateFill(const GraphicsContext &renderer, int x, int y, int
 
 	try {
 		CoordStack stack(coordStack);
-		const auto push = [&](int px, int py) {
-			if (stack.Full())
-				throw CoordStackOverflowException();
-			stack.Push(px, py);
-		};
-		push(x, y);
+		stack.PushOrThrow(x, y);
 		while (!stack.Empty()) {
 			const CoordPoint start = stack.Pop();
 			const int py = start.y;
@@ -215,11 +210,11 @@ void Simulation::DecorateFill(const GraphicsContext &renderer, int x, int y, int
 			if (py > 0)
 				for (int px = x1; px <= x2; px++)
 					if (fresh(px, py - 1))
-						push(px, py - 1);
+						stack.PushOrThrow(px, py - 1);
 			if (py < YRES - 1)
 				for (int px = x1; px <= x2; px++)
 					if (fresh(px, py + 1))
-						push(px, py + 1);
+						stack.PushOrThrow(px, py + 1);
 		}
 	} catch (const CoordStackOverflowException &overflow) {
 		std::cerr << overflow.what() << std::endl;

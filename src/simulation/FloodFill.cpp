@@ -153,12 +153,7 @@ int Simulation::FloodProperty(int x, int y, std::size_t fieldOffset, PropertyVal
 	int result = 0;
 	try {
 		CoordStack stack(coordStack);
-		const auto push = [&](int px, int py) {
-			if (stack.Full())
-				throw CoordStackOverflowException();
-			stack.Push(px, py);
-		};
-		push(x, y);
+		stack.PushOrThrow(x, y);
 		while (!stack.Empty()) {
 			const CoordPoint start = stack.Pop();
 			const int py = start.y;
@@ -179,11 +174,11 @@ int Simulation::FloodProperty(int x, int y, std::size_t fieldOffset, PropertyVal
 			if (py > UPDATE_MARGIN)
 				for (int px = x1; px <= x2; px++)
 					if (matches(px, py - 1))
-						push(px, py - 1);
+						stack.PushOrThrow(px, py - 1);
 			if (py < YRES - UPDATE_MARGIN - 1)
 				for (int px = x1; px <= x2; px++)
 					if (matches(px, py + 1))
-						push(px, py + 1);
+						stack.PushOrThrow(px, py + 1);
 		}
 	} catch (const CoordStackOverflowException &overflow) {
 		std::cerr << overflow.what() << std::endl;

@@ -23,8 +23,10 @@ Simulation::Simulation()
 	std::memset(lifeState, 0, sizeof(lifeState));
 	std::memset(loveShape, 0, sizeof(loveShape));
 	std::memset(lolzShape, 0, sizeof(lolzShape));
+	// A player who has not picked anything up yet carries dust.
 	player = StickmanRecord{};
-	player2 = StickmanRecord{};
+	player.element = PT_DUST;
+	player2 = player;
 
 	newtonianGravity->SetWallInput(wallMap);
 	gravityX = newtonianGravity->GravityX();

@@ -382,7 +382,7 @@ void Simulation::RespawnStickmen()
 		const int marker = record->spawnMarker;
 		if (!record->spawned && marker >= 0 && marker < NPART) {
 			// The spawn point's own position, truncated, not rounded.
-			CreateParticle(PLACE_PLAIN, int(parts[marker].x), int(parts[marker].y), type);
+			CreateParticle(PLACE_PLAIN, SaturateToInt(parts[marker].x), SaturateToInt(parts[marker].y), type);
 			return;
 		}
 	}

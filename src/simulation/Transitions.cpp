@@ -190,7 +190,7 @@ int Simulation::ChangeByTemperature(int i, int t, int n, int x, int y, int carri
 void Simulation::GlowLava(Particle &part)
 {
 	part.temp = ClampTemperature(part.temp);
-	part.life = int(Clamp((part.temp - 700.0f) / 7.0f, 0.0f, 400.0f));
+	part.life = SaturateToInt(Clamp((part.temp - 700.0f) / 7.0f, 0.0f, 400.0f));
 	if (part.ctype == PT_THRM && part.tmp > 0) {
 		part.tmp--;
 		part.temp = 3500.0f;

@@ -54,8 +54,9 @@ TEST_F(AirTest, AirModesKeepOrDropPressureAndVelocity)
 		Air().UpdateFlow();
 		EXPECT_EQ(Pressure(200, 100) != 0.0f, c.pressureKept) << "mode " << c.mode;
 		EXPECT_EQ(VelocityX(300, 100) != 0.0f, c.velocityKept) << "mode " << c.mode;
-		if (!c.pressureKept)
+		if (!c.pressureKept) {
 			EXPECT_EQ(Pressure(201, 100), 0.0f) << "mode " << c.mode;
+		}
 	}
 }
 
@@ -177,5 +178,20 @@ TEST_F(AirTest, LoadedInsulatorsBlockAtOnce)
 	Air().blockHeat[25][50] = 7;
 	Air().RebuildBlockMaps();
 	EXPECT_EQ(Air().blockHeat[25][50], AirField::blockHeatWall) << "the count reaches the blocking bit";
+}
+
+TEST_F(AirTest, ParticlesOutsideTheWorldBlockNothing)
+{
+	std::memset(Air().blockHeat, 0, sizeof(Air().blockHeat));
+	const int lost = Put(PT_TTAN, 100, 100);
+	const int far = Put(PT_TTAN, 104, 100);
+	const int odd = Put(PT_DUST, 108, 100);
+	Part(lost).x = std::nanf("");
+	Part(far).y = 1e30f;
+	Part(odd).type = 300; // scripts may store any type
+	Air().RebuildBlockMaps();
+	for (auto &row : Air().blockHeat)
+		for (auto cell : row)
+			ASSERT_EQ(cell, 0);
 }
 } // namespace

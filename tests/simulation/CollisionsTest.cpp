@@ -1,6 +1,8 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
 
+#include <cmath>
+
 namespace
 {
 constexpr int white = 0x3FFFFFFF;
@@ -38,7 +40,7 @@ TEST_F(CollisionsTest, EnergyTurnsIntoWhatItsOccupantMakesOfIt)
 	         Case{PT_PHOT, PT_GPMP, PT_GRVT, [](Particle &p) { p.life = 0; }},
 	         Case{PT_PHOT, PT_H2, PT_PROT, nullptr},
 	     }) {
-		SetUp();
+		ResetWorld();
 		const auto meeting = MoveRightInto(mover, occupant, prepare);
 		EXPECT_EQ(meeting.result, 1) << mover << " into " << occupant;
 		EXPECT_EQ(TypeAt(meeting.mover), becomes) << mover << " into " << occupant;
@@ -69,7 +71,7 @@ TEST_F(CollisionsTest, AbsorbersSwallowWhatEntersThem)
 	};
 	for (auto [mover, occupant] : {Case{PT_DUST, PT_BHOL}, Case{PT_PHOT, PT_NBHL}, Case{PT_ELEC, PT_DEUT},
 	                               Case{PT_ANAR, PT_WHOL}, Case{PT_PHOT, PT_VIBR}, Case{PT_NEUT, PT_MERC}}) {
-		SetUp();
+		ResetWorld();
 		const auto meeting = MoveRightInto(mover, occupant);
 		EXPECT_EQ(meeting.result, 0) << mover << " into " << occupant;
 		EXPECT_EQ(TypeAt(meeting.mover), 0) << mover << " into " << occupant;
@@ -82,12 +84,12 @@ TEST_F(CollisionsTest, WhatAbsorbersSwallowLeavesItsMarkOnThem)
 	const auto hole = MoveRightInto(PT_DUST, PT_BHOL, [](Particle &p) { p.temp = 1000; });
 	EXPECT_FLOAT_EQ(Part(hole.occupant).temp, 1000 + sim->elements[PT_DUST].Temperature / 2);
 
-	SetUp();
+	ResetWorld();
 	const auto deuterium = MoveRightInto(PT_ELEC, PT_DEUT);
 	EXPECT_EQ(Part(deuterium.occupant).life, 11);
 	EXPECT_EQ(Part(deuterium.occupant).temp, 0);
 
-	SetUp();
+	ResetWorld();
 	const auto vibranium = MoveRightInto(PT_PHOT, PT_VIBR, [](Particle &p) { p.tmp = 5; });
 	EXPECT_EQ(Part(vibranium.occupant).tmp, 25);
 }
@@ -120,7 +122,7 @@ TEST_F(CollisionsTest, AnUnpoweredEholeKeepsWhatIsInside)
 TEST_F(CollisionsTest, AHeavyHitCutsWoodToSawdust)
 {
 	for (auto [speed, becomes] : {std::pair{6.0f, PT_SAWD}, {4.0f, PT_WOOD}}) {
-		SetUp();
+		ResetWorld();
 		const int wood = Put(PT_WOOD, 101, 100);
 		const int stone = Put(PT_DMND, 100, 100);
 		Part(stone).vx = speed;
@@ -132,7 +134,7 @@ TEST_F(CollisionsTest, AHeavyHitCutsWoodToSawdust)
 TEST_F(CollisionsTest, LightStoppedByMatterSharesItsHeat)
 {
 	for (int legacyHeat : {0, 1}) {
-		SetUp();
+		ResetWorld();
 		sim->legacyHeat = legacyHeat;
 		const int metal = Put(PT_METL, 101, 100);
 		const int photon = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_PHOT);
@@ -186,5 +188,58 @@ TEST_F(CollisionsTest, GlowExcitedByLightGivesOffASecondPhoton)
 	}
 	ASSERT_TRUE(excited);
 	EXPECT_EQ(Count(PT_PHOT), before + 1);
+}
+
+TEST_F(CollisionsTest, C5HoldsOneBeamAndSendsTheNextOffWhereTheFirstCameFrom)
+{
+	const int holder = Put(PT_C5, 101, 100);
+	const int first = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_PHOT);
+	Part(first).ctype = 0x3FC0;
+	Part(first).vx = 1;
+	Part(first).vy = 0;
+	ASSERT_EQ(sim->AttemptMove(first, 100, 100, 101, 100), 1);
+	Particle &c5 = Part(holder);
+	EXPECT_EQ(TypeAt(first), 0) << "the first beam is held";
+	EXPECT_EQ(c5.ctype, 0x3FC0);
+	EXPECT_EQ(c5.life, 1);
+	EXPECT_EQ(c5.tmp, 255) << "its velocity (1, 0), scaled by 255 in the low half";
+
+	// The second beam shares bands with the first: it turns by the stored velocity and keeps its speed.
+	const int second = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_PHOT);
+	Part(second).ctype = 0xFC0;
+	Part(second).vx = 0;
+	Part(second).vy = 2;
+	ASSERT_EQ(sim->AttemptMove(second, 100, 100, 101, 100), 1);
+	EXPECT_EQ(Part(second).ctype, 0xFC0 >> 6);
+	EXPECT_FLOAT_EQ(Part(second).vx, 2 * (1 / std::sqrt(5.0f)));
+	EXPECT_FLOAT_EQ(Part(second).vy, 2 * (2 / std::sqrt(5.0f)));
+	EXPECT_EQ(c5.life, 0);
+	EXPECT_EQ(c5.ctype, 0);
+}
+
+TEST_F(CollisionsTest, FastNeutronsInGlassGiveOffBlueLight)
+{
+	for (auto [speed, glows] : {std::pair{2.0f, true}, {1.0f, false}}) {
+		ResetWorld();
+		Put(PT_GLAS, 100, 100);
+		Put(PT_GLAS, 101, 100);
+		int light = -1;
+		for (int attempt = 0; attempt < 200 && light < 0; attempt++) {
+			const int neutron = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_NEUT);
+			Part(neutron).vx = speed;
+			Part(neutron).vy = 0;
+			EXPECT_EQ(sim->AttemptMove(neutron, 100, 100, 101, 100), 1);
+			sim->KillParticle(neutron);
+			if (sim->photons[100][100])
+				light = SlotOf(sim->photons[100][100]);
+		}
+		EXPECT_EQ(light >= 0, glows) << "speed " << speed;
+		if (light >= 0) {
+			EXPECT_EQ(TypeAt(light), PT_PHOT);
+			EXPECT_EQ(Part(light).ctype, 0xF80);
+			EXPECT_NEAR(std::hypot(Part(light).vx, Part(light).vy), 1.269f, 1e-5);
+			EXPECT_NEAR(std::fabs(Part(light).vy / Part(light).vx), 2.5f, 1e-4) << "at an angle to the path";
+		}
+	}
 }
 } // namespace

@@ -1,5 +1,7 @@
 #include "simulation/WorldFixture.h"
+
 #include "simulation/elements/ElementList.h"
+#include <limits>
 
 // Heat moves only when a particle wins its conduction draw, with odds HeatConduct / 250.
 // These tests give the elements involved a conduction of 255, which always wins, so
@@ -226,4 +228,14 @@ TEST_F(HeatTest, WithoutHeatSimulationPressureTurnsOilAndGasIntoEachOther)
 		Step();
 		EXPECT_EQ(TypeAt(slot), becomes) << type << " at " << pressure;
 	}
+}
+
+TEST_F(HeatTest, LavaWithATemperatureOfNoNumberStaysLava)
+{
+	// Scripts and the property tool may write anything into a temperature.
+	AlwaysConducts(PT_LAVA);
+	const int lava = PutAt(PT_LAVA, 100, 100, std::numeric_limits<float>::quiet_NaN());
+	Step();
+	EXPECT_EQ(TypeAt(lava), PT_LAVA);
+	EXPECT_EQ(Part(lava).life, 0);
 }

@@ -87,7 +87,7 @@ TEST_F(LightTest, ASurfaceThatReflectsNoColourSwallowsTheLight)
 TEST_F(LightTest, LightOnSiliconTouchingNSiliconSparksItOnce)
 {
 	for (int life : {0, 3}) {
-		SetUp();
+		ResetWorld();
 		Row(PT_PSCN, 240, 80, 140);
 		Put(PT_NSCN, 110, 241);
 		const int cell = SlotOf(sim->pmap[240][110]);
@@ -118,7 +118,7 @@ TEST_F(LightTest, TheSurfaceSearchNeverReadsOutsideTheWorld)
 TEST_F(LightTest, AFloorHasANormalOnlyWhenItIsWideEnoughToWalk)
 {
 	for (auto [halfWidth, found] : {std::pair{2, true}, {5, true}, {1, false}, {0, false}}) {
-		SetUp();
+		ResetWorld();
 		Row(PT_DMND, 300, 100 - halfWidth, 100 + halfWidth);
 		float nx = 0, ny = 0;
 		EXPECT_EQ(sim->FindSurfaceNormal(PT_PHOT, 100, 300, 0, 1, nx, ny), found) << "half width " << halfWidth;

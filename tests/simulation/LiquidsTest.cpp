@@ -42,7 +42,7 @@ TEST_F(LiquidsTest, WaterOnAFloorRunsSidewaysToTheEndOfItsRow)
 	};
 	for (auto [halfRow, settled, reaches] : {Case{10, false, true}, Case{28, false, true}, Case{31, false, false},
 	                                         Case{10, true, false}, Case{8, true, true}}) {
-		SetUp();
+		ResetWorld();
 		WallFloorBelow(103);
 		FillRow(PT_WATR, 103, 100 - halfRow, 100 + halfRow);
 		const int drop = SlotOf(sim->pmap[103][100]);
@@ -64,7 +64,7 @@ TEST_F(LiquidsTest, WaterOnAFloorRunsSidewaysToTheEndOfItsRow)
 TEST_F(LiquidsTest, LiquidSpreadsAcrossGravityInAnyDirection)
 {
 	for (auto [halfRow, reaches] : {std::pair{10, true}, {29, true}, {30, false}}) {
-		SetUp();
+		ResetWorld();
 		sim->elements[PT_WATR].Gravity = -0.1f;
 		for (int cx = 0; cx < XCELLS; cx++)
 			sim->wallMap[24][cx] = WL_WALL;

@@ -35,7 +35,7 @@ TEST_F(MovementTest, HeavierMatterSinksAndNothingSinksThroughGelOrConcrete)
 	for (auto [mover, occupant, verdict] :
 	     {Case{PT_DUST, PT_WATR, 1}, Case{PT_WATR, PT_DUST, 0}, Case{PT_DUST, PT_GEL, 0}, Case{PT_STNE, PT_CNCT, 0},
 	      Case{PT_PHOT, PT_GLAS, 2}, Case{PT_DUST, PT_NONE, 1}}) {
-		SetUp();
+		ResetWorld();
 		if (occupant)
 			Put(occupant, 100, 100);
 		EXPECT_EQ(sim->EvaluateMove(mover, 100, 100), verdict) << mover << " into " << occupant;
@@ -63,7 +63,7 @@ TEST_F(MovementTest, VoidSwallowsWhatItsTypeAndModeSelect)
 	for (auto [ctype, tmp, mover, swallowed] :
 	     {Case{0, 0, PT_WATR, true}, Case{PT_DUST, 0, PT_DUST, true}, Case{PT_DUST, 0, PT_WATR, false},
 	      Case{PT_DUST, 1, PT_DUST, false}, Case{PT_DUST, 1, PT_WATR, true}}) {
-		SetUp();
+		ResetWorld();
 		const int hole = Put(PT_VOID, 100, 101);
 		Part(hole).ctype = ctype;
 		Part(hole).tmp = tmp;
@@ -77,7 +77,7 @@ TEST_F(MovementTest, VoidSwallowsWhatItsTypeAndModeSelect)
 TEST_F(MovementTest, InvisibleMatterOpensOnlyUnderStrongPressure)
 {
 	for (auto [pressure, verdict] : {std::pair{0.0f, 0}, {4.0f, 0}, {-4.0f, 0}, {4.5f, 2}, {-4.5f, 2}}) {
-		SetUp();
+		ResetWorld();
 		Put(PT_INVIS, 100, 100);
 		PressureAt(100, 100) = pressure;
 		EXPECT_EQ(sim->EvaluateMove(PT_DUST, 100, 100), verdict) << "pressure " << pressure;
@@ -87,7 +87,7 @@ TEST_F(MovementTest, InvisibleMatterOpensOnlyUnderStrongPressure)
 TEST_F(MovementTest, TronCrossesASwitchThatIsOnEvenInsideAWall)
 {
 	for (auto [life, verdict] : {std::pair{10, 2}, {9, 0}}) {
-		SetUp();
+		ResetWorld();
 		PutWallCell(25, 25, WL_WALL);
 		const int i = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_SWCH);
 		Part(i).life = life;
@@ -106,7 +106,7 @@ TEST_F(MovementTest, WallsLetThroughOnlyTheirKind)
 	     {Case{WL_LIQD, PT_WATR, 1}, Case{WL_LIQD, PT_DUST, 0}, Case{WL_POWDR, PT_DUST, 1}, Case{WL_GAS, PT_WATR, 0},
 	      Case{WL_ENRGY, PT_PHOT, 1}, Case{WL_WALL, PT_PHOT, 0}, Case{WL_EWALL, PT_DUST, 0}, Case{WL_EHOLE, PT_WATR, 2},
 	      Case{WL_EHOLE, PT_METL, 1}, Case{WL_STRM, PT_DUST, 1}}) {
-		SetUp();
+		ResetWorld();
 		PutWallCell(25, 25, wall);
 		EXPECT_EQ(sim->EvaluateMove(type, 100, 100), verdict) << "wall " << wall << " type " << type;
 	}
@@ -137,7 +137,7 @@ TEST_F(MovementTest, VoidModeRemovesWhatLeavesTheInnerArea)
 TEST_F(MovementTest, SwapLeavesTheMapAloneWhenTheOccupantIsOutsideTheWorld)
 {
 	for (float nowhere : {std::numeric_limits<float>::quiet_NaN(), 3e9f, -3e9f}) {
-		SetUp();
+		ResetWorld();
 		const int dust = Put(PT_DUST, 100, 100);
 		const int water = Put(PT_WATR, 100, 101);
 		Part(water).x = nowhere;
@@ -170,7 +170,7 @@ TEST_F(MovementTest, AGrainOnAFullFloorTriesBothDiagonalsAndStaysStuck)
 
 	// With one diagonal open, the grain slides into it whichever side the draw tries first.
 	for (int side : {99, 101}) {
-		SetUp();
+		ResetWorld();
 		for (int x = 95; x <= 105; x++)
 			if (x != side)
 				Put(PT_DUST, x, 101);

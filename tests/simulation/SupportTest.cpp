@@ -22,7 +22,7 @@ protected:
 TEST_F(SupportTest, AWireIsChargedOnlyOnceItHasRunDown)
 {
 	for (auto [charge, charged] : {std::pair{7, true}, {8, false}, {0, true}}) {
-		SetUp();
+		ResetWorld();
 		WireRow(10, 10, 30, WL_CNDTW);
 		for (int cx = 10; cx <= 30; cx++)
 			sim->electricMap[10][cx] = std::uint8_t(charge);
@@ -63,7 +63,7 @@ TEST_F(SupportTest, AVerticalWireCrossesAHorizontalOneWithoutChargingIt)
 		EXPECT_EQ(Charge(cx, 20), 0) << "the crossing wire stays dead at " << cx;
 
 	// Charged itself, the horizontal wire leaves the vertical one alone.
-	SetUp();
+	ResetWorld();
 	WireColumn(50, 10, 30);
 	WireRow(20, 45, 55);
 	sim->ElectrifyWalls(45, 20);

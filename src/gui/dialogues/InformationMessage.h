@@ -12,4 +12,8 @@ public:
 	InformationMessage(std::string title, std::string message, bool large);
 
 	void OnDraw() override;
+
+private:
+	void Dismiss();
+	friend class InformationDismissAction;
 };

@@ -75,6 +75,8 @@ protected:
 	bool ToggleState = false;
 
 private:
+	void DrawBorder(Canvas &canvas, const Point &screenPosition, Colour colour) const;
+
 	std::unique_ptr<ButtonAction> Action;
 };
 } // namespace ui

@@ -20,8 +20,10 @@ class Window;
 //
 // A component belongs to the window or panel it was added to, which deletes it. One that
 // is removed while a dispatch runs leaves at once (it gets no further events, and focus
-// and hover let go of it); when its owner deletes it, it is destroyed only after the
-// outermost dispatch has returned, so a handler may remove or delete its own widget.
+// and hover let go of it). To get rid of one, use its window's DeleteComponent, its
+// panel's RemoveChildAt(index, true) or the window manager's DeleteLater rather than
+// delete: it is then destroyed only after the outermost dispatch has returned, so a
+// handler may remove or delete its own widget.
 //
 // Coordinates given to the handlers are relative to the component, except for the
 // mouse-down and mouse-up broadcasts (OnMouseDown, OnMouseUp), which carry window

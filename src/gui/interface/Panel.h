@@ -76,9 +76,16 @@ private:
 	// The topmost enabled child under the point; null when none.
 	Component *ChildAt(int x, int y) const;
 	std::unique_ptr<Component> Detach(unsigned index);
+	// Takes the child out of the list; null when it is not a child.
+	std::unique_ptr<Component> TakeChild(const Component *child);
+	// A child left, or the window halted its dispatch, since the count was taken.
+	bool DispatchStopped(unsigned changesBefore) const;
+	template<class Call> void ForEachChild(bool enabledOnly, Call &&call);
 	friend class Component;
 
 	// In order of addition; later entries are on top.
 	std::vector<std::unique_ptr<Component>> Children;
+	// Counts removals, so that a loop over the children stops once one has left.
+	unsigned childrenChanged = 0;
 };
 } // namespace ui

@@ -4,8 +4,15 @@
 
 #include <string>
 
+class Canvas;
+
 namespace ui
 {
+// Fills the inside of a progress bar: the progress's share of the box, nothing for 0 or
+// less, or, while the progress is not known (-1), a 40-pixel block at the position (0..100)
+// that runs off the right end and comes back in at the left.
+void DrawProgressFill(Canvas &canvas, int x, int y, int width, int height, int progress, float blockPosition);
+
 // A framed bar filled to a percentage, or an endlessly moving block while the progress
 // is unknown, with a status text in the middle.
 class ProgressBar : public Component

@@ -73,8 +73,8 @@ public:
 	static constexpr int ExitByEscape = 1;
 	static constexpr int OkayByReturn = 0;
 
-	// Takes over a component that has no window yet (one that has is ignored), and
-	// tells it when the mouse is already over it.
+	// Takes over a component that has no window or panel yet (one that has is ignored),
+	// and tells it when the mouse is already over it.
 	void AddComponent(Component *component);
 	// Hands a component back to the caller, who owns it again; it keeps its parent
 	// pointer. The running dispatch stops calling components.
@@ -101,10 +101,13 @@ public:
 	Canvas *GetCanvas() const;
 	// Stops calling components and the window's own hook for the rest of the dispatch.
 	void HaltDispatch();
-	// Deletes the window once the running dispatch has returned (or, outside a dispatch,
-	// at the end of its next one). Usually preceded by CloseIfTop.
+	// Deletes the window once the running dispatch has returned; outside a dispatch, at
+	// the end of its next one, or of anyone's next one when it is off the screen.
+	// Usually preceded by CloseIfTop.
 	void ScheduleDelete();
 	bool IsDeleteScheduled() const { return DeleteScheduled; }
+	// A removal or a halt has stopped the component part of the running dispatch.
+	bool IsDispatchHalted() const { return Halted; }
 
 	// A window that answers for its own life, as dialogues and pop-ups do, rather than
 	// being deleted by a screen that owns it: if it still exists at shutdown, the window
@@ -123,6 +126,11 @@ protected:
 
 private:
 	bool ContainsWindowPoint(const Component &component, int x, int y) const;
+	// The topmost component that contains the window-relative point, among the eligible
+	// ones or among all.
+	Component *HitTest(int lx, int ly, bool eligibleOnly) const;
+	void HoverUnderMouse();
+	std::unique_ptr<Component> Detach(unsigned index);
 	// Deletes the window, if scheduled, once the outermost dispatch has returned.
 	void FinishDispatch();
 	void NotifyMouseEnterIfUnderMouse(Component &component);

@@ -31,6 +31,8 @@ class WindowManager
 {
 public:
 	static WindowManager &Instance();
+	// The manager when it exists, else null: for destructors that may run at exit.
+	static WindowManager *Existing();
 	WindowManager(const WindowManager &) = delete;
 	WindowManager &operator=(const WindowManager &) = delete;
 
@@ -80,6 +82,8 @@ public:
 	// Handing the same object over twice destroys it once.
 	void DeleteLater(Component *component);
 	void DeleteLater(Window *window);
+	// Destroy when the next outermost dispatch returns, even if none runs now.
+	void DeleteAfterDispatch(Window *window);
 
 	// The outside world; until one is set, a quiet stand-in without clipboard, pointer
 	// or nested frames.

@@ -19,6 +19,9 @@ TEST(ElementRegistry, TheBuiltInElementsComeInIdOrderUnderTheirIdentifiers)
 	EXPECT_STREQ(list[68].Name, "CFLM");
 	EXPECT_STREQ(list[116].Identifier, "DEFAULT_PT_116");
 	EXPECT_STREQ(list[185].Identifier, "DEFAULT_PT_LSNS");
+	// Every built-in element exists but BRAN (146), a disabled left-over.
+	for (std::size_t id = 1; id < list.size(); id++)
+		EXPECT_EQ(list[id].Enabled != 0, id != PT_146) << list[id].Identifier;
 }
 
 TEST(ElementRegistry, DustIsALightFlammablePowderDrawnFlat)

@@ -90,8 +90,9 @@ TEST_F(ToolsTest, MixSwapsNearbyParticlesOfTheSameKind)
 		const float dx = Part(i).x - start[i].first, dy = Part(i).y - start[i].second;
 		moved += dx != 0.0f || dy != 0.0f;
 		EXPECT_EQ(TypeOn(int(Part(i).x), int(Part(i).y)), TypeAt(i)) << "the map follows the particle";
-		if (TypeAt(i) == PT_SAND)
+		if (TypeAt(i) == PT_SAND) {
 			EXPECT_LT(Part(i).x, 120.0f) << "sand never trades places with water";
+		}
 	}
 	EXPECT_GT(moved, 0);
 

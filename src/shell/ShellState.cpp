@@ -1,0 +1,7 @@
+#include "shell/ShellState.h"
+
+ShellState &Shell()
+{
+	static ShellState state;
+	return state;
+}
