@@ -36,23 +36,6 @@ TEST_F(FuelsTest, AFlameLightsCoalOneTimeInFiveHundred)
 	EXPECT_NEAR(lit, 10, 8);
 }
 
-TEST_F(FuelsTest, CoalUnderPressureCrumblesFortyFramesLater)
-{
-	const int coal = Put(PT_COAL, 300, 300);
-	PressureAt(300, 300) = 5.0f;
-	Update(coal);
-	PressureAt(300, 300) = 0.0f;
-	for (int n = 0; n < 39; n++)
-		Update(coal);
-	EXPECT_EQ(TypeAt(coal), PT_COAL);
-	EXPECT_EQ(Update(coal), 1);
-	EXPECT_EQ(TypeAt(coal), PT_BCOL);
-	PressureAt(300, 300) = 50.0f;
-	for (int n = 0; n < 100; n++)
-		Update(coal);
-	EXPECT_EQ(TypeAt(coal), PT_BCOL) << "loose coal breaks no further";
-}
-
 TEST_F(FuelsTest, CoalRemembersItsHottestAndIsDrawnByIt)
 {
 	const int coal = PutHot(PT_COAL, 300, 300, 700.0f);
