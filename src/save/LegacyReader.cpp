@@ -2,12 +2,12 @@
 #include "common/Text.h"
 #include "save/BinaryFormat.h"
 #include "save/Compression.h"
-#include "save/FireworkColours.h"
 #include "save/GameSave.h"
 #include "simulation/Helpers.h"
 #include "simulation/Tables.h"
 #include "simulation/elements/Element.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/explosives/FireworkColours.h"
 
 #include <cmath>
 #include <memory>
@@ -429,10 +429,9 @@ private:
 			part.tmp = 1;
 		} else if (part.type == PT_FIRW && part.tmp >= 2) {
 			const std::int64_t entry = Clamp(std::int64_t(part.tmp) - 4, std::int64_t(0), std::int64_t(199));
-			const RampColour colour = FireworkColourRamp()[std::size_t(entry)];
 			part.type = PT_EMBR;
 			part.tmp = 1;
-			part.ctype = colour.r << 16 | colour.g << 8 | colour.b;
+			part.ctype = int(FireworkColours[std::size_t(entry)]);
 		}
 	}
 

@@ -3,10 +3,10 @@
 #include "common/Text.h"
 #include "save/BinaryFormat.h"
 #include "save/Compression.h"
-#include "save/FireworkColours.h"
 #include "save/GameSave.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/explosives/FireworkColours.h"
 #include "simulation/elements/liquids/SOAP.h"
 
 #include <algorithm>
@@ -296,11 +296,10 @@ void ConvertFromVersion(Particle &part, int version)
 		break;
 	case PT_FIRW:
 		if (part.tmp >= 2 && version <= 80) {
-			const RampColour colour = FireworkColourRamp()[std::size_t(
-			    Clamp(std::int64_t(part.tmp) - 4, std::int64_t(0), std::int64_t(199)))];
+			const std::int64_t entry = Clamp(std::int64_t(part.tmp) - 4, std::int64_t(0), std::int64_t(199));
 			part.type = PT_EMBR;
 			part.tmp = 1;
-			part.ctype = colour.r << 16 | colour.g << 8 | colour.b;
+			part.ctype = int(FireworkColours[std::size_t(entry)]);
 		}
 		break;
 	case PT_BOMB:

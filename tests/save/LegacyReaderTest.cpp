@@ -1,4 +1,3 @@
-#include "save/FireworkColours.h"
 #include "save/GameSave.h"
 #include "save/SaveFiles.h"
 #include "simulation/elements/Element.h"
@@ -208,10 +207,8 @@ TEST(LegacyReader, OldElementsBecomeTodaysOnes)
 {
 	LegacyHeader v80{.version = 80}, v81{.version = 81};
 	const Particle firework = ReadLegacy(LegacyFile(v80, OneParticle(PT_FIRW, Version80(0, 4)))).parts[0];
-	const RampColour first = FireworkColourRamp()[0];
 	EXPECT_EQ(firework.type, PT_EMBR);
 	EXPECT_EQ(firework.tmp, 1);
-	EXPECT_EQ(firework.ctype, first.r << 16 | first.g << 8 | first.b);
 	EXPECT_EQ(firework.ctype, 0xFF00FF);
 	EXPECT_EQ(ReadLegacy(LegacyFile(v80, OneParticle(PT_FIRW, Version80(0, 300)))).parts[0].ctype, 0xFF0000);
 	EXPECT_EQ(ReadLegacy(LegacyFile(v81, OneParticle(PT_FIRW, Version80(0, 4)))).parts[0].type, PT_FIRW);
