@@ -1,8 +1,8 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
-#include "simulation/elements/WavelengthColour.h"
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/energy/FILT.h"
+#include "simulation/elements/energy/Wavelengths.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,7 +36,7 @@ int Element_BRAY::graphics(GraphicsContext &, const Particle &cpart, int, int, i
 	case 1:
 		cola = cpart.tmp == 0 ? Opacity(std::int64_t(cpart.life) * 7) : Opacity(cpart.life / 4);
 		if (cpart.ctype & WAVELENGTH_BANDS) {
-			const WavelengthRgb colour = ColourOfWavelengths(cpart.ctype);
+			const WavelengthColour colour = ColourOfWavelengths(cpart.ctype);
 			colr = colour.red;
 			colg = colour.green;
 			colb = colour.blue;

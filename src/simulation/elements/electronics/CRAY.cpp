@@ -1,9 +1,9 @@
 #include "simulation/elements/electronics/CRAY.h"
 #include "simulation/elements/ElementClasses.h"
-#include "simulation/elements/WavelengthColour.h"
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/electronics/Rays.h"
 #include "simulation/elements/energy/FILT.h"
+#include "simulation/elements/energy/Wavelengths.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -132,7 +132,7 @@ int Element_CRAY::update(Simulation &sim, int i, int x, int y, int, int, Particl
 
 unsigned int Element_CRAY::WavelengthColour(int w)
 {
-	const WavelengthRgb colour = ColourOfWavelengths(w);
+	const ::WavelengthColour colour = ColourOfWavelengths(w);
 	const auto cap = [](int channel) { return unsigned(std::min(channel, 255)); };
 	return BLACK_DECORATION | cap(colour.red) << 16 | cap(colour.green) << 8 | cap(colour.blue);
 }

@@ -1,6 +1,6 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
-#include "simulation/elements/WirelessChannel.h"
+#include "simulation/elements/electronics/Channel.h"
 #include "simulation/elements/electronics/Electronics.h"
 
 #include <cmath>
@@ -33,7 +33,7 @@ bool ReceivesWireless(int type)
 int Element_WIFI::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
-	const int channel = ChannelOfTemperature(self.temp);
+	const int channel = TemperatureChannel(self.temp);
 	self.tmp = channel;
 	for (auto [dx, dy] : Neighbours<1>) {
 		const MapEntry entry = sim.pmap[y + dy][x + dx];
@@ -58,7 +58,8 @@ int Element_WIFI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 int Element_WIFI::graphics(GraphicsContext &, const Particle &cpart, int, int, int &pixelMode, int &, int &colr,
                            int &colg, int &colb, int &, int &, int &, int &)
 {
-	const float angle = float(UnclampedChannel(cpart.temp)) * 0.0628f;
+	// The hue follows the channel number before it is limited to the channels there are.
+	const float angle = float(SaturateToInt((cpart.temp - 73.15f) * 0.01f + 1.0f)) * 0.0628f;
 	colr = int(std::sin(angle) * 127.0f + 128.0f);
 	colg = int(std::sin(angle + 2.0f) * 127.0f + 128.0f);
 	colb = int(std::sin(angle + 4.0f) * 127.0f + 128.0f);
