@@ -2,6 +2,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Insulation.h"
+#include "simulation/elements/SparkWarming.h"
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/machines/PPIP.h"
 
@@ -50,24 +51,6 @@ bool CoolsAfterSpark(int type)
 {
 	return type == PT_WATR || type == PT_SLTW || type == PT_PSCN || type == PT_NSCN || type == PT_ETRD ||
 	       type == PT_INWR;
-}
-
-// Metals and silicon warm a little each time they carry a spark.
-bool WarmsWhenSparked(int type)
-{
-	switch (type) {
-	case PT_METL:
-	case PT_BMTL:
-	case PT_BRMT:
-	case PT_PSCN:
-	case PT_NSCN:
-	case PT_ETRD:
-	case PT_NBLE:
-	case PT_IRON:
-		return true;
-	default:
-		return false;
-	}
 }
 
 // The spark's life is over: it becomes its conductor again, resting.
@@ -234,7 +217,7 @@ void Spark(const Contact &c)
 		other.life = 4;
 		other.ctype = c.type;
 		c.ChangeOther(PT_SPRK);
-		if (other.temp < 663.0f && !c.sim.legacyHeat && WarmsWhenSparked(c.type))
+		if (other.temp < SPARK_WARMING_LIMIT && !c.sim.legacyHeat && WarmsWhenSparked(c.type))
 			other.temp += 10.0f;
 	} else if (c.sender == PT_ETRD && sl == 5) {
 		// The end of an arc hands its spark on early and rests.
