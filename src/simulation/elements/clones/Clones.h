@@ -17,6 +17,7 @@ inline void MakeClone(Element &e, int section)
 #include "simulation/Simulation.h"
 #include "simulation/Tables.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/Learning.h"
 
 // The Life variants a clone can make: 0..23, or -1, which creation takes as the first rule.
 inline bool IsCloneableLifeVariant(int variant)
@@ -58,17 +59,14 @@ inline bool CloneIgnores(int type, bool powered)
 inline void LearnElement(Simulation &sim, int i, int x, int y, bool powered)
 {
 	Particle &self = sim.parts[i];
-	for (int dx = -1; dx <= 1; dx++)
-		for (int dy = -1; dy <= 1; dy++) {
-			const MapEntry light = sim.photons[y + dy][x + dx];
-			const MapEntry entry = light ? light : sim.pmap[y + dy][x + dx];
-			const int type = TypeOf(entry);
-			if (!entry || CloneIgnores(type, powered))
-				continue;
-			self.ctype = type;
-			if (type == PT_LAVA || type == PT_LIFE)
-				self.tmp = sim.parts[SlotOf(entry)].ctype;
-		}
+	ForEachTouching(sim, x, y, [&](MapEntry entry) {
+		const int type = TypeOf(entry);
+		if (CloneIgnores(type, powered))
+			return;
+		self.ctype = type;
+		if (type == PT_LAVA || type == PT_LIFE)
+			self.tmp = sim.parts[SlotOf(entry)].ctype;
+	});
 }
 
 // One particle of the clone's element on a random pixel of the 3 x 3 square (its own

@@ -1,5 +1,6 @@
 #include "simulation/elements/electronics/CRAY.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Learning.h"
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/electronics/Rays.h"
 #include "simulation/elements/energy/FILT.h"
@@ -26,16 +27,13 @@ namespace
 void LearnBeam(Simulation &sim, int i, int x, int y)
 {
 	Particle &self = sim.parts[i];
-	for (int dx = -1; dx <= 1; dx++)
-		for (int dy = -1; dy <= 1; dy++) {
-			const MapEntry light = sim.photons[y + dy][x + dx];
-			const MapEntry entry = light ? light : sim.pmap[y + dy][x + dx];
-			const int type = TypeOf(entry);
-			if (!entry || type == PT_CRAY || type == PT_PSCN || type == PT_INST || type == PT_METL || type == PT_SPRK)
-				continue;
-			self.ctype = type;
-			self.temp = sim.parts[SlotOf(entry)].temp;
-		}
+	ForEachTouching(sim, x, y, [&](MapEntry entry) {
+		const int type = TypeOf(entry);
+		if (type == PT_CRAY || type == PT_PSCN || type == PT_INST || type == PT_METL || type == PT_SPRK)
+			return;
+		self.ctype = type;
+		self.temp = sim.parts[SlotOf(entry)].temp;
+	});
 }
 
 // The beam of one firing.

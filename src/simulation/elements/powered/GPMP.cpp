@@ -18,11 +18,8 @@ Element_GPMP::Element_GPMP()
 int Element_GPMP::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
-	if (self.life != DEVICE_ON) {
-		if (self.life > 0)
-			self.life--;
+	if (!IsOnElseSettle(self))
 		return 0;
-	}
 	KeepPumpSetting(self);
 	sim.gravityMass[y / CELL][x / CELL] = float((double(self.temp) - 273.15) * 0.2);
 	SpreadSwitchState(sim, i, x, y, PT_GPMP);

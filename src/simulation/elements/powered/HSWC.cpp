@@ -17,11 +17,8 @@ Element_HSWC::Element_HSWC()
 // Lets heat through only while on; the heat exchange itself reads the switch.
 int Element_HSWC::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
-	Particle &self = parts[i];
-	if (self.life == DEVICE_ON)
+	if (IsOnElseSettle(parts[i]))
 		SpreadSwitchState(sim, i, x, y, PT_HSWC);
-	else if (self.life > 0)
-		self.life--;
 	return 0;
 }
 

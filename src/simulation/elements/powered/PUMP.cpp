@@ -29,11 +29,8 @@ void PullPressure(float &p, float temp)
 int Element_PUMP::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
-	if (self.life != DEVICE_ON) {
-		if (self.life > 0)
-			self.life--;
+	if (!IsOnElseSettle(self))
 		return 0;
-	}
 	KeepPumpSetting(self);
 	const int cx = x / CELL, cy = y / CELL;
 	PullPressure(sim.pressure[cy][cx - 1], self.temp);

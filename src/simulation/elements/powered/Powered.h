@@ -71,6 +71,16 @@ inline void WatchSwitchingSparks(Simulation &sim, int i, int x, int y, int type)
 	}
 }
 
+// Devices that act only while on: one that is not counts its way down to off. True when on.
+inline bool IsOnElseSettle(Particle &self)
+{
+	if (self.life == DEVICE_ON)
+		return true;
+	if (self.life > 0)
+		self.life--;
+	return false;
+}
+
 // A pump's setting is its temperature, kept within 256 K either side of 0 C.
 inline void KeepPumpSetting(Particle &self)
 {
