@@ -2,6 +2,7 @@
 #include "simulation/elements/ElementClasses.h"
 
 #include <stdexcept>
+#include <vector>
 
 // Small circuits, run frame by frame as the game runs them: current along wires, through
 // switches and diodes, batteries, sensors, delays, wireless links and WireWorld.
@@ -325,4 +326,39 @@ TEST_F(CircuitTest, APumpPullsPressureAndAnNscnSparkStopsIt)
 	const float settled = PressureAt(50, row);
 	Step();
 	EXPECT_EQ(PressureAt(50, row), settled);
+}
+
+// Every idle EMP a spark touches is triggered; the flash grows by 3 for each, up to 40.
+TEST_F(CircuitTest, ASparkTriggersTheEmpsAroundIt)
+{
+	Place(PT_METL, 50, row);
+	for (auto [dx, dy] : Neighbours<2>)
+		Place(PT_EMP, 50 + dx, row + dy);
+	SparkAt(50);
+	Step();
+	EXPECT_EQ(sim->empFlash, 40);
+	EXPECT_EQ(sim->empTriggerCount, 0);
+	for (auto [dx, dy] : Neighbours<2>)
+		EXPECT_EQ(Part(SlotOf(sim->pmap[row + dy][50 + dx])).life, 220) << dx << "," << dy;
+}
+
+// A PSCN spark sets a liquid crystal brightening by 2 a frame up to 10; the crystals it
+// touches follow.
+TEST_F(CircuitTest, ALiquidCrystalBrightensInStepsOfTwo)
+{
+	const int crystal = Place(PT_LCRY, 50, row);
+	const int follower = Place(PT_LCRY, 51, row);
+	Place(PT_PSCN, 49, row);
+	SparkAt(49);
+	Step();
+	EXPECT_EQ(Part(crystal).tmp, 2);
+	std::vector<int> lives;
+	for (int frame = 0; frame < 6; frame++) {
+		Step();
+		lives.push_back(Part(crystal).life);
+	}
+	EXPECT_EQ(lives, (std::vector<int>{2, 4, 6, 8, 10, 10}));
+	EXPECT_EQ(Part(crystal).tmp, 3);
+	EXPECT_EQ(Part(follower).tmp, 3);
+	EXPECT_EQ(Part(follower).life, 10);
 }
