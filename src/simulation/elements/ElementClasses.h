@@ -8,6 +8,8 @@
 #include "simulation/elements/electronics/EMP.h"
 #include "simulation/elements/energy/FILT.h"
 #include "simulation/elements/liquids/SOAP.h"
+#include "simulation/elements/machines/PIPE.h"
+#include "simulation/elements/machines/PPIP.h"
 #include "simulation/elements/special/LOLZ.h"
 #include "simulation/elements/special/LOVE.h"
 #include "simulation/elements/special/NONE.h"

@@ -109,7 +109,7 @@
 	X(96, WARP, WARP, Plain)                                                                                           \
 	X(97, PUMP, PUMP, Plain)                                                                                           \
 	X(98, FWRK, FWRK, Plain)                                                                                           \
-	X(99, PIPE, PIPE, Plain)                                                                                           \
+	X(99, PIPE, PIPE, Own)                                                                                             \
 	X(100, FRZZ, FRZZ, Plain)                                                                                          \
 	X(101, FRZW, FRZW, Plain)                                                                                          \
 	X(102, GRAV, GRAV, Plain)                                                                                          \
@@ -171,7 +171,7 @@
 	X(158, FIGH, FIGH, Plain)                                                                                          \
 	X(159, FRAY, FRAY, Plain)                                                                                          \
 	X(160, RPEL, RPEL, Plain)                                                                                          \
-	X(161, PPIP, PPIP, Plain)                                                                                          \
+	X(161, PPIP, PPIP, Own)                                                                                            \
 	X(162, DTEC, DTEC, Plain)                                                                                          \
 	X(163, DMG, DMG, Plain)                                                                                            \
 	X(164, TSNS, TSNS, Plain)                                                                                          \
