@@ -1,9 +1,9 @@
 #include "simulation/PixelModes.h"
-#include "simulation/elements/machines/Forces.h"
-#include <algorithm>
-
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/machines/Forces.h"
+
+#include <algorithm>
 
 // Speeds up what touches it.
 Element_ACEL::Element_ACEL()

@@ -1,8 +1,8 @@
 #include "simulation/PixelModes.h"
-#include <cmath>
-
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+
+#include <cmath>
 
 // A grain that bursts into a damaging blast.
 Element_DMG::Element_DMG()

@@ -1,8 +1,8 @@
-#include "simulation/elements/machines/Forces.h"
-#include <cstdint>
-
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/machines/Forces.h"
+
+#include <cstdint>
 
 // Pushes or pulls along a line away from a spark.
 Element_FRAY::Element_FRAY()
