@@ -58,28 +58,6 @@ void Swallow(Simulation &sim, int r, int nx, int ny, int channel, int direction)
 		sim.KillParticle(r);
 }
 
-// The dots fall in towards the portal and start again from the rim.
-void AnimateInflow(Particle &portal)
-{
-	StartOrbits(portal);
-	int distance[4], angle[4];
-	Simulation::UnpackOrbitBytes(portal.life, portal.ctype, distance, angle);
-	for (int dot = 0; dot < 4; dot++) {
-		bool reset = distance[dot] <= 1;
-		if (!reset) {
-			distance[dot] -= 12;
-			if (distance[dot] < 1)
-				reset = true;
-			else
-				angle[dot] = (angle[dot] + 2) % 255;
-		}
-		if (reset) {
-			distance[dot] = Random() % 128 + 128;
-			angle[dot] = Random() % 255;
-		}
-	}
-	Simulation::PackOrbitBytes(portal.life, portal.ctype, distance, angle);
-}
 } // namespace
 
 int Element_PRTI::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
@@ -124,17 +102,12 @@ int Element_PRTI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		self.ctype = 0;
 		return 0;
 	}
-	AnimateInflow(self);
+	AnimateOrbits(self, true);
 	return 0;
 }
 
 int Element_PRTI::graphics(GraphicsContext &, const Particle &, int, int, int &pixelMode, int &, int &, int &, int &,
                            int &firea, int &firer, int &fireg, int &fireb)
 {
-	firea = 8;
-	firer = 255;
-	fireg = 0;
-	fireb = 0;
-	pixelMode = int((unsigned(pixelMode) & ~PMODE) | PMODE_ADD | EFFECT_GRAVIN | EFFECT_DBGLINES);
-	return 1;
+	return DrawPortal(pixelMode, firea, firer, fireg, fireb, 0xFF0000, EFFECT_GRAVIN);
 }

@@ -90,28 +90,6 @@ bool Release(Simulation &sim, Particle &stored, int nx, int ny)
 	return true;
 }
 
-// The dots spiral out from the portal and start again at its centre.
-void AnimateOutflow(Particle &portal)
-{
-	StartOrbits(portal);
-	int distance[4], angle[4];
-	Simulation::UnpackOrbitBytes(portal.life, portal.ctype, distance, angle);
-	for (int dot = 0; dot < 4; dot++) {
-		bool reset = distance[dot] >= 254;
-		if (!reset) {
-			distance[dot] += 16;
-			if (distance[dot] > 254)
-				reset = true;
-			else
-				angle[dot] = (angle[dot] + 1) % 255;
-		}
-		if (reset) {
-			distance[dot] = 0;
-			angle[dot] = Random() % 255;
-		}
-	}
-	Simulation::PackOrbitBytes(portal.life, portal.ctype, distance, angle);
-}
 } // namespace
 
 int Element_PRTO::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
@@ -145,17 +123,12 @@ int Element_PRTO::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		self.ctype = 0;
 		return 0;
 	}
-	AnimateOutflow(self);
+	AnimateOrbits(self, false);
 	return 0;
 }
 
 int Element_PRTO::graphics(GraphicsContext &, const Particle &, int, int, int &pixelMode, int &, int &, int &, int &,
                            int &firea, int &firer, int &fireg, int &fireb)
 {
-	firea = 8;
-	firer = 0;
-	fireg = 0;
-	fireb = 255;
-	pixelMode = int((unsigned(pixelMode) & ~PMODE) | PMODE_ADD | EFFECT_GRAVOUT | EFFECT_DBGLINES);
-	return 1;
+	return DrawPortal(pixelMode, firea, firer, fireg, fireb, 0x0000FF, EFFECT_GRAVOUT);
 }

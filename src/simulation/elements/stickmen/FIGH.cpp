@@ -22,11 +22,6 @@ constexpr std::int64_t ShootingRange = 600;
 constexpr float ScaldingElement = 323.0f;
 constexpr float FreezingElement = 243.0f;
 
-int Truncated(float v)
-{
-	return v == v ? SaturateToInt(v) : INT_MIN;
-}
-
 double SquaredDistanceTo(const StickmanRecord &target, int x, int y)
 {
 	const double dx = x - double(target.legPoints[2]), dy = y - double(target.legPoints[3]);
@@ -59,7 +54,7 @@ bool Harms(const Simulation &sim, int element)
 
 bool Blocked(Simulation &sim, float x, float y)
 {
-	return sim.EvaluateMove(PT_FIGH, Truncated(x), Truncated(y)) == 0;
+	return sim.EvaluateMove(PT_FIGH, TruncatedPixel(x), TruncatedPixel(y)) == 0;
 }
 
 // Walks towards the target (side -1 left, +1 right) while there is ground ahead, turns
@@ -92,7 +87,7 @@ void Steer(Simulation &sim, Particle &self, StickmanRecord &record, int x, int y
 		record.previousCommand = 0;
 		return;
 	}
-	const int tx = Truncated(target->legPoints[2]), ty = Truncated(target->legPoints[3]);
+	const int tx = TruncatedPixel(target->legPoints[2]), ty = TruncatedPixel(target->legPoints[3]);
 	self.tmp2 = 1;
 	const std::int64_t dx = std::int64_t(x) - tx, dy = std::int64_t(y) - ty;
 	if (dx * dx + dy * dy < ShootingRange) {

@@ -51,12 +51,6 @@ constexpr int ShootingRange = 600;
 
 bool Stands(Simulation &sim, int type, float x, float y);
 
-// A float position truncated to a pixel; NaN lands far outside the world.
-int Truncated(float v)
-{
-	return v == v ? SaturateToInt(v) : INT_MIN;
-}
-
 // Health changes without overflowing, whatever a save stored in life.
 void ChangeHealth(Particle &part, std::int64_t change)
 {
@@ -108,7 +102,8 @@ Frame FrameOf(const Simulation &sim, const Particle &self)
 		f.gx = 0.0f;
 		f.gy = 1.0f;
 	}
-	const int cx = Clamp(Truncated(self.x) / CELL, 0, XCELLS - 1), cy = Clamp(Truncated(self.y) / CELL, 0, YCELLS - 1);
+	const int cx = Clamp(TruncatedPixel(self.x) / CELL, 0, XCELLS - 1),
+	          cy = Clamp(TruncatedPixel(self.y) / CELL, 0, YCELLS - 1);
 	f.gx += sim.gravityX[cy][cx];
 	f.gy += sim.gravityY[cy][cx];
 
@@ -222,9 +217,11 @@ void Walk(Simulation &sim, StickmanRecord &record, Particle &self, const Frame &
 	const bool foot2Fires = side > 0 || !(record.command & other);
 	const float fvx = -s * 25 * f.uy, fvy = s * 25 * f.ux;
 	if (foot1Fires)
-		Flame(sim, self, Truncated(record.legPoints[FOOT_1]), Truncated(record.legPoints[FOOT_1 + 1]), fvx, fvy, 30);
+		Flame(sim, self, TruncatedPixel(record.legPoints[FOOT_1]), TruncatedPixel(record.legPoints[FOOT_1 + 1]), fvx,
+		      fvy, 30);
 	if (foot2Fires)
-		Flame(sim, self, Truncated(record.legPoints[FOOT_2]), Truncated(record.legPoints[FOOT_2 + 1]), fvx, fvy, 30);
+		Flame(sim, self, TruncatedPixel(record.legPoints[FOOT_2]), TruncatedPixel(record.legPoints[FOOT_2 + 1]), fvx,
+		      fvy, 30);
 }
 
 void Fly(Simulation &sim, StickmanRecord &record, Particle &self, const Frame &f)
@@ -241,8 +238,8 @@ void Fly(Simulation &sim, StickmanRecord &record, Particle &self, const Frame &f
 	self.vy -= f.headThrust * f.uy;
 	AddToFeet(record, -f.footThrust * f.ux, -f.footThrust * f.uy);
 	for (int foot : {FOOT_1, FOOT_2})
-		Flame(sim, self, Truncated(record.legPoints[foot]), Truncated(record.legPoints[foot + 1]) + 1, 30 * f.ux,
-		      30 * f.uy, 10);
+		Flame(sim, self, TruncatedPixel(record.legPoints[foot]), TruncatedPixel(record.legPoints[foot + 1]) + 1,
+		      30 * f.ux, 30 * f.uy, 10);
 }
 
 void Jump(Simulation &sim, StickmanRecord &record, Particle &self, const Frame &f)
@@ -500,7 +497,7 @@ int Element_STKM::UpdateStickman(StickmanRecord &record, Simulation &sim, int i,
 	for (bool rounded : {true, false})
 		for (int foot : {FOOT_1, FOOT_2}) {
 			const float *p = Point(record, foot);
-			ReactToContact(sim, record, i, PixelOf(p[0]), rounded ? PixelOf(p[1]) : Truncated(p[1]));
+			ReactToContact(sim, record, i, PixelOf(p[0]), rounded ? PixelOf(p[1]) : TruncatedPixel(p[1]));
 		}
 	if (!self.type)
 		return 1;
