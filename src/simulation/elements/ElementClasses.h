@@ -10,6 +10,7 @@
 #include "simulation/elements/electronics/ETRD.h"
 #include "simulation/elements/energy/FILT.h"
 #include "simulation/elements/liquids/SOAP.h"
+#include "simulation/elements/machines/PIPE.h"
 #include "simulation/elements/machines/PPIP.h"
 #include "simulation/elements/special/LOLZ.h"
 #include "simulation/elements/special/LOVE.h"

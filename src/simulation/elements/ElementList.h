@@ -109,7 +109,7 @@
 	X(96, WARP, WARP, Plain)                                                                                           \
 	X(97, PUMP, PUMP, Plain)                                                                                           \
 	X(98, FWRK, FWRK, Plain)                                                                                           \
-	X(99, PIPE, PIPE, Plain)                                                                                           \
+	X(99, PIPE, PIPE, Own)                                                                                             \
 	X(100, FRZZ, FRZZ, Plain)                                                                                          \
 	X(101, FRZW, FRZW, Plain)                                                                                          \
 	X(102, GRAV, GRAV, Plain)                                                                                          \

@@ -1,8 +1,9 @@
+#include "simulation/elements/machines/PPIP.h"
+
 #include "simulation/CoordStack.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
-
-#include <cstdint>
+#include "simulation/elements/machines/PIPE.h"
 
 // A pipe that sparks stop, start and reverse.
 Element_PPIP::Element_PPIP()
@@ -16,54 +17,43 @@ Element_PPIP::Element_PPIP()
 	HeatConduct = 0;
 	Properties = TYPE_SOLID | PROP_LIFE_DEC;
 	Description = "Powered version of PIPE, use PSCN/NSCN to Activate/Deactivate.";
+	Update = &Element_PIPE::update;
+	Graphics = &Element_PIPE::graphics;
 }
 
 namespace
 {
-// The pending trigger each sparker leaves; the frame start turns it into an acting one.
-std::uint32_t PendingTrigger(int sparker)
+unsigned int PendingTrigger(int sparker)
 {
 	switch (sparker) {
 	case PT_PSCN:
-		return 0x80000000u;
+		return PIPE_PENDING_ON;
 	case PT_NSCN:
-		return 0x40000000u;
+		return PIPE_PENDING_OFF;
 	case PT_INST:
-		return 0x20000000u;
+		return PIPE_PENDING_REVERSE;
 	default:
 		return 0;
 	}
 }
 
-bool IsPoweredPipe(const Simulation &sim, int x, int y)
+// A powered pipe on the pixel that does not yet carry the trigger.
+bool Unmarked(const Simulation &sim, int x, int y, unsigned int bit)
+{
+	const MapEntry entry = sim.pmap[y][x];
+	return TypeOf(entry) == PT_PPIP && !(unsigned(sim.parts[SlotOf(entry)].tmp) & bit);
+}
+
+bool IsPowered(const Simulation &sim, int x, int y)
 {
 	return TypeOf(sim.pmap[y][x]) == PT_PPIP;
-}
-
-bool HasTrigger(const Simulation &sim, int x, int y, std::uint32_t bit)
-{
-	return std::uint32_t(sim.parts[SlotOf(sim.pmap[y][x])].tmp) & bit;
-}
-
-// Pushes the pipe cells of row y from x1 to x2 that do not have the trigger yet. False
-// when the stack is full.
-bool PushUntriggered(Simulation &sim, CoordStack &stack, int x1, int x2, int y, std::uint32_t bit)
-{
-	for (int x = x1; x <= x2; x++) {
-		if (!IsPoweredPipe(sim, x, y) || HasTrigger(sim, x, y, bit))
-			continue;
-		if (stack.Full())
-			return false;
-		stack.Push(x, y);
-	}
-	return true;
 }
 } // namespace
 
 void Element_PPIP::SpreadTrigger(Simulation &sim, int x, int y, int sparker)
 {
-	const std::uint32_t bit = PendingTrigger(sparker);
-	if (!bit || !InWorld(x, y) || !IsPoweredPipe(sim, x, y) || HasTrigger(sim, x, y, bit))
+	const unsigned int bit = PendingTrigger(sparker);
+	if (!bit || !InWorld(x, y) || !Unmarked(sim, x, y, bit))
 		return;
 	CoordStack stack(sim.coordStack);
 	stack.Push(x, y);
@@ -71,19 +61,28 @@ void Element_PPIP::SpreadTrigger(Simulation &sim, int x, int y, int sparker)
 		const CoordPoint point = stack.Pop();
 		const int py = point.y;
 		int x1 = point.x, x2 = point.x;
-		while (x1 >= 4 && IsPoweredPipe(sim, x1 - 1, py))
+		while (x1 >= 4 && IsPowered(sim, x1 - 1, py))
 			x1--;
-		while (x2 < XRES - 4 && IsPoweredPipe(sim, x2 + 1, py))
+		while (x2 < XRES - 4 && IsPowered(sim, x2 + 1, py))
 			x2++;
 		for (int px = x1; px <= x2; px++) {
 			Particle &pipe = sim.parts[SlotOf(sim.pmap[py][px])];
-			if (!(std::uint32_t(pipe.tmp) & bit))
+			if (!(unsigned(pipe.tmp) & bit)) {
+				pipe.tmp = int(unsigned(pipe.tmp) | bit);
 				sim.ppipTriggerPending = true;
-			pipe.tmp = int(std::uint32_t(pipe.tmp) | bit);
+			}
 		}
-		if (py >= 5 && !PushUntriggered(sim, stack, x1 - 1, x2 + 1, py - 1, bit))
-			return;
-		if (py < YRES - 5 && !PushUntriggered(sim, stack, x1 - 1, x2 + 1, py + 1, bit))
-			return;
+		// The rows above and below, diagonal neighbours of the run included.
+		for (int row : {py - 1, py + 1}) {
+			if (row < 4 || row >= YRES - 4)
+				continue;
+			for (int px = x1 - 1; px <= x2 + 1; px++) {
+				if (!Unmarked(sim, px, row, bit))
+					continue;
+				if (stack.Full())
+					return;
+				stack.Push(px, row);
+			}
+		}
 	}
 }
