@@ -27,10 +27,7 @@ void ColourFilters(Simulation &sim, int x, int y, int wavelengths)
 int Element_DTEC::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
-	if (self.life != 0) {
-		self.life = 0;
-		SparkNearbyConductors(sim, i, x, y, false);
-	}
+	SparkOnLastDetection(sim, i, x, y);
 	bool sawLight = false;
 	int wavelengths = 0;
 	ScanAround(sim, x, y, SensorRadius(self), [&](MapEntry entry) {

@@ -19,10 +19,7 @@ Element_LSNS::Element_LSNS()
 int Element_LSNS::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
-	if (self.life != 0) {
-		self.life = 0;
-		SparkNearbyConductors(sim, i, x, y, false);
-	}
+	SparkOnLastDetection(sim, i, x, y);
 	const double threshold = double(self.temp) - double(273.15f);
 	ScanAround(sim, x, y, SensorRadius(self), [&](MapEntry entry) {
 		if (double(sim.parts[SlotOf(entry)].life) > threshold)

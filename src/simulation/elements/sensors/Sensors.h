@@ -15,6 +15,7 @@ inline void MakeSensor(Element &e)
 
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/SensorSpark.h"
 
 // How far DTEC, TSNS and LSNS look: their tmp2, at most 25 pixels. A larger tmp2 is cut
 // down for good.
@@ -46,4 +47,15 @@ template<class See> void ScanAround(const Simulation &sim, int x, int y, int rad
 			if (entry)
 				see(entry);
 		}
+}
+
+// DTEC, TSNS and LSNS detect in one update and spark in the next: life is the flag left
+// by the last detection, consumed here.
+inline void SparkOnLastDetection(Simulation &sim, int i, int x, int y)
+{
+	Particle &self = sim.parts[i];
+	if (self.life == 0)
+		return;
+	self.life = 0;
+	SparkNearbyConductors(sim, i, x, y, false);
 }

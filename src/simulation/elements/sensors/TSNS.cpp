@@ -17,10 +17,7 @@ Element_TSNS::Element_TSNS()
 int Element_TSNS::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
-	if (self.life != 0) {
-		self.life = 0;
-		SparkNearbyConductors(sim, i, x, y, false);
-	}
+	SparkOnLastDetection(sim, i, x, y);
 	ScanAround(sim, x, y, SensorRadius(self), [&](MapEntry entry) {
 		const int type = TypeOf(entry);
 		if (type != PT_METL && type != PT_TSNS && sim.parts[SlotOf(entry)].temp > self.temp)
