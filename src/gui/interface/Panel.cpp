@@ -16,9 +16,15 @@ Panel::~Panel()
 		child.reset();
 }
 
+bool Panel::HasChild(const Component *child) const
+{
+	return std::any_of(Children.begin(), Children.end(), [child](const auto &entry) { return entry.get() == child; });
+}
+
+// A child handed back keeps its panel pointer; it may come back, but is never listed twice.
 void Panel::AddChild(Component *child)
 {
-	if (!child || child == this || child->GetParentPanel() == this)
+	if (!child || child == this || HasChild(child))
 		return;
 	child->SetParentPanel(this);
 	child->SetParentWindow(ParentWindow);

@@ -127,6 +127,19 @@ TEST_F(PanelTest, AChildThatLeavesLetsGoOfTheWindowsFocusAndHover)
 	delete panel;
 }
 
+TEST_F(PanelTest, AChildHandedBackCanBeAddedAgainButIsNeverListedTwice)
+{
+	ProbeComponent *first = AddChild("first", {0, 0}, {10, 10});
+	ProbeComponent *second = AddChild("second", {20, 0}, {10, 10});
+	panel->RemoveChild(first);
+	panel->AddChild(first);
+	panel->AddChild(second);
+	ASSERT_EQ(panel->GetChildCount(), 2u);
+	EXPECT_EQ(panel->GetChild(0), second);
+	EXPECT_EQ(panel->GetChild(1), first);
+	EXPECT_EQ(first->GetParentPanel(), panel);
+}
+
 TEST_F(PanelTest, AChildThatRemovesItselfGetsNoMoreOfTheDispatch)
 {
 	ProbeComponent *first = AddChild("first", {0, 0}, {10, 10});
