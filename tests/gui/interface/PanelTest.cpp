@@ -140,6 +140,19 @@ TEST_F(PanelTest, AChildHandedBackCanBeAddedAgainButIsNeverListedTwice)
 	EXPECT_EQ(first->GetParentPanel(), panel);
 }
 
+TEST_F(PanelTest, AChildHandedBackOutlivesItsOldPanelAndJoinsAnother)
+{
+	auto old = std::make_unique<ui::Panel>(ui::Point(0, 0), ui::Point(50, 50));
+	auto *child = new ProbeComponent("child", {0, 0}, {10, 10}, log);
+	old->AddChild(child);
+	old->RemoveChild(child);
+	EXPECT_EQ(child->GetParentPanel(), nullptr);
+	old.reset();
+	panel->AddChild(child);
+	ASSERT_EQ(panel->GetChildCount(), 1u);
+	EXPECT_EQ(child->GetParentPanel(), panel);
+}
+
 TEST_F(PanelTest, AChildThatRemovesItselfGetsNoMoreOfTheDispatch)
 {
 	ProbeComponent *first = AddChild("first", {0, 0}, {10, 10});
