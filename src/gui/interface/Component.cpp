@@ -70,7 +70,7 @@ bool Component::IsFocused() const
 
 void Component::SetParentPanel(Panel *panel)
 {
-	if (!panel || panel == ParentPanel || panel == this)
+	if (!panel || panel == this || panel->HasChild(this))
 		return;
 	std::unique_ptr<Component> self;
 	if (ParentPanel)

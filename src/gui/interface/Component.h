@@ -77,7 +77,9 @@ public:
 
 protected:
 	Window *ParentWindow = nullptr;
+	// Null once the panel has handed the component back.
 	Panel *ParentPanel = nullptr;
+	friend class Panel;
 
 public:
 	// The text position is valid for the current text and size; cleared to lay it out

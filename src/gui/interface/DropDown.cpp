@@ -28,6 +28,12 @@ Point ListSize(const DropDown &dropDown)
 
 DropDown::DropDown(Point position, Point size) : Component(position, size) {}
 
+DropDown::~DropDown()
+{
+	if (OpenList)
+		OpenList->LoseSource();
+}
+
 void DropDown::AddOption(Option option)
 {
 	if (std::find(Options.begin(), Options.end(), option) == Options.end())
@@ -98,7 +104,11 @@ void DropDown::OnMouseLeave(int, int)
 
 void DropDown::OnMouseDownInside(int, int, unsigned)
 {
-	(new DropDownWindow(this))->ShowOnTop();
+	// A list that a quit request took off the screen unanswered is done with.
+	if (OpenList)
+		OpenList->LoseSource();
+	OpenList = new DropDownWindow(this);
+	OpenList->ShowOnTop();
 }
 
 void DropDown::Draw(const Point &screenPosition)
@@ -140,6 +150,19 @@ DropDownWindow::DropDownWindow(DropDown *dropDown)
 	}
 }
 
+DropDownWindow::~DropDownWindow()
+{
+	if (Source)
+		Source->OpenList = nullptr;
+}
+
+void DropDownWindow::LoseSource()
+{
+	Source = nullptr;
+	CloseIfTop();
+	ScheduleDelete();
+}
+
 void DropDownWindow::OnDraw()
 {
 	GetCanvas()->ClearRect(Position.X, Position.Y, Size.X, Size.Y);
@@ -154,6 +177,10 @@ void DropDownWindow::OnTryExit(int)
 void DropDownWindow::ItemSelectedAction::Clicked(Button *)
 {
 	Window->CloseIfTop();
+	if (!Window->Source) {
+		Window->ScheduleDelete();
+		return;
+	}
 	DropDown &dropDown = *Window->Source;
 	dropDown.SetOptionByText(Option);
 	const auto &options = dropDown.GetOptions();

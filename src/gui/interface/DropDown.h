@@ -13,6 +13,7 @@
 namespace ui
 {
 class DropDown;
+class DropDownWindow;
 
 // Told of a choice made in a drop-down's list; the drop-down owns it.
 class DropDownAction
@@ -30,6 +31,9 @@ public:
 	using Option = std::pair<std::string, int>;
 
 	DropDown(Point position, Point size);
+	// A list still open goes with the drop-down, so that a choice in it never reaches a
+	// drop-down that is gone.
+	~DropDown() override;
 
 	void Draw(const Point &screenPosition) override;
 	void OnMouseEnter(int x, int y) override;
@@ -59,6 +63,9 @@ private:
 	int OptionIndex = -1;
 	std::unique_ptr<DropDownAction> Action;
 	std::vector<Option> Options;
+	// The list this drop-down opened, while it exists; it clears this when it goes.
+	DropDownWindow *OpenList = nullptr;
+	friend class DropDownWindow;
 };
 
 // The list a drop-down opens: one button an option, 5 pixels left of and 3 above the
@@ -67,6 +74,7 @@ class DropDownWindow : public Window
 {
 public:
 	explicit DropDownWindow(DropDown *dropDown);
+	~DropDownWindow() override;
 
 	void OnDraw() override;
 	void OnTryExit(int reason) override;
@@ -85,7 +93,12 @@ public:
 	Style Appearance;
 
 private:
-	// The drop-down whose options it lists.
+	// Leaves the screen at once, to be deleted after the running dispatch, and forgets
+	// the drop-down, which is going.
+	void LoseSource();
+	friend class DropDown;
+
+	// The drop-down whose options it lists; null once it has gone.
 	DropDown *Source;
 };
 } // namespace ui

@@ -16,7 +16,8 @@ public:
 
 	// Makes the text the clipboard's contents and offers it to other programs.
 	virtual void ClipboardCopy(const std::string &text) = 0;
-	// The clipboard's text; empty when it cannot be read.
+	// The clipboard's text; empty when there is none or its owner does not answer, "?" when
+	// it came but could not be read.
 	virtual std::string ClipboardPaste() = 0;
 
 	// Milliseconds of the monotonic clock (the window manager's tick time, key repeat).

@@ -16,9 +16,15 @@ Panel::~Panel()
 		child.reset();
 }
 
+bool Panel::HasChild(const Component *child) const
+{
+	return std::any_of(Children.begin(), Children.end(), [child](const auto &entry) { return entry.get() == child; });
+}
+
+// A child handed back may come back, but is never listed twice.
 void Panel::AddChild(Component *child)
 {
-	if (!child || child == this || child->GetParentPanel() == this)
+	if (!child || child == this || HasChild(child))
 		return;
 	child->SetParentPanel(this);
 	child->SetParentWindow(ParentWindow);
@@ -40,6 +46,8 @@ std::unique_ptr<Component> Panel::Detach(unsigned index)
 		ParentWindow->ForgetComponent(Children[index].get());
 	std::unique_ptr<Component> child = std::move(Children[index]);
 	Children.erase(Children.begin() + index);
+	// The panel may go before the child comes back anywhere.
+	child->ParentPanel = nullptr;
 	return child;
 }
 

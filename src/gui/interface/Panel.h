@@ -26,6 +26,7 @@ public:
 	// dispatch has returned.
 	void RemoveChildAt(unsigned index, bool deleteIt);
 	unsigned GetChildCount() const { return unsigned(Children.size()); }
+	bool HasChild(const Component *child) const;
 	Component *GetChild(unsigned index) const { return Children[index].get(); }
 
 	void Tick(float dt) override;

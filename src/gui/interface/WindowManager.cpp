@@ -142,7 +142,7 @@ void WindowManager::ShowWindow(Window *window)
 		window->Position.X = (Width - window->Size.X) / 2;
 	if (window->Position.Y == -1)
 		window->Position.Y = (Height - window->Size.Y) / 2;
-	Layer layer{window, {}, {}};
+	Layer layer{window, {}, {}, {}};
 	if (Window *covered = GetCurrentWindow()) {
 		FreezeScreen(layer);
 		layers.back().mouseWhenCovered = MousePosition;
@@ -216,17 +216,34 @@ bool WindowManager::CoversScreen(const Window &window) const
 	return window.Position == Point(0, 0) && window.Size == Point(Width, Height);
 }
 
-void WindowManager::DrawBackdrop(const Layer &layer)
+void WindowManager::DrawBackdrop(Layer &layer)
 {
 	Canvas &canvas = *DrawingCanvas;
 	canvas.BeginDrawing();
+	if (FadeStep < FadeSteps)
+		FadeStep++;
+	if (FadeStep == FadeSteps && !layer.darkened.empty()) {
+		std::copy(layer.darkened.begin(), layer.darkened.end(), canvas.Pixels());
+		return;
+	}
 	canvas.Clear();
 	if (!layer.backdrop.empty())
 		std::copy(layer.backdrop.begin(), layer.backdrop.end(), canvas.Pixels());
-	if (FadeStep < FadeSteps)
-		FadeStep++;
 	const int alpha = int((1 - std::pow(0.98, FadeStep)) * 255);
 	canvas.FillRect(0, 0, Width, Height, 0, 0, 0, alpha);
+	if (FadeStep == FadeSteps)
+		KeepDarkenedBackdrop(layer);
+}
+
+// Without memory for the copy the blend simply goes on every frame.
+void WindowManager::KeepDarkenedBackdrop(Layer &layer)
+{
+	try {
+		const Pixel *screen = DrawingCanvas->Pixels();
+		layer.darkened.assign(screen, screen + WINDOWW * WINDOWH);
+	} catch (const std::bad_alloc &) {
+		layer.darkened.clear();
+	}
 }
 
 // Without a surface (a program that shows nothing, or a test) there is nothing to draw.
@@ -354,8 +371,10 @@ void WindowManager::Forget(Window *window)
 	for (size_t i = layers.size(); i-- > 0;) {
 		if (layers[i].window != window)
 			continue;
-		if (i + 1 < layers.size())
+		if (i + 1 < layers.size()) {
 			layers[i + 1].backdrop = std::move(layers[i].backdrop);
+			layers[i + 1].darkened = std::move(layers[i].darkened);
+		}
 		layers.erase(layers.begin() + i);
 	}
 }

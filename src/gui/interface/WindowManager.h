@@ -144,12 +144,16 @@ private:
 		// The screen as it was when the window was shown over another; empty for the
 		// bottom window.
 		std::vector<Pixel> backdrop;
+		// The backdrop as it looks once its fade has ended, so that a dialogue left open
+		// costs one block copy a frame rather than a whole-screen blend; empty until then.
+		std::vector<Pixel> darkened;
 		// Where the mouse was when a newer window covered this one.
 		Point mouseWhenCovered;
 	};
 
 	void FreezeScreen(Layer &layer);
-	void DrawBackdrop(const Layer &layer);
+	void DrawBackdrop(Layer &layer);
+	void KeepDarkenedBackdrop(Layer &layer);
 	bool CoversScreen(const Window &window) const;
 	void FlushDeletions();
 

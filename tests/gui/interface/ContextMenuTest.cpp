@@ -205,6 +205,35 @@ TEST_F(PopUpTest, LeavingTheListChangesNothing)
 	EXPECT_THAT(choices, IsEmpty());
 }
 
+TEST_F(PopUpTest, ADropDownThatGoesWhileItsListIsOpenTakesTheListWithIt)
+{
+	std::vector<ui::DropDown::Option> choices;
+	ui::DropDown *dropDown = AddDropDown({{"A", 1}, {"B", 2}});
+	dropDown->SetActionCallback(new RecordChoices(choices));
+	OpenList(*dropDown);
+	ASSERT_NE(manager.GetCurrentWindow(), window);
+	window->DeleteComponent(window->GetComponentCount() - 1);
+	EXPECT_EQ(manager.GetCurrentWindow(), window);
+	// Where the first option was: nothing is chosen, and nothing touches the drop-down.
+	FakeHost::Click(150, 217 + 8);
+	EXPECT_EQ(manager.GetCurrentWindow(), window);
+	EXPECT_EQ(manager.GetWindowCount(), 1u);
+}
+
+TEST_F(PopUpTest, AListLeftOffTheScreenIsForgottenWhenTheDropDownOpensAnother)
+{
+	ui::DropDown *dropDown = AddDropDown({{"A", 1}});
+	OpenList(*dropDown);
+	// A quit request takes the top window off the screen without answering it.
+	manager.CloseWindow();
+	OpenList(*dropDown);
+	FakeHost::Click(150, 217 + 8);
+	EXPECT_EQ(dropDown->GetOption(), (ui::DropDown::Option{"A", 1}));
+	window->DeleteComponent(window->GetComponentCount() - 1);
+	manager.CloseAllWindows();
+	manager.ShowWindow(window);
+}
+
 TEST_F(PopUpTest, TheOptionListKeepsItsSelectionValid)
 {
 	ui::DropDown *dropDown = AddDropDown({{"A", 1}, {"A", 1}, {"A", 2}, {"B", 3}, {"C", 4}});

@@ -127,6 +127,32 @@ TEST_F(PanelTest, AChildThatLeavesLetsGoOfTheWindowsFocusAndHover)
 	delete panel;
 }
 
+TEST_F(PanelTest, AChildHandedBackCanBeAddedAgainButIsNeverListedTwice)
+{
+	ProbeComponent *first = AddChild("first", {0, 0}, {10, 10});
+	ProbeComponent *second = AddChild("second", {20, 0}, {10, 10});
+	panel->RemoveChild(first);
+	panel->AddChild(first);
+	panel->AddChild(second);
+	ASSERT_EQ(panel->GetChildCount(), 2u);
+	EXPECT_EQ(panel->GetChild(0), second);
+	EXPECT_EQ(panel->GetChild(1), first);
+	EXPECT_EQ(first->GetParentPanel(), panel);
+}
+
+TEST_F(PanelTest, AChildHandedBackOutlivesItsOldPanelAndJoinsAnother)
+{
+	auto old = std::make_unique<ui::Panel>(ui::Point(0, 0), ui::Point(50, 50));
+	auto *child = new ProbeComponent("child", {0, 0}, {10, 10}, log);
+	old->AddChild(child);
+	old->RemoveChild(child);
+	EXPECT_EQ(child->GetParentPanel(), nullptr);
+	old.reset();
+	panel->AddChild(child);
+	ASSERT_EQ(panel->GetChildCount(), 1u);
+	EXPECT_EQ(child->GetParentPanel(), panel);
+}
+
 TEST_F(PanelTest, AChildThatRemovesItselfGetsNoMoreOfTheDispatch)
 {
 	ProbeComponent *first = AddChild("first", {0, 0}, {10, 10});

@@ -131,6 +131,34 @@ TEST_F(FrozenScreenTest, TheScreenUnderADialogueDarkensOverTwentyFramesAndThenSt
 	EXPECT_EQ(manager.GetFadeStep(), 20);
 }
 
+// Washes the point (10, 10) with half-transparent white each frame.
+class WashingWindow : public ui::Window
+{
+public:
+	WashingWindow() : ui::Window({100, 100}, {50, 50}) {}
+	void OnDraw() override { GetCanvas()->FillRect(10, 10, 1, 1, 255, 255, 255, 128); }
+};
+
+TEST_F(FrozenScreenTest, AFadedScreenStaysTheSameUnderAWindowThatBlendsOverIt)
+{
+	WhiteWindow game;
+	WashingWindow dialogue;
+	manager.ShowWindow(&game);
+	manager.Draw();
+	manager.ShowWindow(&dialogue);
+	// Past the end of the fade: the picture under the dialogue is the white screen at
+	// alpha 84, and what the dialogue draws over it never builds up from frame to frame.
+	const int faded = (255 * (255 - 84)) >> 8;
+	const int washed = (255 * 128 + faded * (255 - 128)) >> 8;
+	for (int frame = 0; frame < 30; frame++) {
+		manager.Draw();
+		if (frame >= 19) {
+			ASSERT_EQ(At(20, 20), PixelRGB(faded, faded, faded)) << "frame " << frame;
+			ASSERT_EQ(At(10, 10), PixelRGB(washed, washed, washed)) << "frame " << frame;
+		}
+	}
+}
+
 TEST_F(FrozenScreenTest, AFullScreenWindowOnTopIsDrawnOverACleanScreen)
 {
 	WhiteWindow game;
