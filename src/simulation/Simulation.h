@@ -168,6 +168,8 @@ public:
 	int LoadSave(GameSave *save, bool withAir);
 	std::unique_ptr<GameSave> SaveArea(int x1, int y1, int x2, int y2, bool withAir);
 	std::unique_ptr<GameSave> SaveAll(bool withAir);
+	// The world's modes into a save, all but the pause.
+	void ExportModes(GameSave &save) const;
 
 	// ---- The frame: Step.cpp (heat in Heat.h, transitions in Transitions.cpp,
 	//      legacy reactions in LegacyReactions.cpp, Life in Life.cpp) ----
