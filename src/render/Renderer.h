@@ -163,7 +163,6 @@ public:
 	struct Appearance;
 
 private:
-
 	// The fire glow of one cell: Effects.cpp.
 	void DrawFireGlow(int cx, int cy);
 	// The frame's persistence steps: Effects.cpp.
