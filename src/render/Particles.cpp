@@ -56,6 +56,7 @@ void Renderer::RenderParticles()
 	if (!sim)
 		return;
 	DrawGrid();
+	FindPlainElements();
 	for (int i = 0; i <= sim->lastActiveIndex && i < NPART; i++) {
 		const Particle &part = sim->parts[i];
 		const int t = part.type;
@@ -65,6 +66,10 @@ void Renderer::RenderParticles()
 		const int ny = ScreenCoord(part.y);
 		if (!IsDrawn(t, nx, ny))
 			continue;
+		if (plainElement[t] && (!(part.dcolour >> 24) || !decorations)) {
+			StorePixel(nx, ny, plainColour[t]);
+			continue;
+		}
 
 		Appearance look;
 		StartingAppearance(part, t, look);
@@ -82,6 +87,23 @@ void Renderer::RenderParticles()
 
 		if (DrawParticle(i, part, t, nx, ny, look))
 			AccumulateFire(nx, ny, look);
+	}
+}
+
+void Renderer::FindPlainElements()
+{
+	// Most particles are a cached flat pixel: then, unless a colour mode, the find mode,
+	// blobs, a hot glow or a decoration changes it, every step after the cache leaves
+	// the colour as it is and draws one stored pixel, so the pass may store it at once.
+	const bool plainFrame =
+	    (renderMode & PMODE_FLAT) && !(renderMode & PMODE_BLOB) && colourMode == COLOUR_DEFAULT && !highlightedElement;
+	for (int t = 0; t < PT_NUM; t++) {
+		const GraphicsCacheEntry &cached = graphicsCache[t];
+		auto inRange = [](int channel) { return channel >= 0 && channel <= 255; };
+		plainElement[t] = plainFrame && cached.valid && cached.pixel_mode == int(PMODE_FLAT) && !cached.firea &&
+		                  inRange(cached.colr) && inRange(cached.colg) && inRange(cached.colb) &&
+		                  !(sim->elements[t].Properties & PROP_HOT_GLOW);
+		plainColour[t] = plainElement[t] ? PixelRGB(cached.colr, cached.colg, cached.colb) : 0;
 	}
 }
 

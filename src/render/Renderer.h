@@ -170,6 +170,7 @@ private:
 	void StorePersistence();
 
 	// The particle pass, step by step: Particles.cpp.
+	void FindPlainElements();
 	void DrawGrid();
 	bool IsDrawn(int t, int nx, int ny) const;
 	void StartingAppearance(const Particle &part, int t, Appearance &look) const;
@@ -204,6 +205,11 @@ private:
 	// Walls: Walls.cpp.
 	void DrawWallCell(int cx, int cy, int wall);
 	void TraceStreamline(int cx, int cy);
+
+	// Elements drawn this frame as a cached flat pixel of one colour, found at the start
+	// of the particle pass.
+	bool plainElement[PT_NUM] = {};
+	Pixel plainColour[PT_NUM] = {};
 
 	// Into the target without clipping, for positions known to lie in the window.
 	void StorePixel(int x, int y, Pixel colour) { target[x + WINDOWW * y] = colour; }
