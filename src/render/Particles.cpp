@@ -321,27 +321,26 @@ void Renderer::AccumulateFire(int nx, int ny, const Appearance &look)
 	std::uint8_t &red = fireRed[ny / CELL][nx / CELL];
 	std::uint8_t &green = fireGreen[ny / CELL][nx / CELL];
 	std::uint8_t &blue = fireBlue[ny / CELL][nx / CELL];
+	auto mix = [&](void (*into)(std::uint8_t &, int, int)) {
+		into(red, look.firer, alpha);
+		into(green, look.fireg, alpha);
+		into(blue, look.fireb, alpha);
+	};
 	// The divisions cascade: blending and adding together add at a sixteenth.
 	if (look.Has(FIRE_BLEND)) {
 		alpha /= 2;
-		BlendFireCell(red, look.firer, alpha);
-		BlendFireCell(green, look.fireg, alpha);
-		BlendFireCell(blue, look.fireb, alpha);
+		mix(BlendFireCell);
 		if (!alpha)
 			return;
 	}
 	if (look.Has(FIRE_ADD)) {
 		alpha /= 8;
-		AddFireCell(red, look.firer, alpha);
-		AddFireCell(green, look.fireg, alpha);
-		AddFireCell(blue, look.fireb, alpha);
+		mix(AddFireCell);
 		if (!alpha)
 			return;
 	}
 	if (look.Has(FIRE_SOFT)) {
 		alpha /= 4;
-		BlendFireCell(red, look.firer, alpha);
-		BlendFireCell(green, look.fireg, alpha);
-		BlendFireCell(blue, look.fireb, alpha);
+		mix(BlendFireCell);
 	}
 }

@@ -79,6 +79,18 @@ void Renderer::DrawWallCell(int cx, int cy, int wall)
 				visit(i, j);
 	};
 
+	// The pixels where shown(i, j) holds, then, in blob mode, a glow around each.
+	auto dots = [&](auto &&shown, Pixel colour, Pixel glowColour) {
+		forEachPixel([&](int i, int j) {
+			if (shown(i, j))
+				put(i, j, colour);
+		});
+		forEachPixel([&](int i, int j) {
+			if (shown(i, j))
+				glow(i, j, glowColour);
+		});
+	};
+
 	if (wall == WL_STRM) {
 		TraceStreamline(cx, cy);
 		DrawStreamlineMarker(x0, y0 - 2);
@@ -89,15 +101,7 @@ void Renderer::DrawWallCell(int cx, int cy, int wall)
 		forEachPixel([&](int i, int j) { glow(i, j, Odd(i) || Odd(j) ? conductiveGrey : pc); });
 	} else if (wall == WL_EWALL) {
 		// Powered, it opens to four dots.
-		auto shown = [powered](int i, int j) { return powered ? BothOdd(i, j) : !BothOdd(i, j); };
-		forEachPixel([&](int i, int j) {
-			if (shown(i, j))
-				put(i, j, pc);
-		});
-		forEachPixel([&](int i, int j) {
-			if (shown(i, j))
-				glow(i, j, conductiveGrey);
-		});
+		dots([powered](int i, int j) { return powered ? BothOdd(i, j) : !BothOdd(i, j); }, pc, conductiveGrey);
 	} else if (wall == WL_EHOLE) {
 		forEachPixel([&](int i, int j) {
 			if (powered)
@@ -129,14 +133,7 @@ void Renderer::DrawWallCell(int cx, int cy, int wall)
 				return true;
 			}
 		};
-		forEachPixel([&](int i, int j) {
-			if (dotted(i, j))
-				put(i, j, pc);
-		});
-		forEachPixel([&](int i, int j) {
-			if (dotted(i, j))
-				glow(i, j, pc);
-		});
+		dots(dotted, pc, pc);
 	}
 
 	// Powered conductors glow through the fire layer.
