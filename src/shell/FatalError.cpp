@@ -32,6 +32,11 @@ constexpr long mainThreadGraceMilliseconds = 250;
 constexpr size_t textCapacity = 2048;
 std::array<char, 256> website{};
 
+// A main thread that overflows its stack has none left to run the handler on; it gets
+// this one, big enough for drawing the screen and SDL's work.
+constexpr size_t alternateStackSize = 512 * 1024;
+alignas(16) std::array<char, alternateStackSize> alternateStack;
+
 std::atomic<bool> screenTaken = false;
 std::atomic<bool> mainStandsStill = false;
 pthread_t mainThread;
@@ -121,9 +126,13 @@ void InstallFatalSignalHandlers()
 {
 	mainThread = pthread_self();
 	mainThreadKnown = true;
-	struct sigaction action
-	{};
+	stack_t stack = {};
+	stack.ss_sp = alternateStack.data();
+	stack.ss_size = alternateStack.size();
+	sigaltstack(&stack, nullptr);
+	struct sigaction action = {};
 	action.sa_handler = HandleFatalSignal;
+	action.sa_flags = SA_ONSTACK;
 	sigemptyset(&action.sa_mask);
 	for (int signal : {SIGSEGV, SIGFPE, SIGILL, SIGABRT})
 		sigaction(signal, &action, nullptr);

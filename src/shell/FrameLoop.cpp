@@ -117,9 +117,12 @@ bool TakeBreak()
 	return true;
 }
 
+// A loop that resumes after a nested one has a frame start older than the nested loop's
+// last call; the difference is taken signed so that this counts as no time passed,
+// rather than wrapping round to a huge one.
 void CallEverySecond(Uint32 frameStart)
 {
-	if (frameStart - Shell().lastSecondTick <= secondMilliseconds)
+	if (int32_t(frameStart - Shell().lastSecondTick) <= int32_t(secondMilliseconds))
 		return;
 	Shell().lastSecondTick = frameStart;
 	if (Callbacks().everySecond)
@@ -156,6 +159,14 @@ int MapKeypadKey(int key)
 	default:
 		return key;
 	}
+}
+
+void HandPointerToWindows()
+{
+	int x = 0, y = 0;
+	SDL_GetMouseState(&x, &y);
+	const ui::Point point = ToWindow(x, y);
+	ui::WindowManager::Instance().InputMouseMove(point.X, point.Y);
 }
 
 void DispatchEvent(const SDL_Event &event)

@@ -25,6 +25,10 @@ void SetFrameLoopCallbacks(FrameLoopCallbacks callbacks);
 // clears before returning).
 void RunFrameLoop();
 
+// Tells the window manager where the pointer is now, so that the first window knows it
+// before the pointer moves.
+void HandPointerToWindows();
+
 // Turns one SDL event into the window manager's input.
 void DispatchEvent(const SDL_Event &event);
 

@@ -36,7 +36,9 @@
 
 namespace
 {
-constexpr int keyF2 = 283, keyF3 = 284, keyF4 = 285, keyF5 = 286;
+constexpr int keyF2 = 283, keyF3 = 284, keyF4 = 285, keyF5 = 286, keyF6 = 287, keyF7 = 288;
+// Depth of the red and cyan picture that F6 turns on.
+constexpr int glassesDepth = 4;
 
 void Say(const std::string &line)
 {
@@ -133,18 +135,18 @@ public:
 		}));
 		AddComponent(doubleSize);
 
-		AddDialogueButton({150, 280}, "Confirm", [] {
+		AddDialogueButton({270, 280}, "Confirm", [] {
 			Say(std::string("confirm ") +
 			    (ConfirmPrompt::Blocking("Really?", "Go on with it?", "Go on") ? "yes" : "no"));
 		});
-		AddDialogueButton({150, 310}, "Ask", [] {
+		AddDialogueButton({270, 310}, "Ask", [] {
 			Say("asked " + TextPrompt::Blocking("Name", "What is it called?", "", "A name", false));
 		});
-		AddDialogueButton({150, 340}, "Error", [] { new ErrorMessage("Error", "Something went wrong"); });
-		AddDialogueButton({150, 370}, "About", [] {
+		AddDialogueButton({270, 340}, "Error", [] { new ErrorMessage("Error", "Something went wrong"); });
+		AddDialogueButton({270, 370}, "About", [] {
 			new InformationMessage("About", "A window of every widget, for trying them out on a real display.", false);
 		});
-		AddDialogueButton({150, 400}, "Save ID", [] { new SaveIDMessage(1234); });
+		AddDialogueButton({270, 400}, "Save ID", [] { new SaveIDMessage(1234); });
 
 		list = new ui::ScrollPanel({400, 30}, {200, 200});
 		AddComponent(list);
@@ -168,7 +170,7 @@ public:
 	}
 
 	// Faults on demand: a crash signal, an escaping exception, a floating point trap, and
-	// a crash on a worker thread.
+	// a crash on a worker thread, and a main thread out of stack; and 3-D glasses.
 	void OnKeyPress(int key, char16_t, bool, bool, bool) override
 	{
 		if (key == keyF2)
@@ -179,6 +181,29 @@ public:
 			std::raise(SIGFPE);
 		else if (key == keyF5)
 			std::thread([] { std::raise(SIGILL); }).detach();
+		else if (key == keyF6)
+			ToggleGlasses();
+		else if (key == keyF7)
+			Say("depth of " + std::to_string(Recurse(0)));
+	}
+
+	// Runs out of stack.
+	static int Recurse(int depth)
+	{
+		volatile char frame[256];
+		frame[0] = char(depth);
+		if (frame[0] == 1 && depth < 0)
+			return depth;
+		return Recurse(depth + 1) + frame[0];
+	}
+
+	// The red and cyan picture, with the software arrow in place of the system pointer.
+	static void ToggleGlasses()
+	{
+		ui::WindowManager &manager = ui::WindowManager::Instance();
+		manager.Depth3d = manager.Depth3d ? 0 : glassesDepth;
+		manager.GetHost().SetCursorVisible(manager.Depth3d == 0);
+		Say("depth " + std::to_string(manager.Depth3d));
 	}
 
 private:
@@ -225,6 +250,7 @@ int main(int argc, char **argv)
 
 	Showcase showcase;
 	manager.ShowWindow(&showcase);
+	HandPointerToWindows();
 	Say("ready");
 	try {
 		RunFrameLoop();

@@ -1,6 +1,7 @@
 """The widgets, the clipboard and the fatal-error screen on a real X11 display, driven the
 way a player would: with the pointer, the keyboard, the wheel and another program's
 clipboard. The showcase program writes what its widgets did to its standard output."""
+import ctypes
 import fcntl
 import os
 import signal
@@ -21,15 +22,23 @@ WHITE = (255, 255, 255)
 
 
 @pytest.fixture(scope="module", autouse=True)
-def clipboard_to_ourselves():
-    """The display has one clipboard; the shell's own tests may be using it meanwhile."""
+def display_to_ourselves():
+    """The display has one clipboard, and the shell's own tests may be using it meanwhile.
+    A connection of our own is held throughout, since a server whose last client leaves
+    starts afresh and may refuse the next one while it does."""
     if not DISPLAY:
         yield
         return
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(None)
     path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
     with open(path, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         yield
+    if connection:
+        xlib.XCloseDisplay(connection)
 
 
 @pytest.fixture
@@ -69,6 +78,8 @@ class Showcase:
             found = [line for line in list(source) if (wanted(line) if callable(wanted) else line == wanted)]
             if found:
                 return found[-1]
+            if self.process.poll() is not None and source is self.lines:
+                break
             time.sleep(0.02)
         raise AssertionError(f"never saw {wanted!r}; saw {source[-10:]!r}, errors {self.errors[-10:]!r}, "
                              f"status {self.process.poll()!r}")
@@ -204,6 +215,7 @@ def test_text_goes_both_ways_with_the_clipboard(showcases):
     ("F4", "Floating point exception"),
     ("F3", "Showcase exception"),
     ("F5", "Program execution exception"),
+    ("F7", "Memory read/write error"),
 ])
 def test_a_fatal_fault_shows_the_error_screen_until_closed(showcases, key, details):
     showcase = showcases()
@@ -232,3 +244,45 @@ def test_a_quit_request_ends_the_program_cleanly(showcases):
     showcase = showcases(2)
     assert showcase.stop() == 0
     assert showcase.lines[-1] == "bye"
+
+
+def test_dialogues_answer_and_a_quit_under_one_still_ends_cleanly(showcases):
+    showcase = showcases()
+    showcase.click(310, 290)
+    showcase.screenshot("confirm")
+    showcase.key("Return")
+    showcase.wait_for("confirm yes")
+
+    showcase.click(310, 320)
+    showcase.type("Sandy")
+    showcase.screenshot("text-prompt")
+    showcase.key("Return")
+    showcase.wait_for("asked Sandy")
+
+    for y, name in ((350, "error"), (380, "information"), (410, "save-id")):
+        showcase.click(310, y)
+        showcase.screenshot(name)
+        showcase.key("Escape")
+
+    # A blocking question open under a quit request answers no, and the program ends.
+    showcase.click(310, 290)
+    time.sleep(0.2)
+    assert showcase.stop() == 0
+    assert showcase.lines[-2:] == ["confirm no", "bye"]
+
+
+def test_the_3d_glasses_split_the_picture_for_each_eye(showcases):
+    showcase = showcases()
+    showcase.move(700, 600)
+    showcase.key("F6")
+    showcase.wait_for("depth 4")
+    image = showcase.screenshot("glasses")
+    # The text box's grey (160) edge starts at x = 20. Four pixels right of it the red
+    # eye sees the edge and so does the cyan one: red 160 x 0.69 + 255 x 0.3, green
+    # 160 x 0.3, blue as red. Four pixels left of it only the cyan eye reaches the edge.
+    assert showcase.pixel(image, 24, 60) == (186, 48, 186)
+    assert showcase.pixel(image, 16, 60) == (0, 48, 186)
+    # The system pointer is hidden and the arrow drawn into the picture instead: its
+    # white edge, 10 rows below its tip, reaches the red eye 4 pixels to the right.
+    assert showcase.pixel(image, 704, 610)[0] == 252
+    assert showcase.stop() == 0

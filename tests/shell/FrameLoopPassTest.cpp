@@ -25,6 +25,7 @@ protected:
 	ProbeWindow *window = nullptr;
 	ProbeComponent *probe = nullptr;
 	int passes = 0;
+	bool nested = false, nestedRan = false;
 
 	static void SetUpTestSuite()
 	{
@@ -121,4 +122,33 @@ TEST_F(FrameLoopPassTest, TheScreenShowsTheCanvasAsItIsOrDoubled)
 			EXPECT_EQ(pixels[y * scale * pitch + x * scale] & 0xFFFFFF, canvas.Pixels()[x + y * WINDOWW])
 			    << "scale " << scale << " at " << x << "," << y;
 	}
+}
+
+TEST_F(FrameLoopPassTest, NestedLoopsShareTheOnceASecondRhythm)
+{
+	// About 2.5 seconds of frames, half of them in a loop nested inside a tick, as a
+	// blocking dialogue runs one: the callback still comes twice, once a second.
+	int seconds = 0;
+	const Uint32 start = SDL_GetTicks();
+	Shell().lastSecondTick = start;
+	manager.FpsLimit = 200;
+	SetFrameLoopCallbacks({[&] { seconds++; },
+	                       [&] {
+		                       const Uint32 elapsed = SDL_GetTicks() - start;
+		                       if (elapsed > 2500)
+			                       manager.Exit();
+		                       else if (elapsed > 1250 && nested)
+			                       manager.Break();
+	                       }});
+	probe->reactTo = "tick";
+	probe->reaction = [&] {
+		if (!nestedRan) {
+			nestedRan = nested = true;
+			RunFrameLoop();
+			nested = false;
+		}
+	};
+	RunFrameLoop();
+	EXPECT_TRUE(nestedRan);
+	EXPECT_EQ(seconds, 2);
 }

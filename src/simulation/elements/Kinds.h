@@ -14,7 +14,8 @@ inline void ShowInMenu(Element &e, int section)
 	e.MenuSection = section;
 }
 
-// Most solids are as heavy as anything gets and are made at room temperature.
+// Most solids weigh 100, more than any powder or liquid, and are made at room
+// temperature.
 inline void MakeSolid(Element &e)
 {
 	e.Properties = TYPE_SOLID;
