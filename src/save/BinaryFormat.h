@@ -50,10 +50,6 @@ constexpr double ROOM_TEMPERATURE = 294.15;
 constexpr double NARROW_TEMPERATURE_BASE = 293.65;
 constexpr double NARROW_TEMPERATURE_RANGE = 127;
 
-// SOAP keeps its bubble links in tmp (to the next) and tmp2 (from the previous).
-constexpr int SOAP_LINKS_FORWARD = 0x2;
-constexpr int SOAP_LINKED_BACK = 0x4;
-
 constexpr int WALL_FAN = 5;
 constexpr int WALL_TYPE_COUNT = 18;
 

@@ -7,6 +7,7 @@
 #include "save/GameSave.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/liquids/SOAP.h"
 
 #include <algorithm>
 #include <climits>
@@ -284,7 +285,7 @@ void ConvertFromVersion(Particle &part, int version)
 	switch (part.type) {
 	case PT_SOAP:
 		// The links come back from "soapLinks".
-		part.ctype &= ~(SOAP_LINKS_FORWARD | SOAP_LINKED_BACK);
+		part.ctype &= ~(SOAP_FORWARD | SOAP_BACKWARD);
 		break;
 	case PT_DUST:
 		if (part.life > 0 && version <= 80) {
@@ -457,9 +458,9 @@ public:
 				continue;
 			Particle &from = save.parts[std::size_t(self)];
 			Particle &to = save.parts[std::size_t(partner)];
-			from.ctype |= SOAP_LINKS_FORWARD;
+			from.ctype |= SOAP_FORWARD;
 			from.tmp = partner;
-			to.ctype |= SOAP_LINKED_BACK;
+			to.ctype |= SOAP_BACKWARD;
 			to.tmp2 = self;
 		}
 	}

@@ -7,6 +7,7 @@
 #include "simulation/Signs.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/liquids/SOAP.h"
 #include "simulation/elements/stickmen/STKM.h"
 
 #include <algorithm>
@@ -15,9 +16,6 @@
 
 namespace
 {
-constexpr int SOAP_LINKS_FORWARD = 0x2;
-constexpr int SOAP_LINKED_BACK = 0x4;
-
 // Elements whose ctype names another element, and so follows the palette.
 bool CtypeIsElement(int t)
 {
@@ -71,17 +69,17 @@ template<class PartnerOf> void RenumberSoapLinks(Particle &part, PartnerOf &&par
 {
 	if (part.type != PT_SOAP)
 		return;
-	if (part.ctype & SOAP_LINKS_FORWARD) {
+	if (part.ctype & SOAP_FORWARD) {
 		const int partner = partnerOf(part.tmp);
 		if (partner < 0)
-			part.ctype &= ~SOAP_LINKS_FORWARD;
+			part.ctype &= ~SOAP_FORWARD;
 		else
 			part.tmp = partner;
 	}
-	if (part.ctype & SOAP_LINKED_BACK) {
+	if (part.ctype & SOAP_BACKWARD) {
 		const int partner = partnerOf(part.tmp2);
 		if (partner < 0)
-			part.ctype &= ~SOAP_LINKED_BACK;
+			part.ctype &= ~SOAP_BACKWARD;
 		else
 			part.tmp2 = partner;
 	}

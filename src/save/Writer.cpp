@@ -5,6 +5,7 @@
 #include "save/GameSave.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/liquids/SOAP.h"
 
 #include <algorithm>
 #include <cmath>
@@ -329,7 +330,7 @@ Bytes SoapLinks(const GameSave &save, const PixelIndex &index, const std::vector
 		if (part.type != PT_SOAP)
 			return;
 		int partner = 0;
-		if ((part.ctype & SOAP_LINKS_FORWARD) && part.tmp >= 0 && part.tmp < save.SlotsInUse())
+		if ((part.ctype & SOAP_FORWARD) && part.tmp >= 0 && part.tmp < save.SlotsInUse())
 			partner = recordOf[std::size_t(part.tmp)];
 		Put24(links, partner);
 	});

@@ -186,6 +186,7 @@ TEST_F(SaveBridgeTest, PastingNearTheEdgeKeepsOnlyWhatLandsInTheWorld)
 		stamp.wallMap[i][i] = 8;
 	stamp.signs.emplace_back("off", 15, 15, 0);
 	stamp.signs.emplace_back("on", 1, 1, 0);
+	stamp.signs.emplace_back(std::string("\0moved off", 10), 2, 2, 0); // removed by a transform
 	ASSERT_EQ(sim->LoadSaveAt(1592, 892, &stamp, true), 0);
 	EXPECT_EQ(Live(), 8) << "pixels 1592..1599 of the diagonal";
 	EXPECT_EQ(sim->wallMap[224][399], 8);
