@@ -2,6 +2,8 @@
 
 #include "Scenes.h"
 #include "Timings.h"
+#include "graphics/Canvas.h"
+#include "render/Renderer.h"
 #include "simulation/Simulation.h"
 
 #include <benchmark/benchmark.h>
@@ -54,23 +56,67 @@ Simulation &SharedSimulation()
 	return *sim;
 }
 
+// The game's surface and a renderer in the default modes, drawing the shared world.
+struct Drawing
+{
+	Canvas canvas;
+	Renderer renderer{&canvas, &SharedSimulation()};
+};
+
+Drawing &SharedDrawing()
+{
+	static const std::unique_ptr<Drawing> drawing = std::make_unique<Drawing>();
+	return *drawing;
+}
+
+// One drawn frame, as the game screen draws the world.
+void DrawFrame(Renderer &renderer)
+{
+	renderer.ClearTarget();
+	renderer.RenderFrame();
+	renderer.CompleteFrame();
+	benchmark::ClobberMemory();
+}
+
+// A hash of the world area of the picture.
+std::uint64_t PictureHash(const Renderer &renderer)
+{
+	std::uint64_t hash = 1469598103934665603ull;
+	for (int y = 0; y < YRES; y++)
+		for (int x = 0; x < XRES; x++) {
+			hash ^= renderer.target[x + WINDOWW * y];
+			hash *= 1099511628211ull;
+		}
+	return hash;
+}
+
 void BenchmarkScene(benchmark::State &state, const Scene &scene)
 {
 	Simulation &sim = SharedSimulation();
+	Renderer &renderer = SharedDrawing().renderer;
 	BuildScene(sim, scene);
-	for (int frame = 0; frame < SettlingFrames; frame++)
+	renderer.ClearAccumulation();
+	for (int frame = 0; frame < SettlingFrames; frame++) {
 		RunFrame(sim);
+		DrawFrame(renderer);
+	}
 
-	Timings step;
-	for (auto _ : state)
+	// The default modes draw no sparks or flares, so drawing takes no random draws and
+	// leaves the world exactly as the step alone would.
+	Timings step, drawing;
+	for (auto _ : state) {
 		state.SetIterationTime(step.Time([&] { RunFrame(sim); }));
+		drawing.Time([&] { DrawFrame(renderer); });
+	}
 
 	if (sweepSeconds == 0)
 		sweepSeconds = MeasureSweep();
 	state.counters["step_ms"] = step.Median() * 1e3;
 	state.counters["step_sweeps"] = step.Median() / sweepSeconds;
-	char hash[32];
-	std::snprintf(hash, sizeof hash, "world %016" PRIx64, WorldHash(sim));
+	state.counters["draw_ms"] = drawing.Median() * 1e3;
+	state.counters["with_draw_sweeps"] = (step.Median() + drawing.Median()) / sweepSeconds;
+	char hash[64];
+	std::snprintf(hash, sizeof hash, "world %016" PRIx64 " picture %016" PRIx64, WorldHash(sim), PictureHash(renderer));
 	state.SetLabel(hash);
 }
 } // namespace

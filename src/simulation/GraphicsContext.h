@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Geometry.h"
+#include "graphics/Raster.h"
 
 #include <cstdint>
 
@@ -17,15 +18,17 @@ struct GraphicsCacheEntry
 };
 
 // What an element's graphics routine may read of the renderer that calls it. The
-// renderer derives from this, so the elements need not know the renderer.
-struct GraphicsContext
+// renderer derives from this, so the elements need not know the renderer. Its raster
+// target is the frame drawn last: 0x00RRGGBB pixels in rows of WINDOWW, the world at the
+// top left.
+struct GraphicsContext : Raster
 {
 	static constexpr int GradientSize = 200;
 
+	explicit GraphicsContext(Pixel *target = nullptr) : Raster(target) {}
+
 	// The world being drawn.
 	Simulation *sim = nullptr;
-	// The frame drawn last: 0x00RRGGBB pixels in rows of WINDOWW, the world at the top left.
-	const std::uint32_t *target = nullptr;
 	GraphicsCacheEntry graphicsCache[PT_NUM] = {};
 	// Flame and plasma colours, GradientSize RGB byte triples each.
 	std::uint8_t flameGradient[GradientSize * 3] = {};

@@ -1,0 +1,346 @@
+#include "render/Appearance.h"
+#include "render/Rounding.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace
+{
+bool IsStickmanType(int t)
+{
+	return t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
+}
+
+// Colour modes that change the colour and the pixel mode, and what they leave of glows.
+void SoftenForColourMode(Renderer::Appearance &look)
+{
+	if (look.Has(FIREMODE | PMODE_GLOW)) {
+		look.pixelMode &= ~int(FIREMODE | PMODE_GLOW);
+		look.pixelMode |= PMODE_BLUR;
+	} else if ((look.pixelMode & int(PMODE_BLEND | PMODE_ADD)) == int(PMODE_BLEND | PMODE_ADD)) {
+		look.pixelMode &= ~int(PMODE_BLEND | PMODE_ADD);
+		look.pixelMode |= PMODE_FLAT;
+	} else if (look.pixelMode == 0) {
+		look.pixelMode = PMODE_FLAT;
+	}
+}
+
+int Clamped(int value)
+{
+	return value < 0 ? 0 : value > 255 ? 255 : value;
+}
+
+// (w·channel + v·decoration) >> 8 with w = 255 - alpha and v = alpha + 1: an opaque
+// decoration gives exactly its own colour.
+int Decorated(int channel, int decoration, int alpha)
+{
+	return ((255 - alpha) * channel + (alpha + 1) * decoration) >> 8;
+}
+
+void BlendFireCell(std::uint8_t &cell, int fire, int alpha)
+{
+	cell = std::uint8_t((alpha * fire + (255 - alpha) * cell) >> 8);
+}
+
+void AddFireCell(std::uint8_t &cell, int fire, int alpha)
+{
+	const int sum = ((alpha * fire) >> 8) + cell;
+	cell = std::uint8_t(sum > 255 ? 255 : sum);
+}
+} // namespace
+
+void Renderer::RenderParticles()
+{
+	if (!sim)
+		return;
+	DrawGrid();
+	FindPlainElements();
+	for (int i = 0; i <= sim->lastActiveIndex && i < NPART; i++) {
+		const Particle &part = sim->parts[i];
+		const int t = part.type;
+		if (t < 1 || t >= PT_NUM)
+			continue;
+		const int nx = ScreenCoord(part.x);
+		const int ny = ScreenCoord(part.y);
+		if (!IsDrawn(t, nx, ny))
+			continue;
+		if (plainElement[t] && (!(part.dcolour >> 24) || !decorations)) {
+			StorePixel(nx, ny, plainColour[t]);
+			continue;
+		}
+
+		Appearance look;
+		StartingAppearance(part, t, look);
+		AskGraphics(i, part, t, nx, ny, look);
+		const bool addsFire = look.Has(FIRE_ADD);
+		ApplyHotGlow(part, t, look);
+		ApplyFallbacks(addsFire, look);
+		ApplyColourMode(part, t, look);
+		ApplyDecoration(look);
+		ApplyHighlight(t, look);
+		ApplyHeatGradient(part, look);
+		for (int *channel :
+		     {&look.colr, &look.colg, &look.colb, &look.cola, &look.firer, &look.fireg, &look.fireb, &look.firea})
+			*channel = Clamped(*channel);
+
+		if (DrawParticle(i, part, t, nx, ny, look))
+			AccumulateFire(nx, ny, look);
+	}
+}
+
+void Renderer::FindPlainElements()
+{
+	// Most particles are a cached flat pixel: then, unless a colour mode, the find mode,
+	// blobs, a hot glow or a decoration changes it, every step after the cache leaves
+	// the colour as it is and draws one stored pixel, so the pass may store it at once.
+	const bool plainFrame =
+	    (renderMode & PMODE_FLAT) && !(renderMode & PMODE_BLOB) && colourMode == COLOUR_DEFAULT && !highlightedElement;
+	for (int t = 0; t < PT_NUM; t++) {
+		const GraphicsCacheEntry &cached = graphicsCache[t];
+		auto inRange = [](int channel) { return channel >= 0 && channel <= 255; };
+		plainElement[t] = plainFrame && cached.valid && cached.pixel_mode == int(PMODE_FLAT) && !cached.firea &&
+		                  inRange(cached.colr) && inRange(cached.colg) && inRange(cached.colb) &&
+		                  !(sim->elements[t].Properties & PROP_HOT_GLOW);
+		plainColour[t] = plainElement[t] ? PixelRGB(cached.colr, cached.colg, cached.colb) : 0;
+	}
+}
+
+void Renderer::DrawGrid()
+{
+	if (gridSize <= 0)
+		return;
+	// Scripts may set any pitch, so it is kept in 64 bits; only the lines are visited.
+	const std::int64_t pitch = std::int64_t(CELL) * gridSize;
+	for (int y = 0; y < YRES; y++) {
+		if (y % pitch == 0) {
+			for (int x = 0; x < XRES; x++)
+				BlendPixel(x, y, 100, 100, 100, 80);
+		} else {
+			for (std::int64_t x = 0; x < XRES; x += pitch)
+				BlendPixel(int(x), y, 100, 100, 100, 80);
+		}
+	}
+}
+
+bool Renderer::IsDrawn(int t, int nx, int ny) const
+{
+	if (!InWorld(nx, ny))
+		return false;
+	// A particle under light is hidden by it, except the figures.
+	if (TypeOf(sim->photons[ny][nx]) && !(sim->elements[t].Properties & TYPE_ENERGY) && !IsStickmanType(t))
+		return false;
+	return true;
+}
+
+void Renderer::StartingAppearance(const Particle &part, int t, Appearance &look) const
+{
+	const unsigned int colour = sim->elements[t].Colour;
+	look.pixelMode = PMODE_FLAT;
+	look.cola = 255;
+	look.colr = PixelRed(colour);
+	look.colg = PixelGreen(colour);
+	look.colb = PixelBlue(colour);
+	look.firea = look.firer = look.fireg = look.fireb = 0;
+	look.deca = int(part.dcolour >> 24);
+	look.decr = PixelRed(part.dcolour);
+	look.decg = PixelGreen(part.dcolour);
+	look.decb = PixelBlue(part.dcolour);
+	if (decorations && blackDecorationsOnly) {
+		if (look.decr > 5 || look.decg > 5 || look.decb > 5 || look.deca < 250)
+			look.deca = 0;
+		else
+			look.deca = 255, look.decr = look.decg = look.decb = 0;
+	}
+}
+
+void Renderer::AskGraphics(int i, const Particle &part, int t, int nx, int ny, Appearance &look)
+{
+	GraphicsCacheEntry &cached = graphicsCache[t];
+	if (cached.valid) {
+		look.pixelMode = cached.pixel_mode;
+		look.cola = cached.cola, look.colr = cached.colr, look.colg = cached.colg, look.colb = cached.colb;
+		look.firea = cached.firea, look.firer = cached.firer, look.fireg = cached.fireg, look.fireb = cached.fireb;
+		return;
+	}
+	if (colourMode & COLOUR_BASC)
+		return;
+	const ElementGraphicsFn graphics = sim->elements[t].Graphics;
+	if (!graphics) {
+		cached = {1, int(PMODE_FLAT), 255, look.colr, look.colg, look.colb, 0, 0, 0, 0};
+		return;
+	}
+	const int result = scriptElementGraphics && scriptGraphics[t]
+	                       ? scriptElementGraphics(*this, part, nx, ny, look.pixelMode, look.cola, look.colr, look.colg,
+	                                               look.colb, look.firea, look.firer, look.fireg, look.fireb, i)
+	                       : graphics(*this, part, nx, ny, look.pixelMode, look.cola, look.colr, look.colg, look.colb,
+	                                  look.firea, look.firer, look.fireg, look.fireb);
+	if (result)
+		cached = {1,         look.pixelMode, look.cola,  look.colr,  look.colg,
+		          look.colb, look.firea,     look.firer, look.fireg, look.fireb};
+}
+
+void Renderer::ApplyHotGlow(const Particle &part, int t, Appearance &look) const
+{
+	const Element &element = sim->elements[t];
+	const float high = element.HighTemperature;
+	if (!(element.Properties & PROP_HOT_GLOW) || !(part.temp > high - 800.0f))
+		return;
+	const float g = float(3.1415 / double(high + 800.0f));
+	const float c = part.temp > high ? 800.0f : float(SaturateToInt(800.0f + part.temp - high));
+	const double q = c * g;
+	look.colr = SaturateToInt(look.colr + std::sin(q) * 226);
+	look.colg = SaturateToInt(look.colg + std::sin(4.55 * q + 3.14) * 34);
+	look.colb = SaturateToInt(look.colb + std::sin(2.22 * q + 3.14) * 64);
+}
+
+void Renderer::ApplyFallbacks(bool addsFire, Appearance &look) const
+{
+	// A mode that this renderer does not draw degrades to one it does, then every mode
+	// it does not draw is dropped.
+	const int modes = int(renderMode);
+	if (addsFire && !(modes & FIRE_ADD))
+		look.pixelMode |= PMODE_GLOW;
+	if (look.Has(FIRE_BLEND) && !(modes & FIRE_BLEND))
+		look.pixelMode |= PMODE_BLUR;
+	if (look.Has(PMODE_BLUR) && !(modes & PMODE_BLUR))
+		look.pixelMode |= PMODE_FLAT;
+	if (look.Has(PMODE_GLOW) && !(modes & PMODE_GLOW))
+		look.pixelMode |= PMODE_BLEND;
+	if (modes & PMODE_BLOB)
+		look.pixelMode |= PMODE_BLOB;
+	look.pixelMode &= modes;
+}
+
+void Renderer::ApplyColourMode(const Particle &part, int t, Appearance &look) const
+{
+	if (colourMode & COLOUR_HEAT) {
+		const HeatColour heat = HeatColourOf(part.temp);
+		look.colr = look.firer = heat.red;
+		look.colg = look.fireg = heat.green;
+		look.colb = look.fireb = heat.blue;
+		look.cola = look.firea = 255;
+		SoftenForColourMode(look);
+	} else if (colourMode & COLOUR_LIFE) {
+		const int q = part.life < 5 ? part.life : SaturateToInt(std::sqrt(double(float(part.life))));
+		look.colr = look.colg = look.colb = SaturateToInt(std::sin(double(float(q) * 0.4f)) * 100 + 128);
+		look.cola = 255;
+		SoftenForColourMode(look);
+	} else if (colourMode & COLOUR_BASC) {
+		const unsigned int colour = sim->elements[t].Colour;
+		look.pixelMode = PMODE_FLAT;
+		look.colr = PixelRed(colour);
+		look.colg = PixelGreen(colour);
+		look.colb = PixelBlue(colour);
+	}
+}
+
+void Renderer::ApplyDecoration(Appearance &look) const
+{
+	if ((colourMode != COLOUR_DEFAULT && colourMode != COLOUR_GRAD) || !decorations || !look.deca)
+		return;
+	if (!look.Has(NO_DECO)) {
+		look.colr = Decorated(look.colr, look.decr, look.deca);
+		look.colg = Decorated(look.colg, look.decg, look.deca);
+		look.colb = Decorated(look.colb, look.decb, look.deca);
+	}
+	if (look.Has(DECO_FIRE)) {
+		look.firer = Decorated(look.firer, look.decr, look.deca);
+		look.fireg = Decorated(look.fireg, look.decg, look.deca);
+		look.fireb = Decorated(look.fireb, look.decb, look.deca);
+	}
+}
+
+void Renderer::ApplyHighlight(int t, Appearance &look) const
+{
+	if (!highlightedElement)
+		return;
+	if (t == highlightedElement) {
+		look.colr = look.firer = 255;
+		look.colg = look.colb = look.fireg = look.fireb = 0;
+		return;
+	}
+	look.colr /= 10, look.colg /= 10, look.colb /= 10;
+	look.firer /= 5, look.fireg /= 5, look.fireb /= 5;
+}
+
+void Renderer::ApplyHeatGradient(const Particle &part, Appearance &look) const
+{
+	if (!(colourMode & COLOUR_GRAD))
+		return;
+	const int q = SaturateToInt(part.temp - 40.0f);
+	const double s = std::sin(double(float(q) * 0.05f));
+	look.colr = SaturateToInt(look.colr + 16 * s);
+	look.colg = SaturateToInt(look.colg + 16 * s);
+	look.colb = SaturateToInt(look.colb + 16 * s);
+	if (look.Has(FIREMODE | PMODE_GLOW)) {
+		look.pixelMode &= ~int(FIREMODE | PMODE_GLOW);
+		look.pixelMode |= PMODE_BLUR;
+	}
+}
+
+bool Renderer::DrawParticle(int i, const Particle &part, int t, int nx, int ny, Appearance &look)
+{
+	if (look.Has(EFFECT_LINES) && t == PT_SOAP)
+		DrawSoapLink(part, nx, ny, look);
+	if (look.Has(PSPEC_STICKMAN) && !DrawStickman(part, t, nx, ny, look))
+		return false;
+	if (look.Has(PMODE_FLAT))
+		StorePixel(nx, ny, look.Colour());
+	if (look.Has(PMODE_BLEND))
+		BlendPixel(nx, ny, look.colr, look.colg, look.colb, look.cola);
+	if (look.Has(PMODE_ADD))
+		AddPixel(nx, ny, look.colr, look.colg, look.colb, look.cola);
+	if (look.Has(PMODE_BLOB))
+		DrawBlob(nx, ny, look);
+	if (look.Has(PMODE_GLOW))
+		DrawGlow(nx, ny, look);
+	if (look.Has(PMODE_BLUR))
+		DrawBlur(nx, ny, look);
+	if (look.Has(PMODE_SPARK))
+		DrawSpark(part, nx, ny, look);
+	if (look.Has(PMODE_FLARE))
+		DrawFlare(part, nx, ny, look, 0.8333333f);
+	if (look.Has(PMODE_LFLARE))
+		DrawFlare(part, nx, ny, look, 0.990099f);
+	if (look.Has(EFFECT_GRAVIN))
+		DrawOrbitDots(part, nx, ny, look, PT_PRTI);
+	if (look.Has(EFFECT_GRAVOUT))
+		DrawOrbitDots(part, nx, ny, look, PT_PRTO);
+	if (look.Has(EFFECT_DBGLINES))
+		DrawPortalLinks(i, part, t, nx, ny);
+	return true;
+}
+
+void Renderer::AccumulateFire(int nx, int ny, const Appearance &look)
+{
+	int alpha = look.firea;
+	if (!alpha)
+		return;
+	std::uint8_t &red = fireRed[ny / CELL][nx / CELL];
+	std::uint8_t &green = fireGreen[ny / CELL][nx / CELL];
+	std::uint8_t &blue = fireBlue[ny / CELL][nx / CELL];
+	auto mix = [&](void (*into)(std::uint8_t &, int, int)) {
+		into(red, look.firer, alpha);
+		into(green, look.fireg, alpha);
+		into(blue, look.fireb, alpha);
+	};
+	// The divisions cascade: blending and adding together add at a sixteenth.
+	if (look.Has(FIRE_BLEND)) {
+		alpha /= 2;
+		mix(BlendFireCell);
+		if (!alpha)
+			return;
+	}
+	if (look.Has(FIRE_ADD)) {
+		alpha /= 8;
+		mix(AddFireCell);
+		if (!alpha)
+			return;
+	}
+	if (look.Has(FIRE_SOFT)) {
+		alpha /= 4;
+		mix(BlendFireCell);
+	}
+}

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "common/Geometry.h"
+#include "graphics/Pixel.h"
+#include "render/RenderModes.h"
+#include "simulation/GraphicsContext.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Canvas;
+class PixelImage;
+class Simulation;
+struct Particle;
+
+// A named set of modes that the render options screen and the scripts apply at once.
+struct RenderPreset
+{
+	std::string name;
+	std::vector<unsigned int> renderModes;
+	std::vector<unsigned int> displayModes;
+	unsigned int colourMode;
+};
+
+class Renderer;
+
+// A script's graphics routine for one element: the element routine's contract, plus the
+// particle's slot.
+using ScriptGraphicsFn = int (*)(Renderer &renderer, const Particle &cpart, int nx, int ny, int &pixelMode, int &cola,
+                                 int &colr, int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb,
+                                 int index);
+
+// Draws one world into one canvas in the current render, display and colour modes. The
+// game owns one on the window's surface; the thumbnail renderer owns another on a
+// surface of its own. The raster primitives it inherits draw into `target`, which is the
+// canvas's pixels except while a warped frame is drawn.
+class Renderer : public GraphicsContext
+{
+public:
+	static constexpr int PresetCount = 11;
+	// The fire glow spreads a cell's colour over this square of pixels around it.
+	static constexpr int FireGlowSide = 12;
+
+	Renderer(Canvas *canvas, Simulation *sim);
+	Renderer(const Renderer &) = delete;
+	Renderer &operator=(const Renderer &) = delete;
+	~Renderer();
+
+	Canvas *canvas;
+
+	std::vector<unsigned int> renderModes;
+	unsigned int renderMode = 0; // OR of renderModes
+	std::vector<unsigned int> displayModes;
+	unsigned int displayMode = 0; // OR of displayModes
+	std::array<RenderPreset, PresetCount> presets;
+
+	// Fire-glow colour per cell, fed by burning particles and powered walls, spread over
+	// the picture and faded by the fire pass.
+	std::uint8_t fireRed[YCELLS][XCELLS];
+	std::uint8_t fireGreen[YCELLS][XCELLS];
+	std::uint8_t fireBlue[YCELLS][XCELLS];
+	// How strongly a fire cell lights each pixel of the square around it: [row][column],
+	// the cell at rows and columns 4..7.
+	int fireAlpha[FireGlowSide][FireGlowSide];
+
+	bool showGravityZones = false;
+	bool gravityField = false;
+	// Portal link lines are drawn only in debug mode.
+	bool debugMode = false;
+	// The colour under the cursor, as last sampled.
+	Pixel sampledColour = 0xFFFFFFFF;
+	// The cursor, in world pixels.
+	int cursorX = 0;
+	int cursorY = 0;
+	// The magnifier: a square of zoomScopeSize world pixels at zoomScopePosition, drawn
+	// zoomFactor times as large at zoomWindowPosition.
+	struct Position
+	{
+		int X = 0;
+		int Y = 0;
+	};
+	Position zoomWindowPosition;
+	Position zoomScopePosition;
+	int zoomScopeSize = 32;
+	bool zoomEnabled = false;
+	int zoomFactor = 8;
+	// Grid pitch in cells, 0 for no grid. Scripts may set any value.
+	int gridSize = 0;
+	// The picture kept for the persistent display, WINDOWW × YRES, faded a step a frame.
+	std::unique_ptr<Pixel[]> persistenceBuffer;
+	// A warped frame is drawn here, WINDOWW × WINDOWH, then bent onto the canvas.
+	std::unique_ptr<Pixel[]> warpBuffer;
+
+	// Script graphics: per element, whether a script routine replaces the element's own,
+	// and the routine. Only the game's own renderer ever gets them; thumbnails and
+	// previews run on other threads and draw the elements' own graphics.
+	bool scriptGraphics[PT_NUM] = {};
+	ScriptGraphicsFn scriptElementGraphics = nullptr;
+
+	// ---- Modes: Renderer.cpp ----
+	void CompileRenderMode();
+	void CompileDisplayMode();
+	void SetRenderModes(const std::vector<unsigned int> &modes);
+	void SetDisplayModes(const std::vector<unsigned int> &modes);
+	void AddRenderMode(unsigned int mode);
+	// Adding any display mode removes the air displays listed before it.
+	void AddDisplayMode(unsigned int mode);
+	void RemoveRenderMode(unsigned int mode);
+	void RemoveDisplayMode(unsigned int mode);
+	std::vector<unsigned int> GetRenderModes() const { return renderModes; }
+	std::vector<unsigned int> GetDisplayModes() const { return displayModes; }
+	void SetColourMode(unsigned int mode) { colourMode = mode; }
+	unsigned int GetColourMode() const { return colourMode; }
+	// Forgets the fire glow and the persistent trail.
+	void ClearAccumulation();
+	// Rebuilds the fire glow's kernel; negative intensities count as 0.
+	void SetFireIntensity(float intensity);
+
+	// ---- The target: Renderer.cpp ----
+	// Clears the canvas, whatever the target is.
+	void ClearTarget();
+	void SampleColourAt(int x, int y);
+	// 0 outside the window.
+	Pixel GetPixel(int x, int y) const;
+	// The world area of the target.
+	std::unique_ptr<PixelImage> CaptureFrame() const;
+
+	// ---- The frame: Frame.cpp ----
+	void RenderFrame();
+	void CompleteFrame();
+	void DrawAirDisplay();
+	void DrawGravityField();
+	void DrawGravityZones();
+	void DrawEmpFlash();
+	void DrawSigns();
+	void DrawZoomWindow();
+
+	// ---- Particles: Particles.cpp, ParticleModes.cpp, Stickmen.cpp ----
+	void RenderParticles();
+	// Steps like DrawLine but stores the colour.
+	void DrawOpaqueLine(int x1, int y1, int x2, int y2, int red, int green, int blue);
+
+	// ---- Fire, persistence, lensing: Effects.cpp ----
+	void RenderFire();
+	// Adds the source (WINDOWW × WINDOWH) onto the target, displaced by gravity.
+	void ApplyGravityLensing(const Pixel *source);
+	void ApplyWarp();
+
+	// ---- Walls: Walls.cpp, WallIcons.cpp ----
+	void DrawWalls();
+	// Blends into the eight neighbours of (x, y), not the pixel itself.
+	void DrawWallGlow(int x, int y, int red, int green, int blue);
+	void DrawGreyWallGlow(int x, int y) { DrawWallGlow(x, y, 128, 128, 128); }
+	void DrawDarkWallGlow(int x, int y) { DrawWallGlow(x, y, 36, 36, 36); }
+	void DrawStreamlineMarker(int x, int y);
+	// The wall tool's icon; null for an id outside the wall table.
+	static std::unique_ptr<PixelImage> MakeWallIcon(int wallId, int width, int height);
+
+	// How one particle is drawn this frame, as the particle pass works it out.
+	struct Appearance;
+
+private:
+	// The fire glow of one cell: Effects.cpp.
+	void DrawFireGlow(int cx, int cy);
+	// The frame's persistence steps: Effects.cpp.
+	void CopyInPersistence();
+	void StorePersistence();
+
+	// The particle pass, step by step: Particles.cpp.
+	void FindPlainElements();
+	void DrawGrid();
+	bool IsDrawn(int t, int nx, int ny) const;
+	void StartingAppearance(const Particle &part, int t, Appearance &look) const;
+	void AskGraphics(int i, const Particle &part, int t, int nx, int ny, Appearance &look);
+	void ApplyHotGlow(const Particle &part, int t, Appearance &look) const;
+	void ApplyFallbacks(bool addsFire, Appearance &look) const;
+	void ApplyColourMode(const Particle &part, int t, Appearance &look) const;
+	void ApplyDecoration(Appearance &look) const;
+	void ApplyHighlight(int t, Appearance &look) const;
+	void ApplyHeatGradient(const Particle &part, Appearance &look) const;
+	// False when the particle's drawing ended early (a stickman mode without its figure).
+	bool DrawParticle(int i, const Particle &part, int t, int nx, int ny, Appearance &look);
+	void AccumulateFire(int nx, int ny, const Appearance &look);
+
+	// The pixel modes: ParticleModes.cpp.
+	void DrawSoapLink(const Particle &part, int nx, int ny, const Appearance &look);
+	void DrawBlob(int nx, int ny, const Appearance &look);
+	void DrawGlow(int nx, int ny, const Appearance &look);
+	void DrawBlur(int nx, int ny, const Appearance &look);
+	void DrawSpark(const Particle &part, int nx, int ny, const Appearance &look);
+	void DrawFlare(const Particle &part, int nx, int ny, const Appearance &look, float decay);
+	void DrawOrbitDots(const Particle &part, int nx, int ny, const Appearance &look, int excludedType);
+	void DrawPortalLinks(int i, const Particle &part, int t, int nx, int ny);
+	// The additive cross of sparks and flares: arms from distance first while the alpha
+	// lasts.
+	void DrawFadingCross(int nx, int ny, int first, float alpha, float decay, const Appearance &look);
+
+	// Stickmen: Stickmen.cpp. False when the particle has no figure.
+	bool DrawStickman(const Particle &part, int t, int nx, int ny, Appearance &look);
+	void DrawRocketBoot(int fx, int fy, bool thrusting);
+
+	// Walls: Walls.cpp.
+	void DrawWallCell(int cx, int cy, int wall);
+	void TraceStreamline(int cx, int cy);
+
+	// Elements drawn this frame as a cached flat pixel of one colour, found at the start
+	// of the particle pass.
+	bool plainElement[PT_NUM] = {};
+	Pixel plainColour[PT_NUM] = {};
+
+	// Into the target without clipping, for positions known to lie in the window.
+	void StorePixel(int x, int y, Pixel colour) { target[x + WINDOWW * y] = colour; }
+};
+
+// The heat colour of a temperature: one of 1024 entries, one per 9 kelvin, violet-blue at
+// 0 K through green, yellow and red to magenta-red from 9207 K on.
+struct HeatColour
+{
+	std::uint8_t red, green, blue;
+};
+HeatColour HeatColourOf(float temperature);

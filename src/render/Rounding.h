@@ -1,0 +1,24 @@
+#pragma once
+
+#include "simulation/Helpers.h"
+
+#include <algorithm>
+
+// Shared by the renderer's passes: every float that reaches a pixel position or an alpha
+// may be anything a save or a script wrote, so each goes through a saturating conversion.
+
+// The screen pixel of a particle coordinate: a single-precision half added, then
+// truncated.
+inline int ScreenCoord(float position)
+{
+	return SaturateToInt(position + 0.5f);
+}
+
+// The largest alpha worth keeping: the adding rule already saturates every channel at
+// 256, so clamping there changes no pixel and keeps the products within an int.
+constexpr int AlphaCeiling = 1 << 16;
+
+inline int SaturatedAlpha(double alpha)
+{
+	return std::min(SaturateToInt(alpha), AlphaCeiling);
+}

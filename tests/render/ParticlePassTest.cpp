@@ -1,0 +1,228 @@
+#include "RenderFixture.h"
+
+#include <cmath>
+
+using ParticlePassTest = RenderTest;
+
+namespace
+{
+int scriptAsked = 0;
+int scriptIndex = -1;
+
+int ScriptGraphics(Renderer &, const Particle &, int, int, int &pixelMode, int &, int &colr, int &colg, int &colb,
+                   int &, int &, int &, int &, int index)
+{
+	scriptAsked++;
+	scriptIndex = index;
+	pixelMode = PMODE_FLAT;
+	colr = 1, colg = 2, colb = 3;
+	return 0;
+}
+} // namespace
+
+TEST_F(ParticlePassTest, ParticlesAreDrawnOnTheirRoundedPixelInsideTheWorld)
+{
+	Place(PT_DUST, 1599.6f, 50);
+	Place(PT_DUST, -0.4f, 60);
+	Place(PT_DUST, NAN, 70);
+	Place(PT_DUST, 1e30f, 80);
+	renderer->RenderParticles();
+	EXPECT_EQ(At(1600, 50), 0u);
+	EXPECT_EQ(At(1599, 50), 0u);
+	EXPECT_EQ(At(0, 60), PixelRGB(200, 100, 50));
+}
+
+TEST_F(ParticlePassTest, LightHidesWhatLiesUnderItExceptFigures)
+{
+	Place(PT_WATR, 100, 100);
+	Place(PT_STKM, 200, 100);
+	sim->photons[100][100] = MapEntryFor(0, PT_PHOT);
+	sim->photons[100][200] = MapEntryFor(0, PT_PHOT);
+	renderer->RenderParticles();
+	EXPECT_EQ(At(100, 100), 0u);
+	EXPECT_EQ(At(200, 100), PixelRGB(200, 100, 50));
+}
+
+TEST_F(ParticlePassTest, CacheableGraphicsAreAskedOnceInTheRenderersLife)
+{
+	for (int cacheable : {1, 0}) {
+		Refresh();
+		look.cacheable = cacheable;
+		for (int x = 100; x < 103; x++)
+			Place(PT_DUST, float(x), 100);
+		renderer->RenderParticles();
+		renderer->RenderParticles();
+		EXPECT_EQ(asked, cacheable ? 1 : 6);
+	}
+}
+
+TEST_F(ParticlePassTest, ScriptGraphicsReplaceOnlyAnElementsOwnGraphics)
+{
+	const int dust = Place(PT_DUST, 100, 100);
+	Place(PT_WATR, 110, 100);
+	sim->elements[PT_WATR].Graphics = nullptr;
+	renderer->scriptElementGraphics = &ScriptGraphics;
+	renderer->scriptGraphics[PT_DUST] = true;
+	renderer->scriptGraphics[PT_WATR] = true;
+	scriptAsked = 0;
+	renderer->RenderParticles();
+	EXPECT_EQ(scriptAsked, 1);
+	EXPECT_EQ(scriptIndex, dust);
+	EXPECT_EQ(asked, 0);
+	EXPECT_EQ(At(100, 100), PixelRGB(1, 2, 3));
+	EXPECT_EQ(At(110, 100), sim->elements[PT_WATR].Colour);
+	EXPECT_TRUE(renderer->graphicsCache[PT_WATR].valid);
+}
+
+TEST_F(ParticlePassTest, BasicColoursAskNoGraphicsAndShowNoDecoration)
+{
+	const int slot = Place(PT_DUST, 100, 100);
+	Part(slot).dcolour = 0xFF00FF00;
+	look.pixelMode = int(PMODE_GLOW);
+	renderer->SetColourMode(COLOUR_BASC);
+	renderer->RenderParticles();
+	EXPECT_EQ(asked, 0);
+	EXPECT_EQ(At(100, 100), sim->elements[PT_DUST].Colour);
+	EXPECT_EQ(At(101, 100), 0u);
+}
+
+TEST_F(ParticlePassTest, DecorationsMixByTheirAlpha)
+{
+	struct Case
+	{
+		unsigned int dcolour;
+		bool blackOnly;
+		Pixel expected;
+	};
+	const Case cases[] = {
+	    {0xFF00FF00, false, 0x00FF00},
+	    {0x0000FF00, false, PixelRGB(200, 100, 50)},
+	    {0x80000000, false, PixelRGB((127 * 200) >> 8, (127 * 100) >> 8, (127 * 50) >> 8)},
+	    // Thumbnails without decorations show only near-black opaque ones, as black.
+	    {0xFA050505, true, 0x000000},
+	    {0xFF060000, true, PixelRGB(200, 100, 50)},
+	    {0xF9000000, true, PixelRGB(200, 100, 50)},
+	};
+	for (const Case &c : cases) {
+		Refresh();
+		renderer->blackDecorationsOnly = c.blackOnly;
+		Part(Place(PT_DUST, 100, 100)).dcolour = c.dcolour;
+		renderer->RenderParticles();
+		EXPECT_EQ(At(100, 100), c.expected) << std::hex << c.dcolour;
+	}
+}
+
+TEST_F(ParticlePassTest, HeatColoursFollowTheTemperatureAndSoftenGlows)
+{
+	look.pixelMode = int(PMODE_GLOW);
+	Part(Place(PT_DUST, 100, 100)).temp = 0;
+	Part(Place(PT_DUST, 200, 100)).temp = 9999;
+	renderer->SetColourMode(COLOUR_HEAT);
+	renderer->SetRenderModes({RENDER_BASC, RENDER_GLOW});
+	renderer->RenderParticles();
+	// The glow became a blur: the centre is blended at 30.
+	EXPECT_EQ(At(100, 100), PixelRGB((43 * 30) >> 8, 0, (255 * 30) >> 8));
+	EXPECT_EQ(At(200, 100), PixelRGB((255 * 30) >> 8, 0, (212 * 30) >> 8));
+}
+
+TEST_F(ParticlePassTest, LifeColoursAreGreyByTheSquareRootOfLife)
+{
+	Part(Place(PT_DUST, 100, 100)).life = 0;
+	Part(Place(PT_DUST, 110, 100)).life = 25;
+	renderer->SetColourMode(COLOUR_LIFE);
+	renderer->RenderParticles();
+	EXPECT_EQ(At(100, 100), PixelRGB(128, 128, 128));
+	const int grey = int(std::sin(5 * 0.4) * 100 + 128);
+	EXPECT_EQ(At(110, 100), PixelRGB(grey, grey, grey));
+}
+
+TEST_F(ParticlePassTest, TheFoundElementIsRedAndTheRestDim)
+{
+	Place(PT_WATR, 100, 100);
+	Place(PT_DUST, 110, 100);
+	renderer->highlightedElement = PT_WATR;
+	renderer->RenderParticles();
+	EXPECT_EQ(At(100, 100), 0xFF0000u);
+	EXPECT_EQ(At(110, 100), PixelRGB(20, 10, 5));
+}
+
+TEST_F(ParticlePassTest, TheGridCrossesTheWorldOnly)
+{
+	struct Case
+	{
+		int size;
+		int litX, darkX;
+	};
+	for (auto [size, litX, darkX] : {Case{1, 4, 5}, {-3, -1, 4}, {1 << 30, 0, 4}}) {
+		Refresh();
+		renderer->gridSize = size;
+		renderer->RenderParticles();
+		if (litX >= 0) {
+			EXPECT_EQ(At(litX, 1), PixelRGB(31, 31, 31)) << size;
+		}
+		EXPECT_EQ(At(darkX, 1), 0u) << size;
+		EXPECT_EQ(At(1600, 0), 0u) << size;
+		EXPECT_EQ(At(1605, 4), 0u) << size;
+	}
+}
+
+TEST_F(ParticlePassTest, StickmenAreDrawnFromTheirRecords)
+{
+	look.pixelMode = int(PSPEC_STICKMAN);
+	const int man = Place(PT_STKM, 100, 100);
+	Part(man).life = 5;
+	StickmanRecord &record = sim->player;
+	record.element = PT_DUST;
+	// Knee 1, foot 1, knee 2, foot 2: current x and y first.
+	const float legs[4][2] = {{97, 106}, {97, 110}, {103, 106}, {103, 110}};
+	for (int point = 0; point < 4; point++) {
+		record.legPoints[4 * point] = legs[point][0];
+		record.legPoints[4 * point + 1] = legs[point][1];
+	}
+	record.hasRocketBoots = 1;
+	record.command = STICKMAN_RIGHT;
+	const int fighter = Place(PT_FIGH, 300, 100);
+	Part(fighter).tmp = 100;
+	renderer->cursorX = 101;
+	renderer->cursorY = 99;
+	renderer->RenderParticles();
+
+	const Pixel dust = sim->elements[PT_DUST].Colour;
+	EXPECT_EQ(At(98, 102), dust);
+	EXPECT_EQ(At(102, 98), dust);
+	EXPECT_EQ(At(100, 100), 0u) << "the head is an outline";
+	EXPECT_EQ(At(98, 105), 0xFFFFFFu) << "the hip-to-knee line";
+	EXPECT_EQ(At(97, 108), 0xFFFFFFu);
+	EXPECT_EQ(At(97, 110), 0xFF0000u) << "foot 1 is not thrusting";
+	EXPECT_EQ(At(103, 110), 0x00FF00u) << "foot 2 is";
+	EXPECT_EQ(At(104, 110), PixelRGB((255 * 223) >> 8, 0, (255 * 223) >> 8));
+	EXPECT_EQ(At(300, 100), 0u) << "a fighter without its record";
+
+	// The life label: "  5" with its left edge 12 pixels left of the cursor, 12 up.
+	Canvas expected;
+	expected.Clear();
+	expected.DrawTextRun(101 - 12, 99 - 12, "  5", 255, 255, 255, 255);
+	for (int y = 87; y < 97; y++)
+		for (int x = 80; x < 100; x++)
+			ASSERT_EQ(At(x, y), expected.Pixels()[x + WINDOWW * y]) << x << ", " << y;
+}
+
+TEST_F(ParticlePassTest, PortalLinesAreDrawnOnlyInDebugModeWithoutPersistence)
+{
+	look.pixelMode = int(EFFECT_DBGLINES | PMODE_FLAT);
+	const int in = Place(PT_PRTI, 100, 100);
+	const int out = Place(PT_PRTO, 140, 100);
+	Part(in).temp = Part(out).temp = 273.15f;
+	sim->pmap[100][100] = MapEntryFor(in, PT_PRTI);
+	renderer->SetRenderModes({RENDER_EFFE | RENDER_BASC});
+	renderer->cursorX = 100;
+	renderer->cursorY = 100;
+	for (auto [debug, display, drawn] : {std::tuple{true, 0u, true}, {false, 0u, false}, {true, DISPLAY_PERS, false}}) {
+		canvas->Clear();
+		renderer->debugMode = debug;
+		renderer->SetDisplayModes(display ? std::vector<unsigned int>{display} : std::vector<unsigned int>{});
+		renderer->RenderParticles();
+		EXPECT_EQ(At(120, 100), drawn ? 0xC0C0C0u : 0u) << debug << display;
+	}
+	sim->pmap[100][100] = 0;
+}

@@ -1,0 +1,127 @@
+#include "RenderFixture.h"
+
+#include "graphics/PixelImage.h"
+#include "render/SaveRenderer.h"
+#include "save/GameSave.h"
+
+#include <thread>
+#include <vector>
+
+class SaveRendererTest : public RenderTest
+{
+protected:
+	// A small scene at the world's top left: dust on a wall, water beside it.
+	std::unique_ptr<GameSave> SmallSave()
+	{
+		for (int x = 4; x < 30; x++)
+			sim->wallMap[4][x / CELL] = WL_WALL;
+		for (int x = 6; x < 14; x++)
+			Put(PT_DUST, x, 12);
+		for (int x = 20; x < 30; x++)
+			Put(PT_WATR, x, 14);
+		return sim->SaveArea(0, 0, 39, 19, true);
+	}
+
+	// The same world drawn by a renderer of our own, as a thumbnail without fire.
+	std::vector<Pixel> DrawnHere(int width, int height)
+	{
+		renderer->blackDecorationsOnly = true;
+		renderer->ClearTarget();
+		renderer->RenderFrame();
+		renderer->CompleteFrame();
+		std::vector<Pixel> pixels;
+		for (int y = 0; y < height; y++)
+			for (int x = 0; x < width; x++)
+				pixels.push_back(At(x, y));
+		return pixels;
+	}
+
+	static std::vector<Pixel> PixelsOf(const PixelImage &image)
+	{
+		return {image.Pixels(), image.Pixels() + image.Width() * image.Height()};
+	}
+};
+
+TEST_F(SaveRendererTest, AThumbnailIsTheSavesAreaAsDrawn)
+{
+	const std::unique_ptr<GameSave> save = SmallSave();
+	ASSERT_EQ(save->widthCells, 10);
+	ASSERT_EQ(save->heightCells, 5);
+	const std::unique_ptr<PixelImage> image = SaveRenderer::Ref().RenderSave(save.get(), false, false);
+	ASSERT_TRUE(image);
+	EXPECT_EQ(image->Width(), 40);
+	EXPECT_EQ(image->Height(), 20);
+	EXPECT_EQ(PixelsOf(*image), DrawnHere(40, 20));
+	EXPECT_NE(image->At(8, 12), 0u);
+
+	const std::unique_ptr<PixelImage> again = SaveRenderer::Ref().RenderSave(save.get(), false, false);
+	EXPECT_EQ(PixelsOf(*again), PixelsOf(*image));
+}
+
+TEST_F(SaveRendererTest, ASaveLeavesAsItCame)
+{
+	const std::unique_ptr<GameSave> decoded = SmallSave();
+	ASSERT_TRUE(SaveRenderer::Ref().RenderSave(decoded.get()));
+	EXPECT_FALSE(decoded->IsEncodedOnly());
+
+	GameSave encoded(decoded->EncodeToVector());
+	ASSERT_TRUE(encoded.IsEncodedOnly());
+	const std::unique_ptr<PixelImage> image = SaveRenderer::Ref().RenderSave(&encoded, true, true);
+	ASSERT_TRUE(image);
+	EXPECT_EQ(image->Width(), 40);
+	EXPECT_TRUE(encoded.IsEncodedOnly());
+	EXPECT_FALSE(SaveRenderer::Ref().RenderSave(nullptr));
+}
+
+TEST_F(SaveRendererTest, BytesThatDoNotParseGiveACross)
+{
+	const std::vector<unsigned char> noise = {0x4f, 0x5a, 0x56, 0x31, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+	const std::unique_ptr<PixelImage> image =
+	    SaveRenderer::Ref().RenderSaveData(noise.data(), int(noise.size()), true, true);
+	ASSERT_TRUE(image);
+	ASSERT_EQ(image->Width(), 64);
+	ASSERT_EQ(image->Height(), 64);
+	int white = 0;
+	for (int y = 0; y < 64; y++)
+		for (int x = 0; x < 64; x++) {
+			const Pixel pixel = image->At(x, y);
+			if (x < 32 || y < 32) {
+				ASSERT_EQ(pixel, 0u) << x << ", " << y;
+			}
+			white += pixel == 0xFFFFFF;
+		}
+	EXPECT_GT(white, 0);
+}
+
+TEST_F(SaveRendererTest, ThumbnailsRenderOnAnotherThreadWhileAWorldRuns)
+{
+	const std::unique_ptr<GameSave> save = SmallSave();
+	const std::unique_ptr<PixelImage> reference = SaveRenderer::Ref().RenderSave(save.get(), true, true);
+	ASSERT_TRUE(reference);
+	const std::vector<unsigned char> bytes = save->EncodeToVector();
+
+	std::vector<std::vector<Pixel>> fromWorker;
+	std::thread worker([&] {
+		for (int render = 0; render < 3; render++) {
+			GameSave copy(bytes);
+			const std::unique_ptr<PixelImage> image = SaveRenderer::Ref().RenderSave(&copy, true, true);
+			fromWorker.push_back(image ? PixelsOf(*image) : std::vector<Pixel>{});
+		}
+	});
+	// Meanwhile the game's own world runs and draws, and stamps are drawn here too.
+	Put(PT_DUST, 400, 100);
+	for (int frame = 0; frame < 10; frame++) {
+		Step();
+		renderer->ClearTarget();
+		renderer->RenderFrame();
+		if (frame % 5 == 0) {
+			const std::unique_ptr<PixelImage> image = SaveRenderer::Ref().RenderSave(save.get(), true, true);
+			ASSERT_TRUE(image);
+			EXPECT_EQ(PixelsOf(*image), PixelsOf(*reference));
+		}
+	}
+	worker.join();
+	ASSERT_EQ(fromWorker.size(), 3u);
+	for (const std::vector<Pixel> &pixels : fromWorker)
+		EXPECT_EQ(pixels, PixelsOf(*reference));
+}

@@ -1,0 +1,116 @@
+#include "RenderFixture.h"
+
+#include "graphics/PixelImage.h"
+
+using WallsTest = RenderTest;
+
+TEST_F(WallsTest, SolidWallsFillTheirCellAndDimWhenAnElementIsFound)
+{
+	sim->wallMap[10][10] = WL_WALL;
+	sim->wallMap[10][20] = WL_CNDTW;
+	renderer->DrawWalls();
+	for (int j = 0; j < 4; j++)
+		for (int i = 0; i < 4; i++)
+			EXPECT_EQ(At(40 + i, 40 + j), 0x808080u);
+	renderer->highlightedElement = PT_WATR;
+	renderer->DrawWalls();
+	EXPECT_EQ(At(40, 40), 0x0C0C0Cu);
+	EXPECT_EQ(At(81, 40), 0x808080u) << "the conductive wall's grey is drawn as it is";
+	EXPECT_EQ(At(80, 40), PixelRGB(0xC0 / 10, 0xC0 / 10, 0xC0 / 10));
+}
+
+TEST_F(WallsTest, AnElectricWallOpensWhenPowered)
+{
+	sim->wallMap[10][10] = WL_EWALL;
+	sim->wallMap[10][11] = WL_EWALL;
+	sim->electricMap[10][11] = 1;
+	renderer->DrawWalls();
+	int closed = 0, open = 0;
+	for (int j = 0; j < 4; j++)
+		for (int i = 0; i < 4; i++) {
+			const bool shut = At(40 + i, 40 + j) == 0x808080u;
+			const bool dot = At(44 + i, 40 + j) == 0x808080u;
+			closed += shut;
+			open += dot;
+			EXPECT_NE(shut, dot) << i << ", " << j;
+		}
+	EXPECT_EQ(closed, 12);
+	EXPECT_EQ(open, 4);
+}
+
+TEST_F(WallsTest, PoweredConductorsGlowThroughTheFireGrid)
+{
+	sim->wallMap[10][10] = WL_CNDTR;
+	sim->wallMap[10][11] = WL_CNDTR;
+	sim->electricMap[10][10] = 1;
+	renderer->DrawWalls();
+	EXPECT_EQ(renderer->fireRed[10][10], 15);
+	EXPECT_EQ(renderer->fireBlue[10][10], 15);
+	EXPECT_EQ(renderer->fireRed[10][11], 0);
+}
+
+TEST_F(WallsTest, AStreamlineInStillAirIsOnlyItsMarker)
+{
+	sim->wallMap[20][30] = WL_STRM;
+	renderer->DrawWalls();
+	Canvas expected;
+	expected.Clear();
+	expected.DrawGlyph(120, 78, 141, 255, 255, 255, 128);
+	for (int y = 70; y < 100; y++)
+		for (int x = 110; x < 140; x++)
+			ASSERT_EQ(At(x, y), expected.Pixels()[x + WINDOWW * y]) << x << ", " << y;
+}
+
+TEST_F(WallsTest, StreamlinesPassTheirOwnRowButStopAtOthers)
+{
+	const Pixel traced = PixelRGB(63, 63, 63);
+	const Pixel tracedTwice = PixelRGB(126, 126, 126);
+	// Air moving right along row 20 carries the trace a pixel a step, for 1024 steps,
+	// past a second streamline in that row, whose own trace runs beside it.
+	for (int cx = 0; cx < XCELLS; cx++)
+		sim->velocityX[20][cx] = 8;
+	sim->wallMap[20][30] = WL_STRM;
+	sim->wallMap[20][60] = WL_STRM;
+	renderer->DrawWalls();
+	EXPECT_EQ(At(200, 82), traced);
+	EXPECT_EQ(At(300, 82), tracedTwice);
+	EXPECT_EQ(At(122 + 1023, 82), tracedTwice);
+	EXPECT_EQ(At(242 + 1023, 82), traced);
+	EXPECT_EQ(At(242 + 1024, 82), 0u);
+
+	// Moving down and right, it stops in the first streamline cell off its row and column.
+	Refresh();
+	for (int cy = 0; cy < YCELLS; cy++)
+		for (int cx = 0; cx < XCELLS; cx++)
+			sim->velocityX[cy][cx] = sim->velocityY[cy][cx] = 8;
+	sim->wallMap[50][50] = WL_STRM;
+	sim->wallMap[53][53] = WL_STRM;
+	sim->velocityX[53][53] = sim->velocityY[53][53] = 0;
+	renderer->DrawWalls();
+	EXPECT_EQ(At(206, 206), traced);
+	EXPECT_EQ(At(211, 211), traced);
+	EXPECT_EQ(At(224, 224), 0u);
+}
+
+TEST_F(WallsTest, IconsRepeatTheWallPatterns)
+{
+	const auto stripe = Renderer::MakeWallIcon(WL_GRVTY, 8, 4);
+	ASSERT_TRUE(stripe);
+	const Pixel pc = PixelRGB((0xFF * 255) >> 8, (0xEE * 255) >> 8, 0);
+	const Pixel gc = PixelRGB((0xAA * 255) >> 8, (0x99 * 255) >> 8, 0);
+	const Pixel grey = 0x1F1F1F;
+	const Pixel row0[8] = {pc, gc, grey, grey, pc, gc, grey, grey};
+	const Pixel row3[8] = {gc, grey, grey, pc, gc, grey, grey, pc};
+	for (int x = 0; x < 8; x++) {
+		EXPECT_EQ(stripe->At(x, 0), row0[x]) << x;
+		EXPECT_EQ(stripe->At(x, 3), row3[x]) << x;
+	}
+	const auto solid = Renderer::MakeWallIcon(WL_WALL, 26, 14);
+	EXPECT_EQ(solid->At(25, 13), 0x7F7F7Fu);
+	EXPECT_FALSE(Renderer::MakeWallIcon(18, 26, 14));
+	EXPECT_FALSE(Renderer::MakeWallIcon(-1, 26, 14));
+	// Every wall has an icon, and tiny ones draw inside themselves.
+	for (int wall = 0; wall < UI_WALLCOUNT; wall++)
+		for (auto [width, height] : {std::pair{26, 14}, {1, 1}, {0, 0}})
+			EXPECT_TRUE(Renderer::MakeWallIcon(wall, width, height)) << wall;
+}
