@@ -84,7 +84,8 @@ std::optional<std::string> MatchText(const std::string &path, const std::vector<
 
 std::vector<unsigned char> Client::ReadFile(const std::string &filename)
 {
-	FileDescriptor file(open(filename.c_str(), O_RDONLY | O_CLOEXEC));
+	// Without O_NONBLOCK a named pipe would hold the game until someone writes into it.
+	FileDescriptor file(open(filename.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
 	struct stat status;
 	if (file.fd < 0 || fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
 		return {};
