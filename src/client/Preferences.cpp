@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace
 {
@@ -234,6 +233,6 @@ void Client::WritePrefs()
 	writer["emitUTF8"] = true;
 	const std::string text = Json::writeString(writer, preferences) + "\n";
 	// The file holds the session's key: it is the player's alone.
-	if (!WriteFileSafely(preferencesFile, text) || chmod(preferencesFile, 0600) != 0)
+	if (!WriteFileSafely(preferencesFile, text, FileAccess::Private))
 		std::cerr << "Client: could not write the preferences to " << preferencesFile << std::endl;
 }

@@ -31,7 +31,7 @@ bool WriteAll(int fd, const std::byte *data, size_t size)
 }
 } // namespace
 
-bool WriteFileSafely(const std::string &path, std::span<const std::byte> data)
+bool WriteFileSafely(const std::string &path, std::span<const std::byte> data, FileAccess access)
 {
 	std::string temporary = path + ".tmp-XXXXXX";
 	int fd = mkstemp(temporary.data());
@@ -39,7 +39,8 @@ bool WriteFileSafely(const std::string &path, std::span<const std::byte> data)
 		return false;
 	// mkstemp creates the file private to us; a saved world is an ordinary file.
 	static const mode_t mask = CurrentUmask();
-	fchmod(fd, 0644 & ~mask);
+	if (access == FileAccess::Shared)
+		fchmod(fd, 0644 & ~mask);
 	bool ok = WriteAll(fd, data.data(), data.size()) && fsync(fd) == 0;
 	ok = close(fd) == 0 && ok;
 	ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
@@ -48,12 +49,12 @@ bool WriteFileSafely(const std::string &path, std::span<const std::byte> data)
 	return ok;
 }
 
-bool WriteFileSafely(const std::string &path, std::span<const unsigned char> data)
+bool WriteFileSafely(const std::string &path, std::span<const unsigned char> data, FileAccess access)
 {
-	return WriteFileSafely(path, std::as_bytes(data));
+	return WriteFileSafely(path, std::as_bytes(data), access);
 }
 
-bool WriteFileSafely(const std::string &path, const std::string &data)
+bool WriteFileSafely(const std::string &path, const std::string &data, FileAccess access)
 {
-	return WriteFileSafely(path, std::as_bytes(std::span(data.data(), data.size())));
+	return WriteFileSafely(path, std::as_bytes(std::span(data.data(), data.size())), access);
 }

@@ -55,3 +55,13 @@ TEST_F(SafeFileTest, FailureKeepsTheOldFile)
 	EXPECT_EQ(Read(target), "precious");
 	EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
 }
+
+TEST_F(SafeFileTest, APrivateFileIsTheOwnersAloneFromTheStart)
+{
+	const fs::path shared = folder / "world.czv";
+	const fs::path secret = folder / "quazel.pref";
+	ASSERT_TRUE(WriteFileSafely(shared.string(), std::string("sand")));
+	ASSERT_TRUE(WriteFileSafely(secret.string(), std::string("key"), FileAccess::Private));
+	EXPECT_EQ(fs::status(secret).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+	EXPECT_NE(fs::status(shared).permissions() & fs::perms::owner_read, fs::perms::none);
+}
