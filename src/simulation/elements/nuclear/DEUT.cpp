@@ -1,5 +1,11 @@
+#include "common/Random.h"
+#include "simulation/PixelModes.h"
+#include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+
+#include <cmath>
+#include <cstdint>
 
 // Heavy water whose life is a stored amount.
 Element_DEUT::Element_DEUT()
@@ -15,4 +21,105 @@ Element_DEUT::Element_DEUT()
 	HeatConduct = 251;
 	Properties = TYPE_LIQUID | PROP_NEUTPASS;
 	Description = "Deuterium oxide. Volume changes with temp, radioactive with neutrons.";
+	Update = &Element_DEUT::update;
+	Graphics = &Element_DEUT::graphics;
+}
+
+namespace
+{
+// Strong gravity packs heavy water tighter: up to five times as much a particle.
+int Capacity(const Simulation &sim, const Particle &self, int x, int y)
+{
+	const float g = std::abs(sim.gravityY[y / CELL][x / CELL]) + std::abs(sim.gravityX[y / CELL][x / CELL]);
+	const int base = StoredCapacity(self.temp, Random());
+	return SaturateToInt(float(base) * (5.0f - 8.0f / (g + 2.0f)));
+}
+
+// Below its capacity heavy water takes in neighbouring heavy water whole.
+void Absorb(Simulation &sim, Particle &self, int capacity, int x, int y)
+{
+	for (auto [dx, dy] : Neighbours<1>) {
+		if (self.life >= capacity)
+			return;
+		const MapEntry entry = sim.pmap[y + dy][x + dx];
+		if (!entry || TypeOf(entry) != PT_DEUT || !OneIn(3))
+			continue;
+		Particle &other = sim.parts[SlotOf(entry)];
+		if (other.life < std::int64_t(capacity) - self.life) {
+			self.life = AddSaturating(self.life, std::int64_t(other.life) + 1);
+			sim.KillParticle(SlotOf(entry));
+		}
+	}
+}
+
+// Above it, it spills into new particles on the empty pixels around it.
+void Spill(Simulation &sim, Particle &self, int capacity, int x, int y)
+{
+	for (auto [dx, dy] : Neighbours<1>) {
+		if (self.life <= capacity)
+			return;
+		if (sim.pmap[y + dy][x + dx] || self.life < 1)
+			continue;
+		const int slot = sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_DEUT);
+		if (slot < 0)
+			continue;
+		self.life--;
+		sim.parts[slot].temp = self.temp;
+		sim.parts[slot].life = 0;
+	}
+}
+
+// Neighbours even out their amounts, four random tries within two pixels.
+void Diffuse(Simulation &sim, Particle &self, int x, int y)
+{
+	for (int attempt = 0; attempt < 4; attempt++) {
+		const int dx = Random() % 5 - 2;
+		const int dy = Random() % 5 - 2;
+		if (!dx && !dy)
+			continue;
+		const MapEntry entry = sim.pmap[y + dy][x + dx];
+		if (TypeOf(entry) != PT_DEUT)
+			continue;
+		Particle &other = sim.parts[SlotOf(entry)];
+		if (other.life < self.life && self.life > 0)
+			GiveHalfTheDifference(self.life, other.life);
+	}
+}
+} // namespace
+
+// Heavy water's volume follows its temperature and the gravity around it.
+int Element_DEUT::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
+{
+	Particle &self = parts[i];
+	const int capacity = Capacity(sim, self, x, y);
+	if (self.life < capacity)
+		Absorb(sim, self, capacity, x, y);
+	else
+		Spill(sim, self, capacity, x, y);
+	Diffuse(sim, self, x, y);
+	return 0;
+}
+
+// A full particle shines white; the more it holds, the paler it is drawn.
+int Element_DEUT::graphics(GraphicsContext &, const Particle &cpart, int, int, int &pixelMode, int &, int &colr,
+                           int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb)
+{
+	if (cpart.life >= 240) {
+		colr += 255;
+		colg += 255;
+		colb += 255;
+		firea = 60;
+		firer = colr;
+		fireg = colg;
+		fireb = colb;
+		pixelMode |= FIRE_ADD | PMODE_GLOW;
+		return 0;
+	}
+	if (cpart.life > 0) {
+		colr += cpart.life;
+		colg += 2 * cpart.life;
+		colb += 3 * cpart.life;
+	}
+	pixelMode |= PMODE_BLUR;
+	return 0;
 }
