@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/Random.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
+
+// What fuses and fuse powder share: their life is a burn timer that stays above Unlit
+// until something lights them, then counts down from Lit to their end as plasma.
+namespace fuse
+{
+constexpr int Unlit = 40;
+constexpr int Lit = 39;
+// Plasma a fuse leaves or spits lives this long.
+constexpr int PlasmaLife = 50;
+
+// Replaces the burnt-out fuse by plasma.
+inline void BurnOut(Simulation &sim, int i, int x, int y)
+{
+	if (sim.CreateParticle(i, x, y, PT_PLSM) >= 0)
+		sim.parts[i].life = PlasmaLife;
+}
+
+// Spits a little plasma onto a random free pixel beside (x, y).
+inline void SpitPlasma(Simulation &sim, int x, int y)
+{
+	const int dy = Random() % 3 - 1;
+	const int dx = Random() % 3 - 1;
+	const int p = sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_PLSM);
+	if (p >= 0)
+		sim.parts[p].life = PlasmaLife;
+}
+
+inline void Light(Particle &self)
+{
+	if (self.life > Unlit)
+		self.life = Lit;
+}
+} // namespace fuse
