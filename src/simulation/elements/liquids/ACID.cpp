@@ -3,6 +3,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/StoringLiquids.h"
 #include <algorithm>
 #include <cstdint>
 
@@ -94,18 +95,7 @@ int Element_ACID::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		} else if (Eat(sim, i, slot, type))
 			return 1;
 	}
-	for (int attempt = 0; attempt < 2; attempt++) {
-		const int dx = Random() % 5 - 2;
-		const int dy = Random() % 5 - 2;
-		if (!dx && !dy)
-			continue;
-		const MapEntry entry = pmap[y + dy][x + dx];
-		if (TypeOf(entry) != PT_ACID)
-			continue;
-		Particle &other = parts[SlotOf(entry)];
-		if (other.life < self.life && self.life > 0)
-			GiveHalfTheDifference(self.life, other.life);
-	}
+	EvenOutNearby<&Particle::life>(sim, self, PT_ACID, x, y, 2);
 	return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/StoringLiquids.h"
 #include <cstdint>
 
 // Mercury changes volume with temperature and soaks up neutrons.
@@ -28,58 +29,6 @@ namespace
 {
 constexpr int mostStored = 10000;
 
-// Below its capacity mercury takes in neighbouring mercury whole.
-void Absorb(Simulation &sim, Particle &self, int capacity, int x, int y)
-{
-	for (auto [dx, dy] : Neighbours<1>) {
-		if (self.tmp >= capacity)
-			return;
-		const MapEntry entry = sim.pmap[y + dy][x + dx];
-		if (TypeOf(entry) != PT_MERC || !OneIn(3))
-			continue;
-		const Particle &other = sim.parts[SlotOf(entry)];
-		const std::int64_t taken = std::int64_t(other.tmp) + 1;
-		if (self.tmp + taken <= capacity) {
-			self.tmp = AddSaturating(self.tmp, taken);
-			sim.KillParticle(SlotOf(entry));
-		}
-	}
-}
-
-// Above it, it spills into new particles on the empty pixels around it.
-void Spill(Simulation &sim, Particle &self, int capacity, int x, int y)
-{
-	for (auto [dx, dy] : Neighbours<1>) {
-		if (!(self.tmp > capacity && self.tmp >= 1))
-			return;
-		if (sim.pmap[y + dy][x + dx])
-			continue;
-		const int slot = sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_MERC);
-		if (slot < 0)
-			continue;
-		self.tmp--;
-		sim.parts[slot].temp = self.temp;
-		sim.parts[slot].tmp = 0;
-		sim.parts[slot].dcolour = self.dcolour;
-	}
-}
-
-// Neighbours even out their amounts, four random tries within two pixels.
-void Diffuse(Simulation &sim, Particle &self, int x, int y)
-{
-	for (int attempt = 0; attempt < 4; attempt++) {
-		const int dx = Random() % 5 - 2;
-		const int dy = Random() % 5 - 2;
-		if (!dx && !dy)
-			continue;
-		const MapEntry entry = sim.pmap[y + dy][x + dx];
-		if (TypeOf(entry) != PT_MERC)
-			continue;
-		Particle &other = sim.parts[SlotOf(entry)];
-		if (other.tmp < self.tmp && self.tmp > 0)
-			GiveHalfTheDifference(self.tmp, other.tmp);
-	}
-}
 } // namespace
 
 // Mercury's volume follows its temperature: its tmp is extra mercury stored in the
@@ -91,9 +40,10 @@ int Element_MERC::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	self.tmp = Clamp(self.tmp, 0, mostStored);
 	const int capacity = StoredCapacity(self.temp, r);
 	if (self.tmp < capacity)
-		Absorb(sim, self, capacity, x, y);
+		AbsorbNeighbours<&Particle::tmp>(sim, self, PT_MERC, capacity, x, y);
 	else
-		Spill(sim, self, capacity, x, y);
-	Diffuse(sim, self, x, y);
+		SpillIntoNeighbours<&Particle::tmp>(sim, self, PT_MERC, capacity, x, y,
+		                                    [&self](Particle &made) { made.dcolour = self.dcolour; });
+	EvenOutNearby<&Particle::tmp>(sim, self, PT_MERC, x, y, 4);
 	return 0;
 }

@@ -3,6 +3,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/StoringLiquids.h"
 
 #include <cmath>
 #include <cstdint>
@@ -35,56 +36,6 @@ int Capacity(const Simulation &sim, const Particle &self, int x, int y)
 	return SaturateToInt(float(base) * (5.0f - 8.0f / (g + 2.0f)));
 }
 
-// Below its capacity heavy water takes in neighbouring heavy water whole.
-void Absorb(Simulation &sim, Particle &self, int capacity, int x, int y)
-{
-	for (auto [dx, dy] : Neighbours<1>) {
-		if (self.life >= capacity)
-			return;
-		const MapEntry entry = sim.pmap[y + dy][x + dx];
-		if (!entry || TypeOf(entry) != PT_DEUT || !OneIn(3))
-			continue;
-		Particle &other = sim.parts[SlotOf(entry)];
-		if (other.life < std::int64_t(capacity) - self.life) {
-			self.life = AddSaturating(self.life, std::int64_t(other.life) + 1);
-			sim.KillParticle(SlotOf(entry));
-		}
-	}
-}
-
-// Above it, it spills into new particles on the empty pixels around it.
-void Spill(Simulation &sim, Particle &self, int capacity, int x, int y)
-{
-	for (auto [dx, dy] : Neighbours<1>) {
-		if (self.life <= capacity)
-			return;
-		if (sim.pmap[y + dy][x + dx] || self.life < 1)
-			continue;
-		const int slot = sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_DEUT);
-		if (slot < 0)
-			continue;
-		self.life--;
-		sim.parts[slot].temp = self.temp;
-		sim.parts[slot].life = 0;
-	}
-}
-
-// Neighbours even out their amounts, four random tries within two pixels.
-void Diffuse(Simulation &sim, Particle &self, int x, int y)
-{
-	for (int attempt = 0; attempt < 4; attempt++) {
-		const int dx = Random() % 5 - 2;
-		const int dy = Random() % 5 - 2;
-		if (!dx && !dy)
-			continue;
-		const MapEntry entry = sim.pmap[y + dy][x + dx];
-		if (TypeOf(entry) != PT_DEUT)
-			continue;
-		Particle &other = sim.parts[SlotOf(entry)];
-		if (other.life < self.life && self.life > 0)
-			GiveHalfTheDifference(self.life, other.life);
-	}
-}
 } // namespace
 
 // Heavy water's volume follows its temperature and the gravity around it.
@@ -93,10 +44,10 @@ int Element_DEUT::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	Particle &self = parts[i];
 	const int capacity = Capacity(sim, self, x, y);
 	if (self.life < capacity)
-		Absorb(sim, self, capacity, x, y);
+		AbsorbNeighbours<&Particle::life>(sim, self, PT_DEUT, capacity, x, y);
 	else
-		Spill(sim, self, capacity, x, y);
-	Diffuse(sim, self, x, y);
+		SpillIntoNeighbours<&Particle::life>(sim, self, PT_DEUT, capacity, x, y, [](Particle &) {});
+	EvenOutNearby<&Particle::life>(sim, self, PT_DEUT, x, y, 4);
 	return 0;
 }
 

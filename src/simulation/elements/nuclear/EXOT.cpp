@@ -3,6 +3,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/StoringLiquids.h"
 
 #include <cmath>
 #include <cstdint>
@@ -92,20 +93,16 @@ bool React(Simulation &sim, int i, int x, int y)
 // Energy flows to poorer exotic matter nearby, at most once a frame.
 void ShareEnergy(Simulation &sim, Particle &self, int x, int y)
 {
-	for (int attempt = 0; attempt < 9; attempt++) {
-		const int dx = Random() % 5 - 2;
-		const int dy = Random() % 5 - 2;
-		if (!dx && !dy)
-			continue;
+	TryNearby(9, [&](int dx, int dy) {
 		const MapEntry entry = sim.pmap[y + dy][x + dx];
 		if (TypeOf(entry) != PT_EXOT)
-			continue;
+			return false;
 		Particle &other = sim.parts[SlotOf(entry)];
-		if (other.tmp2 >= 0 && other.tmp2 < self.tmp2) {
-			GiveHalfTheDifference(self.tmp2, other.tmp2);
-			return;
-		}
-	}
+		if (other.tmp2 < 0 || other.tmp2 >= self.tmp2)
+			return false;
+		GiveHalfTheDifference(self.tmp2, other.tmp2);
+		return true;
+	});
 }
 } // namespace
 
