@@ -1,9 +1,8 @@
 #include "simulation/GraphicsContext.h"
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/HostileFields.h"
 
-#include <climits>
-#include <limits>
 #include <memory>
 
 // Saves, scripts and the property tool may write any value into any field. Every element
@@ -14,23 +13,6 @@
 
 namespace
 {
-struct Hostile
-{
-	int integer; // life, ctype, tmp, tmp2
-	float real;  // temp, pavg0, pavg1, vx, vy
-	unsigned int colour;
-};
-
-constexpr Hostile hostileValues[] = {
-    {INT_MIN, -1e30f, 0x80000000u},
-    {-1, -1.0f, 0x01020304u},
-    {INT_MAX, 1e30f, 0xFFFFFFFFu},
-    {1 << 30, std::numeric_limits<float>::quiet_NaN(), 0xFF000000u},
-    {0, std::numeric_limits<float>::infinity(), 0},
-    {7, -std::numeric_limits<float>::infinity(), 0x12345678u},
-    {300, 9999.0f, 0x00FFFFFFu},
-};
-
 constexpr int familyElements[] = {
     PT_PHOT,  PT_NEUT,  PT_ELEC, PT_PROT,  PT_GRVT,  PT_SOAP, PT_URAN, PT_PLUT, PT_POLO,  PT_DEUT,
     PT_ISOZ,  PT_ISZS,  PT_AMTR, PT_SING,  PT_EXOT,  PT_WARP, PT_VIBR, PT_BVBR, PT_SHLD1, PT_SHLD2,
@@ -60,21 +42,6 @@ class LightAndMatterHostileFieldsTest : public WorldTest
 protected:
 	std::unique_ptr<GraphicsContext> gfx = std::make_unique<GraphicsContext>();
 
-	void Spoil(int slot, const Hostile &h)
-	{
-		Particle &part = Part(slot);
-		part.life = h.integer;
-		part.ctype = h.integer;
-		part.tmp = h.integer;
-		part.tmp2 = h.integer;
-		part.temp = h.real;
-		part.pavg0 = h.real;
-		part.pavg1 = h.real;
-		part.vx = h.real;
-		part.vy = h.real;
-		part.dcolour = h.colour;
-	}
-
 	// The element under test at the centre, the assorted neighbours filling the 5 x 5
 	// square around it, and energy particles over some of them.
 	int PlaceScene(int type, int cx, int cy)
@@ -90,32 +57,20 @@ protected:
 		sim->CreateParticle(PLACE_FORCED, cx, cy, PT_PROT);
 		return centre;
 	}
-
-	void DrawAll()
-	{
-		for (int i = 0; i <= sim->lastActiveIndex; i++) {
-			const Particle &part = Part(i);
-			if (!IsElementId(part.type) || !sim->elements[part.type].Graphics)
-				continue;
-			int mode = 0, a = 255, r = 10, g = 20, b = 30, fa = 0, fr = 0, fg = 0, fb = 0;
-			sim->elements[part.type].Graphics(*gfx, part, 50, 50, mode, a, r, g, b, fa, fr, fg, fb);
-		}
-	}
 };
 
 TEST_F(LightAndMatterHostileFieldsTest, EveryElementUpdatesAndDrawsWhateverItsFieldsHold)
 {
-	gfx->sim = sim;
 	for (int type : familyElements) {
 		ResetWorld();
 		ASSERT_TRUE(sim->elements[type].Enabled) << type;
 		int x = 100;
-		for (const Hostile &h : hostileValues) {
+		for (const HostileValue &h : hostileValues) {
 			const int centre = PlaceScene(type, x, 100);
 			ASSERT_GE(centre, 0) << type;
 			for (int i = 0; i <= sim->lastActiveIndex; i++)
 				if (TypeAt(i))
-					Spoil(i, h);
+					Spoil(Part(i), h);
 			// Every particle of these families in the scene, the neighbours too.
 			for (int i = 0; i <= sim->lastActiveIndex; i++) {
 				const Particle &part = Part(i);
@@ -127,10 +82,10 @@ TEST_F(LightAndMatterHostileFieldsTest, EveryElementUpdatesAndDrawsWhateverItsFi
 				    py < YRES - UPDATE_MARGIN)
 					sim->elements[t].Update(*sim, i, px, py, 3, 3, sim->parts, sim->pmap);
 			}
-			DrawAll();
+			DrawEveryParticle(*sim, *gfx);
 			x += 40;
 		}
 		Step(3);
-		DrawAll();
+		DrawEveryParticle(*sim, *gfx);
 	}
 }
