@@ -174,3 +174,21 @@ TEST_F(NuclearTest, AntimatterAnnihilatesThreeNeighboursAndDiesAtTheFourth)
 	EXPECT_EQ(TypeAt(a), 0);
 	EXPECT_EQ(TypeAt(dust), PT_DUST);
 }
+
+TEST_F(NuclearTest, ASpawnPointThatAntimatterTurnsIntoLightIsNoLongerTheSpawnPoint)
+{
+	bool replaced = false;
+	for (unsigned int seed = 1; seed < 200 && !replaced; seed++) {
+		ResetWithFrozenAir();
+		SeedRandom(seed);
+		const int antimatter = Put(PT_AMTR, 200, 200);
+		const int spawn = Put(PT_SPAWN, 201, 200);
+		sim->player.spawnMarker = spawn;
+		Element_AMTR::update(*sim, antimatter, 200, 200, 0, 0, sim->parts, sim->pmap);
+		// Destroyed or replaced by a photon in its own slot: either way the marker goes.
+		EXPECT_NE(TypeAt(spawn), PT_SPAWN);
+		EXPECT_EQ(sim->player.spawnMarker, -1);
+		replaced = TypeAt(spawn) == PT_PHOT;
+	}
+	EXPECT_TRUE(replaced);
+}
