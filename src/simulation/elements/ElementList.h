@@ -60,7 +60,7 @@
 	X(47, BGLA, BGLA, Plain)                                                                                           \
 	X(48, THDR, THDR, Plain)                                                                                           \
 	X(49, PLSM, PLSM, Plain)                                                                                           \
-	X(50, ETRD, ETRD, Plain)                                                                                           \
+	X(50, ETRD, ETRD, Own)                                                                                             \
 	X(51, NICE, NICE, Plain)                                                                                           \
 	X(52, NBLE, NBLE, Plain)                                                                                           \
 	X(53, BTRY, BTRY, Plain)                                                                                           \
@@ -109,7 +109,7 @@
 	X(96, WARP, WARP, Plain)                                                                                           \
 	X(97, PUMP, PUMP, Plain)                                                                                           \
 	X(98, FWRK, FWRK, Plain)                                                                                           \
-	X(99, PIPE, PIPE, Plain)                                                                                           \
+	X(99, PIPE, PIPE, Own)                                                                                             \
 	X(100, FRZZ, FRZZ, Plain)                                                                                          \
 	X(101, FRZW, FRZW, Plain)                                                                                          \
 	X(102, GRAV, GRAV, Plain)                                                                                          \
@@ -171,13 +171,13 @@
 	X(158, FIGH, FIGH, Plain)                                                                                          \
 	X(159, FRAY, FRAY, Plain)                                                                                          \
 	X(160, RPEL, RPEL, Plain)                                                                                          \
-	X(161, PPIP, PPIP, Plain)                                                                                          \
+	X(161, PPIP, PPIP, Own)                                                                                            \
 	X(162, DTEC, DTEC, Plain)                                                                                          \
 	X(163, DMG, DMG, Plain)                                                                                            \
 	X(164, TSNS, TSNS, Plain)                                                                                          \
 	X(165, VIBR, VIBR, Plain)                                                                                          \
 	X(166, BVBR, BVBR, Plain)                                                                                          \
-	X(167, CRAY, CRAY, Plain)                                                                                          \
+	X(167, CRAY, CRAY, Own)                                                                                            \
 	X(168, PSTN, PSTN, Plain)                                                                                          \
 	X(169, FRME, FRME, Plain)                                                                                          \
 	X(170, GOLD, GOLD, Plain)                                                                                          \

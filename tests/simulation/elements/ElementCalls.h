@@ -16,6 +16,14 @@ protected:
 		gfx.sim = sim;
 	}
 
+	// Removes every particle, quicker than clearing the whole world between trials.
+	void RemoveAll()
+	{
+		for (int i = 0; i <= sim->lastActiveIndex; i++)
+			if (sim->parts[i].type)
+				sim->KillParticle(i);
+	}
+
 	// A particle with a chosen temperature.
 	int PutHot(int type, int x, int y, float temp)
 	{

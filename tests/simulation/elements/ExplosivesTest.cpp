@@ -230,17 +230,30 @@ TEST_F(ExplosivesTest, AFuseWithLifeFortyNeverLights)
 	EXPECT_EQ(TypeAt(fuse), PT_FUSE);
 }
 
-TEST_F(ExplosivesTest, AFuseCrumblesFortyFramesAfterThePressureRose)
+TEST_F(ExplosivesTest, FusesAndCoalCrumbleFortyFramesAfterThePressureRose)
 {
-	const int fuse = Put(PT_FUSE, 300, 300);
-	PressureAt(300, 300) = 3.0f;
-	Update(fuse);
-	PressureAt(300, 300) = 0.0f;
-	for (int n = 0; n < 39; n++)
-		Update(fuse);
-	EXPECT_EQ(TypeAt(fuse), PT_FUSE);
-	EXPECT_EQ(Update(fuse), 1);
-	EXPECT_EQ(TypeAt(fuse), PT_FSEP);
+	struct Case
+	{
+		int type;
+		float pressure;
+		int becomes;
+	};
+	for (auto [type, pressure, becomes] : {Case{PT_FUSE, 2.8f, PT_FSEP}, Case{PT_COAL, 4.4f, PT_BCOL}}) {
+		RemoveAll();
+		const int solid = Put(type, 300, 300);
+		PressureAt(300, 300) = pressure;
+		Update(solid);
+		PressureAt(300, 300) = 0.0f;
+		for (int n = 0; n < 39; n++)
+			Update(solid);
+		EXPECT_EQ(TypeAt(solid), type);
+		EXPECT_EQ(Update(solid), 1);
+		EXPECT_EQ(TypeAt(solid), becomes);
+		PressureAt(300, 300) = 50.0f;
+		for (int n = 0; n < 100; n++)
+			Update(solid);
+		EXPECT_EQ(TypeAt(solid), becomes) << "the loose form breaks no further";
+	}
 }
 
 TEST_F(ExplosivesTest, ALitFuseBurnsOutAsPlasma)

@@ -13,17 +13,10 @@ constexpr float SelfLightingTemperature = 673.15f;
 // only now and then.
 int Element_FSEP::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
+	const fuse::Burning burning = fuse::Smoulder(sim, i, x, y, 10);
+	if (burning != fuse::Burning::Unlit)
+		return burning == fuse::Burning::Out;
 	Particle &self = parts[i];
-	if (self.life <= 0) {
-		fuse::BurnOut(sim, i, x, y);
-		return 1;
-	}
-	if (self.life <= fuse::Lit) {
-		self.life--;
-		if (OneIn(10))
-			fuse::SpitPlasma(sim, x, y);
-		return 0;
-	}
 	for (auto [dx, dy] : Neighbours<2>) {
 		const MapEntry entry = pmap[y + dy][x + dx];
 		if (!entry || (TypeOf(entry) != PT_SPRK && self.temp < SelfLightingTemperature))

@@ -15,16 +15,9 @@ constexpr int Whole = 40;
 // Sparks light it at once; heat lights it now and then. Pressure crumbles it to powder.
 int Element_FUSE::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
-	Particle &self = parts[i];
-	if (self.life <= 0) {
-		fuse::BurnOut(sim, i, x, y);
+	if (fuse::Smoulder(sim, i, x, y, 100) == fuse::Burning::Out)
 		return 1;
-	}
-	if (self.life <= fuse::Lit) {
-		self.life--;
-		if (OneIn(100))
-			fuse::SpitPlasma(sim, x, y);
-	}
+	Particle &self = parts[i];
 	if (sim.pressure[y / CELL][x / CELL] > CrumblingPressure && self.tmp > Whole) {
 		self.tmp = Whole - 1;
 	} else if (self.tmp <= 0) {

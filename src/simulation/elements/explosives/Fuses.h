@@ -30,6 +30,29 @@ inline void SpitPlasma(Simulation &sim, int x, int y)
 		sim.parts[p].life = PlasmaLife;
 }
 
+enum class Burning
+{
+	Out,  // burnt out: the particle is plasma now
+	Down, // lit, and one frame further down
+	Unlit,
+};
+
+// One frame of a lit fuse's burning, spitting plasma one time in spitOdds.
+inline Burning Smoulder(Simulation &sim, int i, int x, int y, int spitOdds)
+{
+	Particle &self = sim.parts[i];
+	if (self.life <= 0) {
+		BurnOut(sim, i, x, y);
+		return Burning::Out;
+	}
+	if (self.life > Lit)
+		return Burning::Unlit;
+	self.life--;
+	if (OneIn(spitOdds))
+		SpitPlasma(sim, x, y);
+	return Burning::Down;
+}
+
 inline void Light(Particle &self)
 {
 	if (self.life > Unlit)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 
 namespace
@@ -182,7 +183,7 @@ void CreateLightningLine(Simulation &sim, int x1, int y1, int x2, int y2, int c,
 // The point len pixels from (x, y) in the direction of angle degrees (0 right, 90 up).
 void PointAlong(int x, int y, int angle, int len, int &x2, int &y2)
 {
-	const double radians = angle * M_PI / 180.0;
+	const double radians = angle * std::numbers::pi / 180.0;
 	x2 = SaturateToInt(double(x) + std::trunc(len * std::cos(radians)));
 	y2 = SaturateToInt(double(y) + std::trunc(-std::sin(radians) * len));
 }

@@ -52,6 +52,21 @@ inline void EmitPlasma(Simulation &sim, int x, int y, int fuel, float temp)
 		sim.parts[p].tmp |= FusionPlasma;
 }
 
+// What hydrogen and noble gas give off when they fuse at (x, y): a neutron, now and then
+// an electron, light of the given wavelengths, and plasma.
+inline void EmitFusionProducts(Simulation &sim, int x, int y, int fuel, float temp, int electronOdds, int wavelengths)
+{
+	Emit(sim, x, y, PT_NEUT, temp);
+	if (OneIn(electronOdds))
+		Emit(sim, x, y, PT_ELEC, temp);
+	const int photon = Emit(sim, x, y, PT_PHOT, temp);
+	if (photon >= 0) {
+		sim.parts[photon].ctype = wavelengths;
+		sim.parts[photon].tmp = 1;
+	}
+	EmitPlasma(sim, x, y, fuel, temp);
+}
+
 inline float &PressureOf(Simulation &sim, int x, int y)
 {
 	return sim.pressure[y / CELL][x / CELL];

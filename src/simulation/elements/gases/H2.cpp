@@ -26,15 +26,7 @@ int Fuse(Simulation &sim, int i, int x, int y)
 	const float t0 = sim.parts[i].temp;
 	sim.CreateParticle(i, x, y, PT_NBLE);
 	sim.parts[i].tmp = 1;
-	gas::Emit(sim, x, y, PT_NEUT, t0);
-	if (OneIn(10))
-		gas::Emit(sim, x, y, PT_ELEC, t0);
-	const int photon = gas::Emit(sim, x, y, PT_PHOT, t0);
-	if (photon >= 0) {
-		sim.parts[photon].ctype = 0x7C0000;
-		sim.parts[photon].tmp = 1;
-	}
-	gas::EmitPlasma(sim, x, y, PT_H2, t0);
+	gas::EmitFusionProducts(sim, x, y, PT_H2, t0, 10, 0x7C0000);
 	sim.parts[i].temp = t0 + 750.0f + float(Random() % 500);
 	gas::PressureOf(sim, x, y) += 30.0f;
 	return 1;

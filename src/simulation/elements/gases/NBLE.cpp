@@ -15,15 +15,7 @@ void Fuse(Simulation &sim, int i, int x, int y)
 {
 	const float t0 = sim.parts[i].temp;
 	sim.CreateParticle(i, x, y, PT_CO2);
-	gas::Emit(sim, x, y, PT_NEUT, t0);
-	if (OneIn(25))
-		gas::Emit(sim, x, y, PT_ELEC, t0);
-	const int photon = gas::Emit(sim, x, y, PT_PHOT, t0);
-	if (photon >= 0) {
-		sim.parts[photon].ctype = 0xF800000;
-		sim.parts[photon].tmp = 1;
-	}
-	gas::EmitPlasma(sim, x, y, PT_NBLE, t0);
+	gas::EmitFusionProducts(sim, x, y, PT_NBLE, t0, 25, 0xF800000);
 	sim.parts[i].temp = t0 + 1750.0f + float(Random() % 500);
 	gas::PressureOf(sim, x, y) += 50.0f;
 }

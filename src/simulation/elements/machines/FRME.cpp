@@ -12,4 +12,18 @@ Element_FRME::Element_FRME()
 	Hardness = 0;
 	HeatConduct = 0;
 	Description = "Frame, can be used with pistons to push many particles.";
+	Graphics = &Element_FRME::graphics;
+}
+
+// A plain frame, which drags only frame, is drawn lighter than a sticky one.
+int Element_FRME::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
+                           int &colb, int &, int &, int &, int &)
+{
+	constexpr int PlainFrameTint = 30;
+	if (cpart.tmp) {
+		colr += PlainFrameTint;
+		colg += PlainFrameTint;
+		colb += PlainFrameTint;
+	}
+	return 0;
 }

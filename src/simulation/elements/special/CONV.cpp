@@ -13,4 +13,68 @@ Element_CONV::Element_CONV()
 	HeatConduct = 251;
 	Properties = TYPE_SOLID | PROP_DRAWONCTYPE | PROP_NOCTYPEDRAW;
 	Description = "Converter. Converts everything into whatever it first touches.";
+	Update = &Element_CONV::update;
+}
+
+namespace
+{
+constexpr int LifeRuleShift = 8; // a learned LIFE keeps its rule above the element byte
+
+// What a converter never learns: cloners, players and other converters.
+bool Unlearnable(int type)
+{
+	return type == PT_CLNE || type == PT_PCLN || type == PT_BCLN || type == PT_PBCN || type == PT_STKM ||
+	       type == PT_STKM2 || type == PT_CONV;
+}
+
+// The element a converter makes, or 0 when ctype names none it can make. A LIFE needs
+// one of the rules, or the -1 that stands for the default one.
+int ConvertsTo(const Simulation &sim, int ctype)
+{
+	const int element = ctype & 0xFF;
+	if (!IsElementId(element) || !sim.elements[element].Enabled || element == PT_CONV)
+		return 0;
+	const int value = ctype >> LifeRuleShift;
+	if (element == PT_LIFE && (value < -1 || value >= NGOL))
+		return 0;
+	return element;
+}
+
+// The entry on a pixel that passes the filter, the energy map first; 0 for none.
+MapEntry Filtered(const Simulation &sim, int x, int y, int filter)
+{
+	for (MapEntry entry : {sim.photons[y][x], sim.pmap[y][x]})
+		if (entry && (!filter || TypeOf(entry) == filter))
+			return entry;
+	return 0;
+}
+} // namespace
+
+int Element_CONV::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	Particle &self = parts[i];
+	const int element = ConvertsTo(sim, self.ctype);
+	if (element) {
+		const int filter = IsElementId(self.tmp) && sim.elements[self.tmp].Enabled ? self.tmp : 0;
+		for (auto [dx, dy] : Neighbours<1>) {
+			const MapEntry entry = Filtered(sim, x + dx, y + dy, filter);
+			const int type = TypeOf(entry);
+			if (entry && type != PT_CONV && type != PT_DMND && type != element)
+				sim.CreateParticle(SlotOf(entry), x + dx, y + dy, element, self.ctype >> LifeRuleShift);
+		}
+		return 0;
+	}
+	// Learning: the last neighbour in scan order wins.
+	for (auto [dx, dy] : Neighbours<1>) {
+		MapEntry entry = sim.photons[y + dy][x + dx];
+		if (!entry)
+			entry = pmap[y + dy][x + dx];
+		const int type = TypeOf(entry);
+		if (!entry || Unlearnable(type))
+			continue;
+		self.ctype = type;
+		if (type == PT_LIFE)
+			self.ctype = int(unsigned(parts[SlotOf(entry)].ctype) << LifeRuleShift) + PT_LIFE;
+	}
+	return 0;
 }

@@ -24,4 +24,12 @@ public:
 	// i, at rest and with no keys held. The carried element, the spawn flag, the rocket
 	// boots and the spawn marker are the caller's.
 	static void SetUpLegs(Simulation &sim, StickmanRecord &record, int i);
+
+	// One step of a figure whose head is particle i at pixel (x, y): 1 when it was removed.
+	static int UpdateStickman(StickmanRecord &record, Simulation &sim, int i, int x, int y, int surroundSpace, int nt,
+	                          Particle *parts, ParticleMap &pmap);
+	// What the particle on pixel (x, y) does to the stickman i that touches it.
+	static void ReactToContact(Simulation &sim, StickmanRecord &record, int i, int x, int y);
+	// Gives an absent player the element of the selected tool when it can carry it.
+	static void ChooseElement(Simulation &sim, StickmanRecord &record, int id);
 };

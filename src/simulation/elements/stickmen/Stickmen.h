@@ -31,3 +31,10 @@ inline void MakeSpawnPoint(Element &e)
 	e.HeatConduct = 0;
 	e.Hardness = 1;
 }
+
+// A leg point truncated to a pixel, as the legs are tested against the world; NaN lands
+// far outside it.
+inline int TruncatedPixel(float v)
+{
+	return v == v ? SaturateToInt(v) : INT_MIN;
+}

@@ -1,0 +1,73 @@
+#include "simulation/WorldFixture.h"
+#include "simulation/elements/electronics/Channel.h"
+
+class PortalTest : public WorldTest
+{
+protected:
+	void Update(int slot)
+	{
+		const Particle &part = Part(slot);
+		sim->elements[part.type].Update(*sim, slot, PixelOf(part.x), PixelOf(part.y), 0, 0, sim->parts, sim->pmap);
+	}
+};
+
+TEST(PortalChannel, FollowsTheTemperature)
+{
+	for (auto [temp, channel] : {std::pair{295.15f, 3},
+	                             {0.0f, 0},
+	                             {73.15f, 1},
+	                             {9973.15f, 100},
+	                             {9999.0f, 100},
+	                             {-1e30f, 0},
+	                             {1e30f, 100},
+	                             {NAN, 0}})
+		EXPECT_EQ(TemperatureChannel(temp), channel) << temp;
+}
+
+TEST_F(PortalTest, DeliversOnItsOwnChannelOnTheSideThatKeepsTheCourse)
+{
+	sim->gravityMode = GRAVITY_OFF;
+	const int in = Put(PT_PRTI, 200, 200);
+	const int out = Put(PT_PRTO, 300, 200);
+	const int elsewhere = Put(PT_PRTO, 400, 200);
+	Part(elsewhere).temp = 573.15f; // channel 6
+	const int sand = Put(PT_SAND, 201, 200);
+	Part(sand).temp = 350.0f;
+
+	Update(in);
+	EXPECT_EQ(TypeAt(sand), 0);
+	EXPECT_EQ(Part(in).tmp, 3);
+	EXPECT_EQ(sim->portalBuffer[3][3][0].type, PT_SAND) << "entered from the right";
+
+	for (int frame = 0; frame < 50 && sim->portalBuffer[3][3][0].type; frame++) {
+		Update(elsewhere);
+		Update(out);
+	}
+	EXPECT_EQ(sim->portalBuffer[3][3][0].type, 0);
+	// Leaving on the left: the sides 0, 6 and 7 face the side it came in by.
+	int left = 0;
+	for (int y = 199; y <= 201; y++)
+		left += TypeOn(299, y) == PT_SAND;
+	EXPECT_EQ(left, 1);
+	EXPECT_EQ(Count(PT_SAND), 1);
+	for (int y = 199; y <= 201; y++) {
+		if (TypeOn(299, y) == PT_SAND) {
+			EXPECT_FLOAT_EQ(Part(SlotOf(sim->pmap[y][299])).temp, 350.0f);
+		}
+	}
+}
+
+TEST_F(PortalTest, IdlesWithNothingAroundAndAnimatesWhenOpen)
+{
+	const int in = Put(PT_PRTI, 200, 200);
+	for (auto [dx, dy] : Neighbours<1>)
+		Put(PT_DMND, 200 + dx, 200 + dy);
+	Part(in).life = 5;
+	Update(in);
+	EXPECT_EQ(Part(in).life, 0);
+	EXPECT_EQ(Part(in).ctype, 0);
+
+	sim->KillParticle(SlotOf(sim->pmap[200][201]));
+	Update(in);
+	EXPECT_NE(Part(in).life, 0);
+}
