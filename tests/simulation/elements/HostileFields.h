@@ -21,6 +21,7 @@ struct HostileValue
 inline constexpr HostileValue hostileValues[] = {
     {INT_MIN, -1e30f, 0x80000000u},
     {-1, -1.0f, 0x01020304u},
+    {-7, -300.0f, 0x01020304u},
     {INT_MAX, 1e30f, 0xFFFFFFFFu},
     {1 << 30, std::numeric_limits<float>::quiet_NaN(), 0xFF000000u},
     {0, std::numeric_limits<float>::infinity(), 0},
