@@ -192,3 +192,41 @@ TEST_F(NuclearTest, ASpawnPointThatAntimatterTurnsIntoLightIsNoLongerTheSpawnPoi
 	}
 	EXPECT_TRUE(replaced);
 }
+
+TEST_F(NuclearTest, CalmVibraniumStoresHeatAndExplodesIntoExoticMatterAtTheEndOfItsCount)
+{
+	ResetWithFrozenAir();
+	const int v = Put(PT_VIBR, 200, 200);
+	Part(v).temp = 300.0f;
+	Element_VIBR::update(*sim, v, 200, 200, 0, 0, sim->parts, sim->pmap);
+	EXPECT_EQ(Part(v).tmp, 1);
+	EXPECT_FLOAT_EQ(Part(v).temp, 297.0f);
+
+	Part(v).tmp = 1001;
+	Element_VIBR::update(*sim, v, 200, 200, 0, 0, sim->parts, sim->pmap);
+	EXPECT_EQ(Part(v).life, 750);
+
+	Part(v).life = 1;
+	EXPECT_EQ(Element_VIBR::update(*sim, v, 200, 200, 0, 0, sim->parts, sim->pmap), 1);
+	EXPECT_EQ(TypeAt(v), PT_EXOT);
+	EXPECT_FLOAT_EQ(Part(v).temp, 9000.0f);
+	EXPECT_FLOAT_EQ(PressureAt(200, 200), 50.0f);
+}
+
+TEST_F(NuclearTest, OverloadedExoticMatterTurnsIntoWarpUnlessExcited)
+{
+	struct Case
+	{
+		int life, type;
+	};
+	for (const Case c : {Case{1000, PT_WARP}, Case{1500, PT_EXOT}}) {
+		ResetWithFrozenAir();
+		const int e = Put(PT_EXOT, 200, 200);
+		Part(e).life = c.life;
+		Part(e).tmp = 10;
+		Part(e).tmp2 = 6002; // 6001 after this frame's loss
+		Element_EXOT::update(*sim, e, 200, 200, 0, 0, sim->parts, sim->pmap);
+		EXPECT_EQ(TypeAt(e), c.type) << c.life;
+		EXPECT_EQ(Part(e).tmp2, 10000) << c.life;
+	}
+}
