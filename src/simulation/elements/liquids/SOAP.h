@@ -22,4 +22,6 @@ public:
 	// Detaches particle i from its ring before it is removed, retyped, replaced or carried
 	// away: its partners forget their link to it and it leaves bubble mode.
 	static void Unlink(Simulation &sim, int i);
+	// Links i1 forward to i2, or back to it when i2 already has a link back.
+	static void Link(Particle *parts, int i1, int i2);
 };

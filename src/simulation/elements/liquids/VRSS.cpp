@@ -1,3 +1,4 @@
+#include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -16,4 +17,13 @@ Element_VRSS::Element_VRSS()
 	HighTemperature = 305.0f;
 	HighTemperatureTransition = PT_VIRS;
 	Description = "Solid Virus. Turns everything it touches into virus.";
+	Update = &Element_VIRS::update;
+	Graphics = &Element_VRSS::graphics;
+}
+
+int Element_VRSS::graphics(GraphicsContext &, const Particle &, int, int, int &pixelMode, int &, int &, int &, int &,
+                           int &, int &, int &, int &)
+{
+	pixelMode |= NO_DECO;
+	return 1;
 }

@@ -14,4 +14,6 @@ Element_BVBR::Element_BVBR()
 	HeatConduct = 164;
 	Properties = TYPE_PART | PROP_LIFE_DEC;
 	Description = "Broken vibranium.";
+	Update = &Element_VIBR::update;
+	Graphics = &Element_VIBR::graphics;
 }

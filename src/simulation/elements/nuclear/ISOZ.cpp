@@ -1,5 +1,6 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/nuclear/Nuclear.h"
 
 // A radioactive liquid that decays into photons, and freezes into its solid form.
 Element_ISOZ::Element_ISOZ()
@@ -17,4 +18,10 @@ Element_ISOZ::Element_ISOZ()
 	LowTemperature = 160.0f;
 	LowTemperatureTransition = PT_ISZS;
 	Description = "Isotope-Z. Radioactive liquid, decays into photons when touching PHOT or under negative pressure.";
+	Update = &Element_ISOZ::update;
+}
+
+int Element_ISOZ::update(Simulation &sim, int i, int x, int y, int, int, Particle *, ParticleMap &)
+{
+	return DecayIntoPhoton(sim, i, x, y);
 }

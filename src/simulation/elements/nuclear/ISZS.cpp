@@ -1,5 +1,6 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/nuclear/Nuclear.h"
 
 // The solid form of isotope-Z.
 Element_ISZS::Element_ISZS()
@@ -17,4 +18,10 @@ Element_ISZS::Element_ISZS()
 	HighTemperature = 300.0f;
 	HighTemperatureTransition = PT_ISOZ;
 	Description = "Solid form of ISOZ, slowly decays into PHOT.";
+	Update = &Element_ISZS::update;
+}
+
+int Element_ISZS::update(Simulation &sim, int i, int x, int y, int, int, Particle *, ParticleMap &)
+{
+	return DecayIntoPhoton(sim, i, x, y);
 }

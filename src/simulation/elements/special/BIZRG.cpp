@@ -16,4 +16,6 @@ Element_BIZRG::Element_BIZRG()
 	HighTemperature = 100.0f;
 	HighTemperatureTransition = PT_BIZR;
 	Description = "Bizarre gas.";
+	Update = &Element_BIZR::update;
+	Graphics = &Element_BIZR::graphics;
 }

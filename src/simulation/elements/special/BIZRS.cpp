@@ -15,4 +15,6 @@ Element_BIZRS::Element_BIZRS()
 	LowTemperature = 400.0f;
 	LowTemperatureTransition = PT_BIZR;
 	Description = "Bizarre solid.";
+	Update = &Element_BIZR::update;
+	Graphics = &Element_BIZR::graphics;
 }

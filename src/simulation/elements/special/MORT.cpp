@@ -16,4 +16,12 @@ Element_MORT::Element_MORT()
 	Temperature = 299.15f;
 	HeatConduct = 60;
 	Description = "Steam Train.";
+	Update = &Element_MORT::update;
+}
+
+// Puffs a smoke particle onto the pixel above whenever that pixel takes one.
+int Element_MORT::update(Simulation &sim, int, int x, int y, int, int, Particle *, ParticleMap &)
+{
+	sim.CreateParticle(PLACE_PLAIN, x, y - 1, PT_SMKE);
+	return 0;
 }
