@@ -2,6 +2,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/SparkWarming.h"
 
 #include <cmath>
 
@@ -9,25 +10,6 @@ namespace
 {
 // Float pi / 180, as the starting directions of energy particles use it.
 constexpr float DegreesToRadians = 0.017453279f;
-// Sparked metals warm up a little while they are below this.
-constexpr float SparkWarmingLimit = 663.0f;
-
-bool WarmsWhenSparked(int type)
-{
-	switch (type) {
-	case PT_METL:
-	case PT_BMTL:
-	case PT_BRMT:
-	case PT_PSCN:
-	case PT_NSCN:
-	case PT_ETRD:
-	case PT_NBLE:
-	case PT_IRON:
-		return true;
-	default:
-		return false;
-	}
-}
 
 bool IsStickman(int type)
 {
@@ -143,7 +125,7 @@ int Simulation::Spark(int p, int x, int y)
 	conductor.life = 4;
 	conductor.ctype = r;
 	pmap[y][x] = MapEntryFor(j, PT_SPRK);
-	if (conductor.temp < SparkWarmingLimit && !legacyHeat && WarmsWhenSparked(r))
+	if (conductor.temp < SPARK_WARMING_LIMIT && !legacyHeat && WarmsWhenSparked(r))
 		conductor.temp += 10.0f;
 	return j;
 }

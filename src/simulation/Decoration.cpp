@@ -1,3 +1,5 @@
+#include "simulation/Decoration.h"
+
 #include "simulation/CoordStack.h"
 #include "simulation/EditShapes.h"
 #include "simulation/GraphicsContext.h"
@@ -12,14 +14,6 @@
 
 namespace
 {
-constexpr int DECO_DRAW = 0;
-constexpr int DECO_CLEAR = 1;
-constexpr int DECO_ADD = 2;
-constexpr int DECO_SUBTRACT = 3;
-constexpr int DECO_MULTIPLY = 4;
-constexpr int DECO_DIVIDE = 5;
-constexpr int DECO_SMUDGE = 6;
-
 // 1/255 as the game has always rounded it.
 constexpr float byteToUnit = 0.003921569f;
 // An undecorated particle that is smudged comes out three steps more transparent than

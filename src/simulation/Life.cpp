@@ -13,14 +13,15 @@ constexpr int AreaLeft = UPDATE_MARGIN, AreaTop = UPDATE_MARGIN;
 constexpr int AreaWidth = XRES - 2 * UPDATE_MARGIN;  // 1592
 constexpr int AreaHeight = YRES - 2 * UPDATE_MARGIN; // 892
 
+// Neighbours are at most one pixel outside the area, so wrapping is one step back in.
 int WrapX(int x)
 {
-	return (x - AreaLeft + AreaWidth) % AreaWidth + AreaLeft;
+	return x < AreaLeft ? x + AreaWidth : (x >= AreaLeft + AreaWidth ? x - AreaWidth : x);
 }
 
 int WrapY(int y)
 {
-	return (y - AreaTop + AreaHeight) % AreaHeight + AreaTop;
+	return y < AreaTop ? y + AreaHeight : (y >= AreaTop + AreaHeight ? y - AreaHeight : y);
 }
 
 // Variants met around a pixel are listed as variant << 4 | count.

@@ -168,6 +168,8 @@ public:
 	int LoadSave(GameSave *save, bool withAir);
 	std::unique_ptr<GameSave> SaveArea(int x1, int y1, int x2, int y2, bool withAir);
 	std::unique_ptr<GameSave> SaveAll(bool withAir);
+	// The world's modes into a save, all but the pause.
+	void ExportModes(GameSave &save) const;
 
 	// ---- The frame: Step.cpp (heat in Heat.h, transitions in Transitions.cpp,
 	//      legacy reactions in LegacyReactions.cpp, Life in Life.cpp) ----
@@ -318,8 +320,7 @@ private:
 	bool WallLetsIn(int t, int x, int y) const;
 	void RemoveSignsWithin(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 	bool StreamlineNear(int cx, int cy) const;
-	// False when a streamline was refused, which ends the painting operation.
-	bool ApplyWallToCell(int cx, int cy, int wall);
+	void ApplyWallToCell(int cx, int cy, int wall);
 	void FloodWallRuns(int x, int y, int wall, int covered);
 	Particle *DecoratedParticleAt(int x, int y);
 	void SmudgeDecoration(int x, int y, Particle &part);

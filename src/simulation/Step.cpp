@@ -406,7 +406,7 @@ void Simulation::EndFrame()
 }
 
 // Walls take what they do not let in; a particle in a detector cell powers its wires.
-bool Simulation::ApplyWalls(int i, int t, const Element &element, int x, int y)
+[[gnu::always_inline]] inline bool Simulation::ApplyWalls(int i, int t, const Element &element, int x, int y)
 {
 	const int cx = x / CELL, cy = y / CELL;
 	const int wall = wallMap[cy][cx];
@@ -421,7 +421,7 @@ bool Simulation::ApplyWalls(int i, int t, const Element &element, int x, int y)
 	return true;
 }
 
-void Simulation::CoupleAir(int i, int t, const Element &element, int x, int y)
+[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int x, int y)
 {
 	const Particle &part = parts[i];
 	const int cx = x / CELL, cy = y / CELL;
@@ -439,7 +439,8 @@ void Simulation::CoupleAir(int i, int t, const Element &element, int x, int y)
 	}
 }
 
-void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, float &gx, float &gy)
+[[gnu::always_inline]] inline void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, float &gx,
+                                                          float &gy)
 {
 	Particle &part = parts[i];
 	const int cx = x / CELL, cy = y / CELL;
@@ -476,7 +477,7 @@ void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, 
 }
 
 // Conductors next to a freshly charged wire take the spark; sparks charge the wires.
-void Simulation::ConductSpark(int i, int t, const Element &element, int x, int y)
+[[gnu::always_inline]] inline void Simulation::ConductSpark(int i, int t, const Element &element, int x, int y)
 {
 	if (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS))
 		return;
@@ -493,7 +494,7 @@ void Simulation::ConductSpark(int i, int t, const Element &element, int x, int y
 }
 
 // Explosives set off by the pressure around them.
-void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y)
+[[gnu::always_inline]] inline void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y)
 {
 	float &p = pressure[y / CELL][x / CELL];
 	if (!(element.Explosive & 2) || p <= 2.5f)

@@ -31,17 +31,17 @@ bool Simulation::StreamlineNear(int cx, int cy) const
 	return false;
 }
 
-bool Simulation::ApplyWallToCell(int cx, int cy, int wall)
+void Simulation::ApplyWallToCell(int cx, int cy, int wall)
 {
 	if (!InCellGrid(cx, cy))
-		return true;
+		return;
 	if (wall == WL_FAN) {
 		fanVelocityX[cy][cx] = 0.0f;
 		fanVelocityY[cy][cx] = 0.0f;
 	}
 	// Streamlines are start points: one to a neighbourhood.
 	if (wall == WL_STRM && StreamlineNear(cx, cy))
-		return false;
+		return;
 	if (wall == WL_GRVTY || wallMap[cy][cx] == WL_GRVTY)
 		gravityWallChanged = true;
 	if (wall == WL_ERASEA) {
@@ -50,10 +50,9 @@ bool Simulation::ApplyWallToCell(int cx, int cy, int wall)
 				KillParticleAt(x, y);
 		RemoveSignsWithin(cx * CELL, cy * CELL, cx * CELL + CELL, cy * CELL + CELL);
 		wallMap[cy][cx] = WL_ERASE;
-		return true;
+		return;
 	}
 	wallMap[cy][cx] = std::uint8_t(wall);
-	return true;
 }
 
 int Simulation::PaintWallCell(int x, int y, int wall)

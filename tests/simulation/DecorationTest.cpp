@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 
 #include "simulation/Brush.h"
+#include "simulation/Decoration.h"
 #include "simulation/GraphicsContext.h"
 #include "simulation/elements/ElementList.h"
 
@@ -8,9 +9,6 @@
 
 namespace
 {
-constexpr int DECO_DRAW = 0, DECO_CLEAR = 1, DECO_ADD = 2, DECO_SUBTRACT = 3, DECO_MULTIPLY = 4, DECO_DIVIDE = 5,
-              DECO_SMUDGE = 6;
-
 class DecorationTest : public WorldTest
 {
 protected:

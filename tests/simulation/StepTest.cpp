@@ -223,3 +223,24 @@ TEST_F(WorldTest, TheSameSeedAndEditsGiveTheSameWorld)
 	const auto first = run();
 	EXPECT_EQ(run(), first);
 }
+
+TEST_F(WorldTest, TheFrameStartChainsTheFreeSlotsInOrder)
+{
+	for (int x = 0; x < 10; x++)
+		Put(Inert, 100 + x, 100);
+	sim->KillParticle(7);
+	sim->KillParticle(3); // freed last, so first in line until the rebuild
+	EXPECT_EQ(sim->freeHead, 3);
+	sim->KillParticle(9);
+	sim->BeginFrame();
+	EXPECT_EQ(sim->lastActiveIndex, 8);
+	EXPECT_EQ(sim->particleCount, 7);
+	int chain[4] = {};
+	chain[0] = sim->freeHead;
+	for (int k = 1; k < 4; k++)
+		chain[k] = Part(chain[k - 1]).life;
+	EXPECT_EQ(chain[0], 3);
+	EXPECT_EQ(chain[1], 7);
+	EXPECT_EQ(chain[2], 9);
+	EXPECT_EQ(chain[3], 10) << "the chain goes on beyond the last live slot";
+}

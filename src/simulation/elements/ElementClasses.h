@@ -5,7 +5,9 @@
 #include "simulation/elements/ElementList.h"
 
 // Elements marked Own in the list, whose headers declare their classes:
+#include "simulation/elements/electronics/CRAY.h"
 #include "simulation/elements/electronics/EMP.h"
+#include "simulation/elements/electronics/ETRD.h"
 #include "simulation/elements/energy/FILT.h"
 #include "simulation/elements/liquids/SOAP.h"
 #include "simulation/elements/machines/PIPE.h"

@@ -60,7 +60,7 @@
 	X(47, BGLA, BGLA, Plain)                                                                                           \
 	X(48, THDR, THDR, Plain)                                                                                           \
 	X(49, PLSM, PLSM, Plain)                                                                                           \
-	X(50, ETRD, ETRD, Plain)                                                                                           \
+	X(50, ETRD, ETRD, Own)                                                                                             \
 	X(51, NICE, NICE, Plain)                                                                                           \
 	X(52, NBLE, NBLE, Plain)                                                                                           \
 	X(53, BTRY, BTRY, Plain)                                                                                           \
@@ -177,7 +177,7 @@
 	X(164, TSNS, TSNS, Plain)                                                                                          \
 	X(165, VIBR, VIBR, Plain)                                                                                          \
 	X(166, BVBR, BVBR, Plain)                                                                                          \
-	X(167, CRAY, CRAY, Plain)                                                                                          \
+	X(167, CRAY, CRAY, Own)                                                                                            \
 	X(168, PSTN, PSTN, Plain)                                                                                          \
 	X(169, FRME, FRME, Plain)                                                                                          \
 	X(170, GOLD, GOLD, Plain)                                                                                          \

@@ -10,4 +10,14 @@ Element_CLNE::Element_CLNE()
 	Hardness = 1;
 	Properties = TYPE_SOLID | PROP_DRAWONCTYPE | PROP_NOCTYPEDRAW;
 	Description = "Clone. Duplicates any particles it touches.";
+	Update = &Element_CLNE::update;
+}
+
+int Element_CLNE::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
+{
+	if (KnowsElement(sim, parts[i]))
+		CloneElement(sim, i, x, y, false);
+	else
+		LearnElement(sim, i, x, y, false);
+	return 0;
 }

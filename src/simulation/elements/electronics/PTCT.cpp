@@ -8,4 +8,11 @@ Element_PTCT::Element_PTCT()
 	Colour = 0x405050;
 	MakeSemiconductor(*this);
 	Description = "Semi-conductor. Only conducts electricity when cold. (Less than 100C)";
+	Update = &Element_PTCT::update;
+}
+
+int Element_PTCT::update(Simulation &sim, int i, int x, int y, int surroundSpace, int nt, Particle *parts,
+                         ParticleMap &pmap)
+{
+	return Element_NTCT::update(sim, i, x, y, surroundSpace, nt, parts, pmap);
 }

@@ -2,7 +2,7 @@
 #include "simulation/elements/Kinds.h"
 #include "simulation/elements/granular/Granular.h"
 
-// Broken coal: the loose form of coal.
+// Broken coal: the loose form of coal, burning and glowing as coal does.
 Element_BCOL::Element_BCOL()
 {
 	Name = "BCOL";
@@ -14,4 +14,6 @@ Element_BCOL::Element_BCOL()
 	Weight = 90;
 	HeatConduct = 150;
 	Description = "Broken Coal. Heavy particles, burns slowly.";
+	Update = &Element_COAL::update;
+	Graphics = &Element_COAL::graphics;
 }

@@ -1,7 +1,266 @@
+#include "common/Random.h"
+#include "simulation/GraphicsContext.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Ignition.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/fire/Flames.h"
 
-// Fire rises and burns out; it is light, hot and spreads by the shared fire rule.
+#include <algorithm>
+
+namespace
+{
+// A flame cooler than this when it dies leaves smoke behind.
+constexpr float SmokingTemperature = 625.0f;
+// Thermite burns into lava this hot.
+constexpr float ThermiteTemperature = 3500.0f;
+// FIRE and PLSM tmp bits: hydrogen and oxygen burned in the flame (both make water).
+constexpr int BurnedBothGases = 3;
+
+bool IsFlame(int t)
+{
+	return t == PT_FIRE || t == PT_PLSM;
+}
+
+bool IsCoal(int t)
+{
+	return t == PT_COAL || t == PT_BCOL;
+}
+
+float &PressureOf(Simulation &sim, int x, int y)
+{
+	return sim.pressure[y / CELL][x / CELL];
+}
+
+// A flame that burned hydrogen and oxygen ends as water.
+void CondenseIntoWater(Simulation &sim, int i, int x, int y)
+{
+	sim.ChangeParticleType(i, x, y, PT_DSTW);
+	sim.parts[i].life = 0;
+	sim.parts[i].ctype = PT_FIRE;
+}
+
+void EndFlame(Simulation &sim, int i, int x, int y)
+{
+	Particle &self = sim.parts[i];
+	if ((self.tmp & BurnedBothGases) == BurnedBothGases) {
+		CondenseIntoWater(sim, i, x, y);
+	} else if (self.temp < SmokingTemperature) {
+		sim.ChangeParticleType(i, x, y, PT_SMKE);
+		self.life = Random() % 20 + 250;
+	}
+}
+
+void EndPlasma(Simulation &sim, int i, int x, int y)
+{
+	Particle &self = sim.parts[i];
+	if (self.ctype == PT_NBLE) {
+		sim.ChangeParticleType(i, x, y, PT_NBLE);
+		self.life = 0;
+	} else if ((self.tmp & BurnedBothGases) == BurnedBothGases) {
+		CondenseIntoWater(sim, i, x, y);
+	}
+}
+
+// Thermite touched by heat burns into molten metal at once; now and then it bursts.
+void BurnThermite(Simulation &sim, int r, int nx, int ny)
+{
+	Particle &thermite = sim.parts[r];
+	if (OneIn(500)) {
+		sim.ChangeParticleType(r, nx, ny, PT_LAVA);
+		thermite.ctype = PT_BMTL;
+		thermite.temp = ThermiteTemperature;
+		PressureOf(sim, nx, ny) += 50.0f;
+	} else {
+		sim.ChangeParticleType(r, nx, ny, PT_LAVA);
+		thermite.life = 400;
+		thermite.ctype = PT_THRM;
+		thermite.temp = ThermiteTemperature;
+		thermite.tmp = 20;
+	}
+}
+
+// Molten iron smelted with coal becomes metal, using the coal up.
+void SmeltWithCoal(Simulation &sim, int i, int r)
+{
+	if (sim.parts[i].ctype == PT_IRON && OneIn(500)) {
+		sim.parts[i].ctype = PT_METL;
+		sim.KillParticle(r);
+	}
+}
+
+// Reactions between two pools of molten material: quartz and clay make ceramic when hot
+// enough (hotter under pressure), and molten HEAC melts the HEAC it touches.
+void MixMolten(Simulation &sim, int i, int x, int y, int r, int rt, int nx, int ny)
+{
+	Particle &lava = sim.parts[i];
+	Particle &other = sim.parts[r];
+	if (lava.ctype == PT_QRTZ && rt == PT_LAVA && other.ctype == PT_CLST) {
+		const float limit =
+		    50.0f + sim.elements[PT_CRMC].HighTemperature + std::max(0.0f, 10.0f * PressureOf(sim, x, y));
+		if (limit <= lava.temp) {
+			lava.ctype = PT_CRMC;
+			other.ctype = PT_CRMC;
+		}
+	} else if (lava.ctype == PT_HEAC && rt == PT_HEAC) {
+		if (other.temp > sim.elements[PT_HEAC].HighTemperature && Random() % 200 != 0) {
+			sim.ChangeParticleType(r, nx, ny, PT_LAVA);
+			other.ctype = PT_HEAC;
+		}
+	}
+}
+
+bool RefusesToCatch(const Particle &fuel, int t, int rt)
+{
+	if (t == PT_SPRK && (rt == PT_RBDM || rt == PT_LRBD || rt == PT_INSL))
+		return true;
+	if (t == PT_PHOT && rt == PT_INSL)
+		return true;
+	return rt == PT_SPNG && fuel.life != 0;
+}
+
+void TryToIgnite(Simulation &sim, int x, int y, int surroundSpace, int t, int r, int rt, int nx, int ny)
+{
+	if (!CanCatch(sim, rt, surroundSpace) || !WinsIgnitionDraw(sim, rt, nx, ny))
+		return;
+	if (RefusesToCatch(sim.parts[r], t, rt))
+		return;
+	SetAlight(sim, r, nx, ny, rt);
+	if (sim.elements[rt].Explosive)
+		PressureOf(sim, x, y) += IgnitionBlast;
+}
+
+// Melting without heat simulation: a melting neighbour becomes lava of itself.
+bool NeverMeltsInFlame(int rt)
+{
+	switch (rt) {
+	case PT_METL:
+	case PT_PTCT:
+	case PT_IRON:
+	case PT_ETRD:
+	case PT_PSCN:
+	case PT_NSCN:
+	case PT_NTCT:
+	case PT_BMTL:
+	case PT_BRMT:
+	case PT_SALT:
+	case PT_INWR:
+		return true;
+	default:
+		return false;
+	}
+}
+
+int MoltenFormOf(int rt)
+{
+	if (rt == PT_BRMT)
+		return PT_BMTL;
+	if (rt == PT_SAND)
+		return PT_GLAS;
+	return rt;
+}
+
+void SetToStone(Simulation &sim, int i, int x, int y, bool clearCtype)
+{
+	sim.parts[i].life = 0;
+	if (clearCtype)
+		sim.parts[i].ctype = 0;
+	sim.ChangeParticleType(i, x, y, PT_STNE);
+}
+
+constexpr int StreamlineWall = 4;
+
+// Without heat simulation, flames melt what they touch and water puts them out. Returns 1
+// when the calling particle was removed or turned to stone. t keeps its value from entry,
+// so lava that turned to stone goes on acting as lava for the rest of the scan.
+int SpreadFireLegacy(Simulation &sim, int i, int x, int y, Particle *parts, ParticleMap &pmap)
+{
+	const int t = parts[i].type;
+	for (auto [dx, dy] : Neighbours<2>) {
+		const int nx = x + dx, ny = y + dy;
+		const MapEntry entry = pmap[ny][nx];
+		if (!entry || (sim.wallMap[ny / CELL][nx / CELL] & ~StreamlineWall) != 0)
+			continue;
+		const int rt = TypeOf(entry), r = SlotOf(entry);
+		const std::int64_t lpv = std::max(SaturateToInt(PressureOf(sim, nx, ny)), 1);
+		const std::int64_t meltable = sim.elements[rt].Meltable;
+		if (meltable && !(IsFlame(t) && NeverMeltsInFlame(rt)) && Random() % 1000 < meltable * lpv) {
+			if (t == PT_LAVA && parts[i].life <= 0) {
+				SetToStone(sim, i, x, y, true);
+				return 1;
+			}
+			parts[r].ctype = MoltenFormOf(rt);
+			sim.ChangeParticleType(r, nx, ny, PT_LAVA);
+			parts[r].life = Random() % 120 + 240;
+		}
+		if (rt == PT_SNOW || rt == PT_ICEI) {
+			sim.ChangeParticleType(r, nx, ny, PT_WATR);
+			if (t == PT_FIRE) {
+				sim.KillParticle(i);
+				return 1;
+			}
+			if (t == PT_LAVA)
+				SetToStone(sim, i, x, y, false);
+		}
+		if (rt == PT_WATR || rt == PT_DSTW || rt == PT_SLTW) {
+			sim.KillParticle(r);
+			if (t == PT_FIRE) {
+				sim.KillParticle(i);
+				return 1;
+			}
+			if (t == PT_LAVA)
+				SetToStone(sim, i, x, y, true);
+		}
+	}
+	return 0;
+}
+} // namespace
+
+// Flames die as smoke or water, set fuel alight and melt thermite; lava also smelts and
+// mixes. Neutrons, photons and sparks call this for themselves, so they light fuel by the
+// same odds; it never changes such a caller.
+int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
+                         ParticleMap &pmap)
+{
+	const int t = parts[i].type;
+	if (t == PT_FIRE && parts[i].life <= 1)
+		EndFlame(sim, i, x, y);
+	if (t == PT_PLSM && parts[i].life <= 1)
+		EndPlasma(sim, i, x, y);
+
+	for (auto [dx, dy] : Neighbours<2>) {
+		const int nx = x + dx, ny = y + dy;
+		const MapEntry entry = pmap[ny][nx];
+		if (!entry)
+			continue;
+		const int rt = TypeOf(entry), r = SlotOf(entry);
+		if (rt == PT_THRM && (IsFlame(t) || t == PT_LAVA)) {
+			BurnThermite(sim, r, nx, ny);
+			continue;
+		}
+		if (IsCoal(rt) && IsFlame(t)) {
+			if (parts[r].life > 100 && OneIn(500))
+				parts[r].life = 99;
+		} else if (t == PT_LAVA) {
+			if (IsCoal(rt))
+				SmeltWithCoal(sim, i, r);
+			MixMolten(sim, i, x, y, r, rt, nx, ny);
+		}
+		TryToIgnite(sim, x, y, surroundSpace, t, r, rt, nx, ny);
+	}
+
+	if (sim.legacyHeat && t != PT_SPRK)
+		SpreadFireLegacy(sim, i, x, y, parts, pmap);
+	return 0;
+}
+
+// A flame is only a glow, coloured by how long it has left to burn.
+int Element_FIRE::graphics(GraphicsContext &gfx, const Particle &cpart, int, int, int &pixelMode, int &, int &colr,
+                           int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb)
+{
+	DrawAsFlame(gfx.flameGradient, float(cpart.life), pixelMode, colr, colg, colb, firea, firer, fireg, fireb);
+	return 0;
+}
+
 Element_FIRE::Element_FIRE()
 {
 	Name = "FIRE";
@@ -18,4 +277,6 @@ Element_FIRE::Element_FIRE()
 	HighTemperature = 2773.0f;
 	HighTemperatureTransition = PT_PLSM;
 	Description = "Ignites flammable materials. Heats air.";
+	Update = &Element_FIRE::update;
+	Graphics = &Element_FIRE::graphics;
 }

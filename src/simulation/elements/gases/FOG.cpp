@@ -1,5 +1,31 @@
+#include "common/Random.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+// Fog freezes into rime on solids unless sparks keep stirring it.
+int Element_FOG::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	Particle &self = parts[i];
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry entry = pmap[y + dy][x + dx];
+		if (!entry)
+			continue;
+		const int rt = TypeOf(entry);
+		if (sim.elements[rt].Properties & TYPE_SOLID) {
+			const int r = Random();
+			if (r % 10 == 0 && self.life == 0 && rt != PT_CLNE && rt != PT_PCLN)
+				sim.ChangeParticleType(i, x, y, PT_RIME);
+		}
+		if (rt == PT_SPRK) {
+			const int stir = Random() % 20;
+			self.life = int(std::min(std::int64_t(self.life) + stir, std::int64_t(INT_MAX)));
+		}
+	}
+	return 0;
+}
 
 // Cold fog that freezes into rime next to solids.
 Element_FOG::Element_FOG()
@@ -19,4 +45,5 @@ Element_FOG::Element_FOG()
 	HighTemperature = 373.15f;
 	HighTemperatureTransition = PT_WTRV;
 	Description = "Fog, created when an electric current is passed through RIME.";
+	Update = &Element_FOG::update;
 }

@@ -1,4 +1,5 @@
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/SameElementSwitch.h"
 #include "simulation/elements/powered/Powered.h"
 
 // Lets heat through only while switched on.
@@ -9,4 +10,21 @@ Element_HSWC::Element_HSWC()
 	MakePoweredDevice(*this);
 	HeatConduct = 251;
 	Description = "Heat switch. Conducts heat only when activated.";
+	Update = &Element_HSWC::update;
+	Graphics = &Element_HSWC::graphics;
+}
+
+// Lets heat through only while on; the heat exchange itself reads the switch.
+int Element_HSWC::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
+{
+	if (IsOnElseSettle(parts[i]))
+		SpreadSwitchState(sim, i, x, y, PT_HSWC);
+	return 0;
+}
+
+int Element_HSWC::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &, int &,
+                           int &, int &, int &, int &)
+{
+	colr += SwitchGlow(cpart.life) * 19;
+	return 0;
 }
