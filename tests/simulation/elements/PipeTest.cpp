@@ -115,3 +115,39 @@ TEST_F(PipeTest, ReverseTriggerSwapsTheOuterColours)
 		EXPECT_TRUE(Part(pipe).tmp & PIPE_REVERSED);
 	}
 }
+
+TEST_F(PipeTest, OnePixelPipeColoursItsNeighbourToPointBackAcrossAnEmptyPixel)
+{
+	// The waiting cell is the last neighbour in scan order, after seven empty pixels.
+	const int colouring = Put(PT_PIPE, 300, 300), waiting = Put(PT_PIPE, 301, 301);
+	Part(colouring).ctype = PIPE_RED;
+	Part(colouring).life = 3;
+	Part(colouring).tmp = PIPE_SINGLE;
+	Part(waiting).ctype = PIPE_WAITING;
+	sim->elements[PT_PIPE].Update(*sim, colouring, 300, 300, 7, 7, sim->parts, sim->pmap);
+	EXPECT_EQ(Part(waiting).ctype, PIPE_BLUE) << "colour 2 colours with (2 % 3) + 2";
+	ASSERT_TRUE(Part(waiting).tmp & PIPE_FORWARD_FIXED);
+	const int forward = 7 - ((Part(waiting).tmp >> PIPE_FORWARD_SHIFT) & 7);
+	EXPECT_EQ(PipeDX[forward], -1);
+	EXPECT_EQ(PipeDY[forward], -1) << "hands on back to the cell that coloured it";
+	const int reverse = 7 - ((Part(colouring).tmp >> PIPE_REVERSE_SHIFT) & 7);
+	EXPECT_EQ(PipeDX[reverse], 1);
+	EXPECT_EQ(PipeDY[reverse], 1);
+}
+
+TEST_F(PipeTest, FighterLeavingAPipeKeepsTheRecordItsCreationGaveIt)
+{
+	const int pipe = Put(PT_PIPE, 300, 300);
+	Particle stored{};
+	stored.type = PT_FIGH;
+	stored.tmp = 42; // a record it held before
+	stored.life = 80;
+	Element_PIPE::PackStored(stored, Part(pipe));
+	const int fighter = Put(PT_FIGH, 310, 300);
+	ASSERT_GE(fighter, 0);
+	const int record = Part(fighter).tmp;
+	Element_PIPE::UnpackStored(*sim, Part(pipe), Part(fighter));
+	EXPECT_EQ(Part(fighter).tmp, record);
+	EXPECT_EQ(Part(fighter).life, 80);
+	EXPECT_FALSE(sim->fighters[42].spawned);
+}

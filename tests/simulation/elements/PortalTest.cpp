@@ -1,5 +1,6 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/electronics/Channel.h"
+#include "simulation/elements/stickmen/STKM.h"
 
 class PortalTest : public WorldTest
 {
@@ -70,4 +71,39 @@ TEST_F(PortalTest, IdlesWithNothingAroundAndAnimatesWhenOpen)
 	sim->KillParticle(SlotOf(sim->pmap[200][201]));
 	Update(in);
 	EXPECT_NE(Part(in).life, 0);
+}
+
+TEST_F(PortalTest, FighterComesOutWithItsOwnRecordAndABadRecordIsLeftAlone)
+{
+	const int out = Put(PT_PRTO, 300, 200);
+	for (auto [record, keeps] : {std::pair{7, true}, {150, false}}) {
+		Particle &stored = sim->portalBuffer[3][4][0];
+		stored = Particle{};
+		stored.type = PT_FIGH;
+		stored.tmp = record;
+		stored.life = 60;
+		if (keeps) {
+			sim->fighters[record].spawned = 1; // waiting in the portal
+			sim->fighters[record].element = PT_WATR;
+			sim->fighterCount++;
+		}
+		const int countBefore = sim->fighterCount;
+		for (int frame = 0; frame < 50 && sim->portalBuffer[3][4][0].type; frame++)
+			Update(out);
+		ASSERT_EQ(sim->portalBuffer[3][4][0].type, 0);
+		int fighter = -1;
+		for (int i = 0; i <= sim->lastActiveIndex; i++)
+			if (TypeAt(i) == PT_FIGH && Part(i).life == 60)
+				fighter = i;
+		ASSERT_GE(fighter, 0);
+		EXPECT_EQ(Part(fighter).tmp == record, keeps);
+		ASSERT_TRUE(Part(fighter).tmp >= 0 && Part(fighter).tmp < MAX_FIGHTERS);
+		EXPECT_TRUE(sim->fighters[Part(fighter).tmp].spawned);
+		EXPECT_EQ(sim->fighterCount, countBefore + (keeps ? 0 : 1));
+		if (keeps) {
+			EXPECT_EQ(sim->fighters[record].element, PT_WATR) << "it carries what it carried";
+			EXPECT_FLOAT_EQ(sim->fighters[record].legPoints[FOOT_1 + 1], Part(fighter).y + 12.0f);
+		}
+		sim->KillParticle(fighter);
+	}
 }

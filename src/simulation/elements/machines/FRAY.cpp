@@ -25,7 +25,8 @@ int Element_FRAY::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	constexpr int DefaultRange = 10;
 	const Particle &self = parts[i];
 	const std::int64_t range = self.tmp > 0 ? self.tmp : DefaultRange;
-	const double push = PushOf(self.temp);
+	// Pushing above 0 C, pulling below.
+	const double push = (double(self.temp) - 273.15) * 0.1;
 	for (auto [rx, ry] : Neighbours<1>) {
 		if (TypeOf(pmap[y + ry][x + rx]) != PT_SPRK)
 			continue;

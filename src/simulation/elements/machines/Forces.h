@@ -12,12 +12,6 @@ inline Particle *ParticleOn(Simulation &sim, int x, int y)
 	return entry ? &sim.parts[SlotOf(entry)] : nullptr;
 }
 
-// The strength of FRAY and RPEL: pushing above 0 C, pulling below.
-inline double PushOf(float temp)
-{
-	return (double(temp) - 273.15) * 0.1;
-}
-
 // Speeds up (factor above 1) or slows down the movable particles on the four sides.
 inline void ScaleTouchingVelocities(Simulation &sim, Particle &self, int x, int y, float factor)
 {

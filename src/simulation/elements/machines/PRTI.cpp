@@ -97,12 +97,7 @@ int Element_PRTI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			active = true;
 		}
 	}
-	if (!active) {
-		self.life = 0;
-		self.ctype = 0;
-		return 0;
-	}
-	AnimateOrbits(self, true);
+	AnimateOrbits(self, active, true);
 	return 0;
 }
 

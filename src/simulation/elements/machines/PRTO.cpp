@@ -118,12 +118,7 @@ int Element_PRTO::update(Simulation &sim, int i, int x, int y, int, int, Particl
 				break;
 		}
 	}
-	if (!active) {
-		self.life = 0;
-		self.ctype = 0;
-		return 0;
-	}
-	AnimateOrbits(self, false);
+	AnimateOrbits(self, active, false);
 	return 0;
 }
 

@@ -33,9 +33,15 @@ inline void StartOrbits(Particle &portal)
 }
 
 // A portal's four dots fall in towards its centre and start again at the rim (an
-// intake), or spiral out from the centre and start again there (an outlet).
-inline void AnimateOrbits(Particle &portal, bool inward)
+// intake), or spiral out from the centre and start again there (an outlet). An idle
+// portal, with nothing to take in or no room to let out, shows none.
+inline void AnimateOrbits(Particle &portal, bool active, bool inward)
 {
+	if (!active) {
+		portal.life = 0;
+		portal.ctype = 0;
+		return;
+	}
 	StartOrbits(portal);
 	int distance[4], angle[4];
 	Simulation::UnpackOrbitBytes(portal.life, portal.ctype, distance, angle);

@@ -27,7 +27,8 @@ int Element_RPEL::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	constexpr int Reach = 10;
 	constexpr int Tries = 11;
 	const Particle &self = parts[i];
-	const double push = PushOf(self.temp);
+	// In single precision, so that exactly 0 C is exactly still.
+	const float push = (self.temp - 273.15f) * 0.1f;
 	for (int n = 0; n < Tries; n++) {
 		const int rx = Random() % (2 * Reach + 1) - Reach;
 		const int ry = Random() % (2 * Reach + 1) - Reach;
@@ -38,8 +39,8 @@ int Element_RPEL::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			continue;
 		if (self.ctype && self.ctype != target->type)
 			continue;
-		target->vx = float(target->vx + SignOf(float(rx)) * push);
-		target->vy = float(target->vy + SignOf(float(ry)) * push);
+		target->vx += float(SignOf(float(rx))) * push;
+		target->vy += float(SignOf(float(ry))) * push;
 	}
 	return 0;
 }
