@@ -166,6 +166,19 @@ TEST_F(WorldTest, ParticlesOfNoElementAreRemovedBeforeAnythingReadsThem)
 	}
 }
 
+TEST_F(WorldTest, TheLoopRemovesAParticleGivenNoElementSinceTheFrameStart)
+{
+	for (int type : {256, -7}) {
+		ResetWorld();
+		const int slot = Put(Inert, 100, 100);
+		sim->BeginFrame();
+		Part(slot).type = type; // as a script or the property tool may write it
+		sim->StepParticles(0, NPART);
+		EXPECT_EQ(TypeAt(slot), 0) << type;
+		EXPECT_EQ(sim->freeHead, slot) << type;
+	}
+}
+
 namespace
 {
 // Script hooks that misbehave, as scripts can.
