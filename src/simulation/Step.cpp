@@ -488,6 +488,8 @@ void Simulation::EndFrame()
 			ElectrifyWalls(ncx, ncy);
 	} else if (part.life == 0 && electricMap[ncy][ncx] == WireSparkCharge) {
 		ChangeParticleType(i, x, y, PT_SPRK);
+		if (part.type != PT_SPRK)
+			return; // sparks are disabled, so the conductor went instead
 		part.ctype = t;
 		part.life = 4;
 	}
@@ -599,8 +601,14 @@ void Simulation::UpdateParticle(int i)
 	}
 	if (t == PT_LIFE)
 		part.temp = ClampTemperature(part.temp - 50.0f);
+	// A change into a disabled element removes the particle, and a free slot's life
+	// links the free chain: nothing may touch it after that.
 	ConductSpark(i, t, *element, x, y);
+	if (!part.type)
+		return;
 	ExplodeUnderPressure(i, *element, x, y);
+	if (!part.type)
+		return;
 
 	const int target = PressureTarget(i, t, x, y);
 	if (target >= 0 && target < PT_NUM) {

@@ -166,6 +166,19 @@ TEST_F(WorldTest, ParticlesOfNoElementAreRemovedBeforeAnythingReadsThem)
 	}
 }
 
+TEST_F(WorldTest, TheLoopRemovesAParticleGivenNoElementSinceTheFrameStart)
+{
+	for (int type : {256, -7}) {
+		ResetWorld();
+		const int slot = Put(Inert, 100, 100);
+		sim->BeginFrame();
+		Part(slot).type = type; // as a script or the property tool may write it
+		sim->StepParticles(0, NPART);
+		EXPECT_EQ(TypeAt(slot), 0) << type;
+		EXPECT_EQ(sim->freeHead, slot) << type;
+	}
+}
+
 namespace
 {
 // Script hooks that misbehave, as scripts can.
@@ -243,4 +256,19 @@ TEST_F(WorldTest, TheFrameStartChainsTheFreeSlotsInOrder)
 	EXPECT_EQ(chain[1], 7);
 	EXPECT_EQ(chain[2], 9);
 	EXPECT_EQ(chain[3], 10) << "the chain goes on beyond the last live slot";
+}
+
+TEST_F(WorldTest, AConductorThatCannotSparkGoesAndLeavesTheFreeSlotsChained)
+{
+	sim->elements[PT_SPRK].Enabled = 0;
+	const int metal = Put(PT_METL, 100, 102); // x % 4 == 0: it touches the cell to its left
+	for (int k = 0; k < 6; k++)
+		Put(Inert, 200 + k, 200);
+	sim->electricMap[102 / CELL][100 / CELL - 1] = 12; // a freshly powered wire
+	sim->StepParticles(0, NPART);
+	EXPECT_EQ(TypeAt(metal), 0);
+	EXPECT_EQ(sim->freeHead, metal);
+	EXPECT_EQ(Put(PT_DUST, 300, 300), metal);
+	EXPECT_EQ(Put(PT_DUST, 301, 300), 7) << "the chain goes on past the live slots";
+	EXPECT_EQ(Count(Inert), 6);
 }
