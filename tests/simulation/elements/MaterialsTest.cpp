@@ -1,0 +1,199 @@
+#include "simulation/GraphicsContext.h"
+#include "simulation/PixelModes.h"
+#include "simulation/WorldFixture.h"
+#include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/energy/WavelengthColour.h"
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace
+{
+Particle Filter(int mode, int ctype, float temp = 295.15f)
+{
+	Particle p{};
+	p.type = PT_FILT;
+	p.tmp = mode;
+	p.ctype = ctype;
+	p.temp = temp;
+	return p;
+}
+
+struct FilterCase
+{
+	int mode, ctype;
+	float temp;
+	int light, expected;
+};
+
+TEST(FilterTest, EachModeChangesLightByItsRule)
+{
+	const FilterCase cases[] = {
+	    {FILT_SET, 0x00F0, 295.15f, 0x3FFFFFFF, 0x00F0},
+	    {FILT_AND, 0x00F0, 295.15f, 0x0FF0, 0x00F0},
+	    {FILT_OR, 0x00F0, 295.15f, 0x0F00, 0x0FF0},
+	    {FILT_SUBTRACT, 0x00F0, 295.15f, 0x0FF0, 0x0F00},
+	    {FILT_RED_SHIFT, 0, 295.15f, 0x3FFFFFFF, 0x3FFFFFFE},
+	    {FILT_RED_SHIFT, 0, 1553.0f, 0x3FFFFFFF, 0x3FFFFFFF}, // a shift of 32 wraps to none
+	    {FILT_BLUE_SHIFT, 0, 295.15f, 0x3FFFFFFF, 0x1FFFFFFF},
+	    {FILT_NO_EFFECT, 0x00F0, 295.15f, 0x7FFFFFFF, 0x7FFFFFFF},
+	    {FILT_XOR, 0x00F0, 295.15f, 0x0FF0, 0x0F00},
+	    {FILT_NOT, 0x00F0, 295.15f, 0x0000FFFF, 0x3FFF0000},
+	    {FILT_VARIABLE_RED, 0x3E000000, 295.15f, 0x1, 0x02000000},
+	    {FILT_VARIABLE_BLUE, 0x3E, 295.15f, 0x3FFFFFFF, 0x1FFFFFFF},
+	    {12, 0x40000001, 295.15f, 0x3FFFFFFF, 0x40000001},
+	    {-1, 0x40000000, 200.0f, 0x3FFFFFFF, 0x1F}, // no band in ctype: the temperature's
+	};
+	for (const FilterCase &c : cases)
+		EXPECT_EQ(Element_FILT::ApplyToWavelengths(Filter(c.mode, c.ctype, c.temp), c.light), c.expected)
+		    << "mode " << c.mode;
+}
+
+TEST(FilterTest, QuartzScatteringJittersEachLowByte)
+{
+	SeedRandom(7);
+	for (int n = 0; n < 50; n++) {
+		const int w = Element_FILT::ApplyToWavelengths(Filter(FILT_QRTZ_SCATTER, 0), 0x00808080);
+		for (int shift = 0; shift <= 16; shift += 8) {
+			const int byte = (w >> shift) & 0xFF;
+			EXPECT_GE(byte, 0x7E);
+			EXPECT_LE(byte, 0x82);
+		}
+	}
+}
+
+TEST(FilterTest, DrawsItsOwnSetBlendedAndFlashesWhenCrossed)
+{
+	GraphicsContext gfx;
+	int mode = PMODE_FLAT | FIRE_ADD, cola = 0, colr = 0, colg = 0, colb = 0, fa = 0, fr = 0, fg = 0, fb = 0;
+	Particle white = Filter(0, 0x3FFFFFFF);
+	Element_FILT::graphics(gfx, white, 0, 0, mode, cola, colr, colg, colb, fa, fr, fg, fb);
+	EXPECT_EQ(colr, 192);
+	EXPECT_EQ(colg, 192);
+	EXPECT_EQ(colb, 192);
+	EXPECT_EQ(cola, 127);
+	EXPECT_EQ(unsigned(mode), PMODE_BLEND | FIRE_ADD);
+
+	Particle blue = Filter(0, 0);
+	blue.life = 4;
+	Element_FILT::graphics(gfx, blue, 0, 0, mode, cola, colr, colg, colb, fa, fr, fg, fb);
+	EXPECT_EQ(colb, 520); // the renderer clamps it
+	EXPECT_EQ(colr, 0);
+	EXPECT_EQ(cola, 247);
+}
+
+TEST(WavelengthColourTest, GreenOverlapsRedAndBlue)
+{
+	const WavelengthColour c = ColourOfWavelengths(0x1F);
+	EXPECT_EQ(c.blue, 5 * 104);
+	EXPECT_EQ(c.green, 0);
+	const WavelengthColour overlap = ColourOfWavelengths(1 << 19);
+	EXPECT_EQ(overlap.red, overlap.green);
+	EXPECT_EQ(overlap.blue, 0);
+}
+
+class WaterTest : public WorldTest
+{
+protected:
+	int Make(int type, int x, int y) { return sim->CreateParticle(-1, x, y, type); }
+	int TypeAt(int x, int y) { return TypeOf(sim->pmap[y][x]); }
+	int Update(int i)
+	{
+		const Particle &p = sim->parts[i];
+		const int x = PixelOf(p.x), y = PixelOf(p.y);
+		return sim->elements[p.type].Update(*sim, i, x, y, 0, 0, sim->parts, sim->pmap);
+	}
+};
+
+TEST_F(WaterTest, SaltDissolvesIntoWater)
+{
+	const int water = Make(PT_WATR, 100, 100);
+	Make(PT_SALT, 101, 100);
+	for (int n = 0; n < 2000 && sim->parts[water].type == PT_WATR; n++)
+		Update(water);
+	EXPECT_EQ(sim->parts[water].type, PT_SLTW);
+}
+
+TEST_F(WaterTest, WaterSparesTheFireItBecameButDistilledWaterDoesNot)
+{
+	const int water = Make(PT_WATR, 100, 100);
+	const int fire = Make(PT_FIRE, 101, 100);
+	sim->parts[fire].ctype = PT_WATR;
+	for (int n = 0; n < 100; n++)
+		Update(water);
+	EXPECT_EQ(TypeAt(101, 100), PT_FIRE);
+
+	const int distilled = Make(PT_DSTW, 100, 102);
+	const int other = Make(PT_FIRE, 101, 102);
+	sim->parts[other].ctype = PT_WATR;
+	Update(distilled);
+	EXPECT_NE(TypeAt(101, 102), PT_FIRE);
+}
+
+TEST_F(WaterTest, ColdWaterIgnitesRubidiumOnlyInLegacyMode)
+{
+	const int water = Make(PT_WATR, 100, 100);
+	sim->parts[water].temp = 280.0f;
+	Make(PT_RBDM, 101, 100);
+	for (int n = 0; n < 1000; n++)
+		Update(water);
+	EXPECT_EQ(sim->parts[water].type, PT_WATR);
+	sim->legacyHeat = 1;
+	for (int n = 0; n < 1000 && sim->parts[water].type == PT_WATR; n++)
+		Update(water);
+	EXPECT_EQ(sim->parts[water].type, PT_FIRE);
+	EXPECT_EQ(sim->parts[water].ctype, PT_WATR);
+}
+
+TEST_F(WaterTest, FreezeWaterFreezesIntoIceThatRemembersIt)
+{
+	const int frzw = Make(PT_FRZW, 100, 100);
+	sim->parts[frzw].life = 0;
+	sim->parts[frzw].temp = 150.0f;
+	for (int n = 0; n < 5000 && sim->parts[frzw].type == PT_FRZW; n++)
+		Update(frzw);
+	EXPECT_EQ(sim->parts[frzw].type, PT_ICEI);
+	EXPECT_EQ(sim->parts[frzw].ctype, PT_FRZW);
+	EXPECT_EQ(sim->parts[frzw].temp, 0.0f);
+}
+
+// Every routine written here, given wild field values beside assorted neighbours.
+TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
+{
+	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT};
+	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_SLTW, PT_WATR, PT_PLNT, PT_FILT, PT_DSTW};
+	const float nan = std::numeric_limits<float>::quiet_NaN();
+	const float temps[] = {nan, -1.0f, 1e30f, -1e30f};
+	const int values[] = {-1, 0x7FFFFFFF, int(0x80000000), 255, 1 << 20};
+	for (int subject : subjects)
+		for (float temp : temps)
+			for (int value : values) {
+				ResetWorld();
+				const int i = Make(subject, 100, 100);
+				int k = 0;
+				for (const Offset &o : Neighbours<1>) {
+					const int n = Make(neighbours[k++ % 8], 100 + o.dx, 100 + o.dy);
+					if (n >= 0) {
+						sim->parts[n].ctype = value;
+						sim->parts[n].tmp = value;
+					}
+				}
+				Particle &p = sim->parts[i];
+				p.temp = temp;
+				p.life = value;
+				p.ctype = value;
+				p.tmp = value;
+				p.tmp2 = value;
+				for (int n = 0; n < 20 && sim->parts[i].type == subject; n++)
+					if (sim->elements[subject].Update && Update(i))
+						break;
+				auto gfx = std::make_unique<GraphicsContext>();
+				gfx->sim = sim;
+				int mode = 0, a = 0, r = 0, g = 0, b = 0, fa = 0, fr = 0, fg = 0, fb = 0;
+				Particle copy = sim->parts[i];
+				copy.type = subject;
+				sim->elements[subject].Graphics(*gfx, copy, 100, 100, mode, a, r, g, b, fa, fr, fg, fb);
+			}
+}
+} // namespace
