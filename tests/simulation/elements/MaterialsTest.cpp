@@ -158,11 +158,67 @@ TEST_F(WaterTest, FreezeWaterFreezesIntoIceThatRemembersIt)
 	EXPECT_EQ(sim->parts[frzw].temp, 0.0f);
 }
 
+TEST_F(WaterTest, ClayAndNitroBothGoBangAtOnce)
+{
+	const int clay = Make(PT_CLST, 100, 100);
+	Make(PT_NITR, 102, 101);
+	Update(clay);
+	EXPECT_EQ(TypeAt(100, 100), PT_BANG);
+	EXPECT_EQ(TypeAt(102, 101), PT_BANG);
+}
+
+TEST_F(WaterTest, WarmClayIsPulledTowardClayTwoPixelsAway)
+{
+	const int clay = Make(PT_CLST, 100, 100);
+	Make(PT_CLST, 102, 100);
+	sim->parts[clay].temp = 300.0f;
+	sim->parts[clay].vx = 0.0f;
+	Update(clay);
+	EXPECT_FLOAT_EQ(sim->parts[clay].vx, 0.02f);
+}
+
+TEST_F(WaterTest, GrowsOnlyWhenWarmYeastIsBetween303And317)
+{
+	for (float temp : {303.0f, 317.0f}) {
+		ResetWorld();
+		const int yeast = Make(PT_YEST, 100, 100);
+		sim->parts[yeast].temp = temp;
+		for (int n = 0; n < 50; n++)
+			Update(yeast);
+		int grown = 0;
+		for (const Offset &o : Neighbours<1>)
+			grown += TypeAt(100 + o.dx, 100 + o.dy) == PT_YEST;
+		EXPECT_EQ(grown, 0) << temp;
+	}
+	const int yeast = Make(PT_YEST, 200, 200);
+	sim->parts[yeast].temp = 310.0f;
+	for (int n = 0; n < 50; n++)
+		Update(yeast);
+	int grown = 0;
+	for (const Offset &o : Neighbours<1>)
+		grown += TypeAt(200 + o.dx, 200 + o.dy) == PT_YEST;
+	EXPECT_GT(grown, 0);
+}
+
+TEST_F(WaterTest, RestingGravDustIsDimGreyAdded)
+{
+	GraphicsContext gfx;
+	gfx.sim = sim;
+	Particle p{};
+	p.type = PT_GRAV;
+	int mode = 0, a = 255, r = 0, g = 0, b = 0, fa = 0, fr = 0, fg = 0, fb = 0;
+	Element_GRAV::graphics(gfx, p, 0, 0, mode, a, r, g, b, fa, fr, fg, fb);
+	EXPECT_EQ(r, 20);
+	EXPECT_EQ(g, 20);
+	EXPECT_EQ(b, 20);
+	EXPECT_EQ(unsigned(mode), PMODE_ADD);
+}
+
 // Every routine written here, given wild field values beside assorted neighbours.
 TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 {
-	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT};
-	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_SLTW, PT_WATR, PT_PLNT, PT_FILT, PT_DSTW};
+	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV};
+	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR, PT_CLST, PT_DYST};
 	const float nan = std::numeric_limits<float>::quiet_NaN();
 	const float temps[] = {nan, -1.0f, 1e30f, -1e30f};
 	const int values[] = {-1, 0x7FFFFFFF, int(0x80000000), 255, 1 << 20};
@@ -185,6 +241,8 @@ TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 				p.ctype = value;
 				p.tmp = value;
 				p.tmp2 = value;
+				p.vx = temp;
+				p.vy = -temp;
 				for (int n = 0; n < 20 && sim->parts[i].type == subject; n++)
 					if (sim->elements[subject].Update && Update(i))
 						break;
