@@ -4,6 +4,9 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/energy/WavelengthColour.h"
 
+#include "simulation/Air.h"
+
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -214,11 +217,71 @@ TEST_F(WaterTest, RestingGravDustIsDimGreyAdded)
 	EXPECT_EQ(unsigned(mode), PMODE_ADD);
 }
 
+TEST_F(WaterTest, SaltMeltsIceOnlyAboveTheFreezingPointOfSaltWater)
+{
+	const int ice = Make(PT_ICEI, 100, 100);
+	Make(PT_SALT, 101, 100);
+	sim->parts[ice].temp = 250.0f;
+	for (int n = 0; n < 2000; n++)
+		Update(ice);
+	EXPECT_EQ(sim->parts[ice].type, PT_ICEI);
+	sim->parts[ice].temp = 260.0f;
+	for (int n = 0; n < 5000 && sim->parts[ice].type == PT_ICEI; n++)
+		Update(ice);
+	EXPECT_EQ(sim->parts[ice].type, PT_SLTW);
+	EXPECT_EQ(TypeAt(101, 100), PT_SLTW);
+}
+
+TEST_F(WaterTest, IceMeltsBackIntoWhatItWas)
+{
+	sim->elements[PT_ICEI].Update = nullptr;
+	const int ice = Make(PT_ICEI, 100, 100);
+	sim->parts[ice].ctype = PT_DSTW;
+	sim->parts[ice].temp = 280.0f;
+	for (int n = 0; n < 200 && sim->parts[ice].type == PT_ICEI; n++)
+		Step(1);
+	EXPECT_EQ(sim->parts[ice].type, PT_DSTW);
+}
+
+TEST_F(WaterTest, FreezePowderSpendsItselfOnOneWater)
+{
+	const int powder = Make(PT_FRZZ, 100, 100);
+	for (const Offset &o : Neighbours<1>)
+		Make(PT_WATR, 100 + o.dx, 100 + o.dy);
+	int result = 0;
+	for (int n = 0; n < 200 && !result; n++)
+		result = Update(powder);
+	ASSERT_EQ(result, 1);
+	EXPECT_EQ(TypeAt(100, 100), 0);
+	int frozen = 0;
+	for (const Offset &o : Neighbours<1>)
+		frozen += TypeAt(100 + o.dx, 100 + o.dy) == PT_FRZW;
+	EXPECT_EQ(frozen, 1);
+}
+
+TEST_F(WaterTest, RefrigerantHeatsWithRisingPressureAndIgnoresABrokenFactor)
+{
+	const int gas = Make(PT_RFRG, 100, 100);
+	sim->parts[gas].tmp = std::bit_cast<int>(0.0f);
+	sim->parts[gas].temp = 257.0f;
+	sim->airField->pressure[100 / CELL][100 / CELL] = 10.0f;
+	Update(gas);
+	EXPECT_FLOAT_EQ(sim->parts[gas].temp, 267.0f);
+	EXPECT_EQ(sim->parts[gas].tmp, std::bit_cast<int>(10.0f));
+
+	sim->parts[gas].tmp = std::bit_cast<int>(-257.0f); // a factor of infinity
+	Update(gas);
+	EXPECT_FLOAT_EQ(sim->parts[gas].temp, 267.0f);
+	EXPECT_EQ(sim->parts[gas].tmp, std::bit_cast<int>(10.0f));
+}
+
 // Every routine written here, given wild field values beside assorted neighbours.
 TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 {
-	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV};
-	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR, PT_CLST, PT_DYST};
+	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST,
+	                        PT_GRAV, PT_ICEI, PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL};
+	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR,
+	                          PT_CLST, PT_DYST, PT_FRZZ, PT_SPRK, PT_FOG,  PT_SLTW};
 	const float nan = std::numeric_limits<float>::quiet_NaN();
 	const float temps[] = {nan, -1.0f, 1e30f, -1e30f};
 	const int values[] = {-1, 0x7FFFFFFF, int(0x80000000), 255, 1 << 20};
@@ -229,7 +292,7 @@ TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 				const int i = Make(subject, 100, 100);
 				int k = 0;
 				for (const Offset &o : Neighbours<1>) {
-					const int n = Make(neighbours[k++ % 8], 100 + o.dx, 100 + o.dy);
+					const int n = Make(neighbours[k++ % 12], 100 + o.dx, 100 + o.dy);
 					if (n >= 0) {
 						sim->parts[n].ctype = value;
 						sim->parts[n].tmp = value;
