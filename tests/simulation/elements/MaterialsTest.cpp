@@ -275,11 +275,44 @@ TEST_F(WaterTest, RefrigerantHeatsWithRisingPressureAndIgnoresABrokenFactor)
 	EXPECT_EQ(sim->parts[gas].tmp, std::bit_cast<int>(10.0f));
 }
 
+TEST_F(WaterTest, QuartzSharesHalfItsGrowthWithASmallerCrystal)
+{
+	const int a = Make(PT_QRTZ, 100, 100);
+	sim->parts[a].tmp = 7;
+	sim->parts[a].pavg1 = sim->parts[a].pavg0 = 0.0f;
+	// Fill every other cell so that nothing can grow and only sharing remains.
+	for (const Offset &o : Neighbours<2>)
+		sim->parts[Make(PT_QRTZ, 100 + o.dx, 100 + o.dy)].tmp = -1;
+	const int b = SlotOf(sim->pmap[100][102]);
+	sim->parts[b].tmp = 2;
+	for (int n = 0; n < 400 && sim->parts[b].tmp == 2; n++)
+		Update(a);
+	EXPECT_EQ(sim->parts[a].tmp, 5);
+	EXPECT_EQ(sim->parts[b].tmp, 4);
+}
+
+TEST_F(WaterTest, SuddenPressureBreaksGlassAndSuctionCrumblesCeramic)
+{
+	const int glass = Make(PT_GLAS, 100, 100);
+	sim->parts[glass].pavg1 = 0.0f;
+	sim->airField->pressure[100 / CELL][100 / CELL] = 0.3f;
+	Update(glass);
+	EXPECT_EQ(sim->parts[glass].type, PT_BGLA);
+
+	const int ceramic = Make(PT_CRMC, 200, 200);
+	sim->airField->pressure[200 / CELL][200 / CELL] = -30.0f;
+	Update(ceramic);
+	EXPECT_EQ(sim->parts[ceramic].type, PT_CRMC);
+	sim->airField->pressure[200 / CELL][200 / CELL] = -30.5f;
+	Update(ceramic);
+	EXPECT_EQ(sim->parts[ceramic].type, PT_CLST);
+}
+
 // Every routine written here, given wild field values beside assorted neighbours.
 TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 {
-	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST,
-	                        PT_GRAV, PT_ICEI, PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL};
+	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV, PT_ICEI,
+	                        PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL, PT_QRTZ, PT_PQRT, PT_GLAS, PT_CRMC, PT_BRCK};
 	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR,
 	                          PT_CLST, PT_DYST, PT_FRZZ, PT_SPRK, PT_FOG,  PT_SLTW};
 	const float nan = std::numeric_limits<float>::quiet_NaN();
