@@ -308,11 +308,44 @@ TEST_F(WaterTest, SuddenPressureBreaksGlassAndSuctionCrumblesCeramic)
 	EXPECT_EQ(sim->parts[ceramic].type, PT_CLST);
 }
 
+TEST_F(WaterTest, IronRustsBesideLiquidOxygenAndGoldRepairsIt)
+{
+	const int iron = Make(PT_IRON, 100, 100);
+	sim->parts[iron].life = 0;
+	Make(PT_LO2, 100, 101);
+	Update(iron);
+	EXPECT_EQ(sim->parts[iron].type, PT_BMTL);
+	EXPECT_GE(sim->parts[iron].tmp, 20);
+	EXPECT_LE(sim->parts[iron].tmp, 29);
+
+	const int gold = Make(PT_GOLD, 102, 100);
+	for (int n = 0; n < 200 && sim->parts[iron].type == PT_BMTL; n++)
+		Update(gold);
+	EXPECT_EQ(sim->parts[iron].type, PT_IRON);
+	EXPECT_EQ(sim->parts[iron].tmp, 0);
+}
+
+TEST_F(WaterTest, HeatConductorEvensOutHeatButNotThroughInsulation)
+{
+	const int heac = Make(PT_HEAC, 100, 100);
+	sim->parts[heac].temp = 300.0f;
+	const int hot = Make(PT_HEAC, 104, 100);
+	sim->parts[hot].temp = 500.0f;
+	const int hidden = Make(PT_METL, 96, 100);
+	sim->parts[hidden].temp = 1000.0f;
+	Make(PT_INSL, 98, 100);
+	Update(heac);
+	EXPECT_FLOAT_EQ(sim->parts[heac].temp, 400.0f);
+	EXPECT_FLOAT_EQ(sim->parts[hot].temp, 400.0f);
+	EXPECT_FLOAT_EQ(sim->parts[hidden].temp, 1000.0f);
+}
+
 // Every routine written here, given wild field values beside assorted neighbours.
 TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 {
-	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV, PT_ICEI,
-	                        PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL, PT_QRTZ, PT_PQRT, PT_GLAS, PT_CRMC, PT_BRCK};
+	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV,
+	                        PT_ICEI, PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL, PT_QRTZ, PT_PQRT, PT_GLAS,
+	                        PT_CRMC, PT_BRCK, PT_IRON, PT_BMTL, PT_BRMT, PT_BREC, PT_GOLD, PT_TTAN, PT_HEAC};
 	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR,
 	                          PT_CLST, PT_DYST, PT_FRZZ, PT_SPRK, PT_FOG,  PT_SLTW};
 	const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -325,7 +358,7 @@ TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 				const int i = Make(subject, 100, 100);
 				int k = 0;
 				for (const Offset &o : Neighbours<1>) {
-					const int n = Make(neighbours[k++ % 12], 100 + o.dx, 100 + o.dy);
+					const int n = Make(neighbours[k++ % 16], 100 + o.dx, 100 + o.dy);
 					if (n >= 0) {
 						sim->parts[n].ctype = value;
 						sim->parts[n].tmp = value;
