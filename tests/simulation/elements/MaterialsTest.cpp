@@ -340,12 +340,23 @@ TEST_F(WaterTest, HeatConductorEvensOutHeatButNotThroughInsulation)
 	EXPECT_FLOAT_EQ(sim->parts[hidden].temp, 1000.0f);
 }
 
+TEST_F(WaterTest, PlantGrowsIntoWater)
+{
+	const int plant = Make(PT_PLNT, 100, 100);
+	const int water = Make(PT_WATR, 101, 100);
+	for (int n = 0; n < 2000 && TypeAt(101, 100) == PT_WATR; n++)
+		Update(plant);
+	EXPECT_EQ(TypeAt(101, 100), PT_PLNT);
+	EXPECT_EQ(SlotOf(sim->pmap[100][101]), water);
+	EXPECT_EQ(sim->parts[water].life, 0);
+}
+
 // Every routine written here, given wild field values beside assorted neighbours.
 TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 {
-	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV,
-	                        PT_ICEI, PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL, PT_QRTZ, PT_PQRT, PT_GLAS,
-	                        PT_CRMC, PT_BRCK, PT_IRON, PT_BMTL, PT_BRMT, PT_BREC, PT_GOLD, PT_TTAN, PT_HEAC};
+	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV, PT_ICEI,
+	                        PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL, PT_QRTZ, PT_PQRT, PT_GLAS, PT_CRMC, PT_BRCK,
+	                        PT_IRON, PT_BMTL, PT_BRMT, PT_BREC, PT_GOLD, PT_TTAN, PT_HEAC, PT_PLNT, PT_VINE};
 	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR,
 	                          PT_CLST, PT_DYST, PT_FRZZ, PT_SPRK, PT_FOG,  PT_SLTW};
 	const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -358,7 +369,7 @@ TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 				const int i = Make(subject, 100, 100);
 				int k = 0;
 				for (const Offset &o : Neighbours<1>) {
-					const int n = Make(neighbours[k++ % 16], 100 + o.dx, 100 + o.dy);
+					const int n = Make(neighbours[k++ % 20], 100 + o.dx, 100 + o.dy);
 					if (n >= 0) {
 						sim->parts[n].ctype = value;
 						sim->parts[n].tmp = value;
