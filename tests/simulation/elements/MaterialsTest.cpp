@@ -356,7 +356,7 @@ TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
 {
 	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV, PT_ICEI,
 	                        PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL, PT_QRTZ, PT_PQRT, PT_GLAS, PT_CRMC, PT_BRCK,
-	                        PT_IRON, PT_BMTL, PT_BRMT, PT_BREC, PT_GOLD, PT_TTAN, PT_HEAC, PT_PLNT, PT_VINE};
+	                        PT_IRON, PT_BMTL, PT_BRMT, PT_BREC, PT_GOLD, PT_TTAN, PT_HEAC, PT_PLNT, PT_VINE, PT_GOO};
 	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR,
 	                          PT_CLST, PT_DYST, PT_FRZZ, PT_SPRK, PT_FOG,  PT_SLTW};
 	const float nan = std::numeric_limits<float>::quiet_NaN();

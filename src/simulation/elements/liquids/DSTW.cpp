@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/liquids/Aqueous.h"
 
 // Distilled water does not conduct.
 Element_DSTW::Element_DSTW()
@@ -33,11 +34,7 @@ int Element_DSTW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const int nx = x + o.dx, ny = y + o.dy;
 		switch (TypeOf(r)) {
 		case PT_SALT:
-			if (OneIn(50)) {
-				sim.ChangeParticleType(i, x, y, PT_SLTW);
-				if (OneIn(3))
-					sim.ChangeParticleType(SlotOf(r), nx, ny, PT_SLTW);
-			}
+			DissolveSalt(sim, i, x, y, r, nx, ny);
 			break;
 		case PT_SLTW:
 			if (OneIn(2000))
@@ -57,11 +54,8 @@ int Element_DSTW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			}
 			break;
 		case PT_FIRE:
-			sim.KillParticle(SlotOf(r));
-			if (OneIn(30)) {
-				sim.KillParticle(i);
+			if (QuenchFire(sim, i, r))
 				return 1;
-			}
 			break;
 		default:
 			break;

@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/liquids/Aqueous.h"
 
 // Salt water: hard to freeze; the heat step decides what it boils into.
 Element_SLTW::Element_SLTW()
@@ -34,11 +35,8 @@ int Element_SLTW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		case PT_FIRE:
 			// Spares the fire that water became, as water does.
 			if (parts[SlotOf(r)].ctype != PT_WATR) {
-				sim.KillParticle(SlotOf(r));
-				if (OneIn(30)) {
-					sim.KillParticle(i);
+				if (QuenchFire(sim, i, r))
 					return 1;
-				}
 			}
 			break;
 		case PT_PLNT:
@@ -51,11 +49,8 @@ int Element_SLTW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			break;
 		case PT_RBDM:
 		case PT_LRBD:
-			if ((sim.legacyHeat || parts[i].temp > 285.15f) && OneIn(100)) {
-				sim.ChangeParticleType(i, x, y, PT_FIRE);
-				parts[i].life = 4;
-				parts[i].ctype = PT_WATR;
-			}
+			if ((sim.legacyHeat || parts[i].temp > 285.15f) && OneIn(100))
+				IgniteAsWater(sim, i, x, y, parts);
 			break;
 		default:
 			break;

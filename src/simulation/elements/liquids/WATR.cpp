@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/liquids/Aqueous.h"
 
 // Water conducts, freezes, boils and puts out fires.
 Element_WATR::Element_WATR()
@@ -24,17 +25,6 @@ Element_WATR::Element_WATR()
 	Update = &Element_WATR::update;
 }
 
-namespace
-{
-// Water that meets hot rubidium burns, and the fire remembers it was water.
-void IgniteAsWater(Simulation &sim, int i, int x, int y, Particle *parts)
-{
-	sim.ChangeParticleType(i, x, y, PT_FIRE);
-	parts[i].life = 4;
-	parts[i].ctype = PT_WATR;
-}
-} // namespace
-
 int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
 	for (const Offset &o : Neighbours<1>) {
@@ -44,11 +34,7 @@ int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const int nx = x + o.dx, ny = y + o.dy;
 		switch (TypeOf(r)) {
 		case PT_SALT:
-			if (OneIn(50)) {
-				sim.ChangeParticleType(i, x, y, PT_SLTW);
-				if (OneIn(3))
-					sim.ChangeParticleType(SlotOf(r), nx, ny, PT_SLTW);
-			}
+			DissolveSalt(sim, i, x, y, r, nx, ny);
 			break;
 		case PT_RBDM:
 		case PT_LRBD:
@@ -58,11 +44,8 @@ int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		case PT_FIRE:
 			// The fire water itself became is not put out by water.
 			if (parts[SlotOf(r)].ctype != PT_WATR) {
-				sim.KillParticle(SlotOf(r));
-				if (OneIn(30)) {
-					sim.KillParticle(i);
+				if (QuenchFire(sim, i, r))
 					return 1;
-				}
 			}
 			break;
 		case PT_SLTW:
