@@ -200,6 +200,7 @@ TEST_F(HeatTest, WithoutHeatSimulationWaterBoilsByTouchingFire)
 {
 	sim->legacyHeat = 1;
 	sim->elements[PT_FIRE].Update = nullptr; // fire that stays fire
+	sim->elements[PT_WATR].Update = nullptr; // water that does not put the fire out first
 	sim->elements[PT_FIRE].Properties &= ~(PROP_LIFE_DEC | PROP_LIFE_KILL | PROP_LIFE_KILL_DEC);
 	const int water = PutAt(PT_WATR, 100, 100, 295.15f);
 	sim->CreateParticle(PLACE_FORCED, 101, 100, PT_FIRE);

@@ -1,3 +1,5 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/cold/Cold.h"
 #include "simulation/elements/granular/Granular.h"
@@ -19,4 +21,20 @@ Element_FRZZ::Element_FRZZ()
 	HighTemperature = 273.15f;
 	HighTemperatureTransition = PT_FRZW;
 	Description = "Freeze powder. When melted, forms ice that always cools. Spreads with regular water.";
+	Update = &Element_FRZZ::update;
+}
+
+int Element_FRZZ::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	// The powder spends itself turning one water particle into freeze water.
+	for (const Offset &o : Neighbours<1>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		if (TypeOf(r) != PT_WATR || !OneIn(20))
+			continue;
+		sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_FRZW);
+		parts[SlotOf(r)].life = 100;
+		sim.KillParticle(i);
+		return 1;
+	}
+	return 0;
 }

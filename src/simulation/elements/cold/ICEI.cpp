@@ -1,3 +1,5 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -19,4 +21,35 @@ Element_ICEI::Element_ICEI()
 	HighTemperature = 252.05f;
 	HighTemperatureTransition = SPECIAL_TRANSITION; // the heat step picks what it melts into
 	Description = "Crushes under pressure. Cools down air.";
+	Update = &Element_ICEI::update;
+}
+
+int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	// Ice made from freeze water keeps getting colder.
+	if (parts[i].ctype == PT_FRZW)
+		parts[i].temp = Clamp(parts[i].temp - 1.0f, 0.0f, 9999.0f);
+	for (const Offset &o : Neighbours<1>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		switch (TypeOf(r)) {
+		case PT_SALT:
+		case PT_SLTW:
+			// Salt melts ice that is warmer than salt water freezes.
+			if (parts[i].temp > sim.elements[PT_SLTW].LowTemperature && OneIn(200)) {
+				sim.ChangeParticleType(i, x, y, PT_SLTW);
+				sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_SLTW);
+				return 0;
+			}
+			break;
+		case PT_FRZZ:
+			if (OneIn(200)) {
+				sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_ICEI);
+				parts[SlotOf(r)].ctype = PT_FRZW;
+			}
+			break;
+		default:
+			break;
+		}
+	}
+	return 0;
 }

@@ -17,4 +17,5 @@ Element_RFGL::Element_RFGL()
 	LowPressure = 2.0f;
 	LowPressureTransition = PT_RFRG;
 	Description = "Liquid refrigerant.";
+	Update = &Element_RFRG::update; // the liquid follows the same gas law
 }

@@ -1,3 +1,5 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -14,4 +16,21 @@ Element_RIME::Element_RIME()
 	HighTemperature = 273.15f;
 	HighTemperatureTransition = PT_WATR;
 	Description = "Solid, created when steam cools rapidly and goes through sublimation.";
+	Update = &Element_RIME::update;
+}
+
+int Element_RIME::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	// A spark or lingering fog turns rime into fog.
+	for (const Offset &o : Neighbours<1>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		if (TypeOf(r) == PT_SPRK) {
+			sim.ChangeParticleType(i, x, y, PT_FOG);
+			parts[i].life = Random() % 50 + 60;
+		} else if (TypeOf(r) == PT_FOG && parts[SlotOf(r)].life > 0) {
+			sim.ChangeParticleType(i, x, y, PT_FOG);
+			parts[i].life = parts[SlotOf(r)].life;
+		}
+	}
+	return 0;
 }

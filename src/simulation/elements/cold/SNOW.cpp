@@ -1,3 +1,5 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/cold/Cold.h"
 #include "simulation/elements/granular/Granular.h"
@@ -17,4 +19,20 @@ Element_SNOW::Element_SNOW()
 	HighTemperature = 252.05f;
 	HighTemperatureTransition = SPECIAL_TRANSITION; // the heat step picks what it melts into
 	Description = "Light particles. Created when ICE breaks under pressure.";
+	Update = &Element_SNOW::update;
+}
+
+int Element_SNOW::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	if (parts[i].ctype == PT_FRZW)
+		parts[i].temp = Clamp(parts[i].temp - 1.0f, 0.0f, 9999.0f);
+	for (const Offset &o : Neighbours<1>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		const int t = TypeOf(r);
+		if ((t == PT_SALT || t == PT_SLTW) && OneIn(333)) {
+			sim.ChangeParticleType(i, x, y, PT_SLTW);
+			sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_SLTW);
+		}
+	}
+	return 0;
 }

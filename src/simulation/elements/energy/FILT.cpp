@@ -2,6 +2,8 @@
 
 #include "common/Random.h"
 #include "simulation/Helpers.h"
+#include "simulation/PixelModes.h"
+#include "simulation/elements/energy/WavelengthColour.h"
 
 #include "simulation/elements/Kinds.h"
 #include <cstdint>
@@ -19,6 +21,7 @@ Element_FILT::Element_FILT()
 	HeatConduct = 251;
 	Properties = TYPE_SOLID | PROP_LIFE_DEC | PROP_NOAMBHEAT;
 	Description = "Filter for photons, changes the color.";
+	Graphics = &Element_FILT::graphics;
 }
 
 namespace
@@ -117,4 +120,17 @@ int Element_FILT::ApplyToWavelengths(const Particle &filter, int w)
 		// Unknown modes act as "set colour".
 		return f;
 	}
+}
+
+int Element_FILT::graphics(GraphicsContext &, const Particle &cpart, int, int, int &pixelMode, int &cola, int &colr,
+                           int &colg, int &colb, int &, int &, int &, int &)
+{
+	const WavelengthColour colour = ColourOfWavelengths(OwnWavelengths(cpart));
+	colr = colour.red;
+	colg = colour.green;
+	colb = colour.blue;
+	// A ray that has just crossed the filter makes it flash for a few frames.
+	cola = cpart.life >= 1 && cpart.life <= 4 ? 127 + 30 * cpart.life : 127;
+	pixelMode = int((unsigned(pixelMode) & ~PMODE) | PMODE_BLEND);
+	return 0;
 }

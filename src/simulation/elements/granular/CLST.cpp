@@ -1,3 +1,5 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/granular/Granular.h"
 
@@ -19,4 +21,60 @@ Element_CLST::Element_CLST()
 	HighTemperature = 1256.0f;
 	HighTemperatureTransition = PT_LAVA;
 	Description = "Clay dust. Produces paste when mixed with water.";
+	Update = &Element_CLST::update;
+	Graphics = &Element_CLST::graphics;
+}
+
+namespace
+{
+// Cold clay clings harder to clay around it.
+float Attraction(float temp)
+{
+	if (temp < 195.0f)
+		return 0.05f;
+	if (temp < 295.0f)
+		return 0.015f;
+	if (temp < 350.0f)
+		return 0.01f;
+	return 0.005f;
+}
+} // namespace
+
+int Element_CLST::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	for (const Offset &o : Neighbours<2>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		switch (TypeOf(r)) {
+		case PT_WATR:
+			if (OneIn(1500)) {
+				sim.CreateParticle(i, x, y, PT_PSTS);
+				sim.KillParticle(SlotOf(r));
+			}
+			break;
+		case PT_NITR:
+			sim.CreateParticle(i, x, y, PT_BANG);
+			sim.CreateParticle(SlotOf(r), x + o.dx, y + o.dy, PT_BANG);
+			break;
+		case PT_CLST: {
+			const float g = Attraction(parts[i].temp);
+			parts[i].vx += g * float(o.dx);
+			parts[i].vy += g * float(o.dy);
+			break;
+		}
+		default:
+			break;
+		}
+	}
+	return 0;
+}
+
+int Element_CLST::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
+                           int &colb, int &, int &, int &, int &)
+{
+	// Each grain has its own shade. Wild offsets are bounded; the renderer clamps anyway.
+	const int shade = int(Clamp<long long>((static_cast<long long>(cpart.tmp) - 5) * 16, -4096, 4096));
+	colr += shade;
+	colg += shade;
+	colb += shade;
+	return 0;
 }

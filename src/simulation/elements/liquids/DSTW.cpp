@@ -1,5 +1,8 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/liquids/Aqueous.h"
 
 // Distilled water does not conduct.
 Element_DSTW::Element_DSTW()
@@ -19,4 +22,44 @@ Element_DSTW::Element_DSTW()
 	HighTemperature = 373.0f;
 	HighTemperatureTransition = PT_WTRV;
 	Description = "Distilled water, does not conduct electricity.";
+	Update = &Element_DSTW::update;
+}
+
+int Element_DSTW::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	for (const Offset &o : Neighbours<1>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		if (!r)
+			continue;
+		const int nx = x + o.dx, ny = y + o.dy;
+		switch (TypeOf(r)) {
+		case PT_SALT:
+			DissolveSalt(sim, i, x, y, r, nx, ny);
+			break;
+		case PT_SLTW:
+			if (OneIn(2000))
+				sim.ChangeParticleType(i, x, y, PT_SLTW);
+			else if (OneIn(100))
+				sim.ChangeParticleType(i, x, y, PT_WATR);
+			break;
+		case PT_WATR:
+			if (OneIn(100))
+				sim.ChangeParticleType(i, x, y, PT_WATR);
+			break;
+		case PT_RBDM:
+		case PT_LRBD:
+			if ((sim.legacyHeat || parts[i].temp > 12.0f) && OneIn(100)) {
+				sim.ChangeParticleType(i, x, y, PT_FIRE);
+				parts[i].life = 4;
+			}
+			break;
+		case PT_FIRE:
+			if (QuenchFire(sim, i, r))
+				return 1;
+			break;
+		default:
+			break;
+		}
+	}
+	return 0;
 }

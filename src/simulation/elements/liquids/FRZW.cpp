@@ -1,3 +1,5 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -17,4 +19,38 @@ Element_FRZW::Element_FRZW()
 	LowTemperature = 53.0f;
 	LowTemperatureTransition = PT_ICEI;
 	Description = "Freeze water. Hybrid liquid formed when Freeze powder melts.";
+	Update = &Element_FRZW::update;
+}
+
+namespace
+{
+// Freeze water spreads into plain water around it.
+void SpreadIntoWater(Simulation &sim, int x, int y, ParticleMap &pmap)
+{
+	for (const Offset &o : Neighbours<1>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		if (TypeOf(r) == PT_WATR && OneIn(14))
+			sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_FRZW);
+	}
+}
+
+// The older the freeze water, the likelier it freezes; spent water may freeze at once.
+bool FreezesNow(int life)
+{
+	if (life == 0 && OneIn(192))
+		return true;
+	return 100 - double(life) > double(Random() % 50000);
+}
+} // namespace
+
+int Element_FRZW::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	SpreadIntoWater(sim, x, y, pmap);
+	if (FreezesNow(parts[i].life)) {
+		// The ice remembers it was freeze water and keeps cooling.
+		sim.ChangeParticleType(i, x, y, PT_ICEI);
+		parts[i].ctype = PT_FRZW;
+		parts[i].temp = Clamp(parts[i].temp - 200.0f, 0.0f, 9999.0f);
+	}
+	return 0;
 }

@@ -1,5 +1,8 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/liquids/Aqueous.h"
 
 // Water conducts, freezes, boils and puts out fires.
 Element_WATR::Element_WATR()
@@ -19,4 +22,39 @@ Element_WATR::Element_WATR()
 	HighTemperature = 373.0f;
 	HighTemperatureTransition = PT_WTRV;
 	Description = "Water. Conducts electricity, freezes, and extinguishes fires.";
+	Update = &Element_WATR::update;
+}
+
+int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	for (const Offset &o : Neighbours<1>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		if (!r)
+			continue;
+		const int nx = x + o.dx, ny = y + o.dy;
+		switch (TypeOf(r)) {
+		case PT_SALT:
+			DissolveSalt(sim, i, x, y, r, nx, ny);
+			break;
+		case PT_RBDM:
+		case PT_LRBD:
+			if ((sim.legacyHeat || parts[i].temp > 285.15f) && OneIn(100))
+				IgniteAsWater(sim, i, x, y, parts);
+			break;
+		case PT_FIRE:
+			// The fire water itself became is not put out by water.
+			if (parts[SlotOf(r)].ctype != PT_WATR) {
+				if (QuenchFire(sim, i, r))
+					return 1;
+			}
+			break;
+		case PT_SLTW:
+			if (OneIn(2000))
+				sim.ChangeParticleType(i, x, y, PT_SLTW);
+			break;
+		default:
+			break;
+		}
+	}
+	return 0;
 }

@@ -1,3 +1,5 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/metals/Metals.h"
 
@@ -13,4 +15,31 @@ Element_BMTL::Element_BMTL()
 	HighTemperature = 1273.0f;
 	HighTemperatureTransition = PT_LAVA;
 	Description = "Breakable metal. Common conductive building material, can melt and break under pressure.";
+	Update = &Element_BMTL::update;
+}
+
+int Element_BMTL::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	Particle &p = parts[i];
+	if (p.tmp >= 2) {
+		// Rust spreads into the metal around it, weakening as it goes.
+		p.tmp--;
+		for (const Offset &o : Neighbours<1>) {
+			const MapEntry r = pmap[y + o.dy][x + o.dx];
+			const int t = TypeOf(r);
+			if ((t != PT_IRON && t != PT_METL) || !OneIn(100))
+				continue;
+			sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_BMTL);
+			if (p.tmp > 7) {
+				parts[SlotOf(r)].tmp = p.tmp - Random() % 5;
+			} else {
+				p.tmp = 1;
+				parts[SlotOf(r)].tmp = 1;
+			}
+		}
+	} else if (p.tmp == 1 && OneIn(1000)) {
+		p.tmp = 0;
+		sim.ChangeParticleType(i, x, y, PT_BRMT);
+	}
+	return 0;
 }

@@ -1,3 +1,6 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
+#include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -17,4 +20,20 @@ Element_BRCK::Element_BRCK()
 	HighTemperature = 1223.0f;
 	HighTemperatureTransition = PT_LAVA;
 	Description = "Brick, breakable building material.";
+	Graphics = &Element_BRCK::graphics;
+}
+
+int Element_BRCK::graphics(GraphicsContext &, const Particle &cpart, int, int, int &pixelMode, int &, int &colr,
+                           int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb)
+{
+	// Brick marked by tmp 1 glows blue.
+	if (cpart.tmp == 1) {
+		pixelMode = int(unsigned(pixelMode) | FIRE_ADD);
+		colb += 100;
+		firea = 40;
+		firer = colr;
+		fireg = colg;
+		fireb = colb;
+	}
+	return 0;
 }

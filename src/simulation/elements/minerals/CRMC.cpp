@@ -1,3 +1,6 @@
+#include "common/Random.h"
+#include "simulation/Air.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -15,4 +18,24 @@ Element_CRMC::Element_CRMC()
 	HighTemperature = 2887.15f;
 	HighTemperatureTransition = SPECIAL_TRANSITION; // the heat step picks what it melts into
 	Description = "Ceramic. Gets stronger under pressure.";
+	Update = &Element_CRMC::update;
+	Graphics = &Element_CRMC::graphics;
+}
+
+int Element_CRMC::update(Simulation &sim, int i, int x, int y, int, int, Particle *, ParticleMap &)
+{
+	// Strong suction crumbles ceramic back into clay.
+	if (sim.airField->pressure[y / CELL][x / CELL] < -30.0f)
+		sim.CreateParticle(i, x, y, PT_CLST);
+	return 0;
+}
+
+int Element_CRMC::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
+                           int &colb, int &, int &, int &, int &)
+{
+	const int shade = int(Clamp<long long>(static_cast<long long>(cpart.tmp2) * 8 - 16, -4096, 4096));
+	colr += shade;
+	colg += shade;
+	colb += shade;
+	return 0;
 }

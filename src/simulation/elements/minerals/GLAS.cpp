@@ -1,3 +1,6 @@
+#include "common/Random.h"
+#include "simulation/Air.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -15,4 +18,17 @@ Element_GLAS::Element_GLAS()
 	HighTemperature = 1973.0f;
 	HighTemperatureTransition = PT_LAVA;
 	Description = "Glass. Meltable. Shatters under pressure, and refracts photons.";
+	Update = &Element_GLAS::update;
+}
+
+int Element_GLAS::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
+{
+	// A sudden change of pressure breaks glass.
+	Particle &p = parts[i];
+	p.pavg0 = p.pavg1;
+	p.pavg1 = sim.airField->pressure[y / CELL][x / CELL];
+	const float change = p.pavg1 - p.pavg0;
+	if (change > 0.25f || change < -0.25f)
+		sim.ChangeParticleType(i, x, y, PT_BGLA);
+	return 0;
 }

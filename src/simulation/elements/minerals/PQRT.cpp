@@ -17,4 +17,6 @@ Element_PQRT::Element_PQRT()
 	HighTemperature = 2573.15f;
 	HighTemperatureTransition = PT_LAVA;
 	Description = "Powdered quartz, broken form of QRTZ.";
+	Update = &Element_QRTZ::update; // crushed quartz still grows and shares
+	Graphics = &Element_QRTZ::graphics;
 }

@@ -1,3 +1,6 @@
+#include "common/Random.h"
+#include "simulation/Air.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -15,4 +18,21 @@ Element_GOO::Element_GOO()
 	HeatConduct = 75;
 	Properties = TYPE_SOLID | PROP_NEUTPENETRATE | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC;
 	Description = "Deforms and disappears under pressure.";
+	Update = &Element_GOO::update;
+}
+
+int Element_GOO::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
+{
+	// Goo holds still until pressure wakes it, then drifts with the air for a while.
+	Particle &p = parts[i];
+	const AirField &air = *sim.airField;
+	const int cx = x / CELL, cy = y / CELL;
+	if (p.life == 0) {
+		if (air.pressure[cy][cx] <= 1.0f)
+			return 0;
+		p.life = Random() % 80 + 300;
+	}
+	p.vx += 0.1f * air.velocityX[cy][cx];
+	p.vy += 0.1f * air.velocityY[cy][cx];
+	return 0;
 }

@@ -1,5 +1,8 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include <algorithm>
 
 // Plants drink water and grow.
 Element_PLNT::Element_PLNT()
@@ -17,4 +20,95 @@ Element_PLNT::Element_PLNT()
 	HighTemperature = 573.0f;
 	HighTemperatureTransition = PT_FIRE;
 	Description = "Plant, drinks water and grows.";
+	Update = &Element_PLNT::update;
+	Graphics = &Element_PLNT::graphics;
+}
+
+namespace
+{
+// A plant on wood may send out a vine next to that wood.
+void SproutVine(Simulation &sim, Particle &p, int wx, int wy, int surroundSpace, ParticleMap &pmap)
+{
+	const int r = Random();
+	if (!surroundSpace || r % 4 != 0 || p.tmp != 1)
+		return;
+	const int nx = (r >> 3) % 3 - 1, ny = (r >> 5) % 3 - 1;
+	if ((nx || ny) && !pmap[wy + ny][wx + nx]) {
+		const int vine = sim.CreateParticle(-1, wx + nx, wy + ny, PT_VINE);
+		if (vine >= 0)
+			sim.parts[vine].temp = p.temp;
+	}
+}
+
+// Plants remember how hot they have been; their colour shows it.
+void RememberHeat(Particle &p)
+{
+	if (p.temp > 350.0f && p.temp > float(p.tmp2))
+		p.tmp2 = SaturateToInt(p.temp);
+}
+} // namespace
+
+int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
+                         ParticleMap &pmap)
+{
+	Particle &p = parts[i];
+	for (const Offset &o : Neighbours<1>) {
+		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		const int nx = x + o.dx, ny = y + o.dy;
+		switch (TypeOf(r)) {
+		case PT_WATR:
+			if (OneIn(50)) {
+				const int grown = sim.CreateParticle(SlotOf(r), nx, ny, PT_PLNT);
+				if (grown >= 0)
+					parts[grown].life = 0;
+			}
+			break;
+		case PT_LAVA:
+			if (OneIn(50)) {
+				sim.ChangeParticleType(i, x, y, PT_FIRE);
+				p.life = 4;
+			}
+			break;
+		case PT_WOOD:
+			SproutVine(sim, p, nx, ny, surroundSpace, pmap);
+			break;
+		case PT_SMKE:
+		case PT_CO2:
+			if (OneIn(50)) {
+				sim.KillParticle(SlotOf(r));
+				p.life = Random() % 60 + 60;
+			}
+			break;
+		default:
+			break;
+		}
+	}
+	if (p.life == 2) {
+		// A plant that has breathed in smoke breathes out oxygen.
+		for (const Offset &o : Neighbours<1>)
+			if (!pmap[y + o.dy][x + o.dx])
+				sim.CreateParticle(-1, x + o.dx, y + o.dy, PT_O2);
+		p.life = 0;
+	}
+	RememberHeat(p);
+	return 0;
+}
+
+int Element_PLNT::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
+                           int &colb, int &, int &, int &, int &)
+{
+	// Scorched plants brown, frozen ones pale.
+	const float m = std::max(float(cpart.tmp2), cpart.temp);
+	if (m > 300.0f) {
+		const float d = m - 300.0f;
+		colr += int(Clamp(0.2f * d, 0.0f, 58.0f));
+		colg -= int(Clamp(0.5f * d, 0.0f, 102.0f));
+		colb += int(Clamp(0.2f * d, 0.0f, 70.0f));
+	}
+	if (m < 273.0f) {
+		const float c = 273.0f - m;
+		colg += int(Clamp(0.25f * c, 0.0f, 255.0f));
+		colb += int(Clamp(float(double(c) * 0.6666666666666666), 0.0f, 255.0f));
+	}
+	return 0;
 }

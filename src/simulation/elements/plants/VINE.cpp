@@ -1,3 +1,5 @@
+#include "common/Random.h"
+#include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 
@@ -15,4 +17,27 @@ Element_VINE::Element_VINE()
 	HighTemperature = 573.0f;
 	HighTemperatureTransition = PT_FIRE;
 	Description = "Vine, can grow along WOOD.";
+	Update = &Element_VINE::update;
+}
+
+int Element_VINE::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	// A vine grows one step in a random direction and leaves plant behind it.
+	Particle &p = parts[i];
+	const int r = Random();
+	const int rx = r % 3 - 1, ry = (r >> 2) % 3 - 1;
+	if (rx || ry) {
+		if ((r >> 4) % 15 == 0) {
+			sim.ChangeParticleType(i, x, y, PT_PLNT);
+		} else if (!pmap[y + ry][x + rx]) {
+			const int grown = sim.CreateParticle(-1, x + rx, y + ry, PT_VINE);
+			if (grown < 0)
+				return 0;
+			parts[grown].temp = p.temp;
+			sim.ChangeParticleType(i, x, y, PT_PLNT);
+		}
+	}
+	if (p.temp > 350.0f && p.temp > float(p.tmp2))
+		p.tmp2 = SaturateToInt(p.temp);
+	return 0;
 }

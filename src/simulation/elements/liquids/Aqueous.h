@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/Random.h"
+#include "simulation/Helpers.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
+
+// Reactions the watery liquids share.
+
+// Salt dissolves: the liquid turns salty and sometimes takes the salt grain with it.
+inline void DissolveSalt(Simulation &sim, int i, int x, int y, MapEntry salt, int sx, int sy)
+{
+	if (OneIn(50)) {
+		sim.ChangeParticleType(i, x, y, PT_SLTW);
+		if (OneIn(3))
+			sim.ChangeParticleType(SlotOf(salt), sx, sy, PT_SLTW);
+	}
+}
+
+// Puts out a fire; the liquid itself boils away now and then. True when it did.
+inline bool QuenchFire(Simulation &sim, int i, MapEntry fire)
+{
+	sim.KillParticle(SlotOf(fire));
+	if (OneIn(30)) {
+		sim.KillParticle(i);
+		return true;
+	}
+	return false;
+}
+
+// Water that meets hot rubidium burns, and the fire remembers it was water.
+inline void IgniteAsWater(Simulation &sim, int i, int x, int y, Particle *parts)
+{
+	sim.ChangeParticleType(i, x, y, PT_FIRE);
+	parts[i].life = 4;
+	parts[i].ctype = PT_WATR;
+}
