@@ -4,7 +4,7 @@
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/electronics/Rays.h"
 #include "simulation/elements/energy/FILT.h"
-#include "simulation/elements/energy/Wavelengths.h"
+#include "simulation/elements/energy/WavelengthColour.h"
 
 #include <algorithm>
 #include <cstdint>

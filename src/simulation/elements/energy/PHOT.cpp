@@ -3,7 +3,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/energy/Energy.h"
-#include "simulation/elements/energy/Wavelengths.h"
+#include "simulation/elements/energy/WavelengthColour.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
-#include "simulation/elements/energy/Wavelengths.h"
+#include "simulation/elements/energy/WavelengthColour.h"
 #include <cmath>
 
 // Bizarre liquid: turns to gas when cold and to solid when hot.
