@@ -15,6 +15,8 @@ constexpr int chargeableBelow = 8;
 // Stages of a wire run in the charging flood: the row above (a jump over a crossing, or the cells beside the
 // run), then the row below, then done.
 constexpr int aboveStart = 0, aboveRow = 1, belowStart = 2, belowRow = 3, runDone = 4;
+// A start stage steps on to its row stage by adding one.
+static_assert(aboveRow == aboveStart + 1 && belowRow == belowStart + 1);
 
 bool IsWireCell(const Simulation &sim, int cx, int cy)
 {
