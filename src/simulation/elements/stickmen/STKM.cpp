@@ -46,8 +46,6 @@ constexpr float ScaldingTouch = 323.0f;
 constexpr int FullHealth = 100;
 // Frames between two lightning bolts.
 constexpr unsigned int LightningCooldown = 30;
-// A fighter shoots at a player within this squared distance.
-constexpr int ShootingRange = 600;
 
 bool Stands(Simulation &sim, int type, float x, float y);
 
