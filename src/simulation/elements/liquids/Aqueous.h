@@ -4,6 +4,23 @@
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/Kinds.h"
+
+// Plain water and the waters made like it: they flow like water, freeze into ice at
+// 0 C and boil into vapour at 100 C.
+inline void MakeWater(Element &e)
+{
+	ShowInMenu(e, SC_LIQUID);
+	MakeLiquid(e);
+	MoveLikeWater(e);
+	e.Hardness = 20;
+	e.Weight = 30;
+	e.Temperature = 293.15f;
+	e.LowTemperature = 273.15f;
+	e.LowTemperatureTransition = PT_ICEI;
+	e.HighTemperature = 373.0f;
+	e.HighTemperatureTransition = PT_WTRV;
+}
 
 // Reactions the watery liquids share.
 

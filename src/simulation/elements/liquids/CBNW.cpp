@@ -2,6 +2,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/liquids/Aqueous.h"
 #include <cstdint>
 
 // Carbonated water slowly fizzes into CO2.
@@ -9,18 +10,9 @@ Element_CBNW::Element_CBNW()
 {
 	Name = "BUBW";
 	Colour = 0x2030D0;
-	ShowInMenu(*this, SC_LIQUID);
-	MakeLiquid(*this);
-	MoveLikeWater(*this);
-	Hardness = 20;
-	Weight = 30;
-	Temperature = 293.15f;
+	MakeWater(*this);
 	HeatConduct = 29;
 	Properties = TYPE_LIQUID | PROP_CONDUCTS | PROP_NEUTPENETRATE | PROP_LIFE_DEC;
-	LowTemperature = 273.15f;
-	LowTemperatureTransition = PT_ICEI;
-	HighTemperature = 373.0f;
-	HighTemperatureTransition = PT_WTRV;
 	Description = "Carbonated water. Slowly releases CO2.";
 	Update = &Element_CBNW::update;
 	Graphics = &Element_CBNW::graphics;

@@ -9,18 +9,9 @@ Element_WATR::Element_WATR()
 {
 	Name = "WATR";
 	Colour = 0x2030D0;
-	ShowInMenu(*this, SC_LIQUID);
-	MakeLiquid(*this);
-	MoveLikeWater(*this);
-	Hardness = 20;
-	Weight = 30;
-	Temperature = 293.15f;
+	MakeWater(*this);
 	HeatConduct = 29;
 	Properties = TYPE_LIQUID | PROP_CONDUCTS | PROP_NEUTPASS | PROP_LIFE_DEC;
-	LowTemperature = 273.15f;
-	LowTemperatureTransition = PT_ICEI;
-	HighTemperature = 373.0f;
-	HighTemperatureTransition = PT_WTRV;
 	Description = "Water. Conducts electricity, freezes, and extinguishes fires.";
 	Update = &Element_WATR::update;
 }
