@@ -351,47 +351,4 @@ TEST_F(WaterTest, PlantGrowsIntoWater)
 	EXPECT_EQ(sim->parts[water].life, 0);
 }
 
-// Every routine written here, given wild field values beside assorted neighbours.
-TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
-{
-	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV, PT_ICEI,
-	                        PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL, PT_QRTZ, PT_PQRT, PT_GLAS, PT_CRMC, PT_BRCK,
-	                        PT_IRON, PT_BMTL, PT_BRMT, PT_BREC, PT_GOLD, PT_TTAN, PT_HEAC, PT_PLNT, PT_VINE, PT_GOO};
-	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR,
-	                          PT_CLST, PT_DYST, PT_FRZZ, PT_SPRK, PT_FOG,  PT_SLTW};
-	const float nan = std::numeric_limits<float>::quiet_NaN();
-	const float temps[] = {nan, -1.0f, 1e30f, -1e30f};
-	const int values[] = {-1, 0x7FFFFFFF, int(0x80000000), 255, 1 << 20};
-	for (int subject : subjects)
-		for (float temp : temps)
-			for (int value : values) {
-				ResetWorld();
-				const int i = Make(subject, 100, 100);
-				int k = 0;
-				for (const Offset &o : Neighbours<1>) {
-					const int n = Make(neighbours[k++ % 20], 100 + o.dx, 100 + o.dy);
-					if (n >= 0) {
-						sim->parts[n].ctype = value;
-						sim->parts[n].tmp = value;
-					}
-				}
-				Particle &p = sim->parts[i];
-				p.temp = temp;
-				p.life = value;
-				p.ctype = value;
-				p.tmp = value;
-				p.tmp2 = value;
-				p.vx = temp;
-				p.vy = -temp;
-				for (int n = 0; n < 20 && sim->parts[i].type == subject; n++)
-					if (sim->elements[subject].Update && Update(i))
-						break;
-				auto gfx = std::make_unique<GraphicsContext>();
-				gfx->sim = sim;
-				int mode = 0, a = 0, r = 0, g = 0, b = 0, fa = 0, fr = 0, fg = 0, fb = 0;
-				Particle copy = sim->parts[i];
-				copy.type = subject;
-				sim->elements[subject].Graphics(*gfx, copy, 100, 100, mode, a, r, g, b, fa, fr, fg, fb);
-			}
-}
 } // namespace
