@@ -63,8 +63,9 @@ void TouchMatter(Simulation &sim, const Particle &proton, Particle &met, int typ
 {
 	const Element &element = sim.elements[type];
 	if (proton.temp > 773.15f && (element.Flammable || element.Explosive || type == PT_BANG)) {
+		// The fire is warmed by the fuel's flammability, at most by the hottest temperature.
 		sim.CreateParticle(slot, x, y, PT_FIRE);
-		met.temp = ClampTemperature(met.temp + float(element.Flammable) * 5.0f);
+		met.temp += ClampTemperature(float(element.Flammable) * 5.0f);
 		sim.pressure[y / CELL][x / CELL] += 1.0f;
 	} else if ((element.Properties & PROP_CONDUCTS) && met.life <= 4)
 		met.life += 40;
