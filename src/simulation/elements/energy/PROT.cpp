@@ -102,7 +102,7 @@ Contact MeetMatter(Simulation &sim, int i, int x, int y, MapEntry entry, float p
 		if (met.life > 5 && OneIn(10)) {
 			sim.ChangeParticleType(i, x, y, PT_PHOT);
 			self.life = AddSaturating(self.life, self.life);
-			self.ctype = 0x3FFFFFFF;
+			self.ctype = WAVELENGTH_BANDS;
 		}
 		return Contact::Heats;
 	case PT_EXOT:
