@@ -93,7 +93,7 @@ Contact MeetMatter(Simulation &sim, int i, int x, int y, MapEntry entry, float p
 	case PT_DEUT:
 		if (Random() % 200 < 4 - std::int64_t(SaturateToInt(pressure)) + met.life / 100) {
 			const float heat = met.temp + float(std::int64_t(met.life) * 500);
-			FusionCollapse(sim, met.life, x, y, ClampTemperature(heat), PT_PROT);
+			Element_PROT::FusionCollapse(sim, met.life, x, y, ClampTemperature(heat), PT_PROT);
 			sim.KillParticle(slot);
 		}
 		return Contact::Heats;
@@ -169,6 +169,11 @@ bool Collide(Simulation &sim, int i, int x, int y)
 	return true;
 }
 } // namespace
+
+void Element_PROT::FusionCollapse(Simulation &sim, int n, int x, int y, float temperature, int type)
+{
+	ReleaseStoredAmount(sim, n, x, y, temperature, type, -6.0f);
+}
 
 // A proton lowers the air a little, acts on the matter under it and warms it, turns
 // into matter once it carries collision energy, and collides with other protons.
