@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Insulation.h"
 #include "simulation/elements/SparkWarming.h"
+#include "simulation/elements/UsableElement.h"
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/machines/PPIP.h"
 
@@ -60,7 +61,7 @@ void EndSpark(Simulation &sim, int i, int x, int y)
 	if (CoolsAfterSpark(self.ctype))
 		self.temp = roomTemperature;
 	int type = PT_METL;
-	if (IsElementId(self.ctype) && sim.elements[self.ctype].Enabled)
+	if (IsUsableElement(sim, self.ctype))
 		type = self.ctype;
 	self.life = RestAfterSpark(type);
 	self.ctype = 0;

@@ -4,6 +4,7 @@
 #include "common/Random.h"
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/UsableElement.h"
 #include "simulation/elements/electronics/Channel.h"
 #include "simulation/elements/machines/PortalStore.h"
 #include "simulation/elements/stickmen/Stickmen.h"
@@ -453,7 +454,7 @@ int Element_STKM::UpdateStickman(StickmanRecord &record, Simulation &sim, int i,
                                  Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
-	if (IsElementId(self.ctype) && sim.elements[self.ctype].Enabled && Carriable(sim, record, self.ctype))
+	if (IsUsableElement(sim, self.ctype) && Carriable(sim, record, self.ctype))
 		record.element = self.ctype;
 	if (IsLightning(self.ctype))
 		record.element = PT_LIGH;
