@@ -198,12 +198,6 @@ public:
 	// DebugLines 0x4, ParticleDebug 0x8). Only scripts change it.
 	unsigned int overlayMask = 0;
 
-	class SearchCallback;
-	class SaveOpenCallback;
-	class StampsCallback;
-	class TagsCallback;
-	class OptionsCallback;
-
 private:
 	// The next Tick is the first one.
 	bool firstTickPending = true;
@@ -223,7 +217,7 @@ private:
 	bool ActOnSignLink(int signIndex);
 	void SteerStickmen(int key, bool selecting);
 	void ReleaseStickmen(int key);
-	bool RunSingleKeyCommand(int key, bool ctrl);
+	bool RunSingleKeyCommand(int key);
 	bool AskOverlays(int key, char16_t character, bool shift, bool ctrl, bool alt);
 	// The tool of the slot with the model's brush, or false when there is nothing to draw
 	// with; every drawing gesture but a click makes the tool the last one used.
@@ -236,5 +230,6 @@ private:
 	void ShowUnavailable(const std::string &screen);
 	// Loads a chosen save or file into the world, showing what goes wrong.
 	void OpenChosenSave(SaveInfo &save);
+	bool ShowingLoadErrors(const std::function<void()> &load);
 	void OpenChosenFile(SaveFile &file);
 };
