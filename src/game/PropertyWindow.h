@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/interface/Window.h"
+#include "simulation/Properties.h"
+
+#include <string>
+#include <vector>
+
+class GameModel;
+class Simulation;
+
+namespace ui
+{
+class DropDown;
+class Textbox;
+} // namespace ui
+
+// The small dialog that chooses the property tool's field and value. It shows itself
+// when made and deletes itself when closed. It applies to whatever property tool the
+// menus hold at that moment, since a rebuild may have replaced the one that opened it.
+class PropertyWindow : public ui::Window
+{
+public:
+	PropertyWindow(GameModel *model, Simulation *sim);
+
+	void OnDraw() override;
+	void OnTryExit(int reason) override;
+	void OnKeyPress(int key, char16_t character, bool shift, bool ctrl, bool alt) override;
+
+	// Reads the text for the selected field and hands it to the tool; errors are shown.
+	void SetProperty();
+
+	ui::DropDown *property;
+	ui::Textbox *textField;
+
+private:
+	class OkayAction;
+	class PropertyChanged;
+
+	GameModel *model;
+	Simulation *sim;
+	std::vector<PropertyDescriptor> properties;
+};
