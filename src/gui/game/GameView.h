@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Point.h"
+#include "game/GameModelObserver.h"
 #include "gui/interface/Window.h"
 #include "simulation/Cursor.h"
 
@@ -35,7 +36,7 @@ class Button;
 // prompts), GameViewInput.cpp (the mouse and the modifier keys), GameViewKeys.cpp (the
 // key bindings), GameViewDrawing.cpp (tick and draw), GameViewHud.cpp (the HUD's texts)
 // and GameViewMenus.cpp (menus, tool row, quick options and the colour selector).
-class GameView : public ui::Window
+class GameView : public ui::Window, public GameModelObserver
 {
 public:
 	// The draw mode a stroke keeps from its press to its release.
@@ -86,27 +87,27 @@ public:
 	void ExitPrompt();
 
 	// ---- Model notifications: GameViewSaveState.cpp, GameViewMenus.cpp, GameViewInput.cpp ----
-	void NotifySimulationChanged(GameModel *sender);
-	void NotifyRendererChanged(GameModel *sender);
-	void NotifyPausedChanged(GameModel *sender);
-	void NotifySaveChanged(GameModel *sender);
-	void NotifyBrushChanged(GameModel *sender);
-	void NotifyMenuListChanged(GameModel *sender);
-	void NotifyToolListChanged(GameModel *sender);
-	void NotifyUserChanged(GameModel *sender);
-	void NotifyZoomChanged(GameModel *sender);
-	void NotifyColourSelectorVisibilityChanged(GameModel *sender);
-	void NotifyColourSelectorColourChanged(GameModel *sender);
-	void NotifyColourPresetsChanged(GameModel *sender);
-	void NotifyColourActivePresetChanged(GameModel *sender);
-	void NotifyQuickOptionsChanged(GameModel *sender);
-	void NotifyLastToolChanged(GameModel *sender);
-	void NotifyActiveToolsChanged(GameModel *sender);
-	void NotifyNotificationsChanged(GameModel *sender);
-	void NotifyLogChanged(GameModel *sender, std::string entry);
-	void NotifyInfoTipChanged(GameModel *sender);
-	void NotifyToolTipChanged(GameModel *sender);
-	void NotifyPlaceSaveChanged(GameModel *sender);
+	void NotifySimulationChanged(GameModel *sender) override;
+	void NotifyRendererChanged(GameModel *sender) override;
+	void NotifyPausedChanged(GameModel *sender) override;
+	void NotifySaveChanged(GameModel *sender) override;
+	void NotifyBrushChanged(GameModel *sender) override;
+	void NotifyMenuListChanged(GameModel *sender) override;
+	void NotifyToolListChanged(GameModel *sender) override;
+	void NotifyUserChanged(GameModel *sender) override;
+	void NotifyZoomChanged(GameModel *sender) override;
+	void NotifyColourSelectorVisibilityChanged(GameModel *sender) override;
+	void NotifyColourSelectorColourChanged(GameModel *sender) override;
+	void NotifyColourPresetsChanged(GameModel *sender) override;
+	void NotifyColourActivePresetChanged(GameModel *sender) override;
+	void NotifyQuickOptionsChanged(GameModel *sender) override;
+	void NotifyLastToolChanged(GameModel *sender) override;
+	void NotifyActiveToolsChanged(GameModel *sender) override;
+	void NotifyNotificationsChanged(GameModel *sender) override;
+	void NotifyLogChanged(GameModel *sender, std::string entry) override;
+	void NotifyInfoTipChanged(GameModel *sender) override;
+	void NotifyToolTipChanged(GameModel *sender) override;
+	void NotifyPlaceSaveChanged(GameModel *sender) override;
 
 	// ---- Window hooks ----
 	void ShowToolTip(ui::Point origin, std::string text) override;
@@ -155,6 +156,10 @@ public:
 
 	// Read by tests and the desktop harness.
 	int GetDrawMode() const { return drawMode; }
+	bool IsMouseDown() const { return mouseDown; }
+	// The world point where a line or rectangle started.
+	ui::Point GetDragStart() const { return dragStart; }
+	bool IsSnapping() const { return snapEnabled; }
 	int GetSelectMode() const { return selectMode; }
 	bool IsRecording() const { return recording; }
 	const std::deque<std::pair<std::string, int>> &GetLogEntries() const { return logEntries; }
@@ -195,10 +200,12 @@ private:
 	ui::Point WorldPoint(ui::Point window) const;
 	void ContinueStroke(int x, int y, bool inZoom);
 	void StartStroke(ui::Point worldPoint);
-	void FinishSelection(unsigned button);
+	void FinishSelection(int releaseY);
 	void FinishStroke(int x, int y);
 	void PlaceSelection(int releaseY);
 	void BeginSelection(int mode, const std::string &tip);
+	// The button tip of a selection: the text in the selection's yellow.
+	static std::string SelectionTip(const std::string &text);
 	void DrawHeldStroke();
 	// Corners both at the mouse: placing starts where the player is pointing.
 	void CornersAtMouse();

@@ -23,8 +23,8 @@ public:
 class SplitButton : public ui::Button
 {
 public:
-	SplitButton(ui::Point position, ui::Point size, std::string text, std::string leftToolTip,
-	            std::string rightToolTip, int splitPosition);
+	SplitButton(ui::Point position, ui::Point size, std::string text, std::string leftToolTip, std::string rightToolTip,
+	            int splitPosition);
 
 	// Deletes the previous action.
 	void SetSplitActionCallback(SplitButtonAction *action);
