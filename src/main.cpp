@@ -50,9 +50,9 @@ bool StartsWith(const std::string &text, const std::string &prefix)
 // kind overrides an earlier one; everything after a save link is ignored.
 Arguments ParseArguments(int argc, char **argv)
 {
-	Arguments arguments = {{"scale", ""},     {"proxy", ""}, {"nohud", "false"}, {"sound", "false"},
-	                       {"kiosk", "false"}, {"scripts", "false"}, {"open", ""}, {"ddir", ""},
-	                       {"qzsave", ""}};
+	Arguments arguments = {{"scale", ""},      {"proxy", ""},      {"nohud", "false"},
+	                       {"sound", "false"}, {"kiosk", "false"}, {"scripts", "false"},
+	                       {"open", ""},       {"ddir", ""},       {"qzsave", ""}};
 	for (int i = 1; i < argc; i++) {
 		const std::string argument = argv[i];
 		const bool hasNext = i + 1 < argc;
@@ -95,11 +95,11 @@ std::string SettleProxy(const std::string &argument)
 void ShowLargeScreenPrompt()
 {
 	const ShellState &shell = Shell();
-	const std::string message =
-	    "Switching to double size mode since your screen was determined to be large enough: " +
-	    std::to_string(shell.desktopWidth) + "x" + std::to_string(shell.desktopHeight) + " detected, " +
-	    std::to_string(2 * WINDOWW) + "x" + std::to_string(2 * WINDOWH) + " required" +
-	    "\nTo undo this, hit Cancel. You can toggle double size mode in settings at any time.";
+	const std::string message = "Switching to double size mode since your screen was determined to be large enough: " +
+	                            std::to_string(shell.desktopWidth) + "x" + std::to_string(shell.desktopHeight) +
+	                            " detected, " + std::to_string(2 * WINDOWW) + "x" + std::to_string(2 * WINDOWH) +
+	                            " required" +
+	                            "\nTo undo this, hit Cancel. You can toggle double size mode in settings at any time.";
 	if (!ConfirmPrompt::Blocking("Large screen detected", message, "Confirm")) {
 		Client::Ref().SetPref("Scale", 1);
 		ui::WindowManager::Instance().Scale = 1;

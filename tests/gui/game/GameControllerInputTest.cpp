@@ -21,9 +21,9 @@ TEST_F(InputTest, BrushSizeStepsPerAxis)
 		ui::Point to;
 	};
 	const Case cases[] = {
-	    {{12, 3}, 1, true, false, false, {14, 4}},    {{0, 0}, -1, true, false, false, {0, 0}},
+	    {{12, 3}, 1, true, false, false, {14, 4}},       {{0, 0}, -1, true, false, false, {0, 0}},
 	    {{198, 198}, 5, true, false, false, {200, 200}}, {{10, 10}, 1, false, true, false, {11, 10}},
-	    {{10, 10}, 1, false, false, true, {10, 11}},  {{10, 10}, 1, false, true, true, {10, 10}},
+	    {{10, 10}, 1, false, false, true, {10, 11}},     {{10, 10}, 1, false, true, true, {10, 10}},
 	};
 	for (const Case &c : cases) {
 		Model().GetBrush()->SetRadius(c.from);
