@@ -116,7 +116,8 @@ void GameController::LoadRenderPreset(int preset)
 void GameController::AdjustGridSize(int step)
 {
 	Renderer *renderer = model->GetRenderer();
-	renderer->gridSize = step >= 1 ? (renderer->gridSize + 1) % gridSteps : (renderer->gridSize + gridSteps - 1) % gridSteps;
+	renderer->gridSize =
+	    step >= 1 ? (renderer->gridSize + 1) % gridSteps : (renderer->gridSize + gridSteps - 1) % gridSteps;
 }
 
 void GameController::SetHudEnable(bool enabled)

@@ -153,8 +153,8 @@ void GameController::OpenLocalFile(const std::string &path)
 		return;
 	}
 	auto file = std::make_unique<SaveFile>(path);
-	file->SetDisplayName(path.substr(savesDirectory.size() + 1, path.size() - savesDirectory.size() - 1 -
-	                                                                   saveExtension.size()));
+	file->SetDisplayName(
+	    path.substr(savesDirectory.size() + 1, path.size() - savesDirectory.size() - 1 - saveExtension.size()));
 	try {
 		file->SetGameSave(std::make_unique<GameSave>(std::move(bytes)));
 	} catch (const ParseException &error) {
@@ -220,21 +220,21 @@ void GameController::OpenLocalSaveWindow(bool asCurrent)
 	// Until the save dialogue exists, the name is asked for here and the file written the
 	// way the dialogue writes it.
 	std::shared_ptr<SaveFile> pending(file.release());
-	new TextPrompt("Save to a local file", "The name of the save in the " + savesDirectory + " folder:",
-	               pending->GetDisplayName(), "Save name", false, new PromptAnswer([this, pending](std::string name) {
-		               if (!IsPlainFileName(name)) {
-			               new ErrorMessage("Error", "Unable to write save file.");
-			               return;
-		               }
-		               pending->SetFileName(LocalSavePath(name));
-		               pending->SetDisplayName(name);
-		               if (Client::FileExists(pending->GetName()))
-			               new ConfirmPrompt("A save with that name already exists",
-			                                 "Overwrite " + pending->GetName() + "?", "Overwrite",
-			                                 new ConfirmAnswer([this, pending] { WriteLocalSave(*pending); }));
-		               else
-			               WriteLocalSave(*pending);
-	               }));
+	new TextPrompt(
+	    "Save to a local file", "The name of the save in the " + savesDirectory + " folder:", pending->GetDisplayName(),
+	    "Save name", false, new PromptAnswer([this, pending](std::string name) {
+		    if (!IsPlainFileName(name)) {
+			    new ErrorMessage("Error", "Unable to write save file.");
+			    return;
+		    }
+		    pending->SetFileName(LocalSavePath(name));
+		    pending->SetDisplayName(name);
+		    if (Client::FileExists(pending->GetName()))
+			    new ConfirmPrompt("A save with that name already exists", "Overwrite " + pending->GetName() + "?",
+			                      "Overwrite", new ConfirmAnswer([this, pending] { WriteLocalSave(*pending); }));
+		    else
+			    WriteLocalSave(*pending);
+	    }));
 }
 
 // What the local save dialogue does once it has its name.

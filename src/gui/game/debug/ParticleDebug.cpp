@@ -50,8 +50,8 @@ bool ParticleDebug::ChooseLastSlot(Mode mode, int x, int y, int &last, std::stri
 {
 	const int first = sim->debugStepSlot;
 	if (mode == NextParticle) {
-		const Particle *end = sim->parts + std::min(sim->lastActiveIndex + 1, NPART);
-		if (std::none_of(sim->parts, end, [](const Particle &part) { return part.type != 0; }))
+		const Particle *begin = sim->parts, *end = begin + std::min(sim->lastActiveIndex + 1, NPART);
+		if (std::none_of(begin, end, [](const Particle &part) { return part.type != 0; }))
 			return false;
 		last = first;
 		while (last < NPART && !sim->parts[last].type)
