@@ -104,7 +104,7 @@ TEST(GameViewHudTest, DebugModeAddsWhatTheParticleHolds)
 	         Case{photon, "PHOT/1073741823 (1073741823)", ", Temp: 22.00 C, Life: 5, Tmp: 2, Pressure: 0.00"},
 	         Case{filter, "FILT (unknown mode)", ", Temp: 22.00 C, Life: 0, Tmp: 12, Pressure: 0.00"},
 	         Case{knownFilter, "FILT (old QRTZ scattering)", ", Temp: 22.00 C, Life: 0, Tmp: 9, Pressure: 0.00"},
-	         Case{ray, "CRAY/" + std::to_string(ray.sample.particle.ctype) + " (SPRK/3)",
+	         Case{ray, "CRAY/" + std::to_string(ray.particle.ctype) + " (SPRK/3)",
 	              ", Temp: 22.00 C, Life: 0, Tmp: 0, Tmp2: 4, Pressure: 0.00"},
 	         Case{refrigerant, "RFRG ()", ", Temp: 22.00 C, Life: 0, Pressure: 0.00"},
 	         Case{dust, "DUST/2 (WATR)", ", Temp: 22.00 C, Life: 0, Tmp: 0, Pressure: 0.00"},

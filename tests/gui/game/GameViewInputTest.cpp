@@ -79,11 +79,8 @@ TEST_F(InputTest, LineSnappingFollowsTheNearestOfFourDirections)
 	{
 		ui::Point p2, snapped;
 	};
-	for (auto [p2, snapped] : {Case{{300, 140}, {300, 100}},
-	                           Case{{110, 300}, {100, 300}},
-	                           Case{{110, 90}, {110, 90}},
-	                           Case{{140, 120}, {130, 130}},
-	                           Case{{60, 130}, {65, 135}}}) {
+	for (auto [p2, snapped] : {Case{{300, 140}, {300, 100}}, Case{{110, 300}, {100, 300}}, Case{{110, 90}, {110, 90}},
+	                           Case{{140, 120}, {130, 130}}, Case{{60, 130}, {65, 135}}}) {
 		EXPECT_EQ(GameView::LineSnapCoords(p1, p2), snapped) << p2.X << "," << p2.Y;
 	}
 	// A rectangle snaps to a square on a diagonal: (dx + dy) / 2 = 35.
@@ -210,8 +207,8 @@ TEST_F(InputTest, APastedClipFollowsTheMouseAndLandsWhereReleased)
 	Move(420, 320);
 	Click(420, 320);
 	EXPECT_EQ(view->GetSelectMode(), GameView::SelectNone);
-	EXPECT_EQ(TypeAt(420, 320), PT_DUST) << "centred on the mouse";
-	EXPECT_EQ(TypeAt(600, 500), 0);
+	EXPECT_EQ(TypeOfParticleAt(420, 320), PT_DUST) << "centred on the mouse";
+	EXPECT_EQ(TypeOfParticleAt(600, 500), 0);
 
 	// A release over the bottom bar ends placing without placing.
 	sim->Clear();
@@ -253,7 +250,7 @@ TEST_F(InputTest, CtrlZUndoesAndCtrlYRedoesButNotDuringAStroke)
 	EXPECT_EQ(TypeAt(700, 700), PT_DUST);
 
 	Press(710, 710);
-	Key('z', false, true);
+	KeyDown('z', false, true);
 	EXPECT_TRUE(model->GetZoomEnabled()) << "during a stroke ctrl+z shows the zoom scope";
 	EXPECT_EQ(TypeAt(710, 710), PT_DUST);
 }

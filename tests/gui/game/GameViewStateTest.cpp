@@ -108,7 +108,8 @@ TEST_F(StateTest, AnOnlineSaveShowsItsNameVotesAndTagsForTheSignedInUser)
 	EXPECT_EQ(TagsButton().ButtonText, "lava rock");
 	EXPECT_EQ(view->GetIntroTicks(), 50) << "an open save cuts the intro short";
 
-	SaveInfo theirs(13, 0, 0, 3, 1, 1, "someone", "Bridge");
+	SaveInfo theirs(13, 0, 0, 3, 1, "someone", "Bridge");
+	theirs.SetVote(1);
 	model->SetSave(&theirs);
 	EXPECT_FALSE(SaveButton().GetShowSplit());
 	EXPECT_EQ(SaveButton().GetRightToolTip(), "Upload a new simulation. Hold Ctrl to save offline.");
@@ -152,6 +153,7 @@ TEST_F(StateTest, NotificationsStackUpwardsAndClosingOneRebuildsTheStack)
 	// The close button of the first one, whose click deletes the button running it.
 	const std::string close(1, char(0xAA));
 	ASSERT_EQ(ButtonsWithText(close).size(), 3u);
+	Frame();
 	Click(1580 + 7, 877 + 7);
 	Frame();
 	EXPECT_TRUE(ButtonsWithText("First").empty());
@@ -235,7 +237,7 @@ TEST_F(StateTest, EscapeAsksBeforeQuitting)
 
 TEST_F(StateTest, TheIntroFadesOnAnyKeyAndF1BringsItBack)
 {
-	EXPECT_EQ(view->GetIntroTicks(), 2048);
+	EXPECT_EQ(view->GetIntroTicks(), 2047) << "one frame has gone by";
 	Key('j'); // a key without a binding
 	EXPECT_EQ(view->GetIntroTicks(), 50);
 	Key(KeyF1);
@@ -243,7 +245,7 @@ TEST_F(StateTest, TheIntroFadesOnAnyKeyAndF1BringsItBack)
 	Key(KeyF1);
 	EXPECT_EQ(view->GetIntroTicks(), 8047);
 	EXPECT_NE(GameView::IntroText().find("Ctrl+Z will act as Undo."), std::string::npos);
-	EXPECT_EQ(GameView::IntroText().find("Contributors: "),
-	          GameView::IntroText().rfind("Contributors: ")) << "credits once";
+	EXPECT_EQ(GameView::IntroText().find("Contributors: "), GameView::IntroText().rfind("Contributors: "))
+	    << "credits once";
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -38,6 +39,8 @@ protected:
 		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
 		directory = pattern;
 		std::filesystem::current_path(directory);
+		// A player who has run the game before: no offer to install it on the first frame.
+		std::ofstream("quazel.pref") << "{}";
 
 		manager.DrawingCanvas = &canvas;
 		canvas.Clear();
@@ -46,6 +49,8 @@ protected:
 		model = controller->GetModel();
 		sim = model->GetSimulation();
 		manager.ShowWindow(view);
+		// The player sees a frame before doing anything.
+		Frame();
 	}
 
 	void TearDown() override
@@ -101,6 +106,15 @@ protected:
 
 	// ---- What there is to see ----
 	int TypeAt(int x, int y) const { return sim->pmap[y][x] & 0xFF; }
+	// The same from the particles themselves, for what a placed save puts down before
+	// the next frame maps it.
+	int TypeOfParticleAt(int x, int y) const
+	{
+		for (const Particle &particle : sim->parts)
+			if (particle.type && int(particle.x + 0.5f) == x && int(particle.y + 0.5f) == y)
+				return particle.type;
+		return 0;
+	}
 	int CountParticles() const
 	{
 		int count = 0;

@@ -21,7 +21,10 @@ class CountingAction : public ui::ButtonAction
 {
 public:
 	explicit CountingAction(std::vector<int> &states) : states(states) {}
-	void Clicked(ui::Button *sender) override { states.push_back(static_cast<ToolButton *>(sender)->GetSelectionState()); }
+	void Clicked(ui::Button *sender) override
+	{
+		states.push_back(static_cast<ToolButton *>(sender)->GetSelectionState());
+	}
 
 private:
 	std::vector<int> &states;
@@ -111,9 +114,9 @@ TEST_F(ToolButtonTest, TheFrameShowsTheSlotAndTheHoverOnlyWhenUnselected)
 {
 	ToolButton *button = Add();
 	const std::vector<std::pair<int, Pixel>> frames{
-	    {ToolButton::LeftSlot, Rgb(255, 0, 0)},     {ToolButton::RightSlot, Rgb(0, 0, 255)},
-	    {ToolButton::MiddleSlot, Rgb(0, 255, 0)},   {ToolButton::ReplaceSlot, Rgb(0, 255, 255)},
-	    {ToolButton::NotSelected, Rgb(0, 0, 0)},    {7, Rgb(0, 0, 0)},
+	    {ToolButton::LeftSlot, Rgb(255, 0, 0)},   {ToolButton::RightSlot, Rgb(0, 0, 255)},
+	    {ToolButton::MiddleSlot, Rgb(0, 255, 0)}, {ToolButton::ReplaceSlot, Rgb(0, 255, 255)},
+	    {ToolButton::NotSelected, Rgb(0, 0, 0)},  {7, Rgb(0, 0, 0)},
 	};
 	for (auto [state, colour] : frames) {
 		button->SetSelectionState(state);
