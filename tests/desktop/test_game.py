@@ -24,6 +24,7 @@ PASTE_AT = (1100, 200)
 PASTE_BOX = (980, 170, 1220, 230)
 STAMP_AT = (600, 650)
 STAMP_BOX = (480, 620, 720, 680)
+PARKED = (800, 500)
 
 
 def wait_until(condition, what, timeout=10.0):
@@ -70,6 +71,8 @@ class Game:
             subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
             time.sleep(0.03)
         subprocess.run(["xdotool", "mouseup", "1"], check=True)
+        # The brush's outline follows the pointer; it is parked away from what is looked at.
+        self.move(*PARKED)
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
@@ -83,7 +86,7 @@ class Game:
         return len(set(pictures)) == 1
 
     def quit(self):
-        self.move(800, 500)
+        self.move(*PARKED)
         self.key("q")
         wait_until(self.prompt_shown, "the quit question")
         self.key("Return")
@@ -112,12 +115,12 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     game = games()
     # A first run offers to install the game on the desktop; the player declines.
     wait_until(game.prompt_shown, "the installation offer")
-    game.move(800, 500)
+    game.move(*PARKED)
     game.key("Escape")
     wait_until(lambda: not game.prompt_shown(), "the offer to go away")
 
     # Paused, a stroke of dust stays where it was painted.
-    game.move(800, 500)
+    game.move(*PARKED)
     game.key("space")
     x1, y, x2 = STROKE
     game.drag((x1, y), (x2, y))
@@ -125,8 +128,9 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     wait_until(lambda: game.picture_settles(STROKE_BOX), "the paused world to stand still")
     painted = game.grab().crop(STROKE_BOX).tobytes()
 
-    # One step lets the dust fall a little, and then the world stands still again.
-    game.key("f")
+    # Steps let the dust fall a little (one frame from rest moves no pixel), and then the
+    # world stands still again.
+    game.key(*["f"] * 15)
     wait_until(lambda: game.grab().crop(STROKE_BOX).tobytes() != painted, "a single frame to run")
     wait_until(lambda: game.picture_settles(STROKE_BOX), "the world to stay paused after the step")
 
@@ -143,17 +147,18 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     game.key("ctrl+v")
     time.sleep(0.1)
     game.click(*PASTE_AT)
+    game.move(*PARKED)
     wait_until(lambda: game.lit(*PASTE_BOX) > 100, "the pasted copy")
     assert game.lit(*STROKE_BOX) > 100, "copying leaves the original"
 
     # Keep it as a stamp on disk.
-    game.move(800, 500)
+    game.move(*PARKED)
     game.key("s")
     game.drag(STROKE_BOX[:2], STROKE_BOX[2:])
     stamps = tmp_path / "stamps"
     wait_until(lambda: stamps.is_dir() and any(stamps.glob("*.stm")), "the stamp file")
 
-    game.move(800, 500)
+    game.move(*PARKED)
     game.key("p")
     wait_until(lambda: (tmp_path / "screenshot_000000.png").exists(), "the screenshot")
 
@@ -173,5 +178,6 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     game.key("l")
     time.sleep(0.1)
     game.click(*STAMP_AT)
+    game.move(*PARKED)
     wait_until(lambda: game.lit(*STAMP_BOX) > 100, "the stamp placed in the new world")
     assert game.quit() == 0
