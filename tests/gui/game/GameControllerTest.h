@@ -5,6 +5,7 @@
 #include "game/CommandInterface.h"
 #include "game/GameModel.h"
 #include "graphics/Canvas.h"
+#include "save/GameSave.h"
 #include "gui/game/GameController.h"
 #include "gui/interface/WindowManager.h"
 #include "simulation/Simulation.h"
@@ -33,7 +34,7 @@ public:
 // working directory of its own.
 class GameControllerTest : public ::testing::Test
 {
-protected:
+public:
 	static void SetUpTestSuite()
 	{
 		previousDirectory = std::filesystem::current_path();
