@@ -7,7 +7,7 @@
 
 namespace
 {
-using OverlaysTest = GameControllerTest;
+using ControllerOverlaysTest = GameControllerTest;
 constexpr int keyF = 'f';
 
 bool PressF(bool shift, bool ctrl, bool alt)
@@ -16,14 +16,14 @@ bool PressF(bool shift, bool ctrl, bool alt)
 }
 } // namespace
 
-TEST_F(OverlaysTest, TheSlotMapSaysHowFullTheArrayIs)
+TEST_F(ControllerOverlaysTest, TheSlotMapSaysHowFullTheArrayIs)
 {
 	EXPECT_EQ(DebugParts::UsageText(1440), "1440/1440000 (0.10%)");
 	EXPECT_EQ(DebugParts::UsageText(1601), "1601/1440000 (0.11%)");
 	EXPECT_EQ(DebugParts::UsageText(0), "0/1440000 (0.00%)");
 }
 
-TEST_F(OverlaysTest, LineGuidesLabelBothEndsTheWidthAndTheHeight)
+TEST_F(ControllerOverlaysTest, LineGuidesLabelBothEndsTheWidthAndTheHeight)
 {
 	const auto labels = DebugLines::Labels({100, 100}, {300, 50});
 	const auto width = [](const std::string &text) { return Canvas::MeasureTextWidth(text); };
@@ -41,7 +41,7 @@ TEST_F(OverlaysTest, LineGuidesLabelBothEndsTheWidthAndTheHeight)
 	EXPECT_EQ(labels[3].y, 72);
 }
 
-TEST_F(OverlaysTest, TheStepperWalksTheParticlesOneAtATime)
+TEST_F(ControllerOverlaysTest, TheStepperWalksTheParticlesOneAtATime)
 {
 	// Particles in slots 5 and 9 only.
 	for (int i = 0; i < 10; i++)
@@ -72,7 +72,7 @@ TEST_F(OverlaysTest, TheStepperWalksTheParticlesOneAtATime)
 	EXPECT_TRUE(PressF(false, true, false)) << "ctrl+f pauses and goes on";
 }
 
-TEST_F(OverlaysTest, TheStepperDoesNothingInAnEmptyWorldButPause)
+TEST_F(ControllerOverlaysTest, TheStepperDoesNothingInAnEmptyWorldButPause)
 {
 	controller->overlayMask = 0x8;
 	const std::size_t logged = Model().GetLog().size();
@@ -82,7 +82,7 @@ TEST_F(OverlaysTest, TheStepperDoesNothingInAnEmptyWorldButPause)
 	EXPECT_EQ(Sim().debugStepSlot, 0);
 }
 
-TEST_F(OverlaysTest, WithItsBitOffTheStepperLetsFPass)
+TEST_F(ControllerOverlaysTest, WithItsBitOffTheStepperLetsFPass)
 {
 	controller->overlayMask = 0x7;
 	controller->SetPaused(false);
@@ -90,7 +90,7 @@ TEST_F(OverlaysTest, WithItsBitOffTheStepperLetsFPass)
 	EXPECT_FALSE(Model().GetPaused());
 }
 
-TEST_F(OverlaysTest, AServerNotificationOpensItsLink)
+TEST_F(ControllerOverlaysTest, AServerNotificationOpensItsLink)
 {
 	controller->NotifyNewNotification(Client::Ref(), {"News", "http://example.invalid/news"});
 	const std::vector<Notification *> notifications = Model().GetNotifications();
