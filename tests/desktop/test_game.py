@@ -4,6 +4,7 @@ screenshot and quits; started again there, it finds its preferences and the stam
 did is read from the screen and from the files it leaves behind."""
 import json
 import os
+import signal
 import subprocess
 import time
 
@@ -181,3 +182,11 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     game.move(*PARKED)
     wait_until(lambda: game.lit(*STAMP_BOX) > 100, "the stamp placed in the new world")
     assert game.quit() == 0
+
+
+def test_quitting_under_a_dialogue_ends_cleanly_and_keeps_the_preferences(games, tmp_path):
+    game = games()
+    wait_until(game.prompt_shown, "the installation offer")
+    game.process.send_signal(signal.SIGTERM)
+    assert game.process.wait(timeout=20) == 0
+    assert json.loads((tmp_path / "quazel.pref").read_text())
