@@ -114,6 +114,7 @@ private:
 	};
 
 	void EnsureRunning();
+	bool IsAttachedLocked(int listenerID, const RequestListener *listener) const;
 	void WorkerLoop();
 	void ProcessActive();
 	void ReportFailure(const Request &request);
