@@ -86,8 +86,8 @@ void StandInService::Answer(const std::vector<Reply> &replies)
 		}
 		entry["body_hex"] = hex;
 		entry["chunked"] = reply.chunked;
-		if (reply.noBody)
-			entry["no_body"] = true;
+		entry["no_body"] = reply.noBody;
+		entry["delay"] = reply.delaySeconds;
 		list.append(entry);
 	}
 	const std::filesystem::path directory(state);

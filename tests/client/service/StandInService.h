@@ -25,6 +25,7 @@ public:
 		std::string body;
 		bool chunked = false;
 		bool noBody = false; // neither a length nor a body
+		double delaySeconds = 0;
 	};
 	// Replaces the canned replies and forgets the requests received so far.
 	void Answer(const std::vector<Reply> &replies);

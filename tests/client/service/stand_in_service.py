@@ -8,7 +8,8 @@ mirrored here. The tests talk to it through files in its state directory:
   port            written once the server listens: the port number
   replies.json    read on every request: a list of canned replies, each
                   {"path": "/Browse.json", "status": 200, "body": "...",
-                   "body_hex": "...", "chunked": false, "close_early": false}
+                   "body_hex": "...", "chunked": false, "no_body": false,
+                   "delay": 0.0}
                   matched on the request's path without its query; the last match
                   wins, and a path without one gets 404 "Not Found"
   requests.jsonl  one line a request, appended as it arrives: method, target, path,
@@ -23,6 +24,7 @@ import http.server
 import json
 import os
 import threading
+import time
 import urllib.parse
 
 
@@ -45,14 +47,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         path = urllib.parse.urlsplit(self.path).path
         self.record(path, body)
         reply = self.canned(path)
+        time.sleep(reply.get("delay", 0.0))
         data = bytes.fromhex(reply["body_hex"]) if "body_hex" in reply else reply.get("body", "").encode()
         self.send_response(reply.get("status", 200))
         self.send_header("Content-Type", "text/plain")
         if reply.get("chunked"):
             self.send_header("Transfer-Encoding", "chunked")
-        elif reply.get("close_early"):
-            self.send_header("Content-Length", str(len(data) + 100))
-        elif "no_body" not in reply:
+        elif not reply.get("no_body"):
             self.send_header("Content-Length", str(len(data)))
         self.send_header("Connection", "close")
         self.end_headers()
@@ -61,7 +62,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 piece = data[start:start + 7]
                 self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
             self.wfile.write(b"0\r\n\r\n")
-        elif "no_body" not in reply:
+        elif not reply.get("no_body"):
             self.wfile.write(data)
         self.wfile.flush()
         self.close_connection = True
