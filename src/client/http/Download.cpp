@@ -13,10 +13,13 @@ Download::Download(std::string uri, bool keepAlive, DownloadManager &manager)
 	manager.AddDownload(this);
 }
 
+// Nobody waits for the reply any more, so the request ends without another poll.
 Download::~Download()
 {
-	if (connection && (keepAlive || canceled))
+	if (connection && (keepAlive || canceled)) {
+		http_request_abort(*connection);
 		http_request_close(std::move(connection));
+	}
 }
 
 void Download::SetAuthHeaders(const std::string &userID, const std::string &sessionID)
