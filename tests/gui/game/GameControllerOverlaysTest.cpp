@@ -1,6 +1,8 @@
 #include "GameControllerTest.h"
 
+#include "client/UpdateInfo.h"
 #include "game/Notification.h"
+#include "gui/game/GameControllerUpdateText.h"
 #include "gui/game/debug/DebugLines.h"
 #include "gui/game/debug/DebugParts.h"
 #include "gui/game/debug/ParticleDebug.h"
@@ -88,6 +90,24 @@ TEST_F(ControllerOverlaysTest, WithItsBitOffTheStepperLetsFPass)
 	controller->SetPaused(false);
 	controller->KeyPress(keyF, keyF, false, false, true);
 	EXPECT_FALSE(Model().GetPaused());
+}
+
+TEST_F(ControllerOverlaysTest, UpdateOffersNameTheirVersion)
+{
+	UpdateInfo beta;
+	beta.Type = UpdateInfo::Beta;
+	beta.Major = 93;
+	beta.Minor = 0;
+	beta.Build = 340;
+	EXPECT_EQ(UpdateVersionText(beta), "93 0 Beta, Build 340");
+	EXPECT_EQ(UpdateConfirmationText(beta).find("Changelog"), std::string::npos);
+	UpdateInfo snapshot(42, "file", "Faster fire", UpdateInfo::Snapshot);
+	EXPECT_EQ(UpdateVersionText(snapshot), "Snapshot 42");
+	const std::string question = UpdateConfirmationText(snapshot);
+	EXPECT_NE(question.find("Current version:\n Snapshot 1\nNew version:\n Snapshot 42"), std::string::npos);
+	EXPECT_NE(question.find("\n\nChangelog:\nFaster fire"), std::string::npos);
+	EXPECT_EQ(UpdateOfferText(UpdateInfo::Stable), "A new version is available - click here to update");
+	EXPECT_EQ(UpdateOfferText(7), "");
 }
 
 TEST_F(ControllerOverlaysTest, AServerNotificationOpensItsLink)
