@@ -4,6 +4,7 @@
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "game/BitmapBrush.h"
+#include "game/BorrowedList.h"
 #include "game/DecorationTool.h"
 #include "game/EllipseBrush.h"
 #include "game/Favorite.h"
@@ -276,10 +277,7 @@ Brush *GameModel::GetBrush() const
 
 std::vector<Brush *> GameModel::GetBrushList() const
 {
-	std::vector<Brush *> brushes;
-	for (auto &brush : brushList)
-		brushes.push_back(brush.get());
-	return brushes;
+	return BorrowedList(brushList);
 }
 
 // A negative index wraps as its 64-bit two's complement does: -1 is the last brush only
@@ -477,10 +475,7 @@ void GameModel::RemoveNotification(Notification *notification)
 
 std::vector<Notification *> GameModel::GetNotifications() const
 {
-	std::vector<Notification *> list;
-	for (auto &notification : notifications)
-		list.push_back(notification.get());
-	return list;
+	return BorrowedList(notifications);
 }
 
 void GameModel::SetUser(const User &user)

@@ -1,4 +1,5 @@
 #include "client/Client.h"
+#include "game/BorrowedList.h"
 #include "game/DecorationTool.h"
 #include "game/ElementTool.h"
 #include "game/Favorite.h"
@@ -220,26 +221,17 @@ void GameModel::BuildQuickOptionMenu(std::function<void()> showConsole)
 
 std::vector<Menu *> GameModel::GetMenuList() const
 {
-	std::vector<Menu *> menus;
-	for (auto &menu : menuList)
-		menus.push_back(menu.get());
-	return menus;
+	return BorrowedList(menuList);
 }
 
 std::vector<Tool *> GameModel::GetUnlistedTools() const
 {
-	std::vector<Tool *> tools;
-	for (auto &tool : unlistedTools)
-		tools.push_back(tool.get());
-	return tools;
+	return BorrowedList(unlistedTools);
 }
 
 std::vector<QuickOption *> GameModel::GetQuickOptions() const
 {
-	std::vector<QuickOption *> options;
-	for (auto &option : quickOptions)
-		options.push_back(option.get());
-	return options;
+	return BorrowedList(quickOptions);
 }
 
 void GameModel::SetActiveMenu(int menu)

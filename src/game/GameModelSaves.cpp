@@ -31,18 +31,23 @@ void DecodeOrThrow(GameSave *data)
 		throw GameModelException(exception.what());
 	}
 }
+// The held record becomes a copy of the given one (or stays, when it is the one given),
+// its save decoded first.
+template<class Record> void TakeRecord(const Record *given, std::unique_ptr<Record> &held)
+{
+	if (given == held.get()) {
+		DecodeOrThrow(held ? held->GetGameSave() : nullptr);
+		return;
+	}
+	auto copy = given ? std::make_unique<Record>(*given) : nullptr;
+	DecodeOrThrow(copy ? copy->GetGameSave() : nullptr);
+	held = std::move(copy);
+}
 } // namespace
 
 void GameModel::SetSave(const SaveInfo *save)
 {
-	std::unique_ptr<SaveInfo> replacement;
-	if (save != currentSave.get() && save)
-		replacement = std::make_unique<SaveInfo>(*save);
-	SaveInfo *opened = save == currentSave.get() ? currentSave.get() : replacement.get();
-	DecodeOrThrow(opened ? opened->GetGameSave() : nullptr);
-
-	if (save != currentSave.get())
-		currentSave = std::move(replacement);
+	TakeRecord(save, currentSave);
 	currentFile.reset();
 	if (currentSave && currentSave->GetGameSave()) {
 		GameSave &data = *currentSave->GetGameSave();
@@ -61,14 +66,7 @@ void GameModel::SetSave(const SaveInfo *save)
 
 void GameModel::SetSaveFile(const SaveFile *file)
 {
-	std::unique_ptr<SaveFile> replacement;
-	if (file != currentFile.get() && file)
-		replacement = std::make_unique<SaveFile>(*file);
-	SaveFile *opened = file == currentFile.get() ? currentFile.get() : replacement.get();
-	DecodeOrThrow(opened ? opened->GetGameSave() : nullptr);
-
-	if (file != currentFile.get())
-		currentFile = std::move(replacement);
+	TakeRecord(file, currentFile);
 	currentSave.reset();
 	if (currentFile && currentFile->GetGameSave()) {
 		GameSave &data = *currentFile->GetGameSave();
