@@ -5,11 +5,11 @@
 
 namespace
 {
-using InputTest = GameViewTest;
+using ViewInputTest = GameViewTest;
 
 // Slot 0 starts with dust, slot 1 with the eraser and slot 2 with the sample tool.
 
-TEST_F(InputTest, AFreehandStrokePaintsAlongThePathAndTheHeldMouseKeepsPainting)
+TEST_F(ViewInputTest, AFreehandStrokePaintsAlongThePathAndTheHeldMouseKeepsPainting)
 {
 	model->SetPaused(true);
 	Press(100, 100);
@@ -29,7 +29,7 @@ TEST_F(InputTest, AFreehandStrokePaintsAlongThePathAndTheHeldMouseKeepsPainting)
 	EXPECT_FALSE(view->IsMouseDown());
 }
 
-TEST_F(InputTest, TheRightButtonDrawsWithItsOwnSlot)
+TEST_F(ViewInputTest, TheRightButtonDrawsWithItsOwnSlot)
 {
 	Click(300, 300);
 	ASSERT_EQ(TypeAt(300, 300), PT_DUST);
@@ -37,7 +37,7 @@ TEST_F(InputTest, TheRightButtonDrawsWithItsOwnSlot)
 	EXPECT_EQ(TypeAt(300, 300), 0) << "slot 1 holds the eraser";
 }
 
-TEST_F(InputTest, PressesOutsideTheWorldDrawNothing)
+TEST_F(ViewInputTest, PressesOutsideTheWorldDrawNothing)
 {
 	for (auto [x, y] : {std::pair{1605, 100}, {100, 905}, {-3, 100}}) {
 		Press(x, y);
@@ -47,7 +47,7 @@ TEST_F(InputTest, PressesOutsideTheWorldDrawNothing)
 	EXPECT_EQ(CountParticles(), 0);
 }
 
-TEST_F(InputTest, ShiftDrawsAStraightLineThatAltSnapsToTheNearestDirection)
+TEST_F(ViewInputTest, ShiftDrawsAStraightLineThatAltSnapsToTheNearestDirection)
 {
 	for (bool snap : {false, true}) {
 		sim->Clear();
@@ -72,7 +72,7 @@ TEST_F(InputTest, ShiftDrawsAStraightLineThatAltSnapsToTheNearestDirection)
 	}
 }
 
-TEST_F(InputTest, LineSnappingFollowsTheNearestOfFourDirections)
+TEST_F(ViewInputTest, LineSnappingFollowsTheNearestOfFourDirections)
 {
 	const ui::Point p1{100, 100};
 	struct Case
@@ -87,7 +87,7 @@ TEST_F(InputTest, LineSnappingFollowsTheNearestOfFourDirections)
 	EXPECT_EQ(GameView::RectSnapCoords({0, 0}, {50, 20}), (ui::Point{35, 35}));
 }
 
-TEST_F(InputTest, CtrlDragFillsARectangle)
+TEST_F(ViewInputTest, CtrlDragFillsARectangle)
 {
 	KeyDown(KeyCtrl, false, true);
 	Drag({50, 50}, {60, 58});
@@ -99,7 +99,7 @@ TEST_F(InputTest, CtrlDragFillsARectangle)
 	EXPECT_EQ(TypeAt(50, 59), 0);
 }
 
-TEST_F(InputTest, CtrlShiftFloodFillsUnlessTheToolIsASimulationTool)
+TEST_F(ViewInputTest, CtrlShiftFloodFillsUnlessTheToolIsASimulationTool)
 {
 	KeyDown(KeyCtrl, false, true);
 	KeyDown(KeyShift, true, true);
@@ -115,7 +115,7 @@ TEST_F(InputTest, CtrlShiftFloodFillsUnlessTheToolIsASimulationTool)
 	KeyUp(KeyCtrl);
 }
 
-TEST_F(InputTest, ModifiersSetTheStrengthAtOnceButKeepTheStrokesMode)
+TEST_F(ViewInputTest, ModifiersSetTheStrengthAtOnceButKeepTheStrokesMode)
 {
 	EXPECT_FLOAT_EQ(model->GetToolStrength(), 1.0f);
 	Press(400, 400);
@@ -133,7 +133,7 @@ TEST_F(InputTest, ModifiersSetTheStrengthAtOnceButKeepTheStrokesMode)
 	EXPECT_EQ(view->GetDrawMode(), GameView::DrawPointsMode);
 }
 
-TEST_F(InputTest, AltClickSamplesWithTheMiddleSlotButCtrlAltKeepsTheButton)
+TEST_F(ViewInputTest, AltClickSamplesWithTheMiddleSlotButCtrlAltKeepsTheButton)
 {
 	sim->CreateParticle(-1, 500, 500, PT_WATR, 0);
 	KeyDown(KeyAlt, false, false, true);
@@ -153,7 +153,7 @@ TEST_F(InputTest, AltClickSamplesWithTheMiddleSlotButCtrlAltKeepsTheButton)
 	EXPECT_EQ(TypeAt(600, 600), PT_DUST);
 }
 
-TEST_F(InputTest, TheWheelResizesTheBrushOnTheAxesTheModifiersPick)
+TEST_F(ViewInputTest, TheWheelResizesTheBrushOnTheAxesTheModifiersPick)
 {
 	Brush &brush = *model->GetBrush();
 	brush.SetRadius({10, 10});
@@ -170,7 +170,7 @@ TEST_F(InputTest, TheWheelResizesTheBrushOnTheAxesTheModifiersPick)
 	EXPECT_EQ(brush.GetRadius(), (ui::Point{11, 15})) << "ctrl: y only";
 }
 
-TEST_F(InputTest, ACopySelectionTakesTheDraggedAreaAndARightClickCancelsIt)
+TEST_F(ViewInputTest, ACopySelectionTakesTheDraggedAreaAndARightClickCancelsIt)
 {
 	KeyDown(KeyCtrl, false, true);
 	Drag({50, 50}, {80, 80});
@@ -192,7 +192,7 @@ TEST_F(InputTest, ACopySelectionTakesTheDraggedAreaAndARightClickCancelsIt)
 	EXPECT_EQ(TypeAt(60, 60), 0) << "a copy leaves the world alone";
 }
 
-TEST_F(InputTest, APastedClipFollowsTheMouseAndLandsWhereReleased)
+TEST_F(ViewInputTest, APastedClipFollowsTheMouseAndLandsWhereReleased)
 {
 	KeyDown(KeyCtrl, false, true);
 	Drag({40, 40}, {47, 47});
@@ -219,7 +219,7 @@ TEST_F(InputTest, APastedClipFollowsTheMouseAndLandsWhereReleased)
 	EXPECT_EQ(CountParticles(), 0);
 }
 
-TEST_F(InputTest, ZIsAZoomScopeThatAClickFixesInPlace)
+TEST_F(ViewInputTest, ZIsAZoomScopeThatAClickFixesInPlace)
 {
 	KeyDown('z');
 	EXPECT_TRUE(model->GetZoomEnabled());
@@ -240,7 +240,7 @@ TEST_F(InputTest, ZIsAZoomScopeThatAClickFixesInPlace)
 	EXPECT_FALSE(model->GetZoomEnabled());
 }
 
-TEST_F(InputTest, CtrlZUndoesAndCtrlYRedoesButNotDuringAStroke)
+TEST_F(ViewInputTest, CtrlZUndoesAndCtrlYRedoesButNotDuringAStroke)
 {
 	Click(700, 700);
 	ASSERT_EQ(TypeAt(700, 700), PT_DUST);
@@ -255,7 +255,7 @@ TEST_F(InputTest, CtrlZUndoesAndCtrlYRedoesButNotDuringAStroke)
 	EXPECT_EQ(TypeAt(710, 710), PT_DUST);
 }
 
-TEST_F(InputTest, LosingTheFocusEndsTheStrokeAndLetsGoOfTheModifiers)
+TEST_F(ViewInputTest, LosingTheFocusEndsTheStrokeAndLetsGoOfTheModifiers)
 {
 	KeyDown(KeyShift, true);
 	Press(100, 100);

@@ -15,7 +15,7 @@ constexpr int KeyReturn = 13;
 constexpr int KeyEscape = 27;
 constexpr int KeyF1 = 282;
 
-class StateTest : public GameViewTest
+class ViewStateTest : public GameViewTest
 {
 protected:
 	// The window's button at that position, or null.
@@ -57,7 +57,7 @@ protected:
 	}
 };
 
-TEST_F(StateTest, WithNothingOpenTheSaveButtonOffersTheHardDrive)
+TEST_F(ViewStateTest, WithNothingOpenTheSaveButtonOffersTheHardDrive)
 {
 	SplitButton &save = SaveButton();
 	EXPECT_EQ(save.ButtonText, "[untitled simulation]");
@@ -74,7 +74,7 @@ TEST_F(StateTest, WithNothingOpenTheSaveButtonOffersTheHardDrive)
 	EXPECT_FALSE(LoginButton().GetShowSplit());
 }
 
-TEST_F(StateTest, TheSaveTipsFollowTheUserTheCtrlKeyAndTheSplit)
+TEST_F(ViewStateTest, TheSaveTipsFollowTheUserTheCtrlKeyAndTheSplit)
 {
 	using Tips = std::pair<std::string, std::string>;
 	EXPECT_EQ(GameView::SaveButtonTips(true, true, false),
@@ -88,7 +88,7 @@ TEST_F(StateTest, TheSaveTipsFollowTheUserTheCtrlKeyAndTheSplit)
 	                "Save the simulation to your hard drive. Login to save online."}));
 }
 
-TEST_F(StateTest, AnOnlineSaveShowsItsNameVotesAndTagsForTheSignedInUser)
+TEST_F(ViewStateTest, AnOnlineSaveShowsItsNameVotesAndTagsForTheSignedInUser)
 {
 	SignIn(7, "author");
 	EXPECT_EQ(LoginButton().ButtonText, "author");
@@ -120,7 +120,7 @@ TEST_F(StateTest, AnOnlineSaveShowsItsNameVotesAndTagsForTheSignedInUser)
 	EXPECT_EQ(TagsButton().ButtonText, "[no tags set]");
 }
 
-TEST_F(StateTest, SignedOutTheVoteButtonsAreGreyAndDisabled)
+TEST_F(ViewStateTest, SignedOutTheVoteButtonsAreGreyAndDisabled)
 {
 	SaveInfo save(14, 0, 0, 0, 0, "someone", "Tower");
 	model->SetSave(&save);
@@ -129,7 +129,7 @@ TEST_F(StateTest, SignedOutTheVoteButtonsAreGreyAndDisabled)
 	EXPECT_EQ(DownVoteButton().Appearance.BorderDisabled, (ui::Colour{100, 100, 100, 255}));
 }
 
-TEST_F(StateTest, HoldingCtrlGivesTheBarItsOfflineLook)
+TEST_F(ViewStateTest, HoldingCtrlGivesTheBarItsOfflineLook)
 {
 	KeyDown(KeyCtrl, false, true);
 	EXPECT_EQ(SaveButton().Appearance.BackgroundInactive, (ui::Colour{255, 255, 255, 255}));
@@ -141,7 +141,7 @@ TEST_F(StateTest, HoldingCtrlGivesTheBarItsOfflineLook)
 	EXPECT_EQ(OpenButton().GetToolTip(), "Find & open a simulation. Hold Ctrl to load offline saves.");
 }
 
-TEST_F(StateTest, NotificationsStackUpwardsAndClosingOneRebuildsTheStack)
+TEST_F(ViewStateTest, NotificationsStackUpwardsAndClosingOneRebuildsTheStack)
 {
 	for (const char *message : {"First", "Second", "Third"})
 		model->AddNotification(std::make_unique<Notification>(message));
@@ -162,7 +162,7 @@ TEST_F(StateTest, NotificationsStackUpwardsAndClosingOneRebuildsTheStack)
 	EXPECT_EQ(ButtonsWithText(close).size(), 2u);
 }
 
-TEST_F(StateTest, ToolTipsSitByTheWorldsEdgeAndBottomBarTipsAboveTheBar)
+TEST_F(ViewStateTest, ToolTipsSitByTheWorldsEdgeAndBottomBarTipsAboveTheBar)
 {
 	const int width = Canvas::MeasureTextWidth("Tip");
 	view->ShowToolTip({1601, 100}, "Tip");
@@ -179,7 +179,7 @@ TEST_F(StateTest, ToolTipsSitByTheWorldsEdgeAndBottomBarTipsAboveTheBar)
 	EXPECT_NE(view->GetButtonTipText().find("create a stamp"), std::string::npos) << "the selection's tip stays";
 }
 
-TEST_F(StateTest, TheLogKeepsTwentyLinesForTwoHundredFrames)
+TEST_F(ViewStateTest, TheLogKeepsTwentyLinesForTwoHundredFrames)
 {
 	for (int i = 0; i < 25; i++)
 		view->NotifyLogChanged(model, "line " + std::to_string(i));
@@ -193,7 +193,7 @@ TEST_F(StateTest, TheLogKeepsTwentyLinesForTwoHundredFrames)
 	EXPECT_TRUE(view->GetLogEntries().empty());
 }
 
-TEST_F(StateTest, ScreenshotsTakeTheNextFreeNumberAndNeverOverwrite)
+TEST_F(ViewStateTest, ScreenshotsTakeTheNextFreeNumberAndNeverOverwrite)
 {
 	std::ofstream("screenshot_000000.png") << "an older shot";
 	Key('p');
@@ -210,7 +210,7 @@ TEST_F(StateTest, ScreenshotsTakeTheNextFreeNumberAndNeverOverwrite)
 	EXPECT_EQ(counter, 8);
 }
 
-TEST_F(StateTest, RecordingStartsOnlyWhenConfirmedAndStopsWithoutAsking)
+TEST_F(ViewStateTest, RecordingStartsOnlyWhenConfirmedAndStopsWithoutAsking)
 {
 	Key('r');
 	ASSERT_NE(manager.GetCurrentWindow(), view) << "a prompt asks first";
@@ -226,7 +226,7 @@ TEST_F(StateTest, RecordingStartsOnlyWhenConfirmedAndStopsWithoutAsking)
 	EXPECT_FALSE(view->IsRecording());
 }
 
-TEST_F(StateTest, EscapeAsksBeforeQuitting)
+TEST_F(ViewStateTest, EscapeAsksBeforeQuitting)
 {
 	Key(KeyEscape);
 	ASSERT_NE(manager.GetCurrentWindow(), view);
@@ -235,7 +235,7 @@ TEST_F(StateTest, EscapeAsksBeforeQuitting)
 	EXPECT_FALSE(manager.Running);
 }
 
-TEST_F(StateTest, TheIntroFadesOnAnyKeyAndF1BringsItBack)
+TEST_F(ViewStateTest, TheIntroFadesOnAnyKeyAndF1BringsItBack)
 {
 	EXPECT_EQ(view->GetIntroTicks(), 2047) << "one frame has gone by";
 	Key('j'); // a key without a binding
