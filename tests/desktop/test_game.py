@@ -2,6 +2,7 @@
 working directory it paints, pauses, steps, undoes, copies, pastes, keeps a stamp, takes a
 screenshot and quits; started again there, it finds its preferences and the stamp. What it
 did is read from the screen and from the files it leaves behind."""
+import fcntl
 import json
 import os
 import signal
@@ -26,6 +27,19 @@ PASTE_BOX = (980, 170, 1220, 230)
 STAMP_AT = (600, 650)
 STAMP_BOX = (480, 620, 720, 680)
 PARKED = (800, 500)
+
+
+@pytest.fixture(scope="module", autouse=True)
+def display_to_ourselves():
+    """The test looks at the whole screen, so no other desktop test may show a window
+    meanwhile; they all take this lock."""
+    if not DISPLAY:
+        yield
+        return
+    path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
+    with open(path, "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
 
 
 def wait_until(condition, what, timeout=10.0):
