@@ -8,10 +8,10 @@
 
 namespace
 {
-const char *const integrationFiles[] = {"quazelbox-save.xml",    "quazelbox-qzb-qzsave.desktop",
-                                        "quazelbox-qzb-open.desktop", "quazelbox-qzb.desktop",
-                                        "quazelbox-save-32.png", "quazelbox-save-16.png",
-                                        "quazelbox.png"};
+const char *const integrationFiles[] = {
+    "quazelbox-save.xml",    "quazelbox-qzb-qzsave.desktop", "quazelbox-qzb-open.desktop",
+    "quazelbox-qzb.desktop", "quazelbox-save-32.png",        "quazelbox-save-16.png",
+    "quazelbox.png"};
 
 // Stand-ins for the desktop's three tools, first on the PATH: each writes its command
 // line to a log, keeps a copy of the file it was handed, and ends with the status that
