@@ -45,7 +45,8 @@ protected:
 	void TearDown() override
 	{
 		setenv("PATH", oldPath.c_str(), 1);
-		std::filesystem::permissions(directory / "work", std::filesystem::perms::owner_all);
+		if (std::filesystem::exists(directory / "work"))
+			std::filesystem::permissions(directory / "work", std::filesystem::perms::owner_all);
 		InDirectory::TearDown();
 	}
 
@@ -163,9 +164,10 @@ TEST_F(DesktopTest, ItCountsAsDoneUnlessEveryToolFailed)
 
 TEST_F(DesktopTest, AWorkingDirectoryThatCannotBeWrittenRunsNothing)
 {
+	// Without write permission, or, where permissions do not bind, with the directory gone.
 	std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 	if (access(".", W_OK) == 0)
-		GTEST_SKIP() << "this user writes anywhere";
+		std::filesystem::remove(directory / "work");
 	Client client;
 	EXPECT_FALSE(client.InstallDesktopIntegration());
 	EXPECT_TRUE(Log().empty());
