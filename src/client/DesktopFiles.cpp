@@ -60,4 +60,3 @@ std::string MenuEntry(const std::string &exec, const std::string &directory)
 	       "Exec=" +
 	       exec + "\nPath=" + directory + "\n";
 }
-

@@ -43,6 +43,7 @@ TEST_F(BrowseTest, ASearchPageAsksForTheQuerySortAndCategoryItWasGiven)
 		ExpectUnsigned(request);
 	}
 	LogIn();
+	service.Answer({{"/Browse.json", 200, "{}"}});
 	int count = 0;
 	client->SearchSaves(0, 20, "", "", "", count);
 	ExpectSignedBy7(OnlyRequest());

@@ -8,10 +8,10 @@
 
 namespace
 {
-const char *const integrationFiles[] = {"quazelbox-save.xml",    "quazelbox-qzb-qzsave.desktop",
-                                        "quazelbox-qzb-open.desktop", "quazelbox-qzb.desktop",
-                                        "quazelbox-save-32.png", "quazelbox-save-16.png",
-                                        "quazelbox.png"};
+const char *const integrationFiles[] = {
+    "quazelbox-save.xml",    "quazelbox-qzb-qzsave.desktop", "quazelbox-qzb-open.desktop",
+    "quazelbox-qzb.desktop", "quazelbox-save-32.png",        "quazelbox-save-16.png",
+    "quazelbox.png"};
 
 // Stand-ins for the desktop's three tools, first on the PATH: each writes its command
 // line to a log, keeps a copy of the file it was handed, and ends with the status that
@@ -45,7 +45,8 @@ protected:
 	void TearDown() override
 	{
 		setenv("PATH", oldPath.c_str(), 1);
-		std::filesystem::permissions(directory / "work", std::filesystem::perms::owner_all);
+		if (std::filesystem::exists(directory / "work"))
+			std::filesystem::permissions(directory / "work", std::filesystem::perms::owner_all);
 		InDirectory::TearDown();
 	}
 
@@ -163,9 +164,10 @@ TEST_F(DesktopTest, ItCountsAsDoneUnlessEveryToolFailed)
 
 TEST_F(DesktopTest, AWorkingDirectoryThatCannotBeWrittenRunsNothing)
 {
+	// Without write permission, or, where permissions do not bind, with the directory gone.
 	std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 	if (access(".", W_OK) == 0)
-		GTEST_SKIP() << "this user writes anywhere";
+		std::filesystem::remove(directory / "work");
 	Client client;
 	EXPECT_FALSE(client.InstallDesktopIntegration());
 	EXPECT_TRUE(Log().empty());

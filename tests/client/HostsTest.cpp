@@ -1,4 +1,5 @@
 #include "ServiceTest.h"
+#include "client/SaveInfo.h"
 
 #include <chrono>
 

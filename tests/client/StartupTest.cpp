@@ -26,8 +26,14 @@ protected:
 	// start-up replies are read. Returns the longest tick.
 	std::chrono::milliseconds StartAndSettle()
 	{
-		client->AddListener(&heard);
 		client->Initialise("");
+		return Settle();
+	}
+
+	// Ticks until both start-up replies are read; the longest tick.
+	std::chrono::milliseconds Settle()
+	{
+		client->AddListener(&heard);
 		std::chrono::milliseconds longest{0};
 		const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
 		while (!client->StartupCheckDone()) {
@@ -98,7 +104,8 @@ TEST_F(StartupTest, TheNewestOfferWinsBySnapshotThenStableThenBeta)
 
 TEST_F(StartupTest, AStableOfferCarriesItsVersion)
 {
-	Answer("{}", R"({"Updates": {"Stable": {"Major": 93, "Minor": 4, "Build": 340, "File": "/f", "Changelog": "Fixes"}}})");
+	Answer("{}",
+	       R"({"Updates": {"Stable": {"Major": 93, "Minor": 4, "Build": 340, "File": "/f", "Changelog": "Fixes"}}})");
 	StartAndSettle();
 	const UpdateInfo info = client->GetUpdateInfo();
 	EXPECT_EQ(info.Major, 93);
@@ -161,7 +168,7 @@ TEST_F(StartupTest, AnExpiredSessionLogsOutOnlyTheUserItWasSentFor)
 	User other(8, "bob");
 	other.SessionID = "fresh";
 	client->SetAuthUser(other);
-	StartAndSettle();
+	Settle();
 	EXPECT_EQ(client->GetAuthUser().UserID, 8);
 }
 

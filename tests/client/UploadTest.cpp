@@ -38,8 +38,9 @@ TEST_F(UploadTest, TheWorldGoesUpWithItsTitleAndComesBackWithItsNewID)
 	EXPECT_EQ(request.parts[2].name, "Data");
 	EXPECT_EQ(request.parts[2].filename, "save.bin");
 	EXPECT_EQ(request.parts[2].data.substr(0, 4), "OZV1");
-	EXPECT_EQ(request.parts[2].data, std::string(reinterpret_cast<const char *>(save.GetGameSave()->EncodeToVector().data()),
-	                                             save.GetGameSave()->EncodeToVector().size()));
+	EXPECT_EQ(request.parts[2].data,
+	          std::string(reinterpret_cast<const char *>(save.GetGameSave()->EncodeToVector().data()),
+	                      save.GetGameSave()->EncodeToVector().size()));
 	EXPECT_EQ(request.parts[3].name, "Publish");
 	EXPECT_EQ(request.parts[3].data, "Private");
 	EXPECT_TRUE(request.parts[0].filename.empty());

@@ -87,7 +87,8 @@ TEST_F(WebApiAccountTest, OnlyTheExactRankNamesRaiseTheUser)
 	                                                          {"\"Moderator\"", User::ElevationNone},
 	                                                          {"null", User::ElevationNone}};
 	for (const auto &[rank, elevation] : cases) {
-		service.Answer({{"/Login.json", 200, std::string(R"({"UserID": 3, "SessionID": "s", "Elevation": )") + rank + "}"}});
+		service.Answer(
+		    {{"/Login.json", 200, std::string(R"({"UserID": 3, "SessionID": "s", "Elevation": )") + rank + "}"}});
 		User user(0, "");
 		ASSERT_EQ(client->Login("bob", "pw", user), Client::OK) << client->GetLastError();
 		EXPECT_EQ(user.UserElevation, elevation) << rank;
@@ -188,15 +189,14 @@ TEST_F(WebApiAccountTest, AProfileUpdateSucceedsOnlyWhenTheServiceSaysStatusOne)
 		std::string body;
 		bool delivered;
 	};
-	for (const Case &test : {Case{R"({"Status": 1})", true}, Case{R"({"Status": 0})", false}, Case{"{}", false},
-	                         Case{"OK", false}}) {
+	for (const Case &test :
+	     {Case{R"({"Status": 1})", true}, Case{R"({"Status": 0})", false}, Case{"{}", false}, Case{"OK", false}}) {
 		service.Answer({{"/Profile.json", 200, test.body}});
 		BrokerCatcher catcher(broker);
 		Run(client->SaveUserInfoAsync(info), catcher);
 		EXPECT_EQ(catcher.ready, test.delivered) << test.body;
 		EXPECT_EQ(catcher.failed, !test.delivered) << test.body;
-		if (test.delivered)
-			EXPECT_TRUE(catcher.result.IsMark());
+		EXPECT_EQ(catcher.result.IsMark(), test.delivered);
 		const Request request = OnlyRequest();
 		EXPECT_EQ(request.method, "POST");
 		EXPECT_EQ(request.target, "/Profile.json");

@@ -1,10 +1,12 @@
 #include "client/service/StandInService.h"
+#include "common/Platform.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
@@ -16,7 +18,13 @@ extern char **environ;
 
 namespace
 {
-const std::filesystem::path script = std::filesystem::path(__FILE__).parent_path() / "stand_in_service.py";
+// The build names sources relative to the build's top folder, the one above the
+// folder of the test programs.
+std::filesystem::path Script()
+{
+	const std::filesystem::path build = std::filesystem::path(Platform::ExecutableName()).parent_path().parent_path();
+	return (build / std::filesystem::path(__FILE__).parent_path() / "stand_in_service.py").lexically_normal();
+}
 
 std::string FromHex(const std::string &hex)
 {
@@ -35,8 +43,19 @@ std::string ReadWhole(const std::filesystem::path &path)
 
 StandInService &StandInService::Get()
 {
-	static StandInService service;
-	return service;
+	// Made once: a service that does not start is not tried again by every test.
+	static std::string failure;
+	static std::unique_ptr<StandInService> service = [] {
+		try {
+			return std::unique_ptr<StandInService>(new StandInService());
+		} catch (const std::exception &error) {
+			failure = error.what();
+			return std::unique_ptr<StandInService>();
+		}
+	}();
+	if (!service)
+		throw std::runtime_error(failure);
+	return *service;
 }
 
 StandInService::StandInService()
@@ -45,7 +64,9 @@ StandInService::StandInService()
 	if (!mkdtemp(pattern.data()))
 		throw std::runtime_error("no directory for the stand-in service");
 	state = pattern;
-	std::string python = "/usr/bin/python3", path = script.string(), flag = "--state";
+	std::string python = "/usr/bin/python3", path = Script().string(), flag = "--state";
+	if (!std::filesystem::exists(path))
+		throw std::runtime_error("the stand-in service is not at " + path);
 	char *argv[] = {python.data(), path.data(), flag.data(), state.data(), nullptr};
 	if (posix_spawn(&process, argv[0], nullptr, nullptr, argv, environ) != 0)
 		throw std::runtime_error("the stand-in service did not start");
@@ -64,8 +85,13 @@ void StandInService::WaitForPort()
 	const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
 	const std::filesystem::path portFile = std::filesystem::path(state) / "port";
 	while (!std::filesystem::exists(portFile)) {
-		if (std::chrono::steady_clock::now() > deadline)
+		if (waitpid(process, nullptr, WNOHANG) == process)
+			throw std::runtime_error("the stand-in service ended before it listened");
+		if (std::chrono::steady_clock::now() > deadline) {
+			kill(process, SIGTERM);
+			waitpid(process, nullptr, 0);
 			throw std::runtime_error("the stand-in service did not listen");
+		}
 		std::this_thread::sleep_for(std::chrono::milliseconds(20));
 	}
 	host = "127.0.0.1:" + ReadWhole(portFile);
@@ -112,8 +138,8 @@ std::vector<StandInService::Request> StandInService::Received() const
 		for (const Json::Value &header : entry["headers"])
 			request.headers.emplace_back(header[0].asString(), header[1].asString());
 		for (const Json::Value &part : entry["parts"])
-			request.parts.push_back({part["name"].asString(), part["filename"].asString(),
-			                         FromHex(part["data_hex"].asString())});
+			request.parts.push_back(
+			    {part["name"].asString(), part["filename"].asString(), FromHex(part["data_hex"].asString())});
 		requests.push_back(std::move(request));
 	}
 	return requests;
