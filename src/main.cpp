@@ -5,6 +5,7 @@
 // surface and the client go.
 #include "client/Client.h"
 #include "client/SaveFile.h"
+#include "client/SaveInfo.h"
 #include "common/Geometry.h"
 #include "common/Text.h"
 #include "graphics/Canvas.h"
@@ -156,13 +157,20 @@ void DrawLoadingBox()
 		BlitScreen(canvas.Pixels());
 }
 
-void OpenSaveLink(GameController &, const std::string &link)
+void OpenSaveLink(GameController &controller, const std::string &link)
 {
 	DrawLoadingBox();
 	try {
-		SaveLinkID(link);
-		// The online service is reached only once the web layer is part of the game.
-		throw std::runtime_error("Could not load save info");
+		const int id = SaveLinkID(link);
+		Client &client = Client::Ref();
+		std::unique_ptr<SaveInfo> save = client.GetSave(id, 0);
+		if (!save)
+			throw std::runtime_error("Could not load save info");
+		std::vector<unsigned char> bytes = client.GetSaveData(id, 0);
+		if (bytes.empty())
+			throw std::runtime_error("Could not load save\n" + client.GetLastError());
+		save->SetGameSave(std::make_unique<GameSave>(std::move(bytes)));
+		controller.LoadSave(save.get());
 	} catch (const std::exception &error) {
 		new ErrorMessage("Error", error.what());
 	}
@@ -199,8 +207,7 @@ int main(int argc, char **argv)
 		scale = ParseInteger(arguments.at("scale"));
 		client.SetPref("Scale", scale);
 	}
-	SettleProxy(arguments.at("proxy"));
-	client.ReadStamps();
+	client.Initialise(SettleProxy(arguments.at("proxy")));
 	if (scale != 1 && scale != 2)
 		scale = 1;
 
@@ -233,7 +240,8 @@ int main(int argc, char **argv)
 	// Results too small to be normal become zero, as the world's rules expect.
 	_mm_setcsr(_mm_getcsr() | 0x8000);
 
-	SetFrameLoopCallbacks({{}, [] {
+	SetFrameLoopCallbacks({[] { Client::Ref().Tick(); },
+	                       [] {
 		                       if (showLargeScreenPrompt) {
 			                       showLargeScreenPrompt = false;
 			                       ShowLargeScreenPrompt();
@@ -252,7 +260,7 @@ int main(int argc, char **argv)
 	manager.DrawingCanvas = nullptr;
 	canvas.reset();
 	manager.SetHost(nullptr);
-	client.WritePrefs();
+	client.Shutdown();
 	return 0;
 }
 

@@ -2,8 +2,10 @@
 working directory it paints, pauses, steps, undoes, copies, pastes, keeps a stamp, takes a
 screenshot and quits; started again there, it finds its preferences and the stamp. What it
 did is read from the screen and from the files it leaves behind."""
+import fcntl
 import json
 import os
+import signal
 import subprocess
 import time
 
@@ -25,6 +27,19 @@ PASTE_BOX = (980, 170, 1220, 230)
 STAMP_AT = (600, 650)
 STAMP_BOX = (480, 620, 720, 680)
 PARKED = (800, 500)
+
+
+@pytest.fixture(scope="module", autouse=True)
+def display_to_ourselves():
+    """The test looks at the whole screen, so no other desktop test may show a window
+    meanwhile; they all take this lock."""
+    if not DISPLAY:
+        yield
+        return
+    path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
+    with open(path, "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
 
 
 def wait_until(condition, what, timeout=10.0):
@@ -181,3 +196,11 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     game.move(*PARKED)
     wait_until(lambda: game.lit(*STAMP_BOX) > 100, "the stamp placed in the new world")
     assert game.quit() == 0
+
+
+def test_quitting_under_a_dialogue_ends_cleanly_and_keeps_the_preferences(games, tmp_path):
+    game = games()
+    wait_until(game.prompt_shown, "the installation offer")
+    game.process.send_signal(signal.SIGTERM)
+    assert game.process.wait(timeout=20) == 0
+    assert json.loads((tmp_path / "quazel.pref").read_text())

@@ -25,6 +25,15 @@ namespace
 {
 // The world's default ammunition for a stickman whose right button holds no element.
 constexpr int defaultAmmunition = 1;
+
+// Votes go to the online service; a refusal comes back with the service's reason.
+int SendVote(int saveID, int direction, std::string &error)
+{
+	if (Client::Ref().Vote(saveID, direction) == Client::OK)
+		return 0;
+	error = Client::Ref().GetLastError();
+	return 1;
+}
 } // namespace
 
 GameController::GameController(ScriptHostFactory scriptHost) : scriptHostFactory(std::move(scriptHost))
@@ -32,6 +41,7 @@ GameController::GameController(ScriptHostFactory scriptHost) : scriptHostFactory
 	view = new GameView();
 	model = std::make_unique<GameModel>(ui::WindowManager::Instance().DrawingCanvas);
 	model->BuildQuickOptionMenu([this] { ShowConsole(); });
+	model->SetVoteSender(SendVote);
 	view->SetController(this);
 	model->AddObserver(view);
 	view->SetDebugHUD(Client::Ref().GetPrefBool("Renderer.DebugMode", false));

@@ -137,6 +137,7 @@ public:
 	void Vote(int direction);
 
 	// ---- Notifications, update offer and desktop installation ----
+	void NotifyUpdateAvailable(Client &client) override;
 	void NotifyAuthUserChanged(Client &client) override;
 	void NotifyNewNotification(Client &client, std::pair<std::string, std::string> notification) override;
 	void RemoveNotification(Notification *notification);

@@ -4,10 +4,10 @@
 
 namespace
 {
-using CommandsTest = GameControllerTest;
+using ControllerCommandsTest = GameControllerTest;
 } // namespace
 
-TEST_F(CommandsTest, GravityAndAirModesCycleWithTheirTips)
+TEST_F(ControllerCommandsTest, GravityAndAirModesCycleWithTheirTips)
 {
 	const std::vector<std::string> gravityTips = {"Gravity: Off", "Gravity: Radial", "Gravity: Vertical"};
 	for (const std::string &tip : gravityTips) {
@@ -35,7 +35,7 @@ TEST_F(CommandsTest, GravityAndAirModesCycleWithTheirTips)
 	}
 }
 
-TEST_F(CommandsTest, AFrameStepRunsOneFrameAndLeavesTheWorldPaused)
+TEST_F(ControllerCommandsTest, AFrameStepRunsOneFrameAndLeavesTheWorldPaused)
 {
 	const int dust = Put(PT_DUST, 300, 300);
 	controller->SetPaused(true);
@@ -54,33 +54,30 @@ TEST_F(CommandsTest, AFrameStepRunsOneFrameAndLeavesTheWorldPaused)
 	EXPECT_TRUE(Model().GetPaused()) << "stepping a running world pauses it";
 }
 
-TEST_F(CommandsTest, ResetSparkGivesBackConductorsAndRemovesTheRest)
+TEST_F(ControllerCommandsTest, ResetSparkGivesBackConductorsAndRemovesTheRest)
 {
 	struct Case
 	{
 		int ctype;
 		int becomes;
 	};
-	int x = 100;
-	std::vector<std::pair<int, Case>> sparks;
-	for (Case c : {Case{PT_METL, PT_METL}, Case{300, 0}, Case{-4, 0}, Case{0, 0}}) {
-		const int slot = Put(PT_SPRK, x, 100);
-		Sim().parts[slot].ctype = c.ctype;
-		Sim().parts[slot].life = 4;
-		sparks.push_back({x, c});
-		x += 10;
+	const Case cases[] = {{PT_METL, PT_METL}, {300, 0}, {-4, 0}, {0, 0}, {PT_NUM - 1, 0}};
+	std::vector<int> slots;
+	for (std::size_t k = 0; k < std::size(cases); k++) {
+		slots.push_back(PutSpark(100 + 10 * int(k), 100, cases[k].ctype));
+		Sim().parts[slots.back()].life = 4;
 	}
 	Sim().wirelessData[7][1] = 3;
 	controller->ResetSpark();
-	for (auto [px, c] : sparks)
-		EXPECT_EQ(TypeAt(px, 100), c.becomes) << "ctype " << c.ctype;
-	const Particle &metal = Sim().parts[Sim().pmap[100][100] >> 8];
+	for (std::size_t k = 0; k < std::size(cases); k++)
+		EXPECT_EQ(TypeAt(100 + 10 * int(k), 100), cases[k].becomes) << "ctype " << cases[k].ctype;
+	const Particle &metal = Sim().parts[slots[0]];
 	EXPECT_EQ(metal.life, 0);
 	EXPECT_EQ(metal.ctype, 0);
 	EXPECT_EQ(Sim().wirelessData[7][1], 0);
 }
 
-TEST_F(CommandsTest, ResetAirClearsTheFlowAndThePressureMemory)
+TEST_F(ControllerCommandsTest, ResetAirClearsTheFlowAndThePressureMemory)
 {
 	const int glass = Put(PT_GLAS, 100, 100);
 	Sim().parts[glass].pavg0 = 3;
@@ -92,7 +89,7 @@ TEST_F(CommandsTest, ResetAirClearsTheFlowAndThePressureMemory)
 	EXPECT_EQ(Sim().parts[glass].pavg1, 0.0f);
 }
 
-TEST_F(CommandsTest, NamesOfElementsLifeRulesAndWalls)
+TEST_F(ControllerCommandsTest, NamesOfElementsLifeRulesAndWalls)
 {
 	EXPECT_EQ(controller->GetElementName(PT_LIFE, 3), Sim().lifeTypes[3].name);
 	EXPECT_EQ(controller->GetElementName(PT_LIFE, 30), Sim().elements[PT_LIFE].Name);

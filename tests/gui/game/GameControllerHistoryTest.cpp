@@ -2,7 +2,7 @@
 
 namespace
 {
-using HistoryTest = GameControllerTest;
+using ControllerHistoryTest = GameControllerTest;
 
 // Edit k puts a particle at (10 + k, 10); the world's state is told by which are there.
 int EditsInWorld()
@@ -20,7 +20,7 @@ void Edit(GameController &controller, int k)
 }
 } // namespace
 
-TEST_F(HistoryTest, UndoAndRedoWalkTheHistoryAndComeBackToThePresent)
+TEST_F(ControllerHistoryTest, UndoAndRedoWalkTheHistoryAndComeBackToThePresent)
 {
 	for (int k = 0; k < 3; k++)
 		Edit(*controller, k);
@@ -41,7 +41,7 @@ TEST_F(HistoryTest, UndoAndRedoWalkTheHistoryAndComeBackToThePresent)
 	EXPECT_EQ(EditsInWorld(), 3);
 }
 
-TEST_F(HistoryTest, AnEditAfterUndoForgetsWhatLayAhead)
+TEST_F(ControllerHistoryTest, AnEditAfterUndoForgetsWhatLayAhead)
 {
 	for (int k = 0; k < 3; k++)
 		Edit(*controller, k);
@@ -56,7 +56,7 @@ TEST_F(HistoryTest, AnEditAfterUndoForgetsWhatLayAhead)
 	EXPECT_EQ(TypeAt(200, 200), PT_WATR) << "redo right after an edit does nothing";
 }
 
-TEST_F(HistoryTest, TheLimitDropsOneOldSnapshotAnEdit)
+TEST_F(ControllerHistoryTest, TheLimitDropsOneOldSnapshotAnEdit)
 {
 	struct Case
 	{
@@ -82,7 +82,7 @@ TEST_F(HistoryTest, TheLimitDropsOneOldSnapshotAnEdit)
 	EXPECT_EQ(Model().GetHistoryPosition(), 0u);
 }
 
-TEST_F(HistoryTest, ALoweredLimitKeepsTheLengthUntilUndoMovesBack)
+TEST_F(ControllerHistoryTest, ALoweredLimitKeepsTheLengthUntilUndoMovesBack)
 {
 	Model().SetUndoHistoryLimit(10);
 	for (int k = 0; k < 8; k++)
@@ -92,7 +92,7 @@ TEST_F(HistoryTest, ALoweredLimitKeepsTheLengthUntilUndoMovesBack)
 	EXPECT_EQ(Model().GetHistory().size(), 8u);
 }
 
-TEST_F(HistoryTest, UndoRestoresWhoMadeTheWork)
+TEST_F(ControllerHistoryTest, UndoRestoresWhoMadeTheWork)
 {
 	Client::Ref().authors["username"] = "first";
 	Edit(*controller, 0);
@@ -103,7 +103,7 @@ TEST_F(HistoryTest, UndoRestoresWhoMadeTheWork)
 	EXPECT_EQ(Client::Ref().authors["username"].asString(), "second");
 }
 
-TEST_F(HistoryTest, UndoOnAnEmptyHistoryChangesNothing)
+TEST_F(ControllerHistoryTest, UndoOnAnEmptyHistoryChangesNothing)
 {
 	Put(PT_DUST, 50, 50);
 	controller->HistoryRestore();

@@ -7,11 +7,11 @@
 
 namespace
 {
-using InputTest = GameControllerTest;
+using ControllerInputTest = GameControllerTest;
 constexpr unsigned leftButton = 1, rightButton = 3;
 } // namespace
 
-TEST_F(InputTest, BrushSizeStepsPerAxis)
+TEST_F(ControllerInputTest, BrushSizeStepsPerAxis)
 {
 	struct Case
 	{
@@ -32,7 +32,7 @@ TEST_F(InputTest, BrushSizeStepsPerAxis)
 	}
 }
 
-TEST_F(InputTest, ToolsGoIntoTheirSlots)
+TEST_F(ControllerInputTest, ToolsGoIntoTheirSlots)
 {
 	Tool *dust = ToolNamed("DEFAULT_PT_DUST");
 	Tool *water = ToolNamed("DEFAULT_PT_WATR");
@@ -51,7 +51,7 @@ TEST_F(InputTest, ToolsGoIntoTheirSlots)
 	EXPECT_FALSE(Model().GetColourSelectorVisibility());
 }
 
-TEST_F(InputTest, TheGravityWallShowsTheZonesItShields)
+TEST_F(ControllerInputTest, TheGravityWallShowsTheZonesItShields)
 {
 	Tool *gravityWall = ToolNamed("DEFAULT_WL_GRVTY");
 	Tool *dust = ToolNamed("DEFAULT_PT_DUST");
@@ -65,7 +65,7 @@ TEST_F(InputTest, TheGravityWallShowsTheZonesItShields)
 	EXPECT_FALSE(Model().GetRenderer()->showGravityZones);
 }
 
-TEST_F(InputTest, DrawingWithAnEmptySlotDrawsNothingButIsRemembered)
+TEST_F(ControllerInputTest, DrawingWithAnEmptySlotDrawsNothingButIsRemembered)
 {
 	Model().SetActiveTool(0, nullptr);
 	controller->DrawPoints(0, {100, 100}, {100, 100}, false);
@@ -80,9 +80,10 @@ TEST_F(InputTest, DrawingWithAnEmptySlotDrawsNothingButIsRemembered)
 	EXPECT_EQ(TypeAt(115, 100), PT_DUST);
 }
 
-TEST_F(InputTest, ASparkButtonSignSparksWhenPressedAndReleasedOnIt)
+TEST_F(ControllerInputTest, ASparkButtonSignSparksWhenPressedAndReleasedOnIt)
 {
 	Sim().signs.emplace_back("{b|Fire}", 200, 300, Sign::centre);
+	Put(PT_METL, 200, 300);
 	controller->SetActiveTool(0, ToolNamed("DEFAULT_PT_DUST"));
 	const Sign::Box box = Sim().signs[0].GetLabelBox(Sim().signs[0].GetDisplayText(Sim()));
 	const int x = box.x + 2, y = box.y + 2;
@@ -93,12 +94,13 @@ TEST_F(InputTest, ASparkButtonSignSparksWhenPressedAndReleasedOnIt)
 	// A release that follows a press elsewhere does nothing.
 	Sim().Clear();
 	Sim().signs.emplace_back("{b|Fire}", 200, 300, Sign::centre);
+	Put(PT_METL, 200, 300);
 	EXPECT_TRUE(controller->MouseDown(600, 600, leftButton));
 	EXPECT_TRUE(controller->MouseUp(x, y, leftButton, 0));
-	EXPECT_EQ(TypeAt(200, 300), 0);
+	EXPECT_EQ(TypeAt(200, 300), PT_METL);
 }
 
-TEST_F(InputTest, ASignToolPressOnALinkBelongsToTheSignTool)
+TEST_F(ControllerInputTest, ASignToolPressOnALinkBelongsToTheSignTool)
 {
 	Sim().signs.emplace_back("{b|Fire}", 200, 300, Sign::centre);
 	const Sign::Box box = Sim().signs[0].GetLabelBox(Sim().signs[0].GetDisplayText(Sim()));
@@ -109,7 +111,7 @@ TEST_F(InputTest, ASignToolPressOnALinkBelongsToTheSignTool)
 	EXPECT_EQ(controller->GetSignAt(box.x + box.width + 1, box.y), -1);
 }
 
-TEST_F(InputTest, ScriptsThatSwallowAnEventStopIt)
+TEST_F(ControllerInputTest, ScriptsThatSwallowAnEventStopIt)
 {
 	Sim().signs.emplace_back("{b|Fire}", 200, 300, Sign::centre);
 	scripts->letPressesThrough = false;
@@ -121,7 +123,7 @@ TEST_F(InputTest, ScriptsThatSwallowAnEventStopIt)
 	EXPECT_FALSE(Model().GetPaused()) << "the stepper never saw the key";
 }
 
-TEST_F(InputTest, StickmanKeysSetAndClearTheirCommandBits)
+TEST_F(ControllerInputTest, StickmanKeysSetAndClearTheirCommandBits)
 {
 	constexpr int keyRight = 275, keyLeft = 276, keyUp = 273;
 	controller->KeyPress(keyRight, 0, false, false, false);
@@ -145,7 +147,7 @@ TEST_F(InputTest, StickmanKeysSetAndClearTheirCommandBits)
 	EXPECT_NE(Sim().gravityMode, gravityBefore) << "with ctrl the key is a command again";
 }
 
-TEST_F(InputTest, ZoomScopeAndPointMapping)
+TEST_F(ControllerInputTest, ZoomScopeAndPointMapping)
 {
 	struct SizeCase
 	{

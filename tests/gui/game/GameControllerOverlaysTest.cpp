@@ -1,13 +1,15 @@
 #include "GameControllerTest.h"
 
+#include "client/UpdateInfo.h"
 #include "game/Notification.h"
+#include "gui/game/GameControllerUpdateText.h"
 #include "gui/game/debug/DebugLines.h"
 #include "gui/game/debug/DebugParts.h"
 #include "gui/game/debug/ParticleDebug.h"
 
 namespace
 {
-using OverlaysTest = GameControllerTest;
+using ControllerOverlaysTest = GameControllerTest;
 constexpr int keyF = 'f';
 
 bool PressF(bool shift, bool ctrl, bool alt)
@@ -16,14 +18,14 @@ bool PressF(bool shift, bool ctrl, bool alt)
 }
 } // namespace
 
-TEST_F(OverlaysTest, TheSlotMapSaysHowFullTheArrayIs)
+TEST_F(ControllerOverlaysTest, TheSlotMapSaysHowFullTheArrayIs)
 {
 	EXPECT_EQ(DebugParts::UsageText(1440), "1440/1440000 (0.10%)");
 	EXPECT_EQ(DebugParts::UsageText(1601), "1601/1440000 (0.11%)");
 	EXPECT_EQ(DebugParts::UsageText(0), "0/1440000 (0.00%)");
 }
 
-TEST_F(OverlaysTest, LineGuidesLabelBothEndsTheWidthAndTheHeight)
+TEST_F(ControllerOverlaysTest, LineGuidesLabelBothEndsTheWidthAndTheHeight)
 {
 	const auto labels = DebugLines::Labels({100, 100}, {300, 50});
 	const auto width = [](const std::string &text) { return Canvas::MeasureTextWidth(text); };
@@ -41,7 +43,7 @@ TEST_F(OverlaysTest, LineGuidesLabelBothEndsTheWidthAndTheHeight)
 	EXPECT_EQ(labels[3].y, 72);
 }
 
-TEST_F(OverlaysTest, TheStepperWalksTheParticlesOneAtATime)
+TEST_F(ControllerOverlaysTest, TheStepperWalksTheParticlesOneAtATime)
 {
 	// Particles in slots 5 and 9 only.
 	for (int i = 0; i < 10; i++)
@@ -72,7 +74,7 @@ TEST_F(OverlaysTest, TheStepperWalksTheParticlesOneAtATime)
 	EXPECT_TRUE(PressF(false, true, false)) << "ctrl+f pauses and goes on";
 }
 
-TEST_F(OverlaysTest, TheStepperDoesNothingInAnEmptyWorldButPause)
+TEST_F(ControllerOverlaysTest, TheStepperDoesNothingInAnEmptyWorldButPause)
 {
 	controller->overlayMask = 0x8;
 	const std::size_t logged = Model().GetLog().size();
@@ -82,7 +84,7 @@ TEST_F(OverlaysTest, TheStepperDoesNothingInAnEmptyWorldButPause)
 	EXPECT_EQ(Sim().debugStepSlot, 0);
 }
 
-TEST_F(OverlaysTest, WithItsBitOffTheStepperLetsFPass)
+TEST_F(ControllerOverlaysTest, WithItsBitOffTheStepperLetsFPass)
 {
 	controller->overlayMask = 0x7;
 	controller->SetPaused(false);
@@ -90,7 +92,25 @@ TEST_F(OverlaysTest, WithItsBitOffTheStepperLetsFPass)
 	EXPECT_FALSE(Model().GetPaused());
 }
 
-TEST_F(OverlaysTest, AServerNotificationOpensItsLink)
+TEST_F(ControllerOverlaysTest, UpdateOffersNameTheirVersion)
+{
+	UpdateInfo beta;
+	beta.Type = UpdateInfo::Beta;
+	beta.Major = 93;
+	beta.Minor = 0;
+	beta.Build = 340;
+	EXPECT_EQ(UpdateVersionText(beta), "93 0 Beta, Build 340");
+	EXPECT_EQ(UpdateConfirmationText(beta).find("Changelog"), std::string::npos);
+	UpdateInfo snapshot(42, "file", "Faster fire", UpdateInfo::Snapshot);
+	EXPECT_EQ(UpdateVersionText(snapshot), "Snapshot 42");
+	const std::string question = UpdateConfirmationText(snapshot);
+	EXPECT_NE(question.find("Current version:\n Snapshot 1\nNew version:\n Snapshot 42"), std::string::npos);
+	EXPECT_NE(question.find("\n\nChangelog:\nFaster fire"), std::string::npos);
+	EXPECT_EQ(UpdateOfferText(UpdateInfo::Stable), "A new version is available - click here to update");
+	EXPECT_EQ(UpdateOfferText(7), "");
+}
+
+TEST_F(ControllerOverlaysTest, AServerNotificationOpensItsLink)
 {
 	controller->NotifyNewNotification(Client::Ref(), {"News", "http://example.invalid/news"});
 	const std::vector<Notification *> notifications = Model().GetNotifications();

@@ -6,10 +6,10 @@
 
 namespace
 {
-using PlacingTest = GameControllerTest;
+using ControllerPlacingTest = GameControllerTest;
 } // namespace
 
-TEST_F(PlacingTest, ACopiedClipIsPlacedWhereAsked)
+TEST_F(ControllerPlacingTest, ACopiedClipIsPlacedWhereAsked)
 {
 	Put(PT_DUST, 41, 42);
 	ASSERT_TRUE(controller->CopyRegion({40, 40}, {47, 47}, true));
@@ -28,7 +28,7 @@ TEST_F(PlacingTest, ACopiedClipIsPlacedWhereAsked)
 	EXPECT_EQ(TypeAt(401, 202), 0);
 }
 
-TEST_F(PlacingTest, ACutClearsOnlyWhatWasCopied)
+TEST_F(ControllerPlacingTest, ACutClearsOnlyWhatWasCopied)
 {
 	Put(PT_DUST, 41, 42);
 	controller->CutRegion({40, 40}, {47, 47}, true);
@@ -39,13 +39,13 @@ TEST_F(PlacingTest, ACutClearsOnlyWhatWasCopied)
 	EXPECT_EQ(TypeAt(101, 102), PT_DUST);
 }
 
-TEST_F(PlacingTest, AnEmptyClipboardLoadsNothing)
+TEST_F(ControllerPlacingTest, AnEmptyClipboardLoadsNothing)
 {
 	EXPECT_FALSE(controller->LoadClipboard());
 	EXPECT_EQ(Model().GetPlaceSave(), nullptr);
 }
 
-TEST_F(PlacingTest, PlacingPausesForAPausedClipAndNeverUnpauses)
+TEST_F(ControllerPlacingTest, PlacingPausesForAPausedClipAndNeverUnpauses)
 {
 	struct Case
 	{
@@ -63,7 +63,7 @@ TEST_F(PlacingTest, PlacingPausesForAPausedClipAndNeverUnpauses)
 	}
 }
 
-TEST_F(PlacingTest, MovingAndTurningTheClipMovesWhatIsPlaced)
+TEST_F(ControllerPlacingTest, MovingAndTurningTheClipMovesWhatIsPlaced)
 {
 	Put(PT_DUST, 40, 40);
 	controller->CopyRegion({40, 40}, {47, 43}, true);
@@ -74,7 +74,7 @@ TEST_F(PlacingTest, MovingAndTurningTheClipMovesWhatIsPlaced)
 	EXPECT_EQ(TypeAt(200, 200), 0);
 }
 
-TEST_F(PlacingTest, AStampIsStoredAndComesBack)
+TEST_F(ControllerPlacingTest, AStampIsStoredAndComesBack)
 {
 	Put(PT_DUST, 41, 42);
 	const std::string id = controller->MakeStamp({40, 40}, {47, 47}, true);
@@ -87,7 +87,7 @@ TEST_F(PlacingTest, AStampIsStoredAndComesBack)
 	EXPECT_EQ(TypeAt(301, 302), PT_DUST);
 }
 
-TEST_F(PlacingTest, SavingOverTheOpenFileSaysWhetherItWorked)
+TEST_F(ControllerPlacingTest, SavingOverTheOpenFileSaysWhetherItWorked)
 {
 	struct Case
 	{

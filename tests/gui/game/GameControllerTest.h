@@ -5,9 +5,10 @@
 #include "game/CommandInterface.h"
 #include "game/GameModel.h"
 #include "graphics/Canvas.h"
-#include "save/GameSave.h"
 #include "gui/game/GameController.h"
 #include "gui/interface/WindowManager.h"
+#include "save/GameSave.h"
+#include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
 #include "simulation/elements/ElementList.h"
@@ -88,8 +89,24 @@ public:
 
 	static GameModel &Model() { return *controller->GetModel(); }
 	static Simulation &Sim() { return *Model().GetSimulation(); }
-	// The type of what sits at the pixel, 0 for nothing.
-	static int TypeAt(int x, int y) { return Sim().pmap[y][x] & 0xFF; }
+	// The type of the particle at the pixel, 0 for nothing. Looked up in the particles
+	// themselves, since the maps are rebuilt only when a frame starts.
+	static int TypeAt(int x, int y)
+	{
+		const Simulation &sim = Sim();
+		for (int i = 0; i <= sim.lastActiveIndex; i++)
+			if (sim.parts[i].type && PixelOf(sim.parts[i].x) == x && PixelOf(sim.parts[i].y) == y)
+				return sim.parts[i].type;
+		return 0;
+	}
+	// A spark on a piece of metal, remembering the conductor of the given ctype.
+	static int PutSpark(int x, int y, int ctype)
+	{
+		const int slot = Put(PT_METL, x, y);
+		Sim().parts[slot].type = PT_SPRK;
+		Sim().parts[slot].ctype = ctype;
+		return slot;
+	}
 	static int Put(int type, int x, int y) { return Sim().CreateParticle(-1, x, y, type); }
 	static Tool *ToolNamed(const std::string &identifier) { return Model().GetToolFromIdentifier(identifier); }
 	// The window on top, when it is of the class asked for.
