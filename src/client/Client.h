@@ -1,21 +1,30 @@
 #pragma once
 
+#include "client/StartupRequest.h"
+#include "client/UpdateInfo.h"
 #include "client/User.h"
+#include "client/requestbroker/RequestBroker.h"
 #include "common/Singleton.h"
 
 #include <json/json.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class ClientListener;
+struct FormPart;
 class GameSave;
+class SaveComment;
 class SaveFile;
+class SaveInfo;
+class UserInfo;
 
 // The process-wide client: the player's preferences, the stamps, the local files, the
-// logged-in user and those who listen for changes to it.
+// logged-in user and those who listen for changes to it, the start-up check for news and
+// updates, the desktop integration and the calls of the online service.
 class Client : public Singleton<Client>
 {
 public:
@@ -115,6 +124,82 @@ public:
 	// The author record of the world being edited; null or an object. Main thread only.
 	Json::Value authors;
 
+	// Start-up, before the window opens: finishes an update that was just installed,
+	// starts the HTTP layer with the proxy (host with an optional port; empty for none),
+	// reads the stamps and sends the two start-up requests.
+	void Initialise(const std::string &proxy);
+	// About once a second, from the frame loop: hands finished broker results to their
+	// listeners and collects the start-up replies. Never waits for the network.
+	void Tick();
+	// Whether the start-up request has finished; a finished one has been read and may be
+	// dropped. The primary one goes to the main service, the other to the update server.
+	bool CheckStartupResponse(StartupRequest &request, bool primary);
+	UpdateInfo GetUpdateInfo() const { return updateInfo; }
+	// Both start-up replies have been read, or given up.
+	bool StartupCheckDone() const { return !versionCheckRequest && !alternateVersionCheckRequest; }
+	// At the very end, after the game screen is gone: stops the broker, gives up the
+	// start-up requests still under way, stops the HTTP layer, writes the preferences.
+	void Shutdown();
+	void SetProxy(const std::string &proxy);
+
+	// Registers the save file type, the save link scheme, a menu entry and icons with
+	// the desktop through its own tools. True unless every tool failed; false at once
+	// when a file cannot be written in the working directory.
+	bool InstallDesktopIntegration();
+
+	// The web API. Calls that return a code give OK or Failed; those that return objects
+	// give none or an empty list on failure. Either way the reason is left in the last
+	// error, which the screens show. Blocking calls may run on any thread.
+	enum CallResult
+	{
+		OK = 0,
+		Failed = 1,
+	};
+	// The text of the latest failure of any thread's call; "" after a success.
+	std::string GetLastError() const;
+	// Judges a reply: its status and, in JSON mode, its "Status" and "Error", or in text
+	// mode whether it begins "OK". The body may be null; it is not freed.
+	CallResult CheckServerResponse(const char *body, int status, bool json);
+
+	// Fills the user with the session the service grants; the client's own user is left
+	// to the caller. Only a hash of the password is sent.
+	CallResult Login(const std::string &username, const std::string &password, User &user);
+	std::unique_ptr<RequestBroker::Request> GetUserInfoAsync(const std::string &username);
+	std::unique_ptr<RequestBroker::Request> SaveUserInfoAsync(UserInfo info);
+
+	// direction 1 is up, anything else down.
+	CallResult Vote(int saveID, int direction);
+	CallResult DeleteSave(int saveID);
+	CallResult UnpublishSave(int saveID);
+	CallResult PublishSave(int saveID);
+	CallResult FavouriteSave(int saveID, bool favourite);
+	CallResult ReportSave(int saveID, const std::string &reason);
+	CallResult AddComment(int saveID, const std::string &comment);
+	// The save's tags after the change, or none.
+	std::optional<std::vector<std::string>> AddTag(int saveID, const std::string &tag);
+	std::optional<std::vector<std::string>> RemoveTag(int saveID, const std::string &tag);
+
+	// Stores the save's title, description, published flag and world online, and
+	// writes the id the service gives it into the record.
+	CallResult UploadSave(SaveInfo &save);
+
+	// One page of the save browser; resultCount gets the number of matches there are.
+	std::vector<std::unique_ptr<SaveInfo>> SearchSaves(int start, int count, const std::string &query,
+	                                                   const std::string &sort, const std::string &category,
+	                                                   int &resultCount);
+	// (tag, how many saves carry it)
+	std::vector<std::pair<std::string, int>> GetTags(int start, int count, const std::string &query, int &resultCount);
+	// Date 0 is the latest version.
+	std::unique_ptr<SaveInfo> GetSave(int saveID, int saveDate);
+	std::vector<unsigned char> GetSaveData(int saveID, int saveDate);
+	// Requests to hand to the broker; they deliver a SaveInfo, a list of comments
+	// (std::vector<std::unique_ptr<SaveComment>>) and the save file's bytes.
+	std::unique_ptr<RequestBroker::Request> GetSaveAsync(int saveID, int saveDate);
+	std::unique_ptr<RequestBroker::Request> GetCommentsAsync(int saveID, int start, int count);
+	std::unique_ptr<RequestBroker::Request> GetSaveDataAsync(int saveID, int saveDate);
+	// The save browser calls this whenever its list changes; there is nothing to do.
+	void ClearThumbnailRequests() {}
+
 private:
 	std::string messageOfTheDay;
 	std::vector<std::pair<std::string, std::string>> serverNotifications;
@@ -132,6 +217,14 @@ private:
 	std::string serviceHost;
 	std::string staticHost;
 	std::string updateHost;
+	// Every web call on every thread writes it.
+	mutable std::mutex lastErrorMutex;
+	std::string lastError;
+	std::unique_ptr<StartupRequest> versionCheckRequest;
+	std::unique_ptr<StartupRequest> alternateVersionCheckRequest;
+	bool usingAltUpdateServer = false;
+	bool updateAvailable = false;
+	UpdateInfo updateInfo;
 
 	void ReadPreferences();
 	void ReadUser();
@@ -139,4 +232,15 @@ private:
 	template<class T, class Convert> std::vector<T> GetPrefArray(const std::string &key, Convert convert) const;
 	std::string MakeStampID();
 	void NotifyListeners(void (ClientListener::*notify)(Client &));
+	void ReadStartupReply(const StartupRequest &request, bool primary);
+	void ReadNotifications(const Json::Value &list);
+	void ReadUpdateOffers(const Json::Value &updates);
+	void SetLastError(std::string error);
+	// The logged-in user, or "Not authenticated" in the last error when nobody is.
+	std::optional<User> RequireUser();
+	// Requests of the main service signed for the user, their replies judged in the
+	// given mode.
+	CallResult SignedGet(const User &user, const std::string &path, bool json);
+	CallResult SignedPost(const User &user, const std::string &path, const std::vector<FormPart> &parts, bool json);
+	std::optional<std::vector<std::string>> EditTag(const char *operation, int saveID, const std::string &tag);
 };

@@ -1,0 +1,3 @@
+#include "client/requestbroker/RequestListener.h"
+
+int RequestListener::nextListenerID = 0;
