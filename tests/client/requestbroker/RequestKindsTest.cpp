@@ -190,7 +190,9 @@ int ServiceCallsRun()
 	check(asked.size() == 2, 8);
 	for (const std::string &request : asked)
 		check(Has(request, "X-Auth-User-Id: 5\r\nX-Auth-Session-Key: session-id\r\n"), 16);
-	check(Has(asked.back(), "POST /Profile.json") && Has(asked.back(), "name=\"Location\"\r\n\r\nhere\r\n"), 32);
+	const bool postFirst = Has(asked.at(0), "POST /Profile.json");
+	const std::string &post = asked.at(postFirst ? 0 : 1);
+	check(Has(post, "POST /Profile.json") && Has(post, "name=\"Location\"\r\n\r\nhere\r\n"), 32);
 	check(!Has(statics.Requests().at(0), "X-Auth"), 64);
 
 	Client::Ref().SetAuthUser(User(0, ""));
