@@ -181,10 +181,13 @@ int ServiceCallsRun()
 		return 11;
 	int failures = 0;
 	const auto check = [&](bool good, int bit) { failures |= good ? 0 : bit; };
-	const std::string *text = heard.ready[0].first == 1 ? heard.ready[0].second.Get<std::string>() : nullptr;
+	const auto resultOf = [&](int identifier) -> RequestResult & {
+		return heard.ready[0].first == identifier ? heard.ready[0].second : heard.ready[1].second;
+	};
+	const std::string *text = resultOf(1).Get<std::string>();
 	check(text && *text == "{\"Status\":1}", 1);
-	const auto *bytes = heard.ready[1].second.Get<std::vector<unsigned char>>();
-	check(heard.ready[1].first == 3 && bytes && std::string(bytes->begin(), bytes->end()) == "save bytes", 2);
+	const auto *bytes = resultOf(3).Get<std::vector<unsigned char>>();
+	check(bytes && std::string(bytes->begin(), bytes->end()) == "save bytes", 2);
 	check(heard.Failed() == std::vector<int>{2}, 4);
 	std::vector<std::string> asked = service.Requests();
 	check(asked.size() == 2, 8);
