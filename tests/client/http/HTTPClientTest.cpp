@@ -251,6 +251,16 @@ TEST_F(HTTPClientTest, AnAbortedReplyIsNotReadByTheNextRequestOnTheConnection)
 	http_request_close(std::move(connection));
 }
 
+TEST_F(HTTPClientTest, BeginningAgainInTheMiddleOfARequestEndsTheProgram)
+{
+	const auto restartMidway = [] {
+		auto connection = http_request_begin(nullptr, "http://127.0.0.1:9/", nullptr, 0, true);
+		http_request_poll(*connection); // resolved: now it would connect
+		connection = http_request_begin(std::move(connection), "http://127.0.0.1:9/again", nullptr, 0, true);
+	};
+	EXPECT_EXIT(restartMidway(), ::testing::ExitedWithCode(1), "HTTP: unclean request restart state.\n");
+}
+
 // The proxy is process-wide once resolved, so this runs in a process of its own.
 TEST_F(HTTPClientTest, ThroughAProxyTheWholeUriGoesOnTheRequestLine)
 {
