@@ -135,6 +135,8 @@ public:
 	// dropped. The primary one goes to the main service, the other to the update server.
 	bool CheckStartupResponse(StartupRequest &request, bool primary);
 	UpdateInfo GetUpdateInfo() const { return updateInfo; }
+	// Both start-up replies have been read, or given up.
+	bool StartupCheckDone() const { return !versionCheckRequest && !alternateVersionCheckRequest; }
 	// At the very end, after the game screen is gone: stops the broker, gives up the
 	// start-up requests still under way, stops the HTTP layer, writes the preferences.
 	void Shutdown();
