@@ -258,6 +258,7 @@ TEST_F(HTTPClientTest, BeginningAgainInTheMiddleOfARequestEndsTheProgram)
 		http_request_poll(*connection); // resolved: now it would connect
 		connection = http_request_begin(std::move(connection), "http://127.0.0.1:9/again", nullptr, 0, true);
 	};
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	EXPECT_EXIT(restartMidway(), ::testing::ExitedWithCode(1), "HTTP: unclean request restart state.\n");
 }
 
@@ -304,14 +305,16 @@ int ThroughProxy()
 // The proxy is process-wide once resolved, so this runs in a process of its own.
 TEST_F(HTTPClientTest, ThroughAProxyTheWholeUriGoesOnTheRequestLineAndRepliesReadAsDirectOnes)
 {
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	EXPECT_EXIT(std::exit(ThroughProxy()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HTTPClientTest, AProxyThatDoesNotResolveTakesTheNetworkDown)
 {
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	EXPECT_EXIT(
 	    {
-		    http_init("no-such-proxy.invalid:3128");
+		    http_init("127.0.0.1:no-port"); // fails in the resolver itself, asking no name server
 		    std::exit(Get("http://127.0.0.1:9/").status == HTTP_STATUS_NETWORK_DOWN ? 0 : 1);
 	    },
 	    ::testing::ExitedWithCode(0), "");
