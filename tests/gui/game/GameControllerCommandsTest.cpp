@@ -1,5 +1,6 @@
 #include "GameControllerTest.h"
 
+#include "gui/game/GameView.h"
 #include "simulation/Air.h"
 
 namespace
@@ -137,4 +138,19 @@ TEST_F(ControllerCommandsTest, OnlyTheOverlaysOfTheMaskDraw)
 		controller->Tick();
 		EXPECT_EQ(canvas->Pixels()[0] != 0, mask == 0x1u) << "mask " << mask;
 	}
+}
+
+TEST_F(ControllerCommandsTest, ExitClosesTheGameScreenOnlyWhenItIsOnTop)
+{
+	ui::WindowManager &manager = ui::WindowManager::Instance();
+	manager.ShowWindow(controller->GetView());
+	auto *above = new ui::Window({0, 0}, {10, 10});
+	manager.ShowWindow(above);
+	controller->Exit();
+	EXPECT_TRUE(manager.IsOnScreen(controller->GetView())) << "a window lies over it";
+	EXPECT_TRUE(controller->HasExited());
+	manager.CloseWindow();
+	delete above;
+	controller->Exit();
+	EXPECT_FALSE(manager.IsOnScreen(controller->GetView()));
 }
