@@ -92,6 +92,7 @@ public:
 		model.SetUndoHistoryLimit(5);
 		model.SetClipboard(nullptr);
 		model.SetPlaceSave(nullptr);
+		model.SetSaveFile(nullptr);
 		model.SetPaused(false);
 		model.SetActiveMenu(GameModel::MenuPowders);
 		Sim().Clear();
