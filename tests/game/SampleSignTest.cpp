@@ -47,6 +47,7 @@ TEST_F(SampleToolTest, TheParticleOnTopBecomesTheLeftTool)
 	World().CreateParticle(PLACE_PLAIN, 250, 250, PT_DUST);
 	World().elements[PT_DUST].Enabled = 0;
 	model->BuildMenus();
+	sample = Find("DEFAULT_UI_SAMPLE"); // the rebuild made every tool anew
 	const Tool *before = model->GetActiveTool(0);
 	sample->Draw(&World(), nullptr, {250, 250});
 	EXPECT_EQ(model->GetActiveTool(0), before) << "an element without a tool";
