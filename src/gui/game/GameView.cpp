@@ -261,10 +261,10 @@ std::string GameView::IntroText()
 {
 	const std::string &host = Client::Ref().ServiceHost();
 	const std::string webAddress = host.empty() ? "" : "http://" + host;
-	std::string text = "\bl"
-	                   "Quazelbox - Version 92.1 - ";
+	// An address the game has no value for is left out, with its lead-in.
+	std::string text = "\blQuazelbox - Version 92.1";
 	if (!webAddress.empty())
-		text += webAddress;
+		text += " - " + webAddress;
 	text += "\n";
 	text += std::string(19, char(Glyphs::Rule)) + "\n\n";
 	text += "\bgControl+C/V/X are Copy, Paste and cut respectively.\n";

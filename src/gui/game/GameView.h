@@ -217,6 +217,7 @@ private:
 	void ToggleReplaceFlags(int bit);
 	void AdjustSizeKey(int step, bool alt);
 	void ToggleFind();
+	void OpenStampBrowser();
 	void LoadNewestStamp();
 	void ShowAuthorship();
 

@@ -199,9 +199,7 @@ void GameView::BindingKey(int key, bool shift, bool ctrl, bool alt)
 			controller->InvertAirSim();
 		break;
 	case 'k':
-		selectMode = SelectNone;
-		selectionStart = selectionEnd = {-1, -1};
-		controller->OpenStamps();
+		OpenStampBrowser();
 		break;
 	case 'l':
 		LoadNewestStamp();
@@ -317,14 +315,19 @@ void GameView::ToggleFind()
 		ren->highlightedElement = 0;
 }
 
+void GameView::OpenStampBrowser()
+{
+	selectMode = SelectNone;
+	selectionStart = selectionEnd = {-1, -1};
+	controller->OpenStamps();
+}
+
 void GameView::LoadNewestStamp()
 {
 	Client &client = Client::Ref();
 	const std::vector<std::string> newest = client.GetStamps(0, 1);
 	if (newest.empty()) {
-		selectMode = SelectNone;
-		selectionStart = selectionEnd = {-1, -1};
-		controller->OpenStamps();
+		OpenStampBrowser();
 		return;
 	}
 	const std::unique_ptr<SaveFile> stamp = client.GetStamp(newest.front());

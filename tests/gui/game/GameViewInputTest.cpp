@@ -1,5 +1,6 @@
 #include "gui/game/GameViewTest.h"
 
+#include "render/Renderer.h"
 #include "simulation/Brush.h"
 #include "simulation/elements/ElementList.h"
 
@@ -253,6 +254,47 @@ TEST_F(ViewInputTest, CtrlZUndoesAndCtrlYRedoesButNotDuringAStroke)
 	KeyDown('z', false, true);
 	EXPECT_TRUE(model->GetZoomEnabled()) << "during a stroke ctrl+z shows the zoom scope";
 	EXPECT_EQ(TypeAt(710, 710), PT_DUST);
+}
+
+TEST_F(ViewInputTest, OnlyTheWindToolRepeatsADraggedLineWhileItIsHeld)
+{
+	model->SetPaused(true);
+	SelectTool(0, "DEFAULT_UI_WIND");
+	for (int x = 100; x <= 200; x++)
+		sim->CreateParticle(-1, x, 100, PT_DUST, 0);
+
+	// The eraser on the right button, while the wind sits in slot 0: nothing until release.
+	KeyDown(KeyShift, true);
+	Press(100, 100, Right);
+	Move(200, 100);
+	Frame();
+	Frame();
+	EXPECT_EQ(TypeAt(150, 100), PT_DUST);
+	Release(200, 100, Right);
+	EXPECT_EQ(TypeAt(150, 100), 0) << "the line is drawn at the release";
+
+	// The wind itself blows along the line every tick.
+	Press(100, 300);
+	Move(300, 300);
+	Frame();
+	EXPECT_GT(sim->velocityX[300 / CELL][100 / CELL], 0.0f) << "it blows around the start";
+	Release(300, 300);
+	KeyUp(KeyShift);
+}
+
+TEST_F(ViewInputTest, AnEmptySlotDrawsNothingAndFindsNothing)
+{
+	model->SetActiveTool(0, nullptr);
+	Click(400, 400);
+	EXPECT_EQ(CountParticles(), 0);
+	Key('f', false, true);
+	EXPECT_EQ(model->GetRenderer()->highlightedElement, 0);
+
+	SelectTool(0, "DEFAULT_PT_WATR");
+	Key('f', false, true);
+	EXPECT_EQ(model->GetRenderer()->highlightedElement, PT_WATR) << "ctrl+f finds the slot-0 element";
+	Key('f', false, true);
+	EXPECT_EQ(model->GetRenderer()->highlightedElement, 0) << "and again stops";
 }
 
 TEST_F(ViewInputTest, LosingTheFocusEndsTheStrokeAndLetsGoOfTheModifiers)

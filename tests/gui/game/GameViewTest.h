@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/InDirectory.h"
 #include "game/GameModel.h"
 #include "game/Tool.h"
 #include "graphics/Canvas.h"
@@ -15,13 +16,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 // The whole game screen, as the player meets it, in a fresh working directory of its own
 // and without a display: the controller makes the view and the model, and the view is
 // the window on the screen. Input goes in through the window manager, as the shell's
 // events do, and the tests look at the world, the model and the view.
-class GameViewTest : public ::testing::Test
+class GameViewTest : public InDirectory
 {
 protected:
 	// The shell's key symbols.
@@ -34,13 +34,9 @@ protected:
 
 	void SetUp() override
 	{
-		previous = std::filesystem::current_path();
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-game-view-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		directory = pattern;
-		std::filesystem::current_path(directory);
+		InDirectory::SetUp();
 		// A player who has run the game before: no offer to install it on the first frame.
-		std::ofstream("quazel.pref") << "{}";
+		Write("quazel.pref", "{}");
 
 		manager.DrawingCanvas = &canvas;
 		canvas.Clear();
@@ -57,8 +53,7 @@ protected:
 	{
 		controller.reset();
 		manager.DrawingCanvas = nullptr;
-		std::filesystem::current_path(previous);
-		std::filesystem::remove_all(directory);
+		InDirectory::TearDown();
 	}
 
 	// ---- The player's hands ----
@@ -136,6 +131,4 @@ protected:
 	GameView *view = nullptr;
 	GameModel *model = nullptr;
 	Simulation *sim = nullptr;
-	std::filesystem::path previous;
-	std::filesystem::path directory;
 };
