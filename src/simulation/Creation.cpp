@@ -58,6 +58,9 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 		if (!PlaceByBrushRules(t, x, y, v))
 			return -1;
 	} else if (p >= 0) {
+		// A free slot's life links the free chain; taking it here would hand it out twice.
+		if (!parts[p].type)
+			return -1;
 		ReleaseSideRecords(p);
 		const int ox = PixelOf(parts[p].x), oy = PixelOf(parts[p].y);
 		if (InWorld(ox, oy)) {

@@ -48,7 +48,9 @@ void SparkPhotoelectricSurface(Simulation &sim, int x, int y)
 		return;
 	cell.ctype = PT_PSCN;
 	sim.ChangeParticleType(SlotOf(entry), x, y, PT_SPRK);
-	cell.life = 4;
+	// With sparks disabled the cell went instead, and its life now links the free chain.
+	if (cell.type == PT_SPRK)
+		cell.life = 4;
 }
 } // namespace
 

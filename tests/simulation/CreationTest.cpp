@@ -216,3 +216,20 @@ TEST_F(WorldTest, ReplacingAParticleThatLeftTheWorldTouchesNoMap)
 		y += 10;
 	}
 }
+
+// A free slot is a link of the free chain, not a particle: replacing "in place" there would
+// hand the same slot out twice.
+TEST_F(WorldTest, AFreeSlotCannotBeReplacedInPlace)
+{
+	const int first = Put(PT_DUST, 100, 100);
+	const int second = Put(PT_DUST, 101, 100);
+	sim->KillParticle(second);
+	EXPECT_EQ(sim->CreateParticle(second, 110, 100, PT_STNE), -1);
+	EXPECT_EQ(TypeAt(second), 0);
+	EXPECT_EQ(TypeOn(110, 100), 0);
+	EXPECT_EQ(sim->freeHead, second) << "the chain still starts at the freed slot";
+	const int next = Put(PT_WATR, 120, 100);
+	EXPECT_EQ(next, second);
+	EXPECT_EQ(TypeAt(first), PT_DUST);
+	EXPECT_NE(Put(PT_SAND, 121, 100), second) << "no slot is handed out twice";
+}
