@@ -2,6 +2,7 @@
 #include "simulation/MovePlan.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/electronics/Channel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +47,7 @@ void SendThroughPortal(Simulation &sim, int i, int x, int y, int nx, int ny, Par
 			break;
 		}
 	}
-	const int channel = std::clamp(SaturateToInt((portal.temp - 73.15f) * 0.01f + 1.0f), 0, CHANNELS - 1);
+	const int channel = TemperatureChannel(portal.temp);
 	portal.tmp = channel;
 	for (Particle &place : sim.portalBuffer[channel][direction]) {
 		if (place.type == 0) {

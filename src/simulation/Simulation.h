@@ -193,7 +193,7 @@ public:
 	void EmitGainPhoton(int i);
 	void EmitCherenkovPhoton(int i);
 	// The loop's movement phase for particle i of loop type t at pixel (x, y), with the
-	// gravity (gx, gy) it felt this frame.
+	// gravity (gx, gy) it felt this frame. Inline, in MovePhase.h: include it to call this.
 	void MovePhase(int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt);
 
 	// ---- Liquids: Liquids.cpp ----
