@@ -11,11 +11,6 @@ namespace
 // Float pi / 180, as the starting directions of energy particles use it.
 constexpr float DegreesToRadians = 0.017453279f;
 
-bool IsStickman(int type)
-{
-	return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
-}
-
 bool IsLifeVariant(int v)
 {
 	return v >= 0 && v < NGOL;
@@ -83,7 +78,7 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 
 	SetStartingValues(i, t, x, y, v);
 	Particle &part = parts[i];
-	if (IsStickman(t)) {
+	if (IsStickmanElement(t)) {
 		const int result = t == PT_FIGH ? CreateFighter(i) : CreateStickman(i, t, x, y);
 		if (result < 0 || t == PT_FIGH)
 			return result;
@@ -92,7 +87,7 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 	const Element &element = elements[t];
 	if (element.Properties & TYPE_ENERGY)
 		photons[y][x] = MapEntryFor(i, t);
-	else if (!IsStickman(t))
+	else if (!IsStickmanElement(t))
 		pmap[y][x] = MapEntryFor(i, t);
 	if ((element.Properties & TYPE_PART) && tintNewParticles)
 		TintDecoration(part, element);
@@ -144,7 +139,7 @@ bool Simulation::PlacePlainly(int t, int x, int y)
 		return true;
 	// Spawn points take their stickman, and stickmen go where they are put.
 	const int occupant = TypeOf(pmap[y][x]);
-	return occupant == PT_SPAWN || occupant == PT_SPAWN2 || IsStickman(t);
+	return occupant == PT_SPAWN || occupant == PT_SPAWN2 || IsStickmanElement(t);
 }
 
 bool Simulation::PlaceByBrushRules(int t, int x, int y, int v)

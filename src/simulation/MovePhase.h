@@ -21,11 +21,6 @@ constexpr float marchStep = 2.0f;
 // A detector wall below this charge is charged by what passes through it.
 constexpr int detectorChargeable = 8;
 
-inline bool IsStickman(int t)
-{
-	return t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
-}
-
 // Whether a march along a fast particle's path stops at pixel (px, py).
 inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEhole)
 {
@@ -117,7 +112,7 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 	plan.wasStagnant = self.flags & FLAG_STAGNANT;
 	self.flags &= ~FLAG_STAGNANT;
 
-	if (movement::IsStickman(t))
+	if (IsStickmanElement(t))
 		MoveStickmanHead(*this, i, t, x, y);
 	else if (elements[t].Properties & TYPE_ENERGY)
 		MoveEnergyParticle(*this, i, t, x, y, plan);

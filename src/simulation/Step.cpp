@@ -54,11 +54,6 @@ bool NeverOverwrites(int type)
 	return type == PT_FILT || type == PT_INVIS;
 }
 
-bool IsStickman(int type)
-{
-	return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
-}
-
 // Walls that take the particles that enter them.
 bool WallRemoves(const Simulation &sim, int wall, int t, const Element &element, int cx, int cy)
 {
@@ -427,7 +422,7 @@ void Simulation::EndFrame()
 	const int wall = wallMap[cy][cx];
 	if (!wall)
 		return true;
-	if (!IsStickman(t) && WallRemoves(*this, wall, t, element, cx, cy)) {
+	if (!IsStickmanElement(t) && WallRemoves(*this, wall, t, element, cx, cy)) {
 		KillParticle(i);
 		return false;
 	}
@@ -473,7 +468,7 @@ void Simulation::EndFrame()
 	if (t == PT_ANAR) {
 		gx -= gravityX[cy][cx];
 		gy -= gravityY[cy][cx];
-	} else if (!IsStickman(t) && !solid) {
+	} else if (!IsStickmanElement(t) && !solid) {
 		gx += gravityX[cy][cx];
 		gy += gravityY[cy][cx];
 	}
