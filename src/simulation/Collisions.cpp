@@ -1,8 +1,10 @@
+#include "common/Numbers.h"
 #include "common/Random.h"
 #include "simulation/MovePlan.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/electronics/Channel.h"
+#include "simulation/elements/energy/FILT.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +14,6 @@
 
 namespace
 {
-constexpr int allBands = 0x3FFFFFFF;
 
 // Chances of the contact effects, as limits on one draw of Random().
 constexpr int halfTheTime = 1073741822; // light through metal it has not heated
@@ -31,18 +32,14 @@ bool IsCloner(int t)
 	return t == PT_CLNE || t == PT_PCLN || t == PT_BCLN || t == PT_PBCN;
 }
 
-int Sign(int v)
-{
-	return (v > 0) - (v < 0);
-}
-
 // Light sinks into a portal's intake and is stored, by channel and by the direction it came from, for the
 // outlet to release.
 void SendThroughPortal(Simulation &sim, int i, int x, int y, int nx, int ny, Particle &portal)
 {
 	int direction = 0;
 	for (int k = 0; k < PORTAL_DIRECTIONS; k++) {
-		if (Sign(x - nx) == Sign(sim.portalDirX[k]) && Sign(y - ny) == Sign(sim.portalDirY[k])) {
+		if (SignOf(float(x - nx)) == SignOf(float(sim.portalDirX[k])) &&
+		    SignOf(float(y - ny)) == SignOf(float(sim.portalDirY[k]))) {
 			direction = k;
 			break;
 		}
@@ -191,7 +188,7 @@ void PassOccupant(Simulation &sim, int i, int x, int y, int nx, int ny, MapEntry
 	case PT_ELEC:
 		if (rt == PT_GLOW) {
 			sim.ChangeParticleType(i, x, y, PT_PHOT);
-			self.ctype = allBands;
+			self.ctype = WAVELENGTH_BANDS;
 		}
 		break;
 	case PT_PROT:

@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/SparkWarming.h"
+#include "simulation/elements/energy/FILT.h"
 
 #include <cmath>
 
@@ -264,7 +265,7 @@ void Simulation::SetStartingValues(int i, int t, int x, int y, int v)
 	case PT_PHOT: {
 		const float angle = float(Random() % 8) * 0.7854f;
 		part.life = 680;
-		part.ctype = 0x3FFFFFFF; // white light
+		part.ctype = WAVELENGTH_BANDS; // white light
 		part.vx = 3.0f * std::cos(angle);
 		part.vy = 3.0f * std::sin(angle);
 		if (TypeOf(pmap[y][x]) == PT_FILT)

@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/energy/FILT.h"
 
 #include <bit>
 #include <cmath>
@@ -23,8 +24,6 @@ constexpr int boundaryWalkRounds = 10;
 // From the particle's position the search for a boundary steps ahead by a sixteenth of its velocity, this many
 // times at most.
 constexpr int boundarySearchSteps = 20;
-
-constexpr int allBands = 0x3FFFFFFF;
 
 bool IsGlass(int type)
 {
@@ -165,7 +164,7 @@ bool Simulation::FindSurfaceNormalNear(int pt, float xf, float yf, float dx, flo
 
 int Simulation::PickWavelengthBin(int &ctype)
 {
-	const unsigned bands = unsigned(ctype) & allBands;
+	const unsigned bands = unsigned(ctype) & WAVELENGTH_BANDS;
 	if (!bands)
 		return -1;
 	const int lo = std::countr_zero(bands);

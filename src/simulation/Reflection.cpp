@@ -2,6 +2,7 @@
 #include "simulation/MovePlan.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/energy/FILT.h"
 
 #include <cmath>
 
@@ -10,7 +11,6 @@
 
 namespace
 {
-constexpr int allBands = 0x3FFFFFFF;
 
 // Chance, in a thousand, that a blocked neutron decays.
 constexpr int neutronDecay = 100;
@@ -38,7 +38,7 @@ bool RefractPhoton(Simulation &sim, int i, int x, int y, bool entering, MovePlan
 	}
 	// Only the bands near the chosen one go on: glass splits white light into colours.
 	const int bin = sim.PickWavelengthBin(self.ctype);
-	if (bin == -1 || !(self.ctype & allBands)) {
+	if (bin == -1 || !(self.ctype & WAVELENGTH_BANDS)) {
 		sim.KillParticle(i);
 		return false;
 	}
@@ -120,7 +120,7 @@ void ReflectEnergyParticle(Simulation &sim, int i, int t, const MovePlan &plan)
 	const float along = self.vx * nx + self.vy * ny;
 	self.vx -= 2 * along * nx;
 	self.vy -= 2 * along * ny;
-	if (t == PT_PHOT && !(self.ctype & allBands))
+	if (t == PT_PHOT && !(self.ctype & WAVELENGTH_BANDS))
 		sim.KillParticle(i);
 }
 } // namespace
