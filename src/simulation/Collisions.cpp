@@ -20,6 +20,13 @@ constexpr int halfTheTime = 1073741822; // light through metal it has not heated
 constexpr int oneInTen = 214748363;     // a neutron in glass gives off light
 constexpr int oneInThirty = 71582787;   // light excites glow
 
+// C5 keeps and gives back only the light redder than its six bluest bands, shifted down by them.
+constexpr int c5BluestBands = 0x3F;
+constexpr int c5Shift = 6;
+// The light that glow gives off spans five bands; a neutron in glass gives off blue light.
+constexpr int gainBands = 0x1F;
+constexpr int cherenkovBands = 0xF80;
+
 // Wood is cut to sawdust by anything that hits it faster than this.
 constexpr float sawingSpeed = 5.0f;
 // The charge a deuterium particle may store from electrons.
@@ -100,8 +107,8 @@ void PassThroughC5(Simulation &sim, int i, int x, int y, Particle &c5)
 {
 	Particle &photon = sim.parts[i];
 	const int common = photon.ctype & c5.ctype;
-	if (c5.life > 0 && (common & ~0x3F)) {
-		photon.ctype = common >> 6;
+	if (c5.life > 0 && (common & ~c5BluestBands)) {
+		photon.ctype = common >> c5Shift;
 		c5.life = 0;
 		c5.ctype = 0;
 		const float speed = std::hypot(photon.vx, photon.vy);
@@ -110,7 +117,7 @@ void PassThroughC5(Simulation &sim, int i, int x, int y, Particle &c5)
 		const float scale = speed / std::hypot(photon.vx, photon.vy);
 		photon.vx *= scale;
 		photon.vy *= scale;
-	} else if (c5.ctype == 0 && (photon.ctype & ~0x3F)) {
+	} else if (c5.ctype == 0 && (photon.ctype & ~c5BluestBands)) {
 		constexpr int highHalf = int(0xFFFF0000u), lowHalf = 0xFFFF;
 		c5.ctype = photon.ctype;
 		c5.life = 1;
@@ -379,7 +386,7 @@ void Simulation::EmitGainPhoton(int i)
 		return;
 	const float temp = parts[SlotOf(pmap[py][px])].temp;
 	const int band = std::clamp(SaturateToInt((temp - 273.0f) * 0.25f), 0, 25);
-	SpawnPhoton(*this, x, y, source.vx, source.vy, temp, 0x1F << band, px, py);
+	SpawnPhoton(*this, x, y, source.vx, source.vy, temp, gainBands << band, px, py);
 }
 
 // A fast neutron in glass gives off blue light at an angle to its path.
@@ -405,5 +412,5 @@ void Simulation::EmitCherenkovPhoton(int i)
 		vy = source.vy - spread * source.vx;
 	}
 	const float scale = photonSpeed / std::hypot(vx, vy);
-	SpawnPhoton(*this, source.x, source.y, vx * scale, vy * scale, parts[SlotOf(glass)].temp, 0xF80, px, py);
+	SpawnPhoton(*this, source.x, source.y, vx * scale, vy * scale, parts[SlotOf(glass)].temp, cherenkovBands, px, py);
 }

@@ -3,6 +3,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/energy/FILT.h"
+#include "simulation/elements/machines/PIPE.h"
 
 #include <cmath>
 
@@ -71,10 +72,10 @@ bool CatchInPipe(Simulation &sim, int i, MapEntry entry)
 	if (TypeOf(entry) != PT_PIPE && TypeOf(entry) != PT_PPIP)
 		return false;
 	Particle &pipe = sim.parts[SlotOf(entry)];
-	if (pipe.tmp & 0xFF)
+	if (pipe.tmp & PIPE_STORED_TYPE)
 		return false;
 	const Particle &self = sim.parts[i];
-	pipe.tmp = (pipe.tmp & ~0xFF) | (self.type & 0xFF);
+	pipe.tmp = (pipe.tmp & ~PIPE_STORED_TYPE) | (self.type & PIPE_STORED_TYPE);
 	pipe.temp = self.temp;
 	pipe.pavg0 = float(self.tmp);
 	pipe.pavg1 = float(self.ctype);

@@ -7,6 +7,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/machines/PIPE.h"
 
 #include <cmath>
 #include <cstring>
@@ -363,16 +364,19 @@ void Simulation::LatchWireWorld()
 		}
 }
 
-// Pipe triggers set last frame start acting now: the three top bits of tmp move down to
-// bits 26..28.
+// Pipe triggers set last frame start acting now: each pending bit of tmp moves down to
+// its acting bit, which keeps any trigger already acting.
 void Simulation::ActivatePipeTriggers()
 {
+	constexpr unsigned int pending = PIPE_PENDING_REVERSE | PIPE_PENDING_OFF | PIPE_PENDING_ON;
+	constexpr int pendingToActing = 3;
+	static_assert(pending >> pendingToActing == PIPE_ACTING_TRIGGERS);
 	for (int i = 0; i <= lastActiveIndex; i++) {
 		Particle &part = parts[i];
 		if (part.type != PT_PPIP)
 			continue;
 		const unsigned int tmp = unsigned(part.tmp);
-		part.tmp = int(((tmp & 0xE0000000u) >> 3) | (tmp & 0x1FFFFFFFu));
+		part.tmp = int(((tmp & pending) >> pendingToActing) | (tmp & ~pending));
 	}
 	ppipTriggerPending = false;
 }
