@@ -319,8 +319,9 @@ void PushAsideForNeutron(Simulation &sim, int x, int y, int nx, int ny, MapEntry
 // Takes the free slot at the head of the chain for a photon that light itself gives off.
 void SpawnPhoton(Simulation &sim, float x, float y, float vx, float vy, float temp, int bands, int px, int py)
 {
-	const int slot = sim.freeHead;
-	sim.freeHead = sim.parts[slot].life;
+	const int slot = sim.TakeFreeSlot();
+	if (slot < 0)
+		return;
 	Particle &photon = sim.parts[slot];
 	photon = Particle{};
 	photon.type = PT_PHOT;
@@ -375,7 +376,7 @@ int Simulation::AttemptMove(int i, int x, int y, int nx, int ny)
 // Excited glow gives off a second photon beside the first, coloured by the glow's temperature.
 void Simulation::EmitGainPhoton(int i)
 {
-	if (freeHead == -1)
+	if (freeHead < 0)
 		return;
 	const Particle &source = parts[i];
 	const int draw = Random();
@@ -393,7 +394,7 @@ void Simulation::EmitGainPhoton(int i)
 void Simulation::EmitCherenkovPhoton(int i)
 {
 	constexpr float slowest = 1.44f, photonSpeed = 1.269f, spread = 2.5f;
-	if (freeHead == -1)
+	if (freeHead < 0)
 		return;
 	const Particle &source = parts[i];
 	const int px = PixelOf(source.x), py = PixelOf(source.y);

@@ -68,12 +68,8 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 	}
 
 	int i = p;
-	if (p < 0) {
-		i = freeHead;
-		if (i < 0)
-			return -1;
-		freeHead = parts[i].life;
-	}
+	if (p < 0 && (i = TakeFreeSlot()) < 0)
+		return -1;
 	if (i > lastActiveIndex)
 		lastActiveIndex = i;
 
@@ -545,6 +541,21 @@ void Simulation::ReleaseSideRecords(int i)
 	default:
 		break;
 	}
+}
+
+int Simulation::TakeFreeSlot()
+{
+	const int i = freeHead;
+	if (i < 0)
+		return -1;
+	// A routine that writes the life of a particle it has just lost links the chain to
+	// anything. Such a link ends the chain until the next frame start rebuilds it.
+	if (i >= NPART || parts[i].type) {
+		freeHead = -1;
+		return -1;
+	}
+	freeHead = parts[i].life;
+	return i;
 }
 
 void Simulation::KillParticle(int i)

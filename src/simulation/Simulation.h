@@ -157,6 +157,8 @@ public:
 	int CreateParticle(int p, int x, int y, int t, int v = -1);
 	void KillParticle(int i);
 	void ChangeParticleType(int i, int x, int y, int t);
+	// The head of the free chain, taken off it; -1 when the chain is empty or broken.
+	int TakeFreeSlot();
 
 	// ---- Undo: Snapshot.cpp ----
 	std::unique_ptr<Snapshot> CreateSnapshot() const;
