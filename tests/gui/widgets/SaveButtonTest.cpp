@@ -1,12 +1,12 @@
 #include "gui/widgets/SaveButton.h"
 
-#include <span>
 #include "WidgetTest.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
 #include "gui/interface/ContextMenu.h"
+#include <span>
 
 namespace
 {
