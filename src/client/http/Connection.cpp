@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace
 {
@@ -113,18 +114,30 @@ void Compose(HTTPConnection &connection)
 	connection.request_body.clear();
 }
 
+// What a send or receive that moved no bytes means for the request; nothing when bytes moved.
+std::optional<Step> Stalled(HTTPConnection &connection, Socket::Progress progress, std::int64_t now)
+{
+	switch (progress) {
+	case Socket::Progress::Done:
+		return std::nullopt;
+	case Socket::Progress::Failed:
+		return End(connection, HTTP_STATUS_INTERNAL_ERROR);
+	case Socket::Progress::Closed:
+		// The reply will never be completed: say so now rather than after the time-out.
+		return End(connection, HTTP_STATUS_TIMED_OUT);
+	default:
+		return WaitOrTimeOut(connection, now);
+	}
+}
+
 Step Send(HTTPConnection &connection, std::int64_t now)
 {
 	std::size_t sent = 0;
 	const std::string &out = connection.send_buffer;
-	switch (connection.socket.Send(out.data() + connection.send_pos, out.size() - connection.send_pos, sent)) {
-	case Socket::Progress::Failed:
-		return End(connection, HTTP_STATUS_INTERNAL_ERROR);
-	case Socket::Progress::Done:
-		break;
-	default:
-		return WaitOrTimeOut(connection, now);
-	}
+	const auto progress =
+	    connection.socket.Send(out.data() + connection.send_pos, out.size() - connection.send_pos, sent);
+	if (const auto stalled = Stalled(connection, progress, now))
+		return *stalled;
 	connection.send_pos += sent;
 	if (connection.send_pos == out.size()) {
 		connection.send_buffer.clear();
@@ -140,19 +153,19 @@ Step Receive(HTTPConnection &connection, std::int64_t now)
 {
 	char piece[RECEIVE_PIECE];
 	std::size_t received = 0;
-	switch (connection.socket.Receive(piece, sizeof(piece), received)) {
-	case Socket::Progress::Failed:
-		return End(connection, HTTP_STATUS_INTERNAL_ERROR);
-	case Socket::Progress::Closed:
-		// The reply will never be completed: say so now rather than after the time-out.
-		return End(connection, HTTP_STATUS_TIMED_OUT);
-	case Socket::Progress::Done:
-		break;
-	default:
-		return WaitOrTimeOut(connection, now);
-	}
+	const auto progress = connection.socket.Receive(piece, sizeof(piece), received);
+	if (const auto stalled = Stalled(connection, progress, now))
+		return *stalled;
 	if (ParseResponseBytes(connection, piece, received))
 		return Step::Done;
+	connection.last_activity = now;
+	return Step::Moved;
+}
+
+// Moves the request on to the state, counting its time-out from now.
+Step Reach(HTTPConnection &connection, int state, std::int64_t now)
+{
+	connection.state = state;
 	connection.last_activity = now;
 	return Step::Moved;
 }
@@ -164,16 +177,12 @@ Step Poll(HTTPConnection &connection)
 	case HTTP_STATE_RESOLVE:
 		return Resolve(connection);
 	case HTTP_STATE_CONNECT_START:
-		connection.last_activity = now;
-		connection.state = HTTP_STATE_CONNECTING;
-		return Step::Moved;
+		return Reach(connection, HTTP_STATE_CONNECTING, now);
 	case HTTP_STATE_CONNECTING:
 		return Connect(connection, now);
 	case HTTP_STATE_COMPOSE:
 		Compose(connection);
-		connection.state = HTTP_STATE_SEND;
-		connection.last_activity = now;
-		return Step::Moved;
+		return Reach(connection, HTTP_STATE_SEND, now);
 	case HTTP_STATE_SEND:
 		return Send(connection, now);
 	case HTTP_STATE_RECEIVE:

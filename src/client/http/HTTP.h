@@ -68,7 +68,7 @@ struct HTTPConnection
 };
 
 // Ignores SIGPIPE, marks the network up, resolves the proxy (host or host:port; empty for
-// none) and builds the User-Agent. A proxy that does not resolve leaves the network down.
+// none). A proxy that does not resolve leaves the network down.
 void http_init(const std::string &proxy);
 // Shuts the download manager down and marks the network down.
 void http_shutdown();

@@ -13,7 +13,6 @@ std::atomic<bool> networkUp = false;
 // Resolved once; a later http_init keeps it.
 std::atomic<bool> proxySet = false;
 IPv4Endpoint proxyAddress;
-std::string userAgent;
 std::atomic<HTTPClock> clockOverride = nullptr;
 
 std::string BuildUserAgent()
@@ -52,6 +51,7 @@ std::optional<IPv4Endpoint> HTTPProxyAddress()
 
 const std::string &HTTPUserAgent()
 {
+	static const std::string userAgent = BuildUserAgent();
 	return userAgent;
 }
 
@@ -73,7 +73,6 @@ void http_init(const std::string &proxy)
 	networkUp = true;
 	if (!proxy.empty() && !proxySet)
 		ResolveProxy(proxy);
-	userAgent = BuildUserAgent();
 }
 
 void http_shutdown()

@@ -1,29 +1,19 @@
 #include "client/requestbroker/APIRequest.h"
 
 #include "client/Client.h"
-#include "client/requestbroker/ServiceExchange.h"
 
 APIRequest::APIRequest(std::string url, std::unique_ptr<APIResultParser> parser)
-    : Request(RequestBroker::Http), Post(false), Parser(std::move(parser)), URL(std::move(url))
+    : ServiceRequest(std::move(url), false, {}), Parser(std::move(parser))
 {}
 
 APIRequest::APIRequest(std::string url, HTTPForm postData, std::unique_ptr<APIResultParser> parser)
-    : Request(RequestBroker::Http), Post(true), Parser(std::move(parser)), URL(std::move(url)),
-      PostData(std::move(postData))
+    : ServiceRequest(std::move(url), true, std::move(postData)), Parser(std::move(parser))
 {}
 
 APIRequest::~APIRequest() = default;
 
-RequestBroker::ProcessResult APIRequest::Process(RequestBroker &)
+RequestBroker::ProcessResult APIRequest::Finish(const MallocString &body, int status, int length)
 {
-	if (!Connection) {
-		Connection = BeginServiceExchange(URL, Post, PostData);
-		return Connection ? RequestBroker::Processing : RequestBroker::Failed;
-	}
-	if (!http_request_poll(*Connection))
-		return RequestBroker::Processing;
-	int status = 0, length = 0;
-	const MallocString body = http_request_finish(Connection, &status, &length);
 	// Leaves the reason of a failure where the screens look for it.
 	Client::Ref().CheckServerResponse(body.get(), status, true);
 	if (status != 200 || !body || !Parser)

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "client/http/HTTP.h"
 #include "client/requestbroker/APIResultParser.h"
-#include "client/requestbroker/RequestBroker.h"
+#include "client/requestbroker/ServiceRequest.h"
 
 #include <memory>
 #include <string>
 
 // A web API call whose reply the parser turns into the caller's object. Authenticated
 // when somebody is logged in.
-class APIRequest : public RequestBroker::Request
+class APIRequest : public ServiceRequest
 {
 public:
 	// A GET.
@@ -18,12 +17,10 @@ public:
 	APIRequest(std::string url, HTTPForm postData, std::unique_ptr<APIResultParser> parser);
 	~APIRequest() override;
 
-	RequestBroker::ProcessResult Process(RequestBroker &broker) override;
 	void Cleanup() override;
 
-	bool Post;
 	std::unique_ptr<APIResultParser> Parser;
-	std::string URL;
-	HTTPForm PostData;
-	std::unique_ptr<HTTPConnection> Connection;
+
+protected:
+	RequestBroker::ProcessResult Finish(const MallocString &body, int status, int length) override;
 };

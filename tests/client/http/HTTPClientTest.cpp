@@ -251,22 +251,31 @@ TEST_F(HTTPClientTest, AnAbortedReplyIsNotReadByTheNextRequestOnTheConnection)
 	http_request_close(std::move(connection));
 }
 
+TEST_F(HTTPClientTest, BeginningAgainInTheMiddleOfARequestEndsTheProgram)
+{
+	const auto restartMidway = [] {
+		auto connection = http_request_begin(nullptr, "http://127.0.0.1:9/", nullptr, 0, true);
+		http_request_poll(*connection); // resolved: now it would connect
+		connection = http_request_begin(std::move(connection), "http://127.0.0.1:9/again", nullptr, 0, true);
+	};
+	EXPECT_EXIT(restartMidway(), ::testing::ExitedWithCode(1), "HTTP: unclean request restart state.\n");
+}
+
 // The proxy is process-wide once resolved, so this runs in a process of its own.
 TEST_F(HTTPClientTest, ThroughAProxyTheWholeUriGoesOnTheRequestLine)
 {
-	EXPECT_EXIT(
-	    {
-		    LoopbackServer proxy([](const std::string &) {
-			    return LoopbackServer::Reply{
-			        {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nab", 20ms}, {"c\r\n0\r\n\r\n"}}};
-		    });
-		    http_init(proxy.Host());
-		    const Reply reply = Get("http://h/p");
-		    const bool viaProxy =
-		        !proxy.Requests().empty() && proxy.Requests()[0].starts_with("GET http://h/p HTTP/1.1\r\nHost: h\r\n");
-		    std::exit(reply.status == 200 && reply.body == "abc" && viaProxy ? 0 : 1);
-	    },
-	    ::testing::ExitedWithCode(0), "");
+	const auto throughProxy = [] {
+		LoopbackServer proxy([](const std::string &) {
+			return LoopbackServer::Reply{
+			    {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nab", 20ms}, {"c\r\n0\r\n\r\n"}}};
+		});
+		http_init(proxy.Host());
+		const Reply reply = Get("http://h/p");
+		const bool viaProxy =
+		    !proxy.Requests().empty() && proxy.Requests()[0].starts_with("GET http://h/p HTTP/1.1\r\nHost: h\r\n");
+		return reply.status == 200 && reply.body == "abc" && viaProxy ? 0 : 1;
+	};
+	EXPECT_EXIT(std::exit(throughProxy()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HTTPClientTest, AProxyThatDoesNotResolveTakesTheNetworkDown)

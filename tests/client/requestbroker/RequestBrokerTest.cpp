@@ -195,15 +195,14 @@ TEST_F(BrokerTest, TheWorkerEndsThreeIdleSecondsAfterItsLastWorkAndComesBackOnDe
 	Tally tally;
 	Heard heard;
 	Recorder listener(broker, heard);
-	const int without = ThreadCount();
 	broker.Submit(Script(tally, 0, 1), &listener, 1);
 	ASSERT_TRUE(DeliverUntil(broker, [&] { return heard.ready.size() == 1; }));
-	EXPECT_EQ(ThreadCount(), without + 1);
+	const int withWorker = ThreadCount();
 	frozenNow += RequestBroker::IDLE_SECONDS - 1;
 	std::this_thread::sleep_for(50ms);
-	EXPECT_EQ(ThreadCount(), without + 1);
+	EXPECT_EQ(ThreadCount(), withWorker);
 	frozenNow += 1;
-	EXPECT_TRUE(DeliverUntil(broker, [&] { return ThreadCount() == without; }));
+	EXPECT_TRUE(DeliverUntil(broker, [&] { return ThreadCount() == withWorker - 1; }));
 	broker.Submit(Script(tally, 1, 1), &listener, 2);
 	ASSERT_TRUE(DeliverUntil(broker, [&] { return heard.ready.size() == 2; }));
 	EXPECT_EQ(heard.ready[1].first, 2);

@@ -181,16 +181,21 @@ int ServiceCallsRun()
 		return 11;
 	int failures = 0;
 	const auto check = [&](bool good, int bit) { failures |= good ? 0 : bit; };
-	const std::string *text = heard.ready[0].first == 1 ? heard.ready[0].second.Get<std::string>() : nullptr;
+	const auto resultOf = [&](int identifier) -> RequestResult & {
+		return heard.ready[0].first == identifier ? heard.ready[0].second : heard.ready[1].second;
+	};
+	const std::string *text = resultOf(1).Get<std::string>();
 	check(text && *text == "{\"Status\":1}", 1);
-	const auto *bytes = heard.ready[1].second.Get<std::vector<unsigned char>>();
-	check(heard.ready[1].first == 3 && bytes && std::string(bytes->begin(), bytes->end()) == "save bytes", 2);
+	const auto *bytes = resultOf(3).Get<std::vector<unsigned char>>();
+	check(bytes && std::string(bytes->begin(), bytes->end()) == "save bytes", 2);
 	check(heard.Failed() == std::vector<int>{2}, 4);
 	std::vector<std::string> asked = service.Requests();
 	check(asked.size() == 2, 8);
 	for (const std::string &request : asked)
 		check(Has(request, "X-Auth-User-Id: 5\r\nX-Auth-Session-Key: session-id\r\n"), 16);
-	check(Has(asked.back(), "POST /Profile.json") && Has(asked.back(), "name=\"Location\"\r\n\r\nhere\r\n"), 32);
+	const bool postFirst = Has(asked.at(0), "POST /Profile.json");
+	const std::string &post = asked.at(postFirst ? 0 : 1);
+	check(Has(post, "POST /Profile.json") && Has(post, "name=\"Location\"\r\n\r\nhere\r\n"), 32);
 	check(!Has(statics.Requests().at(0), "X-Auth"), 64);
 
 	Client::Ref().SetAuthUser(User(0, ""));

@@ -1,4 +1,4 @@
-#include "client/requestbroker/ServiceExchange.h"
+#include "client/requestbroker/ServiceRequest.h"
 
 #include "client/Client.h"
 
@@ -26,9 +26,9 @@ std::unique_ptr<HTTPConnection> BeginPost(const std::string &url, const HTTPForm
 	names.push_back(nullptr);
 	return http_multipart_post_begin(url, names.data(), values.data(), lengths.data(), user, nullptr, session);
 }
-} // namespace
 
-std::unique_ptr<HTTPConnection> BeginServiceExchange(const std::string &url, bool post, const HTTPForm &form)
+// Null when the form holds every boundary.
+std::unique_ptr<HTTPConnection> BeginExchange(const std::string &url, bool post, const HTTPForm &form)
 {
 	const User user = Client::Ref().GetAuthUser();
 	const bool authenticated = user.UserID != 0 && GoesToTheService(url);
@@ -41,4 +41,24 @@ std::unique_ptr<HTTPConnection> BeginServiceExchange(const std::string &url, boo
 	if (authenticated)
 		http_set_auth_headers(*connection, userText, nullptr, session);
 	return connection;
+}
+} // namespace
+
+ServiceRequest::ServiceRequest(std::string url, bool post, HTTPForm postData)
+    : Request(RequestBroker::Http), Post(post), URL(std::move(url)), PostData(std::move(postData))
+{}
+
+ServiceRequest::~ServiceRequest() = default;
+
+RequestBroker::ProcessResult ServiceRequest::Process(RequestBroker &)
+{
+	if (!Connection) {
+		Connection = BeginExchange(URL, Post, PostData);
+		return Connection ? RequestBroker::Processing : RequestBroker::Failed;
+	}
+	if (!http_request_poll(*Connection))
+		return RequestBroker::Processing;
+	int status = 0, length = 0;
+	const MallocString body = http_request_finish(Connection, &status, &length);
+	return Finish(body, status, length);
 }
