@@ -28,7 +28,7 @@
 	X(15, SPRK, SPRK, Plain)                                                                                           \
 	X(16, SNOW, SNOW, Plain)                                                                                           \
 	X(17, WOOD, WOOD, Plain)                                                                                           \
-	X(18, NEUT, NEUT, Plain)                                                                                           \
+	X(18, NEUT, NEUT, Own)                                                                                             \
 	X(19, PLUT, PLUT, Plain)                                                                                           \
 	X(20, PLNT, PLNT, Plain)                                                                                           \
 	X(21, ACID, ACID, Plain)                                                                                           \
@@ -183,14 +183,14 @@
 	X(170, GOLD, GOLD, Plain)                                                                                          \
 	X(171, TUNG, TUNG, Plain)                                                                                          \
 	X(172, PSNS, PSNS, Plain)                                                                                          \
-	X(173, PROT, PROT, Plain)                                                                                          \
+	X(173, PROT, PROT, Own)                                                                                            \
 	X(174, VIRS, VIRS, Plain)                                                                                          \
 	X(175, VRSS, VRSS, Plain)                                                                                          \
 	X(176, VRSG, VRSG, Plain)                                                                                          \
 	X(177, GRVT, GRVT, Plain)                                                                                          \
 	X(178, DRAY, DRAY, Plain)                                                                                          \
 	X(179, CRMC, CRMC, Plain)                                                                                          \
-	X(180, HEAC, HEAC, Plain)                                                                                          \
+	X(180, HEAC, HEAC, Own)                                                                                            \
 	X(181, SAWD, SAWD, Plain)                                                                                          \
 	X(182, POLO, POLO, Plain)                                                                                          \
 	X(183, RFRG, RFRG, Plain)                                                                                          \

@@ -3,6 +3,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/UsableElement.h"
 
 // A STOR keeps the one particle it captured in its own fields: tmp is the element,
 // temp its temperature, tmp2 its life, pavg0 and pavg1 its tmp and ctype.
@@ -11,7 +12,7 @@ constexpr int STOR_REST_FRAMES = 10; // a store that just released waits before 
 // The element a store holds, or 0 when it holds nothing a particle can be made of.
 inline int StoredElement(const Simulation &sim, const Particle &store)
 {
-	return IsElementId(store.tmp) && sim.elements[store.tmp].Enabled ? store.tmp : 0;
+	return IsUsableElement(sim, store.tmp) ? store.tmp : 0;
 }
 
 // Gives the stored particle back beside the store at (x, y): the first pixel where it

@@ -61,17 +61,18 @@ TEST_F(ElectronicsHostileFieldsTest, EveryElementUpdatesAndDrawsWhateverItsField
 	for (int type : familyElements) {
 		ResetWorld();
 		ASSERT_TRUE(sim->elements[type].Enabled) << type;
-		int x = 100;
-		for (const HostileValue &h : hostileValues) {
-			const int centre = PlaceScene(type, x, 100);
+		for (std::size_t k = 0; k < hostileValues.size(); k++) {
+			const HostileValue &h = hostileValues[k];
+			int x, y;
+			ScenePlace(int(k), x, y);
+			const int centre = PlaceScene(type, x, y);
 			ASSERT_GE(centre, 0) << type;
 			for (int i = 0; i <= sim->lastActiveIndex; i++)
 				if (TypeAt(i))
-					Spoil(Part(i), h);
+					i == centre ? Spoil(Part(i), h) : SpoilNeighbour(Part(i), h);
 			if (sim->elements[type].Update)
-				sim->elements[type].Update(*sim, centre, x, 100, 0, 0, sim->parts, sim->pmap);
+				sim->elements[type].Update(*sim, centre, x, y, 0, 0, sim->parts, sim->pmap);
 			DrawEveryParticle(*sim, *gfx);
-			x += 40;
 		}
 		Step(3);
 		DrawEveryParticle(*sim, *gfx);

@@ -3,6 +3,7 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementClasses.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
@@ -81,6 +82,25 @@ TEST_F(EnergyParticlesTest, AProtonCarryingCollisionEnergyBecomesAHeavierElement
 		EXPECT_EQ(Update(proton, 200, 200), 1);
 		EXPECT_EQ(TypeAt(proton), 0);
 		EXPECT_EQ(Count(c.element), 1) << c.energy;
+	}
+}
+
+// The fire a hot proton lights is warmed by the burning element's Flammable x 5, itself held
+// to 0..9999 K, and then shares a quarter of the difference with the proton.
+TEST_F(EnergyParticlesTest, AHotProtonSetsFireToWhatBurnsWarmedByItsFlammability)
+{
+	constexpr float protonTemp = 800.0f;
+	for (int fuel : {PT_WOOD, PT_LO2}) {
+		SetUp();
+		const int burning = Put(fuel, 200, 200);
+		const int proton = Energy(PT_PROT, 200, 200);
+		Part(proton).temp = protonTemp;
+		EXPECT_EQ(Update(proton, 200, 200), 0);
+		ASSERT_EQ(TypeAt(burning), PT_FIRE) << fuel;
+		const float warming = std::min(float(sim->elements[fuel].Flammable) * 5.0f, 9999.0f);
+		const float lit = sim->elements[PT_FIRE].Temperature + warming;
+		EXPECT_FLOAT_EQ(Part(burning).temp, lit + (protonTemp - lit) * 0.25f) << fuel;
+		EXPECT_FLOAT_EQ(PressureAt(200, 200), 1.0f - 0.003f);
 	}
 }
 

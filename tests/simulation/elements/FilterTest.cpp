@@ -1,5 +1,8 @@
 #include "common/Random.h"
+#include "simulation/GraphicsContext.h"
+#include "simulation/PixelModes.h"
 #include "simulation/elements/energy/FILT.h"
+#include "simulation/elements/energy/WavelengthColour.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,19 @@ TEST(Filter, EachModeChangesTheLightByItsRule)
 	    {FILT_VARIABLE_BLUE, blueWindow, 0, -3, 0x3FFFFFFF}, // -3 / 2 truncates to -1
 	    {12, blueWindow, 0, 0x1, 0x3E},                      // unknown modes set the colour
 	    {-1, blueWindow, 0, 0x1, 0x3E},
+	    // The same modes with the filter's own set from its ctype.
+	    {FILT_SET, 295.15f, 0x00F0, 0x3FFFFFFF, 0x00F0},
+	    {FILT_AND, 295.15f, 0x00F0, 0x0FF0, 0x00F0},
+	    {FILT_OR, 295.15f, 0x00F0, 0x0F00, 0x0FF0},
+	    {FILT_SUBTRACT, 295.15f, 0x00F0, 0x0FF0, 0x0F00},
+	    {FILT_BLUE_SHIFT, 295.15f, 0, 0x3FFFFFFF, 0x1FFFFFFF},
+	    {FILT_NO_EFFECT, 295.15f, 0x00F0, 0x7FFFFFFF, 0x7FFFFFFF},
+	    {FILT_XOR, 295.15f, 0x00F0, 0x0FF0, 0x0F00},
+	    {FILT_NOT, 295.15f, 0x00F0, 0x0000FFFF, 0x3FFF0000},
+	    {FILT_VARIABLE_RED, 295.15f, 0x3E000000, 0x1, 0x02000000},
+	    {FILT_VARIABLE_BLUE, 295.15f, 0x3E, 0x3FFFFFFF, 0x1FFFFFFF},
+	    {12, 295.15f, 0x40000001, 0x3FFFFFFF, 0x40000001},
+	    {-1, 200.0f, 0x40000000, 0x3FFFFFFF, 0x1F}, // no band in ctype: the temperature's
 	};
 	for (const Case &c : cases)
 		EXPECT_EQ(Element_FILT::ApplyToWavelengths(Filter(c.mode, c.temp, c.ctype), c.w), c.out)
@@ -88,7 +104,7 @@ TEST(Filter, EachModeChangesTheLightByItsRule)
 
 TEST(Filter, OldQuartzScatteringJittersEachLowByteWithOneDrawApiece)
 {
-	for (int w : {0, 0x3FFFFFFF, 0x00FF00FF, Bits(0xAB000000)}) {
+	for (int w : {0, 0x3FFFFFFF, 0x00FF00FF, 0x00808080, Bits(0xAB000000)}) {
 		SeedRandom(7);
 		int expected = w & Bits(0xFF000000);
 		for (int shift = 0; shift <= 16; shift += 8) {
@@ -115,4 +131,34 @@ TEST(Filter, ScatteringNoLightCanTurnNegative)
 		sawNegative |= out < 0;
 	}
 	EXPECT_TRUE(sawNegative);
+}
+
+TEST(Filter, DrawsItsOwnSetBlendedAndFlashesWhenCrossed)
+{
+	GraphicsContext gfx;
+	int mode = PMODE_FLAT | FIRE_ADD, cola = 0, colr = 0, colg = 0, colb = 0, fa = 0, fr = 0, fg = 0, fb = 0;
+	Particle white = Filter(FILT_SET, 295.15f, 0x3FFFFFFF);
+	Element_FILT::graphics(gfx, white, 0, 0, mode, cola, colr, colg, colb, fa, fr, fg, fb);
+	EXPECT_EQ(colr, 192);
+	EXPECT_EQ(colg, 192);
+	EXPECT_EQ(colb, 192);
+	EXPECT_EQ(cola, 127);
+	EXPECT_EQ(unsigned(mode), PMODE_BLEND | FIRE_ADD);
+
+	Particle blue = Filter(FILT_SET, 295.15f);
+	blue.life = 4;
+	Element_FILT::graphics(gfx, blue, 0, 0, mode, cola, colr, colg, colb, fa, fr, fg, fb);
+	EXPECT_EQ(colb, 520); // the renderer clamps it
+	EXPECT_EQ(colr, 0);
+	EXPECT_EQ(cola, 247);
+}
+
+TEST(Filter, TheColourOfLightHasGreenOverlapRedAndBlue)
+{
+	const WavelengthColour c = ColourOfWavelengths(0x1F);
+	EXPECT_EQ(c.blue, 5 * 104);
+	EXPECT_EQ(c.green, 0);
+	const WavelengthColour overlap = ColourOfWavelengths(1 << 19);
+	EXPECT_EQ(overlap.red, overlap.green);
+	EXPECT_EQ(overlap.blue, 0);
 }

@@ -1,7 +1,7 @@
 #include "simulation/elements/ElementCalls.h"
+#include "simulation/elements/HostileFields.h"
 
-#include <climits>
-#include <limits>
+#include <span>
 
 // Saves, scripts and the property tool may write anything into any field. Every element of
 // the fire, explosive, gas and fuel families must then still run and draw without undefined
@@ -20,52 +20,22 @@ constexpr int Neighbourhood[] = {
     PT_O2,   PT_PLSM, PT_BANG, PT_IGNT, PT_RBDM, PT_HEAC, PT_PLUT, PT_CLNE, PT_GLAS, PT_SPNG, PT_ICEI, PT_C5,
 };
 
-struct Fields
-{
-	int life, ctype, tmp, tmp2;
-	float temp, velocity;
-	unsigned int dcolour;
-};
-
-constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
-constexpr float Infinity = std::numeric_limits<float>::infinity();
-
-constexpr Fields Hostile[] = {
-    {INT_MIN, INT_MIN, INT_MIN, INT_MIN, -Infinity, -Infinity, 0xFFFFFFFF},
-    {INT_MAX, INT_MAX, INT_MAX, INT_MAX, Infinity, Infinity, 0x80FFFFFF},
-    {-1, -1, -1, -1, NaN, NaN, 0x01000000},
-    {1, 0x7FFFFFFF, 2, 1 << 30, 1e30f, 1e30f, 0xFF000001},
-    {0, 5, 3, 2, -1e30f, -5.0f, 0},
-    {2, PT_NBLE, 0x7FFF7FFF, -0x7FFF8000, 9999.0f, 3e9f, 0xFFFFFFFF},
-};
-
-void Apply(Particle &part, const Fields &fields)
-{
-	part.life = fields.life;
-	part.ctype = fields.ctype;
-	part.tmp = fields.tmp;
-	part.tmp2 = fields.tmp2;
-	part.temp = fields.temp;
-	part.vx = fields.velocity;
-	part.vy = -fields.velocity;
-	part.dcolour = fields.dcolour;
-}
 } // namespace
 
 class FireFamilyHostileFieldsTest : public ElementTest
 {
 protected:
 	// A particle of `type` at (x, y) in a ring of assorted neighbours, all with the given fields.
-	int Surround(int type, int x, int y, const Fields &fields, std::size_t shift)
+	int Surround(int type, int x, int y, const HostileValue &fields, std::size_t shift)
 	{
 		std::size_t n = shift;
 		for (auto [dx, dy] : Neighbours<2>) {
 			const int other = Put(Neighbourhood[n++ % std::size(Neighbourhood)], x + dx, y + dy);
 			if (other >= 0)
-				Apply(Part(other), fields);
+				SpoilNeighbour(Part(other), fields);
 		}
 		const int self = sim->CreateParticle(PLACE_FORCED, x, y, type);
-		Apply(Part(self), fields);
+		Spoil(Part(self), fields);
 		return self;
 	}
 };
@@ -76,7 +46,7 @@ TEST_F(FireFamilyHostileFieldsTest, EveryRoutineRunsCleanOnAnyFieldValues)
 	    {UPDATE_MARGIN, UPDATE_MARGIN}, {XRES - 1 - UPDATE_MARGIN, YRES - 1 - UPDATE_MARGIN}, {800, 450}};
 	std::size_t shift = 0;
 	for (const int type : Family) {
-		for (const Fields &fields : Hostile) {
+		for (const HostileValue &fields : hostileValues) {
 			for (auto [x, y] : places) {
 				RemoveAll();
 				for (auto &row : std::span(sim->pressure, YCELLS))

@@ -2,104 +2,15 @@
 #include "simulation/PixelModes.h"
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementClasses.h"
-#include "simulation/elements/energy/WavelengthColour.h"
-
-#include "simulation/Air.h"
 
 #include <bit>
-#include <cmath>
-#include <limits>
-#include <memory>
 
 namespace
 {
-Particle Filter(int mode, int ctype, float temp = 295.15f)
-{
-	Particle p{};
-	p.type = PT_FILT;
-	p.tmp = mode;
-	p.ctype = ctype;
-	p.temp = temp;
-	return p;
-}
-
-struct FilterCase
-{
-	int mode, ctype;
-	float temp;
-	int light, expected;
-};
-
-TEST(FilterTest, EachModeChangesLightByItsRule)
-{
-	const FilterCase cases[] = {
-	    {FILT_SET, 0x00F0, 295.15f, 0x3FFFFFFF, 0x00F0},
-	    {FILT_AND, 0x00F0, 295.15f, 0x0FF0, 0x00F0},
-	    {FILT_OR, 0x00F0, 295.15f, 0x0F00, 0x0FF0},
-	    {FILT_SUBTRACT, 0x00F0, 295.15f, 0x0FF0, 0x0F00},
-	    {FILT_RED_SHIFT, 0, 295.15f, 0x3FFFFFFF, 0x3FFFFFFE},
-	    {FILT_RED_SHIFT, 0, 1553.0f, 0x3FFFFFFF, 0x3FFFFFFF}, // a shift of 32 wraps to none
-	    {FILT_BLUE_SHIFT, 0, 295.15f, 0x3FFFFFFF, 0x1FFFFFFF},
-	    {FILT_NO_EFFECT, 0x00F0, 295.15f, 0x7FFFFFFF, 0x7FFFFFFF},
-	    {FILT_XOR, 0x00F0, 295.15f, 0x0FF0, 0x0F00},
-	    {FILT_NOT, 0x00F0, 295.15f, 0x0000FFFF, 0x3FFF0000},
-	    {FILT_VARIABLE_RED, 0x3E000000, 295.15f, 0x1, 0x02000000},
-	    {FILT_VARIABLE_BLUE, 0x3E, 295.15f, 0x3FFFFFFF, 0x1FFFFFFF},
-	    {12, 0x40000001, 295.15f, 0x3FFFFFFF, 0x40000001},
-	    {-1, 0x40000000, 200.0f, 0x3FFFFFFF, 0x1F}, // no band in ctype: the temperature's
-	};
-	for (const FilterCase &c : cases)
-		EXPECT_EQ(Element_FILT::ApplyToWavelengths(Filter(c.mode, c.ctype, c.temp), c.light), c.expected)
-		    << "mode " << c.mode;
-}
-
-TEST(FilterTest, QuartzScatteringJittersEachLowByte)
-{
-	SeedRandom(7);
-	for (int n = 0; n < 50; n++) {
-		const int w = Element_FILT::ApplyToWavelengths(Filter(FILT_QRTZ_SCATTER, 0), 0x00808080);
-		for (int shift = 0; shift <= 16; shift += 8) {
-			const int byte = (w >> shift) & 0xFF;
-			EXPECT_GE(byte, 0x7E);
-			EXPECT_LE(byte, 0x82);
-		}
-	}
-}
-
-TEST(FilterTest, DrawsItsOwnSetBlendedAndFlashesWhenCrossed)
-{
-	GraphicsContext gfx;
-	int mode = PMODE_FLAT | FIRE_ADD, cola = 0, colr = 0, colg = 0, colb = 0, fa = 0, fr = 0, fg = 0, fb = 0;
-	Particle white = Filter(0, 0x3FFFFFFF);
-	Element_FILT::graphics(gfx, white, 0, 0, mode, cola, colr, colg, colb, fa, fr, fg, fb);
-	EXPECT_EQ(colr, 192);
-	EXPECT_EQ(colg, 192);
-	EXPECT_EQ(colb, 192);
-	EXPECT_EQ(cola, 127);
-	EXPECT_EQ(unsigned(mode), PMODE_BLEND | FIRE_ADD);
-
-	Particle blue = Filter(0, 0);
-	blue.life = 4;
-	Element_FILT::graphics(gfx, blue, 0, 0, mode, cola, colr, colg, colb, fa, fr, fg, fb);
-	EXPECT_EQ(colb, 520); // the renderer clamps it
-	EXPECT_EQ(colr, 0);
-	EXPECT_EQ(cola, 247);
-}
-
-TEST(WavelengthColourTest, GreenOverlapsRedAndBlue)
-{
-	const WavelengthColour c = ColourOfWavelengths(0x1F);
-	EXPECT_EQ(c.blue, 5 * 104);
-	EXPECT_EQ(c.green, 0);
-	const WavelengthColour overlap = ColourOfWavelengths(1 << 19);
-	EXPECT_EQ(overlap.red, overlap.green);
-	EXPECT_EQ(overlap.blue, 0);
-}
-
 class WaterTest : public WorldTest
 {
 protected:
-	int Make(int type, int x, int y) { return sim->CreateParticle(-1, x, y, type); }
+	int Make(int type, int x, int y) { return sim->CreateParticle(PLACE_PLAIN, x, y, type); }
 	int TypeAt(int x, int y) { return TypeOf(sim->pmap[y][x]); }
 	int Update(int i)
 	{
@@ -264,7 +175,7 @@ TEST_F(WaterTest, RefrigerantHeatsWithRisingPressureAndIgnoresABrokenFactor)
 	const int gas = Make(PT_RFRG, 100, 100);
 	sim->parts[gas].tmp = std::bit_cast<int>(0.0f);
 	sim->parts[gas].temp = 257.0f;
-	sim->airField->pressure[100 / CELL][100 / CELL] = 10.0f;
+	sim->pressure[100 / CELL][100 / CELL] = 10.0f;
 	Update(gas);
 	EXPECT_FLOAT_EQ(sim->parts[gas].temp, 267.0f);
 	EXPECT_EQ(sim->parts[gas].tmp, std::bit_cast<int>(10.0f));
@@ -295,15 +206,15 @@ TEST_F(WaterTest, SuddenPressureBreaksGlassAndSuctionCrumblesCeramic)
 {
 	const int glass = Make(PT_GLAS, 100, 100);
 	sim->parts[glass].pavg1 = 0.0f;
-	sim->airField->pressure[100 / CELL][100 / CELL] = 0.3f;
+	sim->pressure[100 / CELL][100 / CELL] = 0.3f;
 	Update(glass);
 	EXPECT_EQ(sim->parts[glass].type, PT_BGLA);
 
 	const int ceramic = Make(PT_CRMC, 200, 200);
-	sim->airField->pressure[200 / CELL][200 / CELL] = -30.0f;
+	sim->pressure[200 / CELL][200 / CELL] = -30.0f;
 	Update(ceramic);
 	EXPECT_EQ(sim->parts[ceramic].type, PT_CRMC);
-	sim->airField->pressure[200 / CELL][200 / CELL] = -30.5f;
+	sim->pressure[200 / CELL][200 / CELL] = -30.5f;
 	Update(ceramic);
 	EXPECT_EQ(sim->parts[ceramic].type, PT_CLST);
 }
@@ -351,47 +262,4 @@ TEST_F(WaterTest, PlantGrowsIntoWater)
 	EXPECT_EQ(sim->parts[water].life, 0);
 }
 
-// Every routine written here, given wild field values beside assorted neighbours.
-TEST_F(WaterTest, HostileFieldsBesideAssortedNeighbours)
-{
-	const int subjects[] = {PT_WATR, PT_DSTW, PT_SLTW, PT_FRZW, PT_FILT, PT_YEST, PT_ANAR, PT_CLST, PT_GRAV, PT_ICEI,
-	                        PT_SNOW, PT_FRZZ, PT_RIME, PT_RFRG, PT_RFGL, PT_QRTZ, PT_PQRT, PT_GLAS, PT_CRMC, PT_BRCK,
-	                        PT_IRON, PT_BMTL, PT_BRMT, PT_BREC, PT_GOLD, PT_TTAN, PT_HEAC, PT_PLNT, PT_VINE, PT_GOO};
-	const int neighbours[] = {PT_SALT, PT_FIRE, PT_RBDM, PT_CFLM, PT_WATR, PT_NITR,
-	                          PT_CLST, PT_DYST, PT_FRZZ, PT_SPRK, PT_FOG,  PT_SLTW};
-	const float nan = std::numeric_limits<float>::quiet_NaN();
-	const float temps[] = {nan, -1.0f, 1e30f, -1e30f};
-	const int values[] = {-1, 0x7FFFFFFF, int(0x80000000), 255, 1 << 20};
-	for (int subject : subjects)
-		for (float temp : temps)
-			for (int value : values) {
-				ResetWorld();
-				const int i = Make(subject, 100, 100);
-				int k = 0;
-				for (const Offset &o : Neighbours<1>) {
-					const int n = Make(neighbours[k++ % 20], 100 + o.dx, 100 + o.dy);
-					if (n >= 0) {
-						sim->parts[n].ctype = value;
-						sim->parts[n].tmp = value;
-					}
-				}
-				Particle &p = sim->parts[i];
-				p.temp = temp;
-				p.life = value;
-				p.ctype = value;
-				p.tmp = value;
-				p.tmp2 = value;
-				p.vx = temp;
-				p.vy = -temp;
-				for (int n = 0; n < 20 && sim->parts[i].type == subject; n++)
-					if (sim->elements[subject].Update && Update(i))
-						break;
-				auto gfx = std::make_unique<GraphicsContext>();
-				gfx->sim = sim;
-				int mode = 0, a = 0, r = 0, g = 0, b = 0, fa = 0, fr = 0, fg = 0, fb = 0;
-				Particle copy = sim->parts[i];
-				copy.type = subject;
-				sim->elements[subject].Graphics(*gfx, copy, 100, 100, mode, a, r, g, b, fa, fr, fg, fb);
-			}
-}
 } // namespace

@@ -1,7 +1,6 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
-#include "simulation/elements/energy/Fusion.h"
 
 #include <limits>
 
@@ -59,7 +58,7 @@ TEST_F(NuclearTest, AFusionBurstMakesOneParticleForEveryFiftyUnitsUpTo340)
 	};
 	for (const Case c : {Case{0, 1}, Case{99, 1}, Case{100, 2}, Case{17000, 340}, Case{INT_MAX, 340}, Case{-5, 1}}) {
 		ResetWithFrozenAir();
-		FusionBurst(*sim, c.amount, 200, 200, 1234.0f, PT_NEUT);
+		Element_NEUT::FusionBurst(*sim, c.amount, 200, 200, 1234.0f, PT_NEUT);
 		EXPECT_EQ(Count(PT_NEUT), c.particles) << c.amount;
 		EXPECT_FLOAT_EQ(PressureAt(200, 200), 6.0f * c.particles) << c.amount;
 		EXPECT_FLOAT_EQ(Part(0).temp, 1234.0f);
@@ -74,7 +73,7 @@ TEST_F(NuclearTest, AFusionCollapseStopsWhenNoSlotIsLeftButTheAirTakesTheWholeCo
 	sim->parts[NPART - 2].life = NPART - 1;
 	sim->parts[NPART - 1].life = -1;
 
-	FusionCollapse(*sim, 17000, 200, 200, 300.0f, PT_PROT);
+	Element_PROT::FusionCollapse(*sim, 17000, 200, 200, 300.0f, PT_PROT);
 
 	EXPECT_EQ(sim->freeHead, -1);
 	EXPECT_EQ(sim->parts[NPART - 2].type, PT_PROT);

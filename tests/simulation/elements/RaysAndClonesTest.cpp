@@ -154,6 +154,28 @@ TEST_F(RaysAndClonesTest, ACloneLearnsAndFillsItsSurroundings)
 		EXPECT_EQ(TypeOn(50 + dx, row + dy), PT_DMND) << dx << "," << dy;
 }
 
+// A clone whose ctype names no element it can make (a save may hold anything) learns
+// afresh; a Life clone needs one of the 24 rules in tmp, or -1, the first rule.
+TEST_F(RaysAndClonesTest, ACloneWithNoElementItCanMakeLearnsAgain)
+{
+	struct Case
+	{
+		int ctype, tmp;
+		bool learns;
+	};
+	for (auto [ctype, tmp, learns] :
+	     {Case{-5, 0, true}, Case{300, 0, true}, Case{186, 0, true}, Case{PT_LIFE, 24, true}, Case{PT_LIFE, -2, true},
+	      Case{PT_LIFE, -1, false}, Case{PT_LIFE, 23, false}}) {
+		ResetWorld();
+		const int clone = Place(PT_CLNE, 50);
+		Part(clone).ctype = ctype;
+		Part(clone).tmp = tmp;
+		Place(PT_DMND, 51);
+		Step();
+		EXPECT_EQ(Part(clone).ctype, learns ? PT_DMND : ctype) << ctype << " " << tmp;
+	}
+}
+
 // Clones never learn clones or stickmen, powered clones not their sparks and silicon either.
 TEST_F(RaysAndClonesTest, PoweredClonesDoNotLearnWhatSwitchesThem)
 {

@@ -166,3 +166,51 @@ TEST_F(SoapBubbleTest, SoapWashesTheDecorationOffItsNeighboursButNotOffSoap)
 	EXPECT_EQ(Part(dust).dcolour, 0xD855AA08u); // each byte x 0.85, truncated
 	EXPECT_EQ(Part(other).dcolour, 0xFF64C80Au);
 }
+
+// Cold bubbles neither pop nor slow, so the linking alone decides what forms: free bubble
+// particles pair up while their grace time lasts, and once it is over a ring takes in the
+// ring and the free particles it meets.
+TEST_F(SoapBubbleTest, FreeBubbleParticlesPairUpAndTheirRingsCloseIntoOne)
+{
+	constexpr float cold = 200.0f;
+	auto freeBubble = [&](int x, int y) {
+		const int i = Bubble(x, y, 1, 0.0f).at(0);
+		Part(i).temp = cold;
+		return i;
+	};
+	auto update = [&](int i) {
+		Element_SOAP::update(*sim, i, PixelOf(Part(i).x), PixelOf(Part(i).y), 0, 0, sim->parts, sim->pmap);
+	};
+	const int a = freeBubble(300, 300), b = freeBubble(301, 300);
+	update(a);
+	update(b);
+	// A second pair just within reach of a, out of reach of each other's partners.
+	const int c = freeBubble(302, 300), d = freeBubble(304, 300);
+	update(c);
+	update(d);
+	for (int i : {a, b, c, d})
+		ASSERT_EQ(Part(i).ctype, ring) << i;
+	ASSERT_EQ(Part(a).tmp, b);
+	ASSERT_EQ(Part(c).tmp, d);
+
+	// a's grace time is over: it splices c's ring in after itself.
+	Part(a).life = 0;
+	update(a);
+	const int spliced[] = {a, c, d, b};
+	for (int k = 0; k < 4; k++) {
+		EXPECT_EQ(Part(spliced[k]).tmp, spliced[(k + 1) % 4]) << k;
+		EXPECT_EQ(Part(spliced[(k + 1) % 4]).tmp2, spliced[k]) << k;
+	}
+
+	// A free particle near it is taken in right after a, found after c in scan order.
+	const int f = freeBubble(302, 302);
+	update(a);
+	const int grown[] = {a, f, c, d, b};
+	for (int k = 0; k < 5; k++) {
+		EXPECT_EQ(Part(grown[k]).tmp, grown[(k + 1) % 5]) << k;
+		EXPECT_EQ(Part(grown[(k + 1) % 5]).tmp2, grown[k]) << k;
+	}
+	std::set<int> visited;
+	EXPECT_TRUE(ClosedRing(a, visited));
+	EXPECT_EQ(visited.size(), 5u);
+}

@@ -18,6 +18,7 @@ inline void MakeClone(Element &e, int section)
 #include "simulation/Tables.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/Learning.h"
+#include "simulation/elements/UsableElement.h"
 
 // The Life variants a clone can make: 0..23, or -1, which creation takes as the first rule.
 inline bool IsCloneableLifeVariant(int variant)
@@ -28,7 +29,7 @@ inline bool IsCloneableLifeVariant(int variant)
 // Whether a clone knows what to make: an enabled element, and for LIFE a variant in tmp.
 inline bool KnowsElement(const Simulation &sim, const Particle &self)
 {
-	if (!IsElementId(self.ctype) || !sim.elements[self.ctype].Enabled)
+	if (!IsUsableElement(sim, self.ctype))
 		return false;
 	return self.ctype != PT_LIFE || IsCloneableLifeVariant(self.tmp);
 }

@@ -27,11 +27,11 @@ Element_FRZZ::Element_FRZZ()
 int Element_FRZZ::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
 	// The powder spends itself turning one water particle into freeze water.
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) != PT_WATR || !OneIn(20))
 			continue;
-		sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_FRZW);
+		sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_FRZW);
 		parts[SlotOf(r)].life = 100;
 		sim.KillParticle(i);
 		return 1;

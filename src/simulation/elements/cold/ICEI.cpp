@@ -28,22 +28,22 @@ int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 {
 	// Ice made from freeze water keeps getting colder.
 	if (parts[i].ctype == PT_FRZW)
-		parts[i].temp = Clamp(parts[i].temp - 1.0f, 0.0f, 9999.0f);
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		parts[i].temp = ClampTemperature(parts[i].temp - 1.0f);
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		switch (TypeOf(r)) {
 		case PT_SALT:
 		case PT_SLTW:
 			// Salt melts ice that is warmer than salt water freezes.
 			if (parts[i].temp > sim.elements[PT_SLTW].LowTemperature && OneIn(200)) {
 				sim.ChangeParticleType(i, x, y, PT_SLTW);
-				sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_SLTW);
+				sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_SLTW);
 				return 0;
 			}
 			break;
 		case PT_FRZZ:
 			if (OneIn(200)) {
-				sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_ICEI);
+				sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_ICEI);
 				parts[SlotOf(r)].ctype = PT_FRZW;
 			}
 			break;

@@ -1,5 +1,4 @@
 #include "common/Random.h"
-#include "simulation/Air.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
@@ -33,12 +32,12 @@ int Element_RFRG::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	// The refrigerant follows the gas law against the pressure it felt last frame, kept
 	// as float bits in tmp (saves carry them).
 	Particle &p = parts[i];
-	const float pressure = sim.airField->pressure[y / CELL][x / CELL];
+	const float pressure = sim.pressure[y / CELL][x / CELL];
 	const float old = std::bit_cast<float>(p.tmp);
 	const float factor = (pressure + 257.0f) / (257.0f + old);
 	// A factor from a broken stored pressure would spread NaN through the world's heat.
 	if (std::isfinite(factor))
-		p.temp = Clamp(factor * p.temp, 0.0f, 9999.0f);
+		p.temp = ClampTemperature(factor * p.temp);
 	p.tmp = std::bit_cast<int>(pressure);
 	return 0;
 }

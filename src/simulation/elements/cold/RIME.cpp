@@ -22,8 +22,8 @@ Element_RIME::Element_RIME()
 int Element_RIME::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
 	// A spark or lingering fog turns rime into fog.
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) == PT_SPRK) {
 			sim.ChangeParticleType(i, x, y, PT_FOG);
 			parts[i].life = Random() % 50 + 60;

@@ -25,13 +25,13 @@ Element_SNOW::Element_SNOW()
 int Element_SNOW::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
 	if (parts[i].ctype == PT_FRZW)
-		parts[i].temp = Clamp(parts[i].temp - 1.0f, 0.0f, 9999.0f);
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+		parts[i].temp = ClampTemperature(parts[i].temp - 1.0f);
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		const int t = TypeOf(r);
 		if ((t == PT_SALT || t == PT_SLTW) && OneIn(333)) {
 			sim.ChangeParticleType(i, x, y, PT_SLTW);
-			sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_SLTW);
+			sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_SLTW);
 		}
 	}
 	return 0;

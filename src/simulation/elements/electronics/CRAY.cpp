@@ -1,6 +1,7 @@
 #include "simulation/elements/electronics/CRAY.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Learning.h"
+#include "simulation/elements/UsableElement.h"
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/electronics/Rays.h"
 #include "simulation/elements/energy/FILT.h"
@@ -120,7 +121,7 @@ int Element_CRAY::update(Simulation &sim, int i, int x, int y, int, int, Particl
 {
 	const Particle &self = parts[i];
 	const int emitted = self.ctype & 0xFF;
-	if (self.ctype <= 0 || !IsElementId(emitted) || !sim.elements[emitted].Enabled) {
+	if (self.ctype <= 0 || !IsUsableElement(sim, emitted)) {
 		LearnBeam(sim, i, x, y);
 		return 0;
 	}

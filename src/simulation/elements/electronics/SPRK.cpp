@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Insulation.h"
 #include "simulation/elements/SparkWarming.h"
+#include "simulation/elements/UsableElement.h"
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/machines/PPIP.h"
 
@@ -31,6 +32,12 @@ namespace
 constexpr float roomTemperature = R_TEMP + 273.15f;
 constexpr float semiconductorHeat = 473.0f; // what a metal spark heats NTCT and PTCT to
 constexpr float semiconductorThreshold = 373.0f;
+// Bits of a spark's tmp: a spark with the first leaves noble gas alone, neither sparking
+// nor ionising it; the plasma of gas ionised while hotter than hotIonisation is marked
+// with the second, the mark fusion plasma bears, and lights no hydrogen or oxygen.
+constexpr int sparesNobleGas = 0x1;
+constexpr int hotPlasma = 0x4;
+constexpr float hotIonisation = 5273.15f;
 
 // The state a conductor rests in after carrying a spark, by what it is.
 int RestAfterSpark(int type)
@@ -60,7 +67,7 @@ void EndSpark(Simulation &sim, int i, int x, int y)
 	if (CoolsAfterSpark(self.ctype))
 		self.temp = roomTemperature;
 	int type = PT_METL;
-	if (IsElementId(self.ctype) && sim.elements[self.ctype].Enabled)
+	if (IsUsableElement(sim, self.ctype))
 		type = self.ctype;
 	self.life = RestAfterSpark(type);
 	self.ctype = 0;
@@ -94,8 +101,8 @@ void IoniseNobleGas(Simulation &sim, int i, int x, int y)
 	self.life = Random() % 150 + 50;
 	sim.ChangeParticleType(i, x, y, PT_PLSM);
 	self.ctype = PT_NBLE;
-	if (self.temp > 5273.15f)
-		self.tmp |= 4;
+	if (self.temp > hotIonisation)
+		self.tmp |= hotPlasma;
 	self.temp = 3500.0f;
 	sim.pressure[y / CELL][x / CELL] += 1.0f;
 }
@@ -170,7 +177,7 @@ int WorkInConductor(Simulation &sim, int i, int x, int y, Particle *parts, Parti
 			return 0;
 		break;
 	case PT_NBLE:
-		if (self.life == 1 && !(self.tmp & 1))
+		if (self.life == 1 && !(self.tmp & sparesNobleGas))
 			IoniseNobleGas(sim, i, x, y);
 		break;
 	case PT_IRON:
@@ -271,7 +278,7 @@ void GeneralRules(const Contact &c)
 	const Particle &other = c.Other();
 	switch (c.type) {
 	case PT_NBLE:
-		if (!(c.Self().tmp & 1))
+		if (!(c.Self().tmp & sparesNobleGas))
 			Spark(c);
 		return;
 	case PT_INST:

@@ -39,8 +39,9 @@ int BreakUnderPressureJump(Simulation &sim, int i, int x, int y)
 	Particle &self = sim.parts[i];
 	self.pavg0 = self.pavg1;
 	self.pavg1 = sim.pressure[y / CELL][x / CELL];
+	// A pressure of no number (a save may hold one) is no jump.
 	const float jump = self.pavg1 - self.pavg0;
-	if (jump >= -0.5f && jump <= 0.5f)
+	if (!(jump < -0.5f || jump > 0.5f))
 		return 0;
 	sim.ChangeParticleType(i, x, y, PT_BRMT);
 	self.ctype = PT_TUNG;

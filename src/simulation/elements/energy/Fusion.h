@@ -20,15 +20,3 @@ inline void ReleaseStoredAmount(Simulation &sim, int amount, int x, int y, float
 	}
 	sim.pressure[y / CELL][x / CELL] += pressurePerParticle * float(count);
 }
-
-// A neutron's burst: the air is pushed outward.
-inline void FusionBurst(Simulation &sim, int n, int x, int y, float temperature, int type)
-{
-	ReleaseStoredAmount(sim, n, x, y, temperature, type, 6.0f);
-}
-
-// A proton's collapse: the air is drawn inward.
-inline void FusionCollapse(Simulation &sim, int n, int x, int y, float temperature, int type)
-{
-	ReleaseStoredAmount(sim, n, x, y, temperature, type, -6.0f);
-}

@@ -61,10 +61,15 @@ void Fission(Simulation &sim, int i, int x, int y, int surroundSpace, int nt, in
 void BurstHeavyWater(Simulation &sim, int slot, int px, int py)
 {
 	const Particle &deut = sim.parts[slot];
-	FusionBurst(sim, deut.life, px, py, ClampTemperature(deut.temp + float(deut.life) * 500.0f), PT_NEUT);
+	Element_NEUT::FusionBurst(sim, deut.life, px, py, ClampTemperature(deut.temp + float(deut.life) * 500.0f), PT_NEUT);
 	sim.KillParticle(slot);
 }
 } // namespace
+
+void Element_NEUT::FusionBurst(Simulation &sim, int n, int x, int y, float temperature, int type)
+{
+	ReleaseStoredAmount(sim, n, x, y, temperature, type, 6.0f);
+}
 
 // A neutron slows in water and ice, splits plutonium and heavy water, and turns one
 // substance into another. Its own pixel is scanned with the rest.

@@ -63,8 +63,9 @@ void TouchMatter(Simulation &sim, const Particle &proton, Particle &met, int typ
 {
 	const Element &element = sim.elements[type];
 	if (proton.temp > 773.15f && (element.Flammable || element.Explosive || type == PT_BANG)) {
+		// The fire is warmed by the fuel's flammability, at most by the hottest temperature.
 		sim.CreateParticle(slot, x, y, PT_FIRE);
-		met.temp = ClampTemperature(met.temp + float(element.Flammable) * 5.0f);
+		met.temp += ClampTemperature(float(element.Flammable) * 5.0f);
 		sim.pressure[y / CELL][x / CELL] += 1.0f;
 	} else if ((element.Properties & PROP_CONDUCTS) && met.life <= 4)
 		met.life += 40;
@@ -92,7 +93,7 @@ Contact MeetMatter(Simulation &sim, int i, int x, int y, MapEntry entry, float p
 	case PT_DEUT:
 		if (Random() % 200 < 4 - std::int64_t(SaturateToInt(pressure)) + met.life / 100) {
 			const float heat = met.temp + float(std::int64_t(met.life) * 500);
-			FusionCollapse(sim, met.life, x, y, ClampTemperature(heat), PT_PROT);
+			Element_PROT::FusionCollapse(sim, met.life, x, y, ClampTemperature(heat), PT_PROT);
 			sim.KillParticle(slot);
 		}
 		return Contact::Heats;
@@ -101,7 +102,7 @@ Contact MeetMatter(Simulation &sim, int i, int x, int y, MapEntry entry, float p
 		if (met.life > 5 && OneIn(10)) {
 			sim.ChangeParticleType(i, x, y, PT_PHOT);
 			self.life = AddSaturating(self.life, self.life);
-			self.ctype = 0x3FFFFFFF;
+			self.ctype = WAVELENGTH_BANDS;
 		}
 		return Contact::Heats;
 	case PT_EXOT:
@@ -168,6 +169,11 @@ bool Collide(Simulation &sim, int i, int x, int y)
 	return true;
 }
 } // namespace
+
+void Element_PROT::FusionCollapse(Simulation &sim, int n, int x, int y, float temperature, int type)
+{
+	ReleaseStoredAmount(sim, n, x, y, temperature, type, -6.0f);
+}
 
 // A proton lowers the air a little, acts on the matter under it and warms it, turns
 // into matter once it carries collision energy, and collides with other protons.

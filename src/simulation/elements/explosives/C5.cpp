@@ -3,7 +3,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
-#include <bit>
+#include "simulation/elements/energy/WavelengthColour.h"
 
 namespace
 {
@@ -51,10 +51,6 @@ void ReleasePhoton(Simulation &sim, Particle &self, int x, int y)
 	self.tmp2 = 0;
 }
 
-int CountBits(int value, int shift)
-{
-	return std::popcount(static_cast<unsigned int>(value >> shift) & 0xFFFu);
-}
 } // namespace
 
 // C-5 goes off as cold flame next to anything cold; it also gives back a photon it has
@@ -86,11 +82,10 @@ int Element_C5::graphics(GraphicsContext &, const Particle &cpart, int, int, int
 {
 	if (!cpart.ctype)
 		return 0;
-	const int r = CountBits(cpart.ctype, 18), g = CountBits(cpart.ctype, 9), b = CountBits(cpart.ctype, 0);
-	const int scale = 624 / (r + g + b + 1);
-	firer = colr = r * scale;
-	fireg = colg = g * scale;
-	fireb = colb = b * scale;
+	const WavelengthColour colour = ColourOfWavelengths(cpart.ctype);
+	firer = colr = colour.red;
+	fireg = colg = colour.green;
+	fireb = colb = colour.blue;
 	firea = 100;
 	pixelMode = (pixelMode & ~PMODE_FLAT) | FIRE_ADD | NO_DECO | PMODE_ADD;
 	return 0;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <utility>
 
-// Cold flame burns at absolute zero and has no update routine: its record is its behaviour. Saves know it by an
 namespace
 {
 struct Rgb
@@ -52,6 +51,7 @@ int Element_CFLM::graphics(GraphicsContext &, const Particle &cpart, int, int, i
 	return 0;
 }
 
+// Cold flame burns at absolute zero and has no update routine: its record is its behaviour. Saves know it by an
 // older identifier.
 Element_CFLM::Element_CFLM()
 {

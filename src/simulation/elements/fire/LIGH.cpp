@@ -4,6 +4,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Ignition.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Voids.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -126,11 +127,8 @@ bool PassesOver(const Simulation &sim, int x, int y, int c)
 	if (type == PT_BHOL || type == PT_NBHL)
 		return false;
 	const Particle &part = sim.parts[SlotOf(entry)];
-	if (type == PT_VOID || (type == PT_PVOD && part.life > 9)) {
-		if (part.ctype == 0 || (part.ctype == c) != bool(part.tmp & 1))
-			return false;
-	}
-	return true;
+	const bool hole = type == PT_VOID || (type == PT_PVOD && part.life > 9);
+	return !(hole && VoidTakes(part, c));
 }
 // Draws one straight segment of a bolt. Its inner particles act once and go; its last one
 // carries two thirds of the life on and may fork, the more likely the weaker the fork limit.

@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/gases/Gases.h"
 #include <algorithm>
 #include <cstdint>
 
@@ -69,11 +70,7 @@ Element_CAUS::Element_CAUS()
 	Colour = 0x80FFA0;
 	ShowInMenu(*this, SC_GAS);
 	MakeGas(*this);
-	Advection = 2.0f;
-	AirLoss = 0.99f;
-	Loss = 0.3f;
-	Collision = -0.1f;
-	Diffusion = 1.5f;
+	gas::MoveLikeQuickGas(*this, 1.5f);
 	Hardness = 0;
 	HeatConduct = 70;
 	Properties = TYPE_GAS | PROP_DEADLY;

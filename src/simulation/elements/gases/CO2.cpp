@@ -63,12 +63,8 @@ Element_CO2::Element_CO2()
 	Colour = 0x666666;
 	ShowInMenu(*this, SC_GAS);
 	MakeGas(*this);
-	Advection = 2.0f;
-	AirLoss = 0.99f;
-	Loss = 0.3f;
-	Collision = -0.1f;
+	gas::MoveLikeQuickGas(*this, 1.0f);
 	Gravity = 0.1f;
-	Diffusion = 1.0f;
 	Falldown = 1;
 	Hardness = 0;
 	HeatConduct = 88;

@@ -67,6 +67,17 @@ inline void EmitFusionProducts(Simulation &sim, int x, int y, int fuel, float te
 	EmitPlasma(sim, x, y, fuel, temp);
 }
 
+// The quick gases: the air carries them at twice its own speed and they spread by
+// themselves as far as `diffusion` says. Oxygen, hydrogen, carbon dioxide, caustic gas.
+inline void MoveLikeQuickGas(Element &e, float diffusion)
+{
+	e.Advection = 2.0f;
+	e.AirLoss = 0.99f;
+	e.Loss = 0.3f;
+	e.Collision = -0.1f;
+	e.Diffusion = diffusion;
+}
+
 inline float &PressureOf(Simulation &sim, int x, int y)
 {
 	return sim.pressure[y / CELL][x / CELL];

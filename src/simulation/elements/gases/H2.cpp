@@ -68,11 +68,7 @@ Element_H2::Element_H2()
 	Colour = 0x5070FF;
 	ShowInMenu(*this, SC_GAS);
 	MakeGas(*this);
-	Advection = 2.0f;
-	AirLoss = 0.99f;
-	Loss = 0.3f;
-	Collision = -0.1f;
-	Diffusion = 3.0f;
+	gas::MoveLikeQuickGas(*this, 3.0f);
 	Hardness = 0;
 	HeatConduct = 251;
 	Description = "Hydrogen. Combusts with OXYG to make WATR. Undergoes fusion at high temperature and pressure.";

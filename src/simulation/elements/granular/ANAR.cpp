@@ -1,5 +1,4 @@
 #include "common/Random.h"
-#include "simulation/Air.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/granular/Granular.h"
@@ -25,15 +24,15 @@ Element_ANAR::Element_ANAR()
 int Element_ANAR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
 	// Cold flame catches on anti-air, freezing both and drawing the air in.
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) != PT_CFLM || !OneIn(4))
 			continue;
 		sim.ChangeParticleType(i, x, y, PT_CFLM);
 		parts[i].life = Random() % 150 + 50;
 		parts[i].temp = 0.0f;
 		parts[SlotOf(r)].temp = 0.0f;
-		sim.airField->pressure[y / CELL][x / CELL] -= 0.5f;
+		sim.pressure[y / CELL][x / CELL] -= 0.5f;
 	}
 	return 0;
 }

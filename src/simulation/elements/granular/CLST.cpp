@@ -42,8 +42,8 @@ float Attraction(float temp)
 
 int Element_CLST::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
-	for (const Offset &o : Neighbours<2>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+	for (auto [dx, dy] : Neighbours<2>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		switch (TypeOf(r)) {
 		case PT_WATR:
 			if (OneIn(1500)) {
@@ -53,12 +53,12 @@ int Element_CLST::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			break;
 		case PT_NITR:
 			sim.CreateParticle(i, x, y, PT_BANG);
-			sim.CreateParticle(SlotOf(r), x + o.dx, y + o.dy, PT_BANG);
+			sim.CreateParticle(SlotOf(r), x + dx, y + dy, PT_BANG);
 			break;
 		case PT_CLST: {
 			const float g = Attraction(parts[i].temp);
-			parts[i].vx += g * float(o.dx);
-			parts[i].vy += g * float(o.dy);
+			parts[i].vx += g * float(dx);
+			parts[i].vy += g * float(dy);
 			break;
 		}
 		default:

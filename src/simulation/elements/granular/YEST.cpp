@@ -22,8 +22,8 @@ Element_YEST::Element_YEST()
 int Element_YEST::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
 	// Dead yeast kills the living, though not when the world has no heat.
-	for (const Offset &o : Neighbours<1>) {
-		if (TypeOf(pmap[y + o.dy][x + o.dx]) != PT_DYST)
+	for (auto [dx, dy] : Neighbours<1>) {
+		if (TypeOf(pmap[y + dy][x + dx]) != PT_DYST)
 			continue;
 		const bool dies = OneIn(6);
 		if (dies && !sim.legacyHeat)
@@ -34,7 +34,7 @@ int Element_YEST::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	if (temp > 303.0f && temp < 317.0f) {
 		const int dy = Random() % 3 - 1;
 		const int dx = Random() % 3 - 1;
-		sim.CreateParticle(-1, x + dx, y + dy, PT_YEST);
+		sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_YEST);
 	}
 	return 0;
 }

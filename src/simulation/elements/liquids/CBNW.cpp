@@ -20,11 +20,14 @@ Element_CBNW::Element_CBNW()
 
 namespace
 {
+// The ctype that marks carbon dioxide holding water it may give back.
+constexpr int co2CarryingWater = 5;
+
 // Carbonated water gives off its gas and is gone: the air around it rises a little.
 void FizzAway(Simulation &sim, Particle &self, int i, int x, int y, float rise)
 {
 	sim.ChangeParticleType(i, x, y, PT_CO2);
-	self.ctype = 5;
+	self.ctype = co2CarryingWater;
 	sim.pressure[y / CELL][x / CELL] += rise;
 }
 

@@ -18,11 +18,11 @@ Element_DSTW::Element_DSTW()
 
 int Element_DSTW::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		if (!r)
 			continue;
-		const int nx = x + o.dx, ny = y + o.dy;
+		const int nx = x + dx, ny = y + dy;
 		switch (TypeOf(r)) {
 		case PT_SALT:
 			DissolveSalt(sim, i, x, y, r, nx, ny);

@@ -27,10 +27,10 @@ namespace
 // Freeze water spreads into plain water around it.
 void SpreadIntoWater(Simulation &sim, int x, int y, ParticleMap &pmap)
 {
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) == PT_WATR && OneIn(14))
-			sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_FRZW);
+			sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_FRZW);
 	}
 }
 
@@ -50,7 +50,7 @@ int Element_FRZW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		// The ice remembers it was freeze water and keeps cooling.
 		sim.ChangeParticleType(i, x, y, PT_ICEI);
 		parts[i].ctype = PT_FRZW;
-		parts[i].temp = Clamp(parts[i].temp - 200.0f, 0.0f, 9999.0f);
+		parts[i].temp = ClampTemperature(parts[i].temp - 200.0f);
 	}
 	return 0;
 }

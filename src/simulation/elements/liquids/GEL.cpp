@@ -2,6 +2,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Soaking.h"
 #include <climits>
 #include <cstdint>
 
@@ -28,40 +29,11 @@ namespace
 constexpr int soaked = 100;
 
 // Gel soaks up water and watery liquids, the drier the faster: each draw is taken
-// against dryness = 500 (dry) .. 1500 (soaked).
+// against dryness = 500 (dry) .. 1500 (soaked). It trades water with sponge and other gel.
 void Soak(Simulation &sim, Particle &self, int slot, int type, int px, int py, int dryness)
 {
 	Particle &other = sim.parts[slot];
 	switch (type) {
-	case PT_WATR:
-	case PT_DSTW:
-	case PT_FRZW:
-		if (self.tmp < soaked && Random() % dryness < 500) {
-			self.tmp++;
-			sim.KillParticle(slot);
-		}
-		break;
-	case PT_SLTW:
-		if (self.tmp < soaked && Random() % dryness < 50) {
-			self.tmp++;
-			if (Random() % 4)
-				sim.KillParticle(slot);
-			else
-				sim.ChangeParticleType(slot, px, py, PT_SALT);
-		}
-		break;
-	case PT_CBNW:
-		if (self.tmp < soaked && Random() % dryness < 100) {
-			self.tmp++;
-			sim.ChangeParticleType(slot, px, py, PT_CO2);
-		}
-		break;
-	case PT_PSTE:
-		if (self.tmp < soaked && Random() % dryness < 20) {
-			self.tmp++;
-			sim.CreateParticle(slot, px, py, PT_CLST);
-		}
-		break;
 	case PT_SPNG:
 		// Water moves between gel and sponge toward the drier of the two.
 		if (other.life > 0 && self.tmp < soaked && other.life >= self.tmp) {
@@ -79,6 +51,8 @@ void Soak(Simulation &sim, Particle &self, int slot, int type, int px, int py, i
 		}
 		break;
 	default:
+		if (self.tmp < soaked && SoakUp(sim, slot, type, px, py, dryness))
+			self.tmp++;
 		break;
 	}
 }

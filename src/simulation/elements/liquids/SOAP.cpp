@@ -69,6 +69,7 @@ void Element_SOAP::Link(Particle *parts, int i1, int i2)
 namespace
 {
 constexpr float poppingTemperature = 248.15f; // colder bubbles neither pop nor slow
+constexpr int graceFrames = 10;               // a new bubble neither pops nor re-links for this long
 constexpr int ring = SOAP_BUBBLE | SOAP_FORWARD | SOAP_BACKWARD;
 
 bool HoldsSoap(const Particle *parts, int slot)
@@ -82,7 +83,7 @@ void StayLiquid(Simulation &sim, Particle &self, int x, int y)
 	const float pressure = sim.pressure[y / CELL][x / CELL];
 	if (pressure > 0.5f || pressure < -0.5f) {
 		self.ctype = SOAP_BUBBLE;
-		self.life = 10;
+		self.life = graceFrames;
 	}
 	for (auto [dx, dy] : Neighbours<2>) {
 		const MapEntry entry = sim.pmap[y + dy][x + dx];

@@ -33,12 +33,16 @@ bool IsVirus(int type)
 	return type == PT_VIRS || type == PT_VRSS || type == PT_VRSG;
 }
 
+// Virus is solid below this temperature and a gas above the next, as its transitions say.
+constexpr float solidVirusBelow = 305.0f;
+constexpr float gasVirusAbove = 673.0f;
+
 // The form of virus that suits a victim's temperature.
 int VirusFormFor(float temp)
 {
-	if (temp < 305.0f)
+	if (temp < solidVirusBelow)
 		return PT_VRSS;
-	if (temp > 673.0f)
+	if (temp > gasVirusAbove)
 		return PT_VRSG;
 	return PT_VIRS;
 }

@@ -4,6 +4,7 @@
 #include "simulation/GraphicsContext.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/UsableElement.h"
 #include "simulation/elements/liquids/SOAP.h"
 #include "simulation/elements/machines/PortalStore.h"
 
@@ -152,8 +153,7 @@ void Exchange(Simulation &sim, int i, int x, int y, int surroundSpace)
 			Element_SOAP::Unlink(sim, r);
 		Element_PIPE::PackStored(other, self);
 		sim.KillParticle(r);
-	} else if (type == PT_STOR && IsElementId(other.tmp) && sim.elements[other.tmp].Enabled &&
-	           (sim.elements[other.tmp].Properties & Carriable))
+	} else if (type == PT_STOR && IsUsableElement(sim, other.tmp) && (sim.elements[other.tmp].Properties & Carriable))
 		Element_PIPE::PassStored(other, self);
 }
 

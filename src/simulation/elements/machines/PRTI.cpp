@@ -3,6 +3,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/UsableElement.h"
 #include "simulation/elements/electronics/Channel.h"
 #include "simulation/elements/liquids/SOAP.h"
 #include "simulation/elements/machines/PIPE.h"
@@ -37,7 +38,7 @@ bool IsStickman(int type)
 void TakeFromStorage(Simulation &sim, Particle &storage, int channel, int direction)
 {
 	const int stored = storage.tmp;
-	if (!IsElementId(stored) || !sim.elements[stored].Enabled || !(sim.elements[stored].Properties & Carriable))
+	if (!IsUsableElement(sim, stored) || !(sim.elements[stored].Properties & Carriable))
 		return;
 	if (Particle *place = FreePortalPlace(sim, channel, direction))
 		Element_PIPE::UnpackStored(sim, storage, *place);

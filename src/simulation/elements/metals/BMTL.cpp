@@ -24,12 +24,12 @@ int Element_BMTL::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	if (p.tmp >= 2) {
 		// Rust spreads into the metal around it, weakening as it goes.
 		p.tmp--;
-		for (const Offset &o : Neighbours<1>) {
-			const MapEntry r = pmap[y + o.dy][x + o.dx];
+		for (auto [dx, dy] : Neighbours<1>) {
+			const MapEntry r = pmap[y + dy][x + dx];
 			const int t = TypeOf(r);
 			if ((t != PT_IRON && t != PT_METL) || !OneIn(100))
 				continue;
-			sim.ChangeParticleType(SlotOf(r), x + o.dx, y + o.dy, PT_BMTL);
+			sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_BMTL);
 			if (p.tmp > 7) {
 				parts[SlotOf(r)].tmp = p.tmp - Random() % 5;
 			} else {

@@ -1,5 +1,4 @@
 #include "common/Random.h"
-#include "simulation/Air.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
@@ -28,13 +27,13 @@ int Element_BREC::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	Particle &p = parts[i];
 	if (!p.life)
 		return 0;
-	const float *pressure = &sim.airField->pressure[y / CELL][x / CELL];
-	if (*pressure > 10.0f) {
-		if (p.temp > 9000.0f && *pressure > 30.0f && OneIn(200)) {
+	const float &pressure = sim.pressure[y / CELL][x / CELL];
+	if (pressure > 10.0f) {
+		if (p.temp > 9000.0f && pressure > 30.0f && OneIn(200)) {
 			sim.ChangeParticleType(i, x, y, PT_EXOT);
 			p.life = 1000;
 		}
-		p.temp += *pressure * 0.125f;
+		p.temp += pressure * 0.125f;
 	}
 	return 0;
 }

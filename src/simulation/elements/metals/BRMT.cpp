@@ -30,12 +30,12 @@ int Element_BRMT::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		return 0;
 	// Hot rust and broken electronics make thermite, less often the hotter they are.
 	const int factor = std::max(SaturateToInt((temp - 523.15f) * 2.0f + 1000.0f), 2);
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) != PT_BREC || Random() % factor != 0)
 			continue;
 		if (Random() % 2)
-			sim.CreateParticle(SlotOf(r), x + o.dx, y + o.dy, PT_THRM);
+			sim.CreateParticle(SlotOf(r), x + dx, y + dy, PT_THRM);
 		else
 			sim.CreateParticle(i, x, y, PT_THRM);
 	}

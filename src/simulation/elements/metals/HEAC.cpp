@@ -34,8 +34,11 @@ bool Insulates(const Simulation &sim, int x, int y)
 	return r && !Conducts(sim, sim.parts[SlotOf(r)]);
 }
 
-// Walks the pixels of the line between two points and tells whether one of them insulates.
-bool InsulatorOnLine(const Simulation &sim, int x1, int y1, int x2, int y2)
+} // namespace
+
+// Walks the pixels of the line between two points, along its longer axis, and tells
+// whether one of them insulates.
+bool Element_HEAC::InsulatorOnLine(const Simulation &sim, int x1, int y1, int x2, int y2)
 {
 	const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
 	if (steep) {
@@ -67,13 +70,15 @@ bool InsulatorOnLine(const Simulation &sim, int x1, int y1, int x2, int y2)
 	return false;
 }
 
+namespace
+{
 // Calls visit for every particle whose heat the conductor evens out.
 template<class Visit> void ForEachSampled(Simulation &sim, int x, int y, Visit visit)
 {
 	for (int rx = -1; rx <= 1; rx++)
 		for (int ry = -1; ry <= 1; ry++) {
 			const int px = x + 4 * rx, py = y + 4 * ry;
-			if (!InWorld(px, py) || InsulatorOnLine(sim, x, y, px, py))
+			if (!InWorld(px, py) || Element_HEAC::InsulatorOnLine(sim, x, y, px, py))
 				continue;
 			for (const MapEntry r : {sim.pmap[py][px], sim.photons[py][px]})
 				if (r && Conducts(sim, sim.parts[SlotOf(r)]))

@@ -42,8 +42,8 @@ int Element_IRON::update(Simulation &sim, int i, int x, int y, int, int, Particl
 {
 	if (parts[i].life)
 		return 0;
-	for (const Offset &o : Neighbours<1>) {
-		if (RustsBeside(TypeOf(pmap[y + o.dy][x + o.dx]))) {
+	for (auto [dx, dy] : Neighbours<1>) {
+		if (RustsBeside(TypeOf(pmap[y + dy][x + dx]))) {
 			sim.ChangeParticleType(i, x, y, PT_BMTL);
 			parts[i].tmp = Random() % 10 + 20;
 			return 0;

@@ -1,5 +1,4 @@
 #include "common/Random.h"
-#include "simulation/Air.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
@@ -25,7 +24,7 @@ Element_CRMC::Element_CRMC()
 int Element_CRMC::update(Simulation &sim, int i, int x, int y, int, int, Particle *, ParticleMap &)
 {
 	// Strong suction crumbles ceramic back into clay.
-	if (sim.airField->pressure[y / CELL][x / CELL] < -30.0f)
+	if (sim.pressure[y / CELL][x / CELL] < -30.0f)
 		sim.CreateParticle(i, x, y, PT_CLST);
 	return 0;
 }

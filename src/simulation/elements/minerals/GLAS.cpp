@@ -1,5 +1,4 @@
 #include "common/Random.h"
-#include "simulation/Air.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
@@ -26,7 +25,7 @@ int Element_GLAS::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	// A sudden change of pressure breaks glass.
 	Particle &p = parts[i];
 	p.pavg0 = p.pavg1;
-	p.pavg1 = sim.airField->pressure[y / CELL][x / CELL];
+	p.pavg1 = sim.pressure[y / CELL][x / CELL];
 	const float change = p.pavg1 - p.pavg0;
 	if (change > 0.25f || change < -0.25f)
 		sim.ChangeParticleType(i, x, y, PT_BGLA);

@@ -1,5 +1,4 @@
 #include "common/Random.h"
-#include "simulation/Air.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
@@ -35,8 +34,8 @@ bool Shatters(float pressureChange, float temp)
 // Salt water feeds the crystal.
 void AbsorbSaltWater(Simulation &sim, Particle &p, int x, int y, ParticleMap &pmap)
 {
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) == PT_SLTW && OneIn(500)) {
 			sim.KillParticle(SlotOf(r));
 			if (p.tmp < INT_MAX)
@@ -51,7 +50,7 @@ bool GrowInto(Simulation &sim, int i, int x, int y, int gx, int gy, Particle *pa
 	Particle &p = parts[i];
 	if (pmap[gy][gx] || p.tmp == 0)
 		return false;
-	const int grown = sim.CreateParticle(-1, gx, gy, PT_QRTZ);
+	const int grown = sim.CreateParticle(PLACE_PLAIN, gx, gy, PT_QRTZ);
 	if (grown < 0)
 		return false;
 	parts[grown].temp = p.temp;
@@ -85,7 +84,7 @@ int Element_QRTZ::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	bool shattered = false;
 	if (p.type == PT_QRTZ) {
 		p.pavg0 = p.pavg1;
-		p.pavg1 = sim.airField->pressure[y / CELL][x / CELL];
+		p.pavg1 = sim.pressure[y / CELL][x / CELL];
 		if (Shatters(p.pavg1 - p.pavg0, p.temp)) {
 			sim.ChangeParticleType(i, x, y, PT_PQRT);
 			p.life = 5;

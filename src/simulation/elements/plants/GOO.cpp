@@ -1,5 +1,4 @@
 #include "common/Random.h"
-#include "simulation/Air.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
@@ -25,14 +24,13 @@ int Element_GOO::update(Simulation &sim, int i, int x, int y, int, int, Particle
 {
 	// Goo holds still until pressure wakes it, then drifts with the air for a while.
 	Particle &p = parts[i];
-	const AirField &air = *sim.airField;
 	const int cx = x / CELL, cy = y / CELL;
 	if (p.life == 0) {
-		if (air.pressure[cy][cx] <= 1.0f)
+		if (sim.pressure[cy][cx] <= 1.0f)
 			return 0;
 		p.life = Random() % 80 + 300;
 	}
-	p.vx += 0.1f * air.velocityX[cy][cx];
-	p.vy += 0.1f * air.velocityY[cy][cx];
+	p.vx += 0.1f * sim.velocityX[cy][cx];
+	p.vy += 0.1f * sim.velocityY[cy][cx];
 	return 0;
 }

@@ -34,7 +34,7 @@ void SproutVine(Simulation &sim, Particle &p, int wx, int wy, int surroundSpace,
 		return;
 	const int nx = (r >> 3) % 3 - 1, ny = (r >> 5) % 3 - 1;
 	if ((nx || ny) && !pmap[wy + ny][wx + nx]) {
-		const int vine = sim.CreateParticle(-1, wx + nx, wy + ny, PT_VINE);
+		const int vine = sim.CreateParticle(PLACE_PLAIN, wx + nx, wy + ny, PT_VINE);
 		if (vine >= 0)
 			sim.parts[vine].temp = p.temp;
 	}
@@ -52,9 +52,9 @@ int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace
                          ParticleMap &pmap)
 {
 	Particle &p = parts[i];
-	for (const Offset &o : Neighbours<1>) {
-		const MapEntry r = pmap[y + o.dy][x + o.dx];
-		const int nx = x + o.dx, ny = y + o.dy;
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry r = pmap[y + dy][x + dx];
+		const int nx = x + dx, ny = y + dy;
 		switch (TypeOf(r)) {
 		case PT_WATR:
 			if (OneIn(50)) {
@@ -85,9 +85,9 @@ int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	}
 	if (p.life == 2) {
 		// A plant that has breathed in smoke breathes out oxygen.
-		for (const Offset &o : Neighbours<1>)
-			if (!pmap[y + o.dy][x + o.dx])
-				sim.CreateParticle(-1, x + o.dx, y + o.dy, PT_O2);
+		for (auto [dx, dy] : Neighbours<1>)
+			if (!pmap[y + dy][x + dx])
+				sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_O2);
 		p.life = 0;
 	}
 	RememberHeat(p);

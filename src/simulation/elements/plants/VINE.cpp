@@ -30,7 +30,7 @@ int Element_VINE::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		if ((r >> 4) % 15 == 0) {
 			sim.ChangeParticleType(i, x, y, PT_PLNT);
 		} else if (!pmap[y + ry][x + rx]) {
-			const int grown = sim.CreateParticle(-1, x + rx, y + ry, PT_VINE);
+			const int grown = sim.CreateParticle(PLACE_PLAIN, x + rx, y + ry, PT_VINE);
 			if (grown < 0)
 				return 0;
 			parts[grown].temp = p.temp;

@@ -65,7 +65,7 @@ int Element_BIZR::update(Simulation &, int i, int x, int y, int, int, Particle *
 int Element_BIZR::graphics(GraphicsContext &, const Particle &cpart, int, int, int &pixelMode, int &, int &colr,
                            int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb)
 {
-	if (cpart.ctype & 0x3FFFFFFF) {
+	if (cpart.ctype & WAVELENGTH_BANDS) {
 		const WavelengthColour colour = ColourOfWavelengths(cpart.ctype);
 		colr = colour.red;
 		colg = colour.green;

@@ -1,5 +1,6 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/UsableElement.h"
 
 // Converts its neighbours into the first element it touches.
 Element_CONV::Element_CONV()
@@ -32,7 +33,7 @@ bool Unlearnable(int type)
 int ConvertsTo(const Simulation &sim, int ctype)
 {
 	const int element = ctype & 0xFF;
-	if (!IsElementId(element) || !sim.elements[element].Enabled || element == PT_CONV)
+	if (!IsUsableElement(sim, element) || element == PT_CONV)
 		return 0;
 	const int value = ctype >> LifeRuleShift;
 	if (element == PT_LIFE && (value < -1 || value >= NGOL))
@@ -55,7 +56,7 @@ int Element_CONV::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	Particle &self = parts[i];
 	const int element = ConvertsTo(sim, self.ctype);
 	if (element) {
-		const int filter = IsElementId(self.tmp) && sim.elements[self.tmp].Enabled ? self.tmp : 0;
+		const int filter = IsUsableElement(sim, self.tmp) ? self.tmp : 0;
 		for (auto [dx, dy] : Neighbours<1>) {
 			const MapEntry entry = Filtered(sim, x + dx, y + dy, filter);
 			const int type = TypeOf(entry);

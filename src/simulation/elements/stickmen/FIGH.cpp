@@ -90,7 +90,8 @@ void Steer(Simulation &sim, Particle &self, StickmanRecord &record, int x, int y
 	const int tx = TruncatedPixel(target->legPoints[2]), ty = TruncatedPixel(target->legPoints[3]);
 	self.tmp2 = 1;
 	const std::int64_t dx = std::int64_t(x) - tx, dy = std::int64_t(y) - ty;
-	if (dx * dx + dy * dy < ShootingRange) {
+	// Squared in double: legs a script has sent far outside the world would overflow an integer.
+	if (double(dx) * double(dx) + double(dy) * double(dy) < double(ShootingRange)) {
 		if (Harms(sim, record.element))
 			record.command |= STICKMAN_SHOOT;
 	} else

@@ -4,6 +4,8 @@
 #include "common/Random.h"
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/UsableElement.h"
+#include "simulation/elements/Voids.h"
 #include "simulation/elements/electronics/Channel.h"
 #include "simulation/elements/machines/PortalStore.h"
 #include "simulation/elements/stickmen/Stickmen.h"
@@ -453,7 +455,7 @@ int Element_STKM::UpdateStickman(StickmanRecord &record, Simulation &sim, int i,
                                  Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
-	if (IsElementId(self.ctype) && sim.elements[self.ctype].Enabled && Carriable(sim, record, self.ctype))
+	if (IsUsableElement(sim, self.ctype) && Carriable(sim, record, self.ctype))
 		record.element = self.ctype;
 	if (IsLightning(self.ctype))
 		record.element = PT_LIGH;
@@ -544,7 +546,7 @@ void Element_STKM::ReactToContact(Simulation &sim, StickmanRecord &record, int i
 			other.temp = ClampFloat(other.temp + 0.5f * self.temp, MIN_TEMP, MAX_TEMP);
 		sim.KillParticle(i);
 	} else if (t == PT_VOID || (t == PT_PVOD && other.life == 10)) {
-		if (!other.ctype || (other.ctype == self.type) != bool(other.tmp & 1))
+		if (VoidTakes(other, self.type))
 			sim.KillParticle(i);
 	}
 }

@@ -1,0 +1,113 @@
+#include "game/PropertyTool.h"
+
+#include "game/PropertyWindow.h"
+#include "simulation/Brush.h"
+#include "simulation/Helpers.h"
+#include "simulation/Simulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+PropertyTool::PropertyTool(GameModel *model)
+    : Tool(0, "PROP", "Property Drawing Tool. Use to alter the properties of elements in the field.", 254, 169, 0,
+           "DEFAULT_UI_PROPERTY"),
+      model(model)
+{}
+
+void PropertyTool::OpenWindow(Simulation *sim)
+{
+	new PropertyWindow(model, sim);
+}
+
+void PropertyTool::SetValue(PropertyType fieldKind, PropertyValue fieldValue, std::size_t fieldOffset)
+{
+	kind = fieldKind;
+	value = fieldValue;
+	offset = fieldOffset;
+	hasProperty = true;
+}
+
+// The value goes in raw: the field may end up holding anything, as it may from a save.
+void PropertyTool::SetProperty(Simulation *sim, ui::Point position)
+{
+	if (!hasProperty || !InWorld(position.X, position.Y))
+		return;
+	MapEntry entry = sim->pmap[position.Y][position.X];
+	if (!entry)
+		entry = sim->photons[position.Y][position.X];
+	if (!entry)
+		return;
+	auto *field = reinterpret_cast<unsigned char *>(&sim->parts[SlotOf(entry)]) + offset;
+	switch (kind) {
+	case PropertyType::ElementId:
+	case PropertyType::Integer:
+	case PropertyType::UInteger:
+		std::memcpy(field, &value.Integer, sizeof value.Integer);
+		break;
+	case PropertyType::Float:
+		std::memcpy(field, &value.Float, sizeof value.Float);
+		break;
+	default:
+		break;
+	}
+}
+
+void PropertyTool::Draw(Simulation *sim, Brush *brush, ui::Point position)
+{
+	if (!brush)
+		return;
+	const unsigned char *mask = brush->GetBitmap();
+	const ui::Point radius = brush->GetRadius(), size = brush->GetSize();
+	for (int j = 0; j < size.Y; j++)
+		for (int i = 0; i < size.X; i++)
+			if (mask[std::size_t(j) * size.X + i])
+				SetProperty(sim, {position.X - radius.X + i, position.Y - radius.Y + j});
+}
+
+// A walk along the major axis; with a one-pixel brush each step of the minor axis gets
+// a point of its own, so a thin line has no diagonal gaps.
+void PropertyTool::DrawLine(Simulation *sim, Brush *brush, ui::Point from, ui::Point to, bool)
+{
+	const bool steep = std::abs(to.Y - from.Y) > std::abs(to.X - from.X);
+	auto major = [steep](ui::Point p) { return steep ? p.Y : p.X; };
+	auto minor = [steep](ui::Point p) { return steep ? p.X : p.Y; };
+	auto point = [steep](int majorValue, int minorValue) {
+		return steep ? ui::Point(minorValue, majorValue) : ui::Point(majorValue, minorValue);
+	};
+	if (major(from) > major(to))
+		std::swap(from, to);
+	const int majorLength = major(to) - major(from);
+	const float slope = majorLength ? float(std::abs(minor(to) - minor(from))) / float(majorLength) : 0.0f;
+	const int step = minor(from) < minor(to) ? 1 : -1;
+	const bool thin = brush && brush->GetRadius().X + brush->GetRadius().Y == 0;
+	float error = 0;
+	int along = minor(from);
+	for (int across = major(from); across <= major(to); across++) {
+		Draw(sim, brush, point(across, along));
+		error += slope;
+		if (error >= 0.5f) {
+			along += step;
+			const bool withinEnd = step > 0 ? along <= minor(to) : along >= minor(to);
+			if (thin && withinEnd)
+				Draw(sim, brush, point(across, along));
+			error -= 1.0f;
+		}
+	}
+}
+
+void PropertyTool::DrawRect(Simulation *sim, Brush *, ui::Point corner, ui::Point opposite)
+{
+	const int left = std::min(corner.X, opposite.X), right = std::max(corner.X, opposite.X);
+	const int top = std::min(corner.Y, opposite.Y), bottom = std::max(corner.Y, opposite.Y);
+	for (int y = top; y <= bottom; y++)
+		for (int x = left; x <= right; x++)
+			SetProperty(sim, {x, y});
+}
+
+void PropertyTool::DrawFill(Simulation *sim, Brush *, ui::Point position)
+{
+	if (hasProperty)
+		sim->FloodProperty(position.X, position.Y, offset, value, kind);
+}

@@ -1,0 +1,105 @@
+#include "GameControllerTest.h"
+
+#include "simulation/Air.h"
+
+namespace
+{
+using ControllerCommandsTest = GameControllerTest;
+} // namespace
+
+TEST_F(ControllerCommandsTest, GravityAndAirModesCycleWithTheirTips)
+{
+	const std::vector<std::string> gravityTips = {"Gravity: Off", "Gravity: Radial", "Gravity: Vertical"};
+	for (const std::string &tip : gravityTips) {
+		controller->SwitchGravity();
+		EXPECT_EQ(Model().GetInfoTip(), tip);
+	}
+	EXPECT_EQ(Sim().gravityMode, 0);
+
+	Sim().airField->airMode = 2;
+	controller->SwitchAir();
+	EXPECT_EQ(Model().GetInfoTip(), "Air: Off");
+	for (int i = 0; i < 4; i++)
+		controller->SwitchAir();
+	EXPECT_EQ(Sim().airField->airMode, 2) << "five switches come back";
+
+	// A mode that a save or script left outside the table starts the cycle again.
+	for (int odd : {7, -1}) {
+		Sim().gravityMode = odd;
+		controller->SwitchGravity();
+		EXPECT_EQ(Sim().gravityMode, 0);
+		Sim().airField->airMode = odd;
+		controller->SwitchAir();
+		EXPECT_EQ(Sim().airField->airMode, 0);
+		EXPECT_EQ(Model().GetInfoTip(), "Air: On");
+	}
+}
+
+TEST_F(ControllerCommandsTest, AFrameStepRunsOneFrameAndLeavesTheWorldPaused)
+{
+	const int dust = Put(PT_DUST, 300, 300);
+	controller->SetPaused(true);
+	controller->Update();
+	EXPECT_EQ(int(Sim().parts[dust].y), 300) << "nothing moves while paused";
+	controller->FrameStep();
+	controller->Update();
+	const float afterStep = Sim().parts[dust].y;
+	EXPECT_GT(afterStep, 300.0f);
+	controller->Update();
+	EXPECT_EQ(Sim().parts[dust].y, afterStep) << "exactly one frame ran";
+	EXPECT_TRUE(Model().GetPaused());
+
+	controller->SetPaused(false);
+	controller->FrameStep();
+	EXPECT_TRUE(Model().GetPaused()) << "stepping a running world pauses it";
+}
+
+TEST_F(ControllerCommandsTest, ResetSparkGivesBackConductorsAndRemovesTheRest)
+{
+	struct Case
+	{
+		int ctype;
+		int becomes;
+	};
+	const Case cases[] = {{PT_METL, PT_METL}, {300, 0}, {-4, 0}, {0, 0}, {PT_NUM - 1, 0}};
+	std::vector<int> slots;
+	for (std::size_t k = 0; k < std::size(cases); k++) {
+		slots.push_back(PutSpark(100 + 10 * int(k), 100, cases[k].ctype));
+		Sim().parts[slots.back()].life = 4;
+	}
+	Sim().wirelessData[7][1] = 3;
+	controller->ResetSpark();
+	for (std::size_t k = 0; k < std::size(cases); k++)
+		EXPECT_EQ(TypeAt(100 + 10 * int(k), 100), cases[k].becomes) << "ctype " << cases[k].ctype;
+	const Particle &metal = Sim().parts[slots[0]];
+	EXPECT_EQ(metal.life, 0);
+	EXPECT_EQ(metal.ctype, 0);
+	EXPECT_EQ(Sim().wirelessData[7][1], 0);
+}
+
+TEST_F(ControllerCommandsTest, ResetAirClearsTheFlowAndThePressureMemory)
+{
+	const int glass = Put(PT_GLAS, 100, 100);
+	Sim().parts[glass].pavg0 = 3;
+	Sim().parts[glass].pavg1 = 4;
+	Sim().pressure[10][10] = 5;
+	controller->ResetAir();
+	EXPECT_EQ(Sim().pressure[10][10], 0.0f);
+	EXPECT_EQ(Sim().parts[glass].pavg0, 0.0f);
+	EXPECT_EQ(Sim().parts[glass].pavg1, 0.0f);
+}
+
+TEST_F(ControllerCommandsTest, NamesOfElementsLifeRulesAndWalls)
+{
+	EXPECT_EQ(controller->GetElementName(PT_LIFE, 3), Sim().lifeTypes[3].name);
+	EXPECT_EQ(controller->GetElementName(PT_LIFE, 30), Sim().elements[PT_LIFE].Name);
+	EXPECT_EQ(controller->GetElementName(PT_DUST, 0), "DUST");
+	EXPECT_EQ(controller->GetElementName(-1, 0), "");
+	EXPECT_EQ(controller->GetElementName(256, 0), "");
+	EXPECT_FALSE(controller->IsValidElement(0));
+	EXPECT_FALSE(controller->IsValidElement(-3));
+	EXPECT_TRUE(controller->IsValidElement(PT_DUST));
+	EXPECT_EQ(controller->GetWallName(14), "GRAVITY WALL");
+	EXPECT_EQ(controller->GetWallName(18), "");
+	EXPECT_EQ(controller->GetWallName(-1), "");
+}
