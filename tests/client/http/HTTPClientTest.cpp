@@ -258,31 +258,63 @@ TEST_F(HTTPClientTest, BeginningAgainInTheMiddleOfARequestEndsTheProgram)
 		http_request_poll(*connection); // resolved: now it would connect
 		connection = http_request_begin(std::move(connection), "http://127.0.0.1:9/again", nullptr, 0, true);
 	};
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	EXPECT_EXIT(restartMidway(), ::testing::ExitedWithCode(1), "HTTP: unclean request restart state.\n");
 }
 
-// The proxy is process-wide once resolved, so this runs in a process of its own.
-TEST_F(HTTPClientTest, ThroughAProxyTheWholeUriGoesOnTheRequestLine)
+// Replies through the proxy as the direct tests above have them: trickling and chunked,
+// cut short, stalled and hostile.
+LoopbackServer::Reply ProxyReply(const std::string &request)
 {
-	const auto throughProxy = [] {
-		LoopbackServer proxy([](const std::string &) {
-			return LoopbackServer::Reply{
-			    {{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nab", 20ms}, {"c\r\n0\r\n\r\n"}}};
-		});
-		http_init(proxy.Host());
-		const Reply reply = Get("http://h/p");
-		const bool viaProxy =
-		    !proxy.Requests().empty() && proxy.Requests()[0].starts_with("GET http://h/p HTTP/1.1\r\nHost: h\r\n");
-		return reply.status == 200 && reply.body == "abc" && viaProxy ? 0 : 1;
-	};
-	EXPECT_EXIT(std::exit(throughProxy()), ::testing::ExitedWithCode(0), "");
+	if (request.starts_with("GET http://h/chunked "))
+		return {{{"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nab", 20ms}, {"c\r\n0\r\n\r\n"}}};
+	LoopbackServer::Reply reply = LoopbackServer::Plain("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf");
+	if (request.starts_with("GET http://h/stalled "))
+		reply.stall = true;
+	if (request.starts_with("GET http://h/hostile "))
+		reply = LoopbackServer::Plain("HTTP/1.1 200 OK\r\nContent-Length: -5\r\n\r\nhalf");
+	return reply;
+}
+
+int ThroughProxy()
+{
+	LoopbackServer proxy(ProxyReply);
+	http_init(proxy.Host());
+	int failures = 0;
+	const auto check = [&](bool good, int bit) { failures |= good ? 0 : bit; };
+	const Reply chunked = Get("http://h/chunked");
+	check(chunked.status == 200 && chunked.body == "abc", 1);
+	check(!proxy.Requests().empty() && proxy.Requests()[0].starts_with("GET http://h/chunked HTTP/1.1\r\nHost: h\r\n"),
+	      2);
+	const Reply cutShort = Get("http://h/short");
+	check(cutShort.status == HTTP_STATUS_TIMED_OUT && cutShort.body == "half", 4);
+	check(Get("http://h/hostile").status == HTTP_STATUS_MALFORMED, 8);
+
+	http_set_clock(FrozenClock);
+	auto stalled = http_request_begin(nullptr, "http://h/stalled", nullptr, 0, false);
+	for (int i = 0; i < 2000 && stalled->body_len < 4; i++) {
+		http_request_poll(*stalled);
+		std::this_thread::sleep_for(1ms);
+	}
+	frozenNow += HTTP_TIMEOUT_SECONDS + 1;
+	check(http_request_poll(*stalled) && Finish(stalled).status == HTTP_STATUS_TIMED_OUT, 16);
+	http_set_clock(nullptr);
+	return failures;
+}
+
+// The proxy is process-wide once resolved, so this runs in a process of its own.
+TEST_F(HTTPClientTest, ThroughAProxyTheWholeUriGoesOnTheRequestLineAndRepliesReadAsDirectOnes)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(std::exit(ThroughProxy()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HTTPClientTest, AProxyThatDoesNotResolveTakesTheNetworkDown)
 {
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	EXPECT_EXIT(
 	    {
-		    http_init("no-such-proxy.invalid:3128");
+		    http_init("127.0.0.1:no-port"); // fails in the resolver itself, asking no name server
 		    std::exit(Get("http://127.0.0.1:9/").status == HTTP_STATUS_NETWORK_DOWN ? 0 : 1);
 	    },
 	    ::testing::ExitedWithCode(0), "");
