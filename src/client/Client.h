@@ -220,9 +220,12 @@ private:
 	// Every web call on every thread writes it.
 	mutable std::mutex lastErrorMutex;
 	std::string lastError;
+	// The start-up requests to the main service and to the update server; null once read.
 	std::unique_ptr<StartupRequest> versionCheckRequest;
 	std::unique_ptr<StartupRequest> alternateVersionCheckRequest;
+	// Set at start: the news and the offers then come from the update server alone.
 	bool usingAltUpdateServer = false;
+	// Only ever turns true; updateInfo is the last offer taken.
 	bool updateAvailable = false;
 	UpdateInfo updateInfo;
 

@@ -132,6 +132,18 @@ TEST_F(WebApiAccountTest, AFailedLoginLeavesTheUserResetAndSaysWhy)
 	}
 }
 
+TEST_F(WebApiAccountTest, NotificationsOfALoginThatGrantsNoSessionStillArrive)
+{
+	service.Answer(
+	    {{"/Login.json", 200, R"({"UserID": 0, "Notifications": [{"Text": "Maintenance", "Link": "/m"}]})"}});
+	Notes notes;
+	client->AddListener(&notes);
+	User user(0, "");
+	EXPECT_EQ(client->Login("bob", "pw", user), Client::Failed);
+	EXPECT_EQ(notes.heard, std::vector<std::string>{"Maintenance|/m"});
+	client->RemoveListener(&notes);
+}
+
 TEST_F(WebApiAccountTest, AProfileArrivesReadFromItsReply)
 {
 	service.Answer({{"/User.json", 200,

@@ -26,7 +26,7 @@ protected:
 	int clicks = 0;
 };
 
-TEST_F(AvatarButtonTest, AskesOnceForTheUsersAvatarAndNeverForNobody)
+TEST_F(AvatarButtonTest, AsksOnceForTheUsersAvatarAndNeverForNobody)
 {
 	ui::AvatarButton *nobody = Add("");
 	ui::AvatarButton *somebody = Add("ann lee");

@@ -1,12 +1,12 @@
 #include "gui/widgets/SaveButton.h"
 
-#include <span>
 #include "WidgetTest.h"
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
 #include "gui/interface/ContextMenu.h"
+#include <span>
 
 namespace
 {
@@ -242,6 +242,30 @@ TEST_F(SaveButtonTest, TheThumbnailFillsTheFrameLeftOfTheVoteBar)
 	EXPECT_EQ(at(277, 149), PixelRGB(0, 107, 10));
 	EXPECT_EQ(at(277, 151), PixelRGB(107, 10, 0));
 	EXPECT_NE(at(279, 150 - 33), PixelRGB(57, 187, 57));
+	manager.DrawingCanvas = nullptr;
+}
+
+TEST_F(SaveButtonTest, TheHistoryMarkShowsOnlyWhileTheMouseIsOverIt)
+{
+	Canvas canvas;
+	manager.DrawingCanvas = &canvas;
+	ui::SaveButton *tile = AddOnline(Online(5, 1, 1));
+	tile->SetShowVotes(true);
+	// Its box: 7 × 8 from (101, 193), since 100 + 95 + (120 - 95) / 2 - 15 is 192; a
+	// white ground with the mark's glyph over it.
+	auto litInBox = [&] {
+		int lit = 0;
+		for (int y = 193; y < 201; y++)
+			for (int x = 101; x < 108; x++)
+				lit += canvas.target[x + WINDOWW * y] != 0;
+		return lit;
+	};
+	FakeHost::MoveMouse(left + 50, top + 50);
+	manager.Draw();
+	EXPECT_EQ(litInBox(), 0);
+	FakeHost::MoveMouse(left + 4, top + 95);
+	manager.Draw();
+	EXPECT_EQ(litInBox(), 7 * 8);
 	manager.DrawingCanvas = nullptr;
 }
 
