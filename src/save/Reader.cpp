@@ -76,10 +76,11 @@ void CheckBinaryField(const BsonIterator &it, const char *key, Blob &blob)
 	const int subtype = wide ? it.BinaryType() : 0;
 	const int length = wide ? it.BinaryLength() : 0;
 	if (type == BSON_BINDATA && subtype == BLOB_SUBTYPE) {
+		// An empty blob is no blob, and later blobs of a key replace earlier ones.
 		blob.length = length;
+		blob.data = length > 0 ? reinterpret_cast<const unsigned char *>(it.BinaryData()) : nullptr;
 		if (length > 0)
-			blob.data = reinterpret_cast<const unsigned char *>(it.BinaryData());
-		return;
+			return;
 	}
 	std::fprintf(stderr, "Invalid datatype for %s: %d[%d] %d[%d] %d[%d]\n", key, type, type == BSON_BINDATA, subtype,
 	             subtype == BLOB_SUBTYPE, length, length > 0);

@@ -348,3 +348,34 @@ TEST(SaveReader, AFailedDecodeLeavesNothingDecoded)
 	encoded.Decode();
 	EXPECT_FALSE(encoded.IsEncodedOnly());
 }
+
+TEST(SaveReader, EmptyOrMistypedBlobsAreAbsentAndSaySo)
+{
+	const struct
+	{
+		const char *what;
+		std::function<void(BsonBuffer &)> fill;
+		const char *line;
+	} cases[] = {
+	    {"empty", [](BsonBuffer &d) { AppendBlob(d, "wallMap", {}); },
+	     "Invalid datatype for wallMap: 5[1] 128[1] 0[0]\n"},
+	    {"a later empty one",
+	     [](BsonBuffer &d) {
+		     AppendBlob(d, "wallMap", {8});
+		     AppendBlob(d, "wallMap", {});
+	     },
+	     "Invalid datatype for wallMap: 5[1] 128[1] 0[0]\n"},
+	    {"another subtype",
+	     [](BsonBuffer &d) {
+		     const char wall = 8;
+		     d.AppendBinary("wallMap", 0, &wall, 1);
+	     },
+	     "Invalid datatype for wallMap: 5[1] 0[0] 1[1]\n"},
+	};
+	for (const auto &c : cases) {
+		::testing::internal::CaptureStderr();
+		const GameSave save = Read(BinarySave(Header{}, c.fill));
+		EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line) << c.what;
+		EXPECT_EQ(save.wallMap[0][0], 0) << c.what;
+	}
+}
