@@ -264,35 +264,37 @@ TEST(LegacyReader, SectionsAndFixUpsOnBothSidesOfTheirVersions)
 		const char *what;
 		int version, type;
 		Bytes rest;
-		int expectType, ctype, tmp, tmp2, life;
+		ConvertedFields expected;
 		unsigned flags, dcolour;
 	} cases[] = {
-	    {"spark ctype not yet", 20, PT_SPRK, {127, 127, 0}, PT_SPRK, 0, 0, 0, 0, 0, 0},
-	    {"spark ctype", 21, PT_SPRK, {127, 127, 0, 5}, PT_SPRK, 5, 0, 0, 0, 0, 0},
-	    {"beacon tmp moves to tmp2", 52, PT_PBCN, {127, 127, 0, 0, 0, 7, 0, 0, 0, 0, 10, 3}, PT_PBCN, 3, 0, 7, 0, 0, 0},
-	    {"beacon tmp2 byte", 53, PT_PBCN, {127, 127, 0, 0, 0, 7, 9, 0, 0, 0, 0, 10, 3}, PT_PBCN, 3, 7, 9, 0, 0, 0},
-	    {"tron without tmp2", 76, PT_TRON, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, PT_TRON, 0, 0, 0, 0, 0, 0},
-	    {"tron tmp2 byte", 77, PT_TRON, {127, 127, 0, 0, 0, 0, 9, 0, 0, 0, 0, 10}, PT_TRON, 0, 0, 9, 0, 0, 0},
-	    {"old diamond", 47, 147, {127, 127, 0, 0, 0, 0, 10}, PT_DMND, 0, 0, 0, 0, 0, 0xFF000000},
-	    {"embers by then", 48, 147, {127, 127, 0, 0, 0, 0, 10}, 147, 0, 0, 0, 0, 0, 0},
-	    {"moving sponge", 78, PT_SPNG, {143, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, PT_SPNG, 0, 0, 0, 0, FLAG_MOVABLE, 0},
-	    {"sponge later", 79, PT_SPNG, {143, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, PT_SPNG, 0, 0, 0, 0, 0, 0},
-	    {"crystal life", 66, PT_LCRY, {127, 127, 0, 12, 0, 0, 0, 0, 0, 0, 10}, PT_LCRY, 0, 3, 10, 10, 0, 0},
-	    {"crystal later", 67, PT_LCRY, {127, 127, 0, 12, 0, 0, 0, 0, 0, 0, 10}, PT_LCRY, 0, 0, 12, 12, 0, 0},
-	    {"filter mode", 88, PT_FILT, {127, 127, 0, 0, 0, 9, 0, 0, 0, 0, 10}, PT_FILT, 0, 6, 0, 0, 0, 0},
-	    {"filter later", 89, PT_FILT, {127, 127, 0, 0, 0, 9, 0, 0, 0, 0, 10}, PT_FILT, 0, 9, 0, 0, 0, 0},
-	    {"vine", 90, PT_VINE, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, PT_VINE, 0, 1, 0, 0, 0, 0},
-	    {"vine later", 91, PT_VINE, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, PT_VINE, 0, 0, 0, 0, 0, 0},
+	    {"spark ctype not yet", 20, PT_SPRK, {127, 127, 0}, {PT_SPRK, 0, 0, 0, 0}, 0, 0},
+	    {"spark ctype", 21, PT_SPRK, {127, 127, 0, 5}, {PT_SPRK, 5, 0, 0, 0}, 0, 0},
+	    {"beacon tmp moves to tmp2",
+	     52,
+	     PT_PBCN,
+	     {127, 127, 0, 0, 0, 7, 0, 0, 0, 0, 10, 3},
+	     {PT_PBCN, 3, 0, 7, 0},
+	     0,
+	     0},
+	    {"beacon tmp2 byte", 53, PT_PBCN, {127, 127, 0, 0, 0, 7, 9, 0, 0, 0, 0, 10, 3}, {PT_PBCN, 3, 7, 9, 0}, 0, 0},
+	    {"tron without tmp2", 76, PT_TRON, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_TRON, 0, 0, 0, 0}, 0, 0},
+	    {"tron tmp2 byte", 77, PT_TRON, {127, 127, 0, 0, 0, 0, 9, 0, 0, 0, 0, 10}, {PT_TRON, 0, 0, 9, 0}, 0, 0},
+	    {"old diamond", 47, 147, {127, 127, 0, 0, 0, 0, 10}, {PT_DMND, 0, 0, 0, 0}, 0, 0xFF000000},
+	    {"embers by then", 48, 147, {127, 127, 0, 0, 0, 0, 10}, {147, 0, 0, 0, 0}, 0, 0},
+	    {"moving sponge", 78, PT_SPNG, {143, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_SPNG, 0, 0, 0, 0}, FLAG_MOVABLE, 0},
+	    {"sponge later", 79, PT_SPNG, {143, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_SPNG, 0, 0, 0, 0}, 0, 0},
+	    {"crystal life", 66, PT_LCRY, {127, 127, 0, 12, 0, 0, 0, 0, 0, 0, 10}, {PT_LCRY, 0, 3, 10, 10}, 0, 0},
+	    {"crystal later", 67, PT_LCRY, {127, 127, 0, 12, 0, 0, 0, 0, 0, 0, 10}, {PT_LCRY, 0, 0, 12, 12}, 0, 0},
+	    {"filter mode", 88, PT_FILT, {127, 127, 0, 0, 0, 9, 0, 0, 0, 0, 10}, {PT_FILT, 0, 6, 0, 0}, 0, 0},
+	    {"filter later", 89, PT_FILT, {127, 127, 0, 0, 0, 9, 0, 0, 0, 0, 10}, {PT_FILT, 0, 9, 0, 0}, 0, 0},
+	    {"vine", 90, PT_VINE, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_VINE, 0, 1, 0, 0}, 0, 0},
+	    {"vine later", 91, PT_VINE, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_VINE, 0, 0, 0, 0}, 0, 0},
 	};
 	for (const auto &c : cases) {
 		const GameSave save = ReadLegacy(LegacyFile({.version = c.version}, OneParticle(c.type, c.rest)));
 		ASSERT_EQ(save.partsCount, 1) << c.what;
 		const Particle &part = save.parts[0];
-		EXPECT_EQ(part.type, c.expectType) << c.what;
-		EXPECT_EQ(part.ctype, c.ctype) << c.what;
-		EXPECT_EQ(part.tmp, c.tmp) << c.what;
-		EXPECT_EQ(part.tmp2, c.tmp2) << c.what;
-		EXPECT_EQ(part.life, c.life) << c.what;
+		ExpectFields(part, c.expected, c.what);
 		EXPECT_EQ(part.flags, c.flags) << c.what;
 		EXPECT_EQ(part.dcolour, c.dcolour) << c.what;
 	}
