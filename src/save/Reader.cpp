@@ -186,14 +186,14 @@ int AreaWidth(int widthByte, int height, const Blob &partsPos)
 {
 	const int wide = widthByte + 256;
 	if (height > 0 && wide <= XCELLS && partsPos.Present() &&
-	    std::int64_t(partsPos.length) == std::int64_t(48) * height * wide)
+	    std::int64_t(partsPos.length) == std::int64_t(POSITION_BYTES_PER_CELL) * height * wide)
 		return wide;
 	return widthByte;
 }
 
 float DecodeAir(const Blob &blob, std::size_t i)
 {
-	return float(blob.Low16(i)) / 128.0f - 256.0f;
+	return float(blob.Low16(i)) / AIR_SCALE - AIR_OFFSET;
 }
 
 // Reads the particle records one field at a time; every byte is checked against the
@@ -363,14 +363,14 @@ public:
 		if (!body.parts.Present() || !body.partsPos.Present())
 			return;
 		const int pixelsW = width * CELL, pixelsH = height * CELL;
-		if (std::int64_t(body.partsPos.length) < std::int64_t(pixelsW) * pixelsH * 3)
+		if (std::int64_t(body.partsPos.length) < std::int64_t(pixelsW) * pixelsH * POSITION_BYTES)
 			Corrupt("Not enough particle position data\n");
 		Reserve(pixelsW * pixelsH);
 		RecordReader records(body.parts);
 		for (int y = 0; y < pixelsH; y++) {
 			for (int x = 0; x < pixelsW; x++) {
 				const unsigned count =
-				    body.partsPos.Big24(3 * (std::size_t(y) * std::size_t(pixelsW) + std::size_t(x)));
+				    body.partsPos.Big24(POSITION_BYTES * (std::size_t(y) * std::size_t(pixelsW) + std::size_t(x)));
 				for (unsigned n = 0; n < count; n++)
 					ReadParticle(records, x, y);
 			}
@@ -419,7 +419,7 @@ private:
 	{
 		std::size_t total = 0;
 		for (int p = 0; p < pixels && total <= std::size_t(NPART); p++)
-			total += body.partsPos.Big24(3 * std::size_t(p));
+			total += body.partsPos.Big24(POSITION_BYTES * std::size_t(p));
 		total = std::min(total, std::size_t(NPART));
 		save.parts.reserve(total);
 		slotOfRecord.reserve(total);
