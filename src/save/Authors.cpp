@@ -30,6 +30,16 @@ void ThrowIfBroken(const BsonIterator &it)
 		throw ParseException(DataCorrupt, "Save data corrupt");
 }
 
+// Where the entries of every array go. A foreign record may already hold "links" as
+// something else; the list takes its place, since appending to a non-list throws.
+Json::Value &LinksOf(Json::Value &authors)
+{
+	Json::Value &links = authors["links"];
+	if (!links.isArray())
+		links = Json::Value(Json::arrayValue);
+	return links;
+}
+
 void ReadLinks(BsonIterator &array, Json::Value &authors, int depth)
 {
 	int looked = 0, records = 0;
@@ -39,10 +49,10 @@ void ReadLinks(BsonIterator &array, Json::Value &authors, int depth)
 			array.SubIterator(&record);
 			Json::Value nested;
 			GameSave::AuthorsFromBson(record, nested, depth + 1);
-			authors["links"].append(nested);
+			LinksOf(authors).append(nested);
 			records++;
 		} else if (type == BSON_INT && std::strcmp(array.Key(), "saveID") == 0) {
-			authors["links"].append(array.Int());
+			LinksOf(authors).append(array.Int());
 		}
 		looked++;
 		if (records > RecordsKeptAt(depth) || looked >= MAX_LINKS_READ)

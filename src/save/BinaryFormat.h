@@ -12,6 +12,9 @@ constexpr int HEADER_SIZE = 12;
 constexpr int VERSION = 92;
 constexpr int CELL_SIZE = 4;
 constexpr int BLOB_SUBTYPE = 0x80;
+// "partsPos" holds a 24-bit count for every pixel of every cell.
+constexpr int POSITION_BYTES = 3;
+constexpr int POSITION_BYTES_PER_CELL = CELL_SIZE * CELL_SIZE * POSITION_BYTES;
 
 // The program identity written into "origin"; readers ignore it.
 constexpr int MINOR_VERSION = 1;

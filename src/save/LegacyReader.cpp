@@ -3,11 +3,11 @@
 #include "save/BinaryFormat.h"
 #include "save/Compression.h"
 #include "save/GameSave.h"
+#include "save/OldElements.h"
 #include "simulation/Helpers.h"
 #include "simulation/Tables.h"
 #include "simulation/elements/Element.h"
 #include "simulation/elements/ElementList.h"
-#include "simulation/elements/explosives/FireworkColours.h"
 
 #include <cmath>
 #include <memory>
@@ -27,8 +27,6 @@ constexpr int LONGEST_SIGN_TEXT = 254;
 // Saved types of version 47 and before that became diamond walls.
 constexpr int OLD_DIAMOND = 147;
 constexpr int OLD_DIAMOND_DUST = 127;
-constexpr int OLD_STICKMAN_NOTHING = 236;
-constexpr int STICKMAN_AIR = 256;
 // What the first saves stored for an empty cell in versions 44..70.
 constexpr int OLD_EMPTY_WALL = 126;
 constexpr int OLD_FAN_WALL = 4;
@@ -368,11 +366,10 @@ private:
 		}
 	}
 
-	// What later versions changed about old particles, in the order it must happen.
+	// What later versions changed about old particles, in the order it must happen. Those
+	// changes the binary format shares come last, once the type is settled.
 	void FixUp(Particle &part, int saved)
 	{
-		if (version <= 89 && part.type == PT_PHOT)
-			part.flags |= FLAG_PHOTDECO;
 		if (version <= 78 && part.type == PT_SPNG && (std::fabs(part.vx) > 0 || std::fabs(part.vy) > 0))
 			part.flags |= FLAG_MOVABLE;
 		if (version <= 47 && (saved == OLD_DIAMOND || (saved == OLD_DIAMOND_DUST && part.life == 0))) {
@@ -386,8 +383,7 @@ private:
 		} else {
 			FixUpStoredTypes(part, saved);
 		}
-		FixUpBurningThings(part);
-		FixUpLaterChanges(part);
+		save_format::ConvertOldElement(part, version);
 	}
 
 	void FixUpStoredTypes(Particle &part, int saved)
@@ -411,51 +407,6 @@ private:
 			} else {
 				part.life = part.tmp2 = part.tmp = 0;
 			}
-		}
-	}
-
-	void FixUpBurningThings(Particle &part)
-	{
-		if (version > 80)
-			return;
-		if (part.type == PT_BOMB && part.tmp) {
-			part.type = PT_EMBR;
-			part.ctype = 0;
-			if (part.tmp == 1)
-				part.tmp = 0;
-		} else if (part.type == PT_DUST && part.life > 0) {
-			part.type = PT_EMBR;
-			part.ctype |= int(unsigned(part.tmp2) << 16 | unsigned(part.tmp) << 8);
-			part.tmp = 1;
-		} else if (part.type == PT_FIRW && part.tmp >= 2) {
-			const std::int64_t entry = Clamp(std::int64_t(part.tmp) - 4, std::int64_t(0), std::int64_t(199));
-			part.type = PT_EMBR;
-			part.tmp = 1;
-			part.ctype = int(FireworkColours[std::size_t(entry)]);
-		}
-	}
-
-	void FixUpLaterChanges(Particle &part)
-	{
-		if (version <= 87 && (part.type == PT_STKM || part.type == PT_STKM2 || part.type == PT_FIGH) &&
-		    part.ctype == OLD_STICKMAN_NOTHING)
-			part.ctype = STICKMAN_AIR;
-		if (version <= 88 && part.type == PT_FILT) {
-			if (part.tmp < 0 || part.tmp > 3)
-				part.tmp = 6;
-			part.ctype = 0;
-			return;
-		}
-		if (version <= 88 && (part.type == PT_QRTZ || part.type == PT_PQRT)) {
-			part.tmp2 = part.tmp;
-			part.tmp = part.ctype;
-			part.ctype = 0;
-		}
-		if (version <= 90 && part.type == PT_VINE)
-			part.tmp = 1;
-		if (version <= 90 && part.type == PT_CONV && part.tmp) {
-			part.ctype |= int(unsigned(part.tmp) << 8);
-			part.tmp = 0;
 		}
 	}
 

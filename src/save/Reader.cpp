@@ -4,9 +4,9 @@
 #include "save/BinaryFormat.h"
 #include "save/Compression.h"
 #include "save/GameSave.h"
+#include "save/OldElements.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementList.h"
-#include "simulation/elements/explosives/FireworkColours.h"
 #include "simulation/elements/liquids/SOAP.h"
 
 #include <algorithm>
@@ -76,10 +76,11 @@ void CheckBinaryField(const BsonIterator &it, const char *key, Blob &blob)
 	const int subtype = wide ? it.BinaryType() : 0;
 	const int length = wide ? it.BinaryLength() : 0;
 	if (type == BSON_BINDATA && subtype == BLOB_SUBTYPE) {
+		// An empty blob is no blob, and later blobs of a key replace earlier ones.
 		blob.length = length;
+		blob.data = length > 0 ? reinterpret_cast<const unsigned char *>(it.BinaryData()) : nullptr;
 		if (length > 0)
-			blob.data = reinterpret_cast<const unsigned char *>(it.BinaryData());
-		return;
+			return;
 	}
 	std::fprintf(stderr, "Invalid datatype for %s: %d[%d] %d[%d] %d[%d]\n", key, type, type == BSON_BINDATA, subtype,
 	             subtype == BLOB_SUBTYPE, length, length > 0);
@@ -185,14 +186,14 @@ int AreaWidth(int widthByte, int height, const Blob &partsPos)
 {
 	const int wide = widthByte + 256;
 	if (height > 0 && wide <= XCELLS && partsPos.Present() &&
-	    std::int64_t(partsPos.length) == std::int64_t(48) * height * wide)
+	    std::int64_t(partsPos.length) == std::int64_t(POSITION_BYTES_PER_CELL) * height * wide)
 		return wide;
 	return widthByte;
 }
 
 float DecodeAir(const Blob &blob, std::size_t i)
 {
-	return float(blob.Low16(i)) / 128.0f - 256.0f;
+	return float(blob.Low16(i)) / AIR_SCALE - AIR_OFFSET;
 }
 
 // Reads the particle records one field at a time; every byte is checked against the
@@ -274,94 +275,36 @@ private:
 	}
 };
 
-int ShiftedInto(int value, int shift)
-{
-	return int(unsigned(value) << shift);
-}
-
-// Older versions kept some elements' state in other fields.
+// Older versions kept some elements' state in other fields. Beyond what both readers
+// convert, pistons, delays and crayons changed after the legacy formats were gone.
 void ConvertFromVersion(Particle &part, int version)
 {
+	constexpr int PISTON_LIFE_VERSION = 86;
+	constexpr int LATER_CHANGES_VERSION = 90;
+	constexpr float OLD_PISTON_TEMPERATURE = 283.15f;
 	switch (part.type) {
 	case PT_SOAP:
 		// The links come back from "soapLinks".
 		part.ctype &= ~(SOAP_FORWARD | SOAP_BACKWARD);
 		break;
-	case PT_DUST:
-		if (part.life > 0 && version <= 80) {
-			part.type = PT_EMBR;
-			part.ctype |= ShiftedInto(part.tmp2, 16) | ShiftedInto(part.tmp, 8);
-			part.tmp = 1;
-		}
-		break;
-	case PT_FIRW:
-		if (part.tmp >= 2 && version <= 80) {
-			const std::int64_t entry = Clamp(std::int64_t(part.tmp) - 4, std::int64_t(0), std::int64_t(199));
-			part.type = PT_EMBR;
-			part.tmp = 1;
-			part.ctype = int(FireworkColours[std::size_t(entry)]);
-		}
-		break;
-	case PT_BOMB:
-		if (part.tmp && version <= 80) {
-			part.type = PT_EMBR;
-			part.ctype = 0;
-			if (part.tmp == 1)
-				part.tmp = 0;
-		}
-		break;
 	case PT_PSTN:
-		if (version <= 86 && part.ctype)
+		if (version <= PISTON_LIFE_VERSION && part.ctype)
 			part.life = 1;
-		if (version <= 90)
-			part.temp = 283.15f;
-		break;
-	case PT_STKM:
-	case PT_STKM2:
-	case PT_FIGH:
-		if (version <= 87 && part.ctype == 236)
-			part.ctype = 256;
-		break;
-	case PT_FILT:
-		if (version <= 88) {
-			if (unsigned(part.tmp) > 3)
-				part.tmp = 6;
-			part.ctype = 0;
-		}
-		break;
-	case PT_QRTZ:
-	case PT_PQRT:
-		if (version <= 88) {
-			part.tmp2 = part.tmp;
-			part.tmp = part.ctype;
-			part.ctype = 0;
-		}
-		break;
-	case PT_PHOT:
-		if (version <= 89)
-			part.flags |= FLAG_PHOTDECO;
+		if (version <= LATER_CHANGES_VERSION)
+			part.temp = OLD_PISTON_TEMPERATURE;
 		break;
 	case PT_DLAY:
-		if (version <= 90)
+		if (version <= LATER_CHANGES_VERSION)
 			part.temp -= 1.0f;
 		break;
-	case PT_CONV:
-		if (version <= 90 && part.tmp) {
-			part.ctype |= ShiftedInto(part.tmp, 8);
-			part.tmp = 0;
-		}
-		break;
 	case PT_CRAY:
-		if (version <= 90 && part.tmp2) {
-			part.ctype |= ShiftedInto(part.tmp2, 8);
+		if (version <= LATER_CHANGES_VERSION && part.tmp2) {
+			part.ctype |= int(unsigned(part.tmp2) << 8);
 			part.tmp2 = 0;
 		}
 		break;
-	case PT_VINE:
-		if (version <= 90)
-			part.tmp = 1;
-		break;
 	default:
+		ConvertOldElement(part, version);
 		break;
 	}
 }
@@ -420,14 +363,14 @@ public:
 		if (!body.parts.Present() || !body.partsPos.Present())
 			return;
 		const int pixelsW = width * CELL, pixelsH = height * CELL;
-		if (std::int64_t(body.partsPos.length) < std::int64_t(pixelsW) * pixelsH * 3)
+		if (std::int64_t(body.partsPos.length) < std::int64_t(pixelsW) * pixelsH * POSITION_BYTES)
 			Corrupt("Not enough particle position data\n");
 		Reserve(pixelsW * pixelsH);
 		RecordReader records(body.parts);
 		for (int y = 0; y < pixelsH; y++) {
 			for (int x = 0; x < pixelsW; x++) {
 				const unsigned count =
-				    body.partsPos.Big24(3 * (std::size_t(y) * std::size_t(pixelsW) + std::size_t(x)));
+				    body.partsPos.Big24(POSITION_BYTES * (std::size_t(y) * std::size_t(pixelsW) + std::size_t(x)));
 				for (unsigned n = 0; n < count; n++)
 					ReadParticle(records, x, y);
 			}
@@ -476,7 +419,7 @@ private:
 	{
 		std::size_t total = 0;
 		for (int p = 0; p < pixels && total <= std::size_t(NPART); p++)
-			total += body.partsPos.Big24(3 * std::size_t(p));
+			total += body.partsPos.Big24(POSITION_BYTES * std::size_t(p));
 		total = std::min(total, std::size_t(NPART));
 		save.parts.reserve(total);
 		slotOfRecord.reserve(total);

@@ -1,4 +1,5 @@
 #include "common/Geometry.h"
+#include "save/BinaryFormat.h"
 #include "save/GameSave.h"
 #include "simulation/Helpers.h"
 
@@ -6,7 +7,6 @@
 
 namespace
 {
-constexpr int WALL_FAN = 5;
 // Cells are sampled 0.4 of a cell in from their top-left corner, so that every cell of
 // a quarter turn, a flip or a one-pixel move lands in exactly one new cell.
 constexpr float CELL_SAMPLE_OFFSET = 1.6f;
@@ -98,7 +98,7 @@ void GameSave::ApplyTransform(Matrix2 m, Vector2 t)
 				continue;
 			if (wallMap[y][x]) {
 				newWalls[cy][cx] = wallMap[y][x];
-				if (wallMap[y][x] == WALL_FAN) {
+				if (wallMap[y][x] == save_format::WALL_FAN) {
 					const Vector2 fan = MultiplyMatrixVector(m, Vector2{fanVx[y][x], fanVy[y][x]});
 					newFanVx[cy][cx] = fan.x;
 					newFanVy[cy][cx] = fan.y;

@@ -228,3 +228,74 @@ TEST(LegacyReader, OldElementsBecomeTodaysOnes)
 	EXPECT_EQ(clone.ctype, PT_LIFE);
 	EXPECT_EQ(clone.tmp, 2);
 }
+
+TEST(LegacyReader, TheFlagsByteMeansMoreWithEachVersion)
+{
+	const Bytes noParticles(17, 0);
+	const struct
+	{
+		int version, flags;
+		bool legacy, paused;
+		int gravityMode, airMode;
+		bool gravity;
+	} cases[] = {
+	    {33, 0x00, true, false, 0, 0, false}, {34, 0x00, false, false, 0, 0, false},
+	    {34, 0x01, true, false, 0, 0, false}, {43, 0x02, false, false, 0, 0, false},
+	    {44, 0x03, true, true, 0, 0, false},  {45, 0xFF, true, true, 0, 0, false},
+	    {46, 0xFF, true, true, 3, 7, false},  {48, 0x7C, false, false, 3, 7, false},
+	    {49, 0x80, false, false, 0, 0, true},
+	};
+	for (const auto &c : cases) {
+		const GameSave save = ReadLegacy(LegacyFile({.flags = c.flags, .version = c.version}, noParticles));
+		EXPECT_EQ(save.legacyEnable, c.legacy) << c.version << " " << c.flags;
+		EXPECT_EQ(save.paused, c.paused) << c.version << " " << c.flags;
+		EXPECT_EQ(save.gravityMode, c.gravityMode) << c.version << " " << c.flags;
+		EXPECT_EQ(save.airMode, c.airMode) << c.version << " " << c.flags;
+		EXPECT_EQ(save.gravityEnable, c.gravity) << c.version << " " << c.flags;
+	}
+}
+
+TEST(LegacyReader, SectionsAndFixUpsOnBothSidesOfTheirVersions)
+{
+	// Sections 5..11 of one "fuC" particle. From version 44: two-byte life and tmp; from 49:
+	// four decoration bytes; from 42: one heat byte times 39.
+	const struct
+	{
+		const char *what;
+		int version, type;
+		Bytes rest;
+		ConvertedFields expected;
+		unsigned flags, dcolour;
+	} cases[] = {
+	    {"spark ctype not yet", 20, PT_SPRK, {127, 127, 0}, {PT_SPRK, 0, 0, 0, 0}, 0, 0},
+	    {"spark ctype", 21, PT_SPRK, {127, 127, 0, 5}, {PT_SPRK, 5, 0, 0, 0}, 0, 0},
+	    {"beacon tmp moves to tmp2",
+	     52,
+	     PT_PBCN,
+	     {127, 127, 0, 0, 0, 7, 0, 0, 0, 0, 10, 3},
+	     {PT_PBCN, 3, 0, 7, 0},
+	     0,
+	     0},
+	    {"beacon tmp2 byte", 53, PT_PBCN, {127, 127, 0, 0, 0, 7, 9, 0, 0, 0, 0, 10, 3}, {PT_PBCN, 3, 7, 9, 0}, 0, 0},
+	    {"tron without tmp2", 76, PT_TRON, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_TRON, 0, 0, 0, 0}, 0, 0},
+	    {"tron tmp2 byte", 77, PT_TRON, {127, 127, 0, 0, 0, 0, 9, 0, 0, 0, 0, 10}, {PT_TRON, 0, 0, 9, 0}, 0, 0},
+	    {"old diamond", 47, 147, {127, 127, 0, 0, 0, 0, 10}, {PT_DMND, 0, 0, 0, 0}, 0, 0xFF000000},
+	    {"embers by then", 48, 147, {127, 127, 0, 0, 0, 0, 10}, {147, 0, 0, 0, 0}, 0, 0},
+	    {"moving sponge", 78, PT_SPNG, {143, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_SPNG, 0, 0, 0, 0}, FLAG_MOVABLE, 0},
+	    {"sponge later", 79, PT_SPNG, {143, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_SPNG, 0, 0, 0, 0}, 0, 0},
+	    {"crystal life", 66, PT_LCRY, {127, 127, 0, 12, 0, 0, 0, 0, 0, 0, 10}, {PT_LCRY, 0, 3, 10, 10}, 0, 0},
+	    {"crystal later", 67, PT_LCRY, {127, 127, 0, 12, 0, 0, 0, 0, 0, 0, 10}, {PT_LCRY, 0, 0, 12, 12}, 0, 0},
+	    {"filter mode", 88, PT_FILT, {127, 127, 0, 0, 0, 9, 0, 0, 0, 0, 10}, {PT_FILT, 0, 6, 0, 0}, 0, 0},
+	    {"filter later", 89, PT_FILT, {127, 127, 0, 0, 0, 9, 0, 0, 0, 0, 10}, {PT_FILT, 0, 9, 0, 0}, 0, 0},
+	    {"vine", 90, PT_VINE, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_VINE, 0, 1, 0, 0}, 0, 0},
+	    {"vine later", 91, PT_VINE, {127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 10}, {PT_VINE, 0, 0, 0, 0}, 0, 0},
+	};
+	for (const auto &c : cases) {
+		const GameSave save = ReadLegacy(LegacyFile({.version = c.version}, OneParticle(c.type, c.rest)));
+		ASSERT_EQ(save.partsCount, 1) << c.what;
+		const Particle &part = save.parts[0];
+		ExpectFields(part, c.expected, c.what);
+		EXPECT_EQ(part.flags, c.flags) << c.what;
+		EXPECT_EQ(part.dcolour, c.dcolour) << c.what;
+	}
+}

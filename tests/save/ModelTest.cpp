@@ -197,3 +197,29 @@ TEST(SaveModel, ReadingLinksStopsAfterFiftyOneAndSkipsWhatIsNotUtf8)
 	save.authors = back;
 	EXPECT_FALSE(save.EncodeToVector().empty());
 }
+
+TEST(SaveModel, AuthorsLinksFollowAnyEarlierMemberOfThatName)
+{
+	// A foreign record may hold "links" as a text before an array whose entries go there.
+	BsonBuffer document;
+	document.Init();
+	document.AppendString("links", "not a list");
+	document.StartArray("from");
+	document.AppendInt("saveID", 5);
+	document.FinishArray();
+	document.AppendInt("links", 3);
+	document.StartArray("more");
+	document.StartObject("part");
+	document.AppendString("username", "x");
+	document.FinishObject();
+	document.FinishArray();
+	document.Finish();
+	BsonIterator it;
+	it.Init(&document);
+	Json::Value back;
+	EXPECT_NO_THROW(GameSave::AuthorsFromBson(it, back, 0));
+	document.Destroy();
+	ASSERT_TRUE(back["links"].isArray());
+	ASSERT_EQ(back["links"].size(), 1u) << "the number 3 replaced the first list, and the record starts a new one";
+	EXPECT_EQ(back["links"][0]["username"].asString(), "x");
+}

@@ -26,6 +26,14 @@ Bytes OneParticle(const Bytes &record, int version = 92, const Bytes &soapLinks 
 	});
 }
 
+// A document that should make the reader print a line.
+struct DocumentCase
+{
+	const char *what;
+	std::function<void(BsonBuffer &)> fill;
+	const char *line;
+};
+
 GameSave Read(const Bytes &file)
 {
 	GameSave save(0, 0);
@@ -207,12 +215,7 @@ TEST(SaveReader, WallsFromOlderNumberingsAndTheirFans)
 
 TEST(SaveReader, ShortDataIsCorrupt)
 {
-	const struct
-	{
-		const char *what;
-		std::function<void(BsonBuffer &)> fill;
-		const char *line;
-	} cases[] = {
+	const DocumentCase cases[] = {
 	    {"fan bytes missing",
 	     [](BsonBuffer &d) {
 		     AppendBlob(d, "wallMap", {5});
@@ -347,4 +350,73 @@ TEST(SaveReader, AFailedDecodeLeavesNothingDecoded)
 	EXPECT_EQ(encoded.widthCells, 1);
 	encoded.Decode();
 	EXPECT_FALSE(encoded.IsEncodedOnly());
+}
+
+TEST(SaveReader, EmptyOrMistypedBlobsAreAbsentAndSaySo)
+{
+	const DocumentCase cases[] = {
+	    {"empty", [](BsonBuffer &d) { AppendBlob(d, "wallMap", {}); },
+	     "Invalid datatype for wallMap: 5[1] 128[1] 0[0]\n"},
+	    {"a later empty one",
+	     [](BsonBuffer &d) {
+		     AppendBlob(d, "wallMap", {8});
+		     AppendBlob(d, "wallMap", {});
+	     },
+	     "Invalid datatype for wallMap: 5[1] 128[1] 0[0]\n"},
+	    {"another subtype",
+	     [](BsonBuffer &d) {
+		     const char wall = 8;
+		     d.AppendBinary("wallMap", 0, &wall, 1);
+	     },
+	     "Invalid datatype for wallMap: 5[1] 0[0] 1[1]\n"},
+	};
+	for (const auto &c : cases) {
+		::testing::internal::CaptureStderr();
+		const GameSave save = Read(BinarySave(Header{}, c.fill));
+		EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line) << c.what;
+		EXPECT_EQ(save.wallMap[0][0], 0) << c.what;
+	}
+}
+
+TEST(SaveReader, EachOldElementConvertsUpToItsVersionOnly)
+{
+	// Records: type, descriptor (life 0x02, tmp 0x08, ctype 0x20, tmp2 0x0400), temperature
+	// byte 1 (295.15 K), then the fields in record order.
+	const struct
+	{
+		const char *what;
+		int version;
+		Bytes record;
+		ConvertedFields expected;
+		float temp;
+	} cases[] = {
+	    {"piston", 86, {PT_PSTN, 0x20, 0, 1, 5}, {PT_PSTN, 5, 0, 0, 1}, 283.15f},
+	    {"piston later", 87, {PT_PSTN, 0x20, 0, 1, 5}, {PT_PSTN, 5, 0, 0, 0}, 283.15f},
+	    {"piston today", 91, {PT_PSTN, 0x20, 0, 1, 5}, {PT_PSTN, 5, 0, 0, 0}, 295.15f},
+	    {"stickman", 87, {PT_STKM, 0x20, 0, 1, 236}, {PT_STKM, 256, 0, 0, 0}, 295.15f},
+	    {"stickman later", 88, {PT_STKM, 0x20, 0, 1, 236}, {PT_STKM, 236, 0, 0, 0}, 295.15f},
+	    {"filter", 88, {PT_FILT, 0x28, 0, 1, 9, 4}, {PT_FILT, 0, 6, 0, 0}, 295.15f},
+	    {"filter later", 89, {PT_FILT, 0x28, 0, 1, 9, 4}, {PT_FILT, 4, 9, 0, 0}, 295.15f},
+	    {"quartz", 88, {PT_QRTZ, 0x28, 0, 1, 2, 3}, {PT_QRTZ, 0, 3, 2, 0}, 295.15f},
+	    {"quartz later", 89, {PT_QRTZ, 0x28, 0, 1, 2, 3}, {PT_QRTZ, 3, 2, 0, 0}, 295.15f},
+	    {"delay", 90, {PT_DLAY, 0, 0, 1}, {PT_DLAY, 0, 0, 0, 0}, 294.15f},
+	    {"delay later", 91, {PT_DLAY, 0, 0, 1}, {PT_DLAY, 0, 0, 0, 0}, 295.15f},
+	    {"conveyor", 90, {PT_CONV, 0x28, 0, 1, 2, 1}, {PT_CONV, 0x201, 0, 0, 0}, 295.15f},
+	    {"conveyor later", 91, {PT_CONV, 0x28, 0, 1, 2, 1}, {PT_CONV, 1, 2, 0, 0}, 295.15f},
+	    {"crayon", 90, {PT_CRAY, 0x20, 0x04, 1, 1, 3}, {PT_CRAY, 0x301, 0, 0, 0}, 295.15f},
+	    {"crayon later", 91, {PT_CRAY, 0x20, 0x04, 1, 1, 3}, {PT_CRAY, 1, 0, 3, 0}, 295.15f},
+	    {"vine", 90, {PT_VINE, 0, 0, 1}, {PT_VINE, 0, 1, 0, 0}, 295.15f},
+	    {"vine later", 91, {PT_VINE, 0, 0, 1}, {PT_VINE, 0, 0, 0, 0}, 295.15f},
+	    {"bomb", 80, {PT_BOMB, 0x08, 0, 1, 1}, {PT_EMBR, 0, 0, 0, 0}, 295.15f},
+	    {"bomb later", 81, {PT_BOMB, 0x08, 0, 1, 1}, {PT_BOMB, 0, 1, 0, 0}, 295.15f},
+	    {"firework", 80, {PT_FIRW, 0x08, 0, 1, 4}, {PT_EMBR, 0xFF00FF, 1, 0, 0}, 295.15f},
+	    {"bubble without links", 92, {PT_SOAP, 0x20, 0, 1, 6}, {PT_SOAP, 0, 0, 0, 0}, 295.15f},
+	};
+	for (const auto &c : cases) {
+		const GameSave save = Read(OneParticle(c.record, c.version));
+		ASSERT_EQ(save.partsCount, 1) << c.what;
+		const Particle &part = save.parts[0];
+		ExpectFields(part, c.expected, c.what);
+		EXPECT_FLOAT_EQ(part.temp, c.temp) << c.what;
+	}
 }

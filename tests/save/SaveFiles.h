@@ -132,6 +132,21 @@ inline void AddParticle(GameSave &save, const Particle &part)
 	save.partsCount++;
 }
 
+// The fields that old-element conversions change, for tables of expected particles.
+struct ConvertedFields
+{
+	int type, ctype, tmp, tmp2, life;
+};
+
+inline void ExpectFields(const Particle &part, const ConvertedFields &expected, const char *what)
+{
+	EXPECT_EQ(part.type, expected.type) << what;
+	EXPECT_EQ(part.ctype, expected.ctype) << what;
+	EXPECT_EQ(part.tmp, expected.tmp) << what;
+	EXPECT_EQ(part.tmp2, expected.tmp2) << what;
+	EXPECT_EQ(part.life, expected.life) << what;
+}
+
 inline Bytes Encode(GameSave &save)
 {
 	return save.EncodeToVector();
