@@ -30,6 +30,7 @@ TEST_F(ParticlePassTest, ParticlesAreDrawnOnTheirRoundedPixelInsideTheWorld)
 	EXPECT_EQ(At(1600, 50), 0u);
 	EXPECT_EQ(At(1599, 50), 0u);
 	EXPECT_EQ(At(0, 60), PixelRGB(200, 100, 50));
+	EXPECT_EQ(At(0, 70), 0u) << "a particle at no number lies nowhere";
 }
 
 TEST_F(ParticlePassTest, LightHidesWhatLiesUnderItExceptFigures)

@@ -51,14 +51,24 @@ TEST_F(WallsTest, PoweredConductorsGlowThroughTheFireGrid)
 
 TEST_F(WallsTest, AStreamlineInStillAirIsOnlyItsMarker)
 {
-	sim->wallMap[20][30] = WL_STRM;
-	renderer->DrawWalls();
-	Canvas expected;
-	expected.Clear();
-	expected.DrawGlyph(120, 78, 141, 255, 255, 255, 128);
-	for (int y = 70; y < 100; y++)
-		for (int x = 110; x < 140; x++)
-			ASSERT_EQ(At(x, y), expected.Pixels()[x + WINDOWW * y]) << x << ", " << y;
+	// Air of no number marks the start pixel once, then leaves the world at once.
+	for (float vx : {0.0f, NAN}) {
+		Refresh();
+		sim->wallMap[20][30] = WL_STRM;
+		sim->velocityX[20][30] = vx;
+		renderer->DrawWalls();
+		Canvas expected;
+		expected.Clear();
+		if (vx != 0.0f)
+			expected.AddPixel(122, 82, 255, 255, 255, 64);
+		expected.DrawGlyph(120, 78, 141, 255, 255, 255, 128);
+		for (int y = 70; y < 100; y++)
+			for (int x = 110; x < 140; x++)
+				ASSERT_EQ(At(x, y), expected.Pixels()[x + WINDOWW * y]) << x << ", " << y << " vx " << vx;
+		EXPECT_EQ(At(0, 82), 0u) << vx;
+		EXPECT_EQ(At(0, 0), 0u) << vx;
+	}
+	sim->velocityX[20][30] = 0;
 }
 
 TEST_F(WallsTest, StreamlinesPassTheirOwnRowButStopAtOthers)
