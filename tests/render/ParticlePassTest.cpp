@@ -227,3 +227,45 @@ TEST_F(ParticlePassTest, PortalLinesAreDrawnOnlyInDebugModeWithoutPersistence)
 	}
 	sim->pmap[100][100] = 0;
 }
+
+TEST_F(ParticlePassTest, HotElementsGlowAsTheyNearTheirMeltingPoint)
+{
+	// Melting at 1200 K, the glow starts above 400 K; at 800 K it is 400 K along its
+	// 2000 K curve, and from 1200 K on it stays at 800.
+	struct Case
+	{
+		float temp;
+		Pixel expected;
+	};
+	for (auto [temp, expected] :
+	     {Case{400, PixelRGB(50, 100, 100)}, {800, PixelRGB(182, 90, 37)}, {5000, PixelRGB(255, 118, 77)}}) {
+		Refresh();
+		sim->elements[PT_DUST].Properties |= PROP_HOT_GLOW;
+		sim->elements[PT_DUST].HighTemperature = 1200;
+		look.colr = 50, look.colg = 100, look.colb = 100;
+		Part(Place(PT_DUST, 100, 100)).temp = temp;
+		renderer->RenderParticles();
+		EXPECT_EQ(At(100, 100), expected) << temp;
+	}
+}
+
+TEST_F(ParticlePassTest, TheHeatGradientShadesByTemperatureOverDecorations)
+{
+	// Warm: temp - 40 = 31, 16·sin(1.55) = 15.99 is added; cool: as much is taken.
+	look.pixelMode = int(PMODE_FLAT | PMODE_GLOW);
+	Part(Place(PT_DUST, 100, 100)).temp = 71.4f;
+	Part(Place(PT_DUST, 110, 100)).temp = 9;
+	Particle &decorated = Part(Place(PT_DUST, 120, 100));
+	decorated.temp = 71.4f;
+	decorated.dcolour = 0xFF000000;
+	renderer->SetColourMode(COLOUR_GRAD);
+	renderer->SetRenderModes({RENDER_BASC, RENDER_GLOW, RENDER_BLUR});
+	renderer->RenderParticles();
+	// The glow became a blur, whose centre blends the colour over itself at 30, which
+	// takes one level off each channel: (255·c) >> 8.
+	EXPECT_EQ(At(100, 100), PixelRGB(214, 114, 64));
+	EXPECT_EQ(At(110, 100), PixelRGB(183, 83, 33));
+	EXPECT_EQ(At(120, 100), PixelRGB(14, 14, 14));
+	EXPECT_EQ(At(103, 100), PixelRGB((215 * 20) >> 8, (115 * 20) >> 8, (65 * 20) >> 8));
+	EXPECT_EQ(At(104, 100), 0u) << "no glow reaches four pixels out";
+}
