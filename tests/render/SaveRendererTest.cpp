@@ -22,6 +22,20 @@ protected:
 		return sim->SaveArea(0, 0, 39, 19, true);
 	}
 
+	// A busier one for the threads: burning coal, lava, light and a stickman as well.
+	std::unique_ptr<GameSave> BusySave()
+	{
+		SmallSave();
+		for (int x = 40; x < 60; x++) {
+			Put(PT_COAL, x, 30);
+			Put(PT_LAVA, x, 36);
+			Put(PT_FIRE, x, 28);
+		}
+		Put(PT_PHOT, 70, 10);
+		Put(PT_STKM, 20, 24);
+		return sim->SaveArea(0, 0, 79, 39, true);
+	}
+
 	// The same world drawn by a renderer of our own, as a thumbnail without fire.
 	std::vector<Pixel> DrawnHere(int width, int height)
 	{
@@ -95,7 +109,7 @@ TEST_F(SaveRendererTest, BytesThatDoNotParseGiveACross)
 
 TEST_F(SaveRendererTest, ThumbnailsRenderOnAnotherThreadWhileAWorldRuns)
 {
-	const std::unique_ptr<GameSave> save = SmallSave();
+	const std::unique_ptr<GameSave> save = BusySave();
 	const std::unique_ptr<PixelImage> reference = SaveRenderer::Ref().RenderSave(save.get(), true, true);
 	ASSERT_TRUE(reference);
 	const std::vector<unsigned char> bytes = save->EncodeToVector();
