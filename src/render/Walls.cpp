@@ -1,3 +1,4 @@
+#include "graphics/FontSymbols.h"
 #include "render/Renderer.h"
 #include "render/Rounding.h"
 #include "render/WallStyles.h"
@@ -46,7 +47,7 @@ void Renderer::DrawWallGlow(int x, int y, int red, int green, int blue)
 
 void Renderer::DrawStreamlineMarker(int x, int y)
 {
-	DrawGlyph(x, y, 141, 255, 255, 255, 128);
+	DrawGlyph(x, y, Glyphs::SmallDiamond, 255, 255, 255, 128);
 }
 
 void Renderer::DrawWalls()

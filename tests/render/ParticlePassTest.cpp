@@ -269,3 +269,53 @@ TEST_F(ParticlePassTest, TheHeatGradientShadesByTemperatureOverDecorations)
 	EXPECT_EQ(At(103, 100), PixelRGB((215 * 20) >> 8, (115 * 20) >> 8, (65 * 20) >> 8));
 	EXPECT_EQ(At(104, 100), 0u) << "no glow reaches four pixels out";
 }
+
+TEST_F(ParticlePassTest, EachFigureHasItsHeadAndLegColours)
+{
+	struct Case
+	{
+		int type, carried;
+		unsigned int colourMode;
+		int highlighted;
+		Pixel head, legs;
+	};
+	const Pixel dust = sim->elements[PT_DUST].Colour, water = sim->elements[PT_WATR].Colour;
+	const Pixel dimDust = PixelRGB(PixelRed(dust) / 10, PixelGreen(dust) / 10, PixelBlue(dust) / 10);
+	const Case cases[] = {
+	    {PT_STKM, PT_DUST, COLOUR_DEFAULT, 0, dust, 0xFFFFFF},
+	    // Carrying nothing usable, the head is pale blue; the second player's legs are blue.
+	    {PT_STKM2, 0, COLOUR_DEFAULT, 0, PixelRGB(128, 128, 255), PixelRGB(100, 100, 255)},
+	    {PT_FIGH, PT_WATR, COLOUR_DEFAULT, 0, water, 0xFFFFFF},
+	    // In the heat display the whole figure takes its heat colour, 0 K here.
+	    {PT_STKM, PT_DUST, COLOUR_HEAT, 0, PixelRGB(43, 0, 255), PixelRGB(43, 0, 255)},
+	    {PT_STKM, PT_DUST, COLOUR_DEFAULT, PT_WATR, dimDust, PixelRGB(25, 25, 25)},
+	    {PT_STKM, PT_DUST, COLOUR_DEFAULT, PT_STKM, 0xFF0000, 0xFF0000},
+	};
+	for (const Case &c : cases) {
+		Refresh();
+		look.pixelMode = int(PSPEC_STICKMAN);
+		const int man = Place(c.type, 100, 100);
+		Part(man).temp = 0;
+		Part(man).tmp = 3;
+		StickmanRecord &record = c.type == PT_STKM ? sim->player : c.type == PT_STKM2 ? sim->player2 : sim->fighters[3];
+		record.element = c.carried;
+		// Knee 1 three pixels left of the hip and three down; the other points beside it.
+		const float legs[4][2] = {{97, 106}, {97, 110}, {103, 106}, {103, 110}};
+		for (int point = 0; point < 4; point++) {
+			record.legPoints[4 * point] = legs[point][0];
+			record.legPoints[4 * point + 1] = legs[point][1];
+		}
+		renderer->SetColourMode(c.colourMode);
+		renderer->highlightedElement = c.highlighted;
+		renderer->RenderParticles();
+		// A fighter's head is a diamond, a player's a square.
+		if (c.type == PT_FIGH) {
+			EXPECT_EQ(At(101, 101), c.head) << c.type;
+			EXPECT_EQ(At(98, 98), 0u) << c.type;
+		} else {
+			EXPECT_EQ(At(98, 98), c.head) << c.type << " " << c.colourMode << " " << c.highlighted;
+			EXPECT_EQ(At(101, 101), 0u) << c.type;
+		}
+		EXPECT_EQ(At(98, 105), c.legs) << c.type << " " << c.colourMode << " " << c.highlighted;
+	}
+}
