@@ -244,8 +244,11 @@ TEST_F(ParticlePassTest, HotElementsGlowAsTheyNearTheirMeltingPoint)
 		sim->elements[PT_DUST].HighTemperature = 1200;
 		look.colr = 50, look.colg = 100, look.colb = 100;
 		Part(Place(PT_DUST, 100, 100)).temp = temp;
-		renderer->RenderParticles();
-		EXPECT_EQ(At(100, 100), expected) << temp;
+		// The first frame asks the graphics, the second draws from the cached look.
+		for (int frame = 0; frame < 2; frame++) {
+			renderer->RenderParticles();
+			EXPECT_EQ(At(100, 100), expected) << temp << " frame " << frame;
+		}
 	}
 }
 
