@@ -208,6 +208,20 @@ TEST_F(BrokerTest, TheWorkerEndsThreeIdleSecondsAfterItsLastWorkAndComesBackOnDe
 	EXPECT_EQ(heard.ready[1].first, 2);
 }
 
+TEST_F(BrokerTest, AClockThatJumpsDoesNotStrandTheRequestsInHand)
+{
+	http_set_clock(FrozenClock);
+	Tally tally;
+	Heard heard;
+	Recorder listener(broker, heard);
+	broker.Submit(Script(tally, 0, -1), &listener, 1);
+	ASSERT_TRUE(WaitUntil([&] { return !tally.Log().empty(); }));
+	frozenNow += RequestBroker::IDLE_SECONDS + 1;
+	std::this_thread::sleep_for(20ms);
+	const std::size_t steps = tally.Log().size();
+	EXPECT_TRUE(WaitUntil([&] { return tally.Log().size() > steps + 5; }, 1s)) << "the worker left its request";
+}
+
 // A submission racing the worker's decision to end is either taken up by it or starts
 // a new one; it never waits with nobody to run it.
 TEST_F(BrokerTest, ASubmissionWhileTheWorkerEndsIsStillServed)
