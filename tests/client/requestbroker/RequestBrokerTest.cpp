@@ -158,6 +158,7 @@ TEST_F(BrokerTest, EverySubmissionAttachesTheListenerAndOneDetachRemovesThemAll)
 	EXPECT_TRUE(broker.IsListenerAttached(listener->ListenerID, listener.get()));
 	broker.DetachListener(listener.get());
 	EXPECT_FALSE(broker.IsListenerAttached(listener->ListenerID, listener.get()));
+	broker.Shutdown(); // the requests run for ever on the tally of this test
 }
 
 TEST_F(BrokerTest, ShutdownInMidRequestCleansUpAndTellsNobody)
@@ -220,6 +221,7 @@ TEST_F(BrokerTest, AClockThatJumpsDoesNotStrandTheRequestsInHand)
 	std::this_thread::sleep_for(20ms);
 	const std::size_t steps = tally.Log().size();
 	EXPECT_TRUE(WaitUntil([&] { return tally.Log().size() > steps + 5; }, 1s)) << "the worker left its request";
+	broker.Shutdown();
 }
 
 // A submission racing the worker's decision to end is either taken up by it or starts
