@@ -1,7 +1,10 @@
+#include "common/Numbers.h"
 #include "common/Random.h"
 #include "simulation/MovePlan.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/electronics/Channel.h"
+#include "simulation/elements/energy/FILT.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,12 +14,18 @@
 
 namespace
 {
-constexpr int allBands = 0x3FFFFFFF;
 
 // Chances of the contact effects, as limits on one draw of Random().
 constexpr int halfTheTime = 1073741822; // light through metal it has not heated
 constexpr int oneInTen = 214748363;     // a neutron in glass gives off light
 constexpr int oneInThirty = 71582787;   // light excites glow
+
+// C5 keeps and gives back only the light redder than its six bluest bands, shifted down by them.
+constexpr int c5BluestBands = 0x3F;
+constexpr int c5Shift = 6;
+// The light that glow gives off spans five bands; a neutron in glass gives off blue light.
+constexpr int gainBands = 0x1F;
+constexpr int cherenkovBands = 0xF80;
 
 // Wood is cut to sawdust by anything that hits it faster than this.
 constexpr float sawingSpeed = 5.0f;
@@ -30,23 +39,19 @@ bool IsCloner(int t)
 	return t == PT_CLNE || t == PT_PCLN || t == PT_BCLN || t == PT_PBCN;
 }
 
-int Sign(int v)
-{
-	return (v > 0) - (v < 0);
-}
-
 // Light sinks into a portal's intake and is stored, by channel and by the direction it came from, for the
 // outlet to release.
 void SendThroughPortal(Simulation &sim, int i, int x, int y, int nx, int ny, Particle &portal)
 {
 	int direction = 0;
 	for (int k = 0; k < PORTAL_DIRECTIONS; k++) {
-		if (Sign(x - nx) == Sign(sim.portalDirX[k]) && Sign(y - ny) == Sign(sim.portalDirY[k])) {
+		if (SignOf(float(x - nx)) == SignOf(float(sim.portalDirX[k])) &&
+		    SignOf(float(y - ny)) == SignOf(float(sim.portalDirY[k]))) {
 			direction = k;
 			break;
 		}
 	}
-	const int channel = std::clamp(SaturateToInt((portal.temp - 73.15f) * 0.01f + 1.0f), 0, CHANNELS - 1);
+	const int channel = TemperatureChannel(portal.temp);
 	portal.tmp = channel;
 	for (Particle &place : sim.portalBuffer[channel][direction]) {
 		if (place.type == 0) {
@@ -102,8 +107,8 @@ void PassThroughC5(Simulation &sim, int i, int x, int y, Particle &c5)
 {
 	Particle &photon = sim.parts[i];
 	const int common = photon.ctype & c5.ctype;
-	if (c5.life > 0 && (common & ~0x3F)) {
-		photon.ctype = common >> 6;
+	if (c5.life > 0 && (common & ~c5BluestBands)) {
+		photon.ctype = common >> c5Shift;
 		c5.life = 0;
 		c5.ctype = 0;
 		const float speed = std::hypot(photon.vx, photon.vy);
@@ -112,7 +117,7 @@ void PassThroughC5(Simulation &sim, int i, int x, int y, Particle &c5)
 		const float scale = speed / std::hypot(photon.vx, photon.vy);
 		photon.vx *= scale;
 		photon.vy *= scale;
-	} else if (c5.ctype == 0 && (photon.ctype & ~0x3F)) {
+	} else if (c5.ctype == 0 && (photon.ctype & ~c5BluestBands)) {
 		constexpr int highHalf = int(0xFFFF0000u), lowHalf = 0xFFFF;
 		c5.ctype = photon.ctype;
 		c5.life = 1;
@@ -190,7 +195,7 @@ void PassOccupant(Simulation &sim, int i, int x, int y, int nx, int ny, MapEntry
 	case PT_ELEC:
 		if (rt == PT_GLOW) {
 			sim.ChangeParticleType(i, x, y, PT_PHOT);
-			self.ctype = allBands;
+			self.ctype = WAVELENGTH_BANDS;
 		}
 		break;
 	case PT_PROT:
@@ -314,8 +319,9 @@ void PushAsideForNeutron(Simulation &sim, int x, int y, int nx, int ny, MapEntry
 // Takes the free slot at the head of the chain for a photon that light itself gives off.
 void SpawnPhoton(Simulation &sim, float x, float y, float vx, float vy, float temp, int bands, int px, int py)
 {
-	const int slot = sim.freeHead;
-	sim.freeHead = sim.parts[slot].life;
+	const int slot = sim.TakeFreeSlot();
+	if (slot < 0)
+		return;
 	Particle &photon = sim.parts[slot];
 	photon = Particle{};
 	photon.type = PT_PHOT;
@@ -370,7 +376,7 @@ int Simulation::AttemptMove(int i, int x, int y, int nx, int ny)
 // Excited glow gives off a second photon beside the first, coloured by the glow's temperature.
 void Simulation::EmitGainPhoton(int i)
 {
-	if (freeHead == -1)
+	if (freeHead < 0)
 		return;
 	const Particle &source = parts[i];
 	const int draw = Random();
@@ -381,14 +387,14 @@ void Simulation::EmitGainPhoton(int i)
 		return;
 	const float temp = parts[SlotOf(pmap[py][px])].temp;
 	const int band = std::clamp(SaturateToInt((temp - 273.0f) * 0.25f), 0, 25);
-	SpawnPhoton(*this, x, y, source.vx, source.vy, temp, 0x1F << band, px, py);
+	SpawnPhoton(*this, x, y, source.vx, source.vy, temp, gainBands << band, px, py);
 }
 
 // A fast neutron in glass gives off blue light at an angle to its path.
 void Simulation::EmitCherenkovPhoton(int i)
 {
 	constexpr float slowest = 1.44f, photonSpeed = 1.269f, spread = 2.5f;
-	if (freeHead == -1)
+	if (freeHead < 0)
 		return;
 	const Particle &source = parts[i];
 	const int px = PixelOf(source.x), py = PixelOf(source.y);
@@ -407,5 +413,5 @@ void Simulation::EmitCherenkovPhoton(int i)
 		vy = source.vy - spread * source.vx;
 	}
 	const float scale = photonSpeed / std::hypot(vx, vy);
-	SpawnPhoton(*this, source.x, source.y, vx * scale, vy * scale, parts[SlotOf(glass)].temp, 0xF80, px, py);
+	SpawnPhoton(*this, source.x, source.y, vx * scale, vy * scale, parts[SlotOf(glass)].temp, cherenkovBands, px, py);
 }

@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/SparkWarming.h"
+#include "simulation/elements/energy/FILT.h"
 
 #include <cmath>
 
@@ -10,11 +11,6 @@ namespace
 {
 // Float pi / 180, as the starting directions of energy particles use it.
 constexpr float DegreesToRadians = 0.017453279f;
-
-bool IsStickman(int type)
-{
-	return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
-}
 
 bool IsLifeVariant(int v)
 {
@@ -58,6 +54,9 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 		if (!PlaceByBrushRules(t, x, y, v))
 			return -1;
 	} else if (p >= 0) {
+		// A free slot's life links the free chain; taking it here would hand it out twice.
+		if (!parts[p].type)
+			return -1;
 		ReleaseSideRecords(p);
 		const int ox = PixelOf(parts[p].x), oy = PixelOf(parts[p].y);
 		if (InWorld(ox, oy)) {
@@ -69,18 +68,14 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 	}
 
 	int i = p;
-	if (p < 0) {
-		i = freeHead;
-		if (i < 0)
-			return -1;
-		freeHead = parts[i].life;
-	}
+	if (p < 0 && (i = TakeFreeSlot()) < 0)
+		return -1;
 	if (i > lastActiveIndex)
 		lastActiveIndex = i;
 
 	SetStartingValues(i, t, x, y, v);
 	Particle &part = parts[i];
-	if (IsStickman(t)) {
+	if (IsStickmanElement(t)) {
 		const int result = t == PT_FIGH ? CreateFighter(i) : CreateStickman(i, t, x, y);
 		if (result < 0 || t == PT_FIGH)
 			return result;
@@ -89,7 +84,7 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 	const Element &element = elements[t];
 	if (element.Properties & TYPE_ENERGY)
 		photons[y][x] = MapEntryFor(i, t);
-	else if (!IsStickman(t))
+	else if (!IsStickmanElement(t))
 		pmap[y][x] = MapEntryFor(i, t);
 	if ((element.Properties & TYPE_PART) && tintNewParticles)
 		TintDecoration(part, element);
@@ -141,7 +136,7 @@ bool Simulation::PlacePlainly(int t, int x, int y)
 		return true;
 	// Spawn points take their stickman, and stickmen go where they are put.
 	const int occupant = TypeOf(pmap[y][x]);
-	return occupant == PT_SPAWN || occupant == PT_SPAWN2 || IsStickman(t);
+	return occupant == PT_SPAWN || occupant == PT_SPAWN2 || IsStickmanElement(t);
 }
 
 bool Simulation::PlaceByBrushRules(int t, int x, int y, int v)
@@ -266,7 +261,7 @@ void Simulation::SetStartingValues(int i, int t, int x, int y, int v)
 	case PT_PHOT: {
 		const float angle = float(Random() % 8) * 0.7854f;
 		part.life = 680;
-		part.ctype = 0x3FFFFFFF; // white light
+		part.ctype = WAVELENGTH_BANDS; // white light
 		part.vx = 3.0f * std::cos(angle);
 		part.vy = 3.0f * std::sin(angle);
 		if (TypeOf(pmap[y][x]) == PT_FILT)
@@ -546,6 +541,21 @@ void Simulation::ReleaseSideRecords(int i)
 	default:
 		break;
 	}
+}
+
+int Simulation::TakeFreeSlot()
+{
+	const int i = freeHead;
+	if (i < 0)
+		return -1;
+	// A routine that writes the life of a particle it has just lost links the chain to
+	// anything. Such a link ends the chain until the next frame start rebuilds it.
+	if (i >= NPART || parts[i].type) {
+		freeHead = -1;
+		return -1;
+	}
+	freeHead = parts[i].life;
+	return i;
 }
 
 void Simulation::KillParticle(int i)

@@ -101,7 +101,9 @@ int LegacyElementUpdate(Simulation &sim, int i, int x, int y, int, int, Particle
 	case PT_DESL:
 		if (pressure > 12.0f) {
 			become(PT_FIRE);
-			parts[i].life = Random() % 50 + 120;
+			// With fire disabled the diesel went instead; its life now links the free chain.
+			if (parts[i].type == PT_FIRE)
+				parts[i].life = Random() % 50 + 120;
 		}
 		break;
 	default:

@@ -2,6 +2,8 @@
 
 #include "simulation/Simulation.h"
 
+#include <cmath>
+
 // What the movement phase works out for one particle before it moves: where its velocity takes it, and the
 // last point on the way there that was not found blocked. The branches for liquids and for energy particles
 // live in files of their own and share it.
@@ -14,6 +16,48 @@ struct MovePlan
 	bool wasStagnant; // the particle was blocked in its last move
 };
 
+// Particles are updated only inside this margin; in loop mode positions wrap around the area inside it.
+constexpr int innerLeft = UPDATE_MARGIN, innerRight = XRES - UPDATE_MARGIN - 1;
+constexpr int innerTop = UPDATE_MARGIN, innerBottom = YRES - UPDATE_MARGIN - 1;
+
+inline bool InUpdatedArea(int x, int y)
+{
+	return x >= innerLeft && x <= innerRight && y >= innerTop && y <= innerBottom;
+}
+
+// The loop area starts half a pixel before the first inner pixel and is `length` pixels long.
+inline float WrapCoordinate(float v, float length)
+{
+	const float fromStart = v - (UPDATE_MARGIN - 0.5f);
+	float wrapped = std::fmod(fromStart, length) + (UPDATE_MARGIN - 0.5f);
+	if (fromStart < 0)
+		wrapped += length;
+	return wrapped;
+}
+
+constexpr float loopWidth = innerRight - innerLeft + 1;
+constexpr float loopHeight = innerBottom - innerTop + 1;
+
+// In loop mode a position whose pixel leaves the inner area comes back on the other side. True when it did.
+inline bool WrapIntoLoop(float &x, float &y)
+{
+	bool wrapped = false;
+	const int px = PixelOf(x), py = PixelOf(y);
+	if (px < innerLeft || px > innerRight) {
+		x = WrapCoordinate(x, loopWidth);
+		wrapped = true;
+	}
+	if (py < innerTop || py > innerBottom) {
+		y = WrapCoordinate(y, loopHeight);
+		wrapped = true;
+	}
+	return wrapped;
+}
+
+// A stickman's head goes where its velocity takes it: Movement.cpp.
+void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y);
+// A solid that hits something bounces off it: Movement.cpp.
+void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
 // Liquids flow, powders slide: Liquids.cpp.
 void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt,
                        const MovePlan &plan);

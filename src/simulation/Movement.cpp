@@ -8,60 +8,10 @@
 // Every change of a particle's position goes through here: the move table says how a moving type meets an
 // occupant, EvaluateMove turns that into a verdict for one pixel, and MoveParticle carries the particle and its
 // map entry to the new place (the contact effects of a move are in Collisions.cpp). The movement phase of the
-// particle loop turns a velocity into such moves.
+// particle loop (MovePhase.h) turns a velocity into such moves; the stickman and solid branches of it are here.
 
 namespace
 {
-// Particles are updated only inside this margin; in loop mode positions wrap around the area inside it.
-constexpr int innerLeft = UPDATE_MARGIN, innerRight = XRES - UPDATE_MARGIN - 1;
-constexpr int innerTop = UPDATE_MARGIN, innerBottom = YRES - UPDATE_MARGIN - 1;
-
-bool InUpdatedArea(int x, int y)
-{
-	return x >= innerLeft && x <= innerRight && y >= innerTop && y <= innerBottom;
-}
-
-// The loop area starts half a pixel before the first inner pixel and is `length` pixels long.
-float WrapCoordinate(float v, float length)
-{
-	const float fromStart = v - (UPDATE_MARGIN - 0.5f);
-	float wrapped = std::fmod(fromStart, length) + (UPDATE_MARGIN - 0.5f);
-	if (fromStart < 0)
-		wrapped += length;
-	return wrapped;
-}
-
-constexpr float loopWidth = innerRight - innerLeft + 1;
-constexpr float loopHeight = innerBottom - innerTop + 1;
-
-// In loop mode a position whose pixel leaves the inner area comes back on the other side. True when it did.
-bool WrapIntoLoop(float &x, float &y)
-{
-	bool wrapped = false;
-	const int px = PixelOf(x), py = PixelOf(y);
-	if (px < innerLeft || px > innerRight) {
-		x = WrapCoordinate(x, loopWidth);
-		wrapped = true;
-	}
-	if (py < innerTop || py > innerBottom) {
-		y = WrapCoordinate(y, loopHeight);
-		wrapped = true;
-	}
-	return wrapped;
-}
-
-// Fast particles are capped at this speed, so that a march never takes more than 5000 steps.
-constexpr float speedLimit = 10000.0f;
-// A march samples every second pixel of the path.
-constexpr float marchStep = 2.0f;
-// A detector wall below this charge is charged by what passes through it.
-constexpr int detectorChargeable = 8;
-
-bool IsStickman(int t)
-{
-	return t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
-}
-
 // The verdicts that depend on the occupant's own state rather than on its type alone.
 int EvaluateSpecialOccupant(const Simulation &sim, int pt, int x, int y, int occupantType, const Particle &occupant)
 {
@@ -289,85 +239,9 @@ int Simulation::MoveParticle(int i, int x, int y, float nxf, float nyf)
 	return 1;
 }
 
-// Whether a march along a fast particle's path stops at pixel (px, py).
-static bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEhole)
-{
-	const int verdict = sim.EvaluateMove(t, px, py);
-	if (verdict == 0)
-		return true;
-	const MapEntry entry = sim.pmap[py][px];
-	// Occupants whose verdict depends on their state are met, not passed.
-	if (verdict == 1 && sim.canMove[t][TypeOf(entry)] == 3)
-		return true;
-	if (t == PT_PHOT && entry)
-		return true;
-
-	const int cx = px / CELL, cy = py / CELL;
-	const int wall = sim.wallMap[cy][cx];
-	if (!wall)
-		return false;
-	if (wall == WL_ABSRB)
-		return true;
-	if (wall == WL_EHOLE)
-		return sim.electricMap[cy][cx] ? startsInEhole : !startsInEhole;
-	if (startsInEhole)
-		return true;
-	if (wall == WL_DTECT && sim.electricMap[cy][cx] < detectorChargeable)
-		sim.ElectrifyWalls(cx, cy);
-	return false;
-}
-
-// Slow particles look only at where they would land. Fast ones march along their path, two pixels at a time, so
-// that they stop at the first obstacle rather than jump over it.
-static void FindDestination(Simulation &sim, int i, int t, int x, int y, MovePlan &plan)
-{
-	Particle &self = sim.parts[i];
-	float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
-	if (m < marchStep) {
-		plan.destX = self.x + self.vx;
-		plan.destY = self.y + self.vy;
-		plan.clearX = self.x;
-		plan.clearY = self.y;
-		plan.clearPixelX = x;
-		plan.clearPixelY = y;
-		return;
-	}
-	if (m > speedLimit) {
-		self.vx *= speedLimit / m;
-		self.vy *= speedLimit / m;
-		m = speedLimit;
-	}
-	const float dx = marchStep * self.vx / m, dy = marchStep * self.vy / m;
-	const bool loop = sim.edgeMode == EDGE_LOOP;
-	const bool startsInEhole = InWorld(x, y) && InUnpoweredEhole(sim, x, y);
-	float qx = self.x, qy = self.y;
-	for (;;) {
-		qx += dx;
-		qy += dy;
-		m -= marchStep;
-		if (loop)
-			WrapIntoLoop(qx, qy);
-		if (m <= 0) {
-			qx = self.x + self.vx;
-			qy = self.y + self.vy;
-			if (loop)
-				WrapIntoLoop(qx, qy);
-			break;
-		}
-		if (MarchStopsAt(sim, t, PixelOf(qx), PixelOf(qy), startsInEhole))
-			break;
-	}
-	plan.destX = qx;
-	plan.destY = qy;
-	plan.clearX = qx - dx;
-	plan.clearY = qy - dy;
-	plan.clearPixelX = PixelOf(plan.clearX);
-	plan.clearPixelY = PixelOf(plan.clearY);
-}
-
 // A stickman's head goes where its velocity takes it, through anything; its legs hold it up. In loop mode the
 // legs come along when the head wraps.
-static void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y)
+void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y)
 {
 	Particle &self = sim.parts[i];
 	self.x += self.vx;
@@ -402,7 +276,7 @@ static void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y)
 }
 
 // A solid that hits something bounces off it, mirrored in x, else in y.
-static void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
+void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
 {
 	Particle &self = sim.parts[i];
 	if (sim.MoveParticle(i, x, y, plan.destX, plan.destY) || !self.type)
@@ -427,26 +301,4 @@ void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &
 	} else {
 		sim.parts[i].flags |= FLAG_STAGNANT;
 	}
-}
-
-void Simulation::MovePhase(int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt)
-{
-	Particle &self = parts[i];
-	if (self.vx == 0 && self.vy == 0)
-		return;
-	MovePlan plan;
-	FindDestination(*this, i, t, x, y, plan);
-	plan.destPixelX = PixelOf(plan.destX);
-	plan.destPixelY = PixelOf(plan.destY);
-	plan.wasStagnant = self.flags & FLAG_STAGNANT;
-	self.flags &= ~FLAG_STAGNANT;
-
-	if (IsStickman(t))
-		MoveStickmanHead(*this, i, t, x, y);
-	else if (elements[t].Properties & TYPE_ENERGY)
-		MoveEnergyParticle(*this, i, t, x, y, plan);
-	else if (elements[t].Falldown == 0)
-		MoveSolid(*this, i, t, x, y, plan);
-	else
-		MoveFallingMatter(*this, i, t, x, y, gx, gy, surroundSpace, nt, plan);
 }

@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/energy/FILT.h"
 
 #include <bit>
 #include <cmath>
@@ -24,8 +25,6 @@ constexpr int boundaryWalkRounds = 10;
 // times at most.
 constexpr int boundarySearchSteps = 20;
 
-constexpr int allBands = 0x3FFFFFFF;
-
 bool IsGlass(int type)
 {
 	return type == PT_GLAS || type == PT_BGLA;
@@ -48,7 +47,9 @@ void SparkPhotoelectricSurface(Simulation &sim, int x, int y)
 		return;
 	cell.ctype = PT_PSCN;
 	sim.ChangeParticleType(SlotOf(entry), x, y, PT_SPRK);
-	cell.life = 4;
+	// With sparks disabled the cell went instead, and its life now links the free chain.
+	if (cell.type == PT_SPRK)
+		cell.life = 4;
 }
 } // namespace
 
@@ -163,7 +164,7 @@ bool Simulation::FindSurfaceNormalNear(int pt, float xf, float yf, float dx, flo
 
 int Simulation::PickWavelengthBin(int &ctype)
 {
-	const unsigned bands = unsigned(ctype) & allBands;
+	const unsigned bands = unsigned(ctype) & WAVELENGTH_BANDS;
 	if (!bands)
 		return -1;
 	const int lo = std::countr_zero(bands);

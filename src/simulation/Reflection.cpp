@@ -2,6 +2,8 @@
 #include "simulation/MovePlan.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/energy/FILT.h"
+#include "simulation/elements/machines/PIPE.h"
 
 #include <cmath>
 
@@ -10,7 +12,6 @@
 
 namespace
 {
-constexpr int allBands = 0x3FFFFFFF;
 
 // Chance, in a thousand, that a blocked neutron decays.
 constexpr int neutronDecay = 100;
@@ -38,7 +39,7 @@ bool RefractPhoton(Simulation &sim, int i, int x, int y, bool entering, MovePlan
 	}
 	// Only the bands near the chosen one go on: glass splits white light into colours.
 	const int bin = sim.PickWavelengthBin(self.ctype);
-	if (bin == -1 || !(self.ctype & allBands)) {
+	if (bin == -1 || !(self.ctype & WAVELENGTH_BANDS)) {
 		sim.KillParticle(i);
 		return false;
 	}
@@ -71,10 +72,10 @@ bool CatchInPipe(Simulation &sim, int i, MapEntry entry)
 	if (TypeOf(entry) != PT_PIPE && TypeOf(entry) != PT_PPIP)
 		return false;
 	Particle &pipe = sim.parts[SlotOf(entry)];
-	if (pipe.tmp & 0xFF)
+	if (pipe.tmp & PIPE_STORED_TYPE)
 		return false;
 	const Particle &self = sim.parts[i];
-	pipe.tmp = (pipe.tmp & ~0xFF) | (self.type & 0xFF);
+	pipe.tmp = (pipe.tmp & ~PIPE_STORED_TYPE) | (self.type & PIPE_STORED_TYPE);
 	pipe.temp = self.temp;
 	pipe.pavg0 = float(self.tmp);
 	pipe.pavg1 = float(self.ctype);
@@ -120,7 +121,7 @@ void ReflectEnergyParticle(Simulation &sim, int i, int t, const MovePlan &plan)
 	const float along = self.vx * nx + self.vy * ny;
 	self.vx -= 2 * along * nx;
 	self.vy -= 2 * along * ny;
-	if (t == PT_PHOT && !(self.ctype & allBands))
+	if (t == PT_PHOT && !(self.ctype & WAVELENGTH_BANDS))
 		sim.KillParticle(i);
 }
 } // namespace

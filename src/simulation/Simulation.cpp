@@ -103,11 +103,5 @@ void Simulation::Clear()
 	airField->ClearFlow();
 	airField->ResetAmbientHeat();
 
-	if (edgeMode != EDGE_SOLID && edgeMode != EDGE_LOOP)
-		edgeMode = EDGE_VOID;
-	const std::uint8_t border = edgeMode == EDGE_SOLID ? WL_WALL : WL_ERASE;
-	for (int cx = 0; cx < XCELLS; cx++)
-		wallMap[0][cx] = wallMap[YCELLS - 1][cx] = border;
-	for (int cy = 1; cy < YCELLS - 1; cy++)
-		wallMap[cy][0] = wallMap[cy][XCELLS - 1] = border;
+	ApplyEdgeMode(edgeMode);
 }

@@ -157,6 +157,8 @@ public:
 	int CreateParticle(int p, int x, int y, int t, int v = -1);
 	void KillParticle(int i);
 	void ChangeParticleType(int i, int x, int y, int t);
+	// The head of the free chain, taken off it; -1 when the chain is empty or broken.
+	int TakeFreeSlot();
 
 	// ---- Undo: Snapshot.cpp ----
 	std::unique_ptr<Snapshot> CreateSnapshot() const;
@@ -193,7 +195,7 @@ public:
 	void EmitGainPhoton(int i);
 	void EmitCherenkovPhoton(int i);
 	// The loop's movement phase for particle i of loop type t at pixel (x, y), with the
-	// gravity (gx, gy) it felt this frame.
+	// gravity (gx, gy) it felt this frame. Inline, in MovePhase.h: include it to call this.
 	void MovePhase(int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt);
 
 	// ---- Liquids: Liquids.cpp ----

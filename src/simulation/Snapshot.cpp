@@ -117,7 +117,7 @@ void Simulation::RebuildAllMaps()
 		particleCount++;
 		highestLive = i;
 		// A type that is no element is left for the next frame start to remove.
-		if (part.type > 0 && part.type < PT_NUM)
+		if (IsElementId(part.type))
 			EnterInMaps(i, part);
 	}
 	if (lastFree >= 0)

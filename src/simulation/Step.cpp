@@ -3,9 +3,11 @@
 #include "simulation/Gravity.h"
 #include "simulation/Heat.h"
 #include "simulation/LegacyReactions.h"
+#include "simulation/MovePhase.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/machines/PIPE.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,7 +23,21 @@ namespace
 constexpr int RecountInterval = 180;
 // The overcrowding check collapses a pixel holding this many particles at least.
 constexpr int CrowdedStack = 6;
+// Above this many it collapses for certain; below, with odds (count + CollapseBias) in
+// CollapseOdds at each check. An e-hole holds any pile short of the certain collapse.
 constexpr int CertainCollapse = 1500;
+constexpr int CollapseOdds = 1600;
+constexpr int CollapseBias = 100;
+// The black hole a pile collapses into is at most this massive.
+constexpr int MaxCollapsedMass = 51200;
+// The bit of an element's Explosive that lets pressure set it off.
+constexpr int ExplodesUnderPressure = 0x2;
+// Pressure above which an explosive goes off, and the burst of pressure it adds.
+constexpr float ExplodingPressure = 2.5f;
+constexpr float ExplosionBurst = 0.25f;
+// The life of the fire an explosive bursts into: FireLifeBase plus a draw below FireLifeSpread.
+constexpr int FireLifeBase = 180;
+constexpr int FireLifeSpread = 80;
 // Side of the blocks in which LOVE and LOLZ shapes grow.
 constexpr int ShapeBlock = 9;
 // A wall-3 (detector) cell charges its wires while its own charge is below this.
@@ -37,11 +53,6 @@ bool EntersStackCount(int type)
 bool NeverOverwrites(int type)
 {
 	return type == PT_FILT || type == PT_INVIS;
-}
-
-bool IsStickman(int type)
-{
-	return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
 }
 
 // Walls that take the particles that enter them.
@@ -203,7 +214,7 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 		particleCount++;
 		// Scripts and the property tool may store any type; such a particle cannot be
 		// looked up, so it goes before anything reads the element table.
-		if (t < 0 || t >= PT_NUM) {
+		if (!IsElementId(t)) {
 			KillParticle(i);
 			continue;
 		}
@@ -266,7 +277,7 @@ void Simulation::ResolveOvercrowding()
 			if (wallMap[y / CELL][x / CELL] == WL_EHOLE)
 				collapses = n > CertainCollapse;
 			else
-				collapses = n > CertainCollapse || Random() % 1600 <= n + 100;
+				collapses = n > CertainCollapse || Random() % CollapseOdds <= n + CollapseBias;
 			if (collapses) {
 				stackCount[y][x] = n + COLLAPSED_STACK;
 				collapsed = true;
@@ -290,7 +301,7 @@ void Simulation::ResolveOvercrowding()
 		const int mass = stackCount[y][x] - COLLAPSED_STACK;
 		if (CreateParticle(i, x, y, PT_NBHL) >= 0) {
 			parts[i].temp = MAX_TEMP;
-			parts[i].tmp = std::min(mass, 51200);
+			parts[i].tmp = std::min(mass, MaxCollapsedMass);
 		}
 		stackCount[y][x] = COLLAPSED_STACK;
 	}
@@ -353,16 +364,19 @@ void Simulation::LatchWireWorld()
 		}
 }
 
-// Pipe triggers set last frame start acting now: the three top bits of tmp move down to
-// bits 26..28.
+// Pipe triggers set last frame start acting now: each pending bit of tmp moves down to
+// its acting bit, which keeps any trigger already acting.
 void Simulation::ActivatePipeTriggers()
 {
+	constexpr unsigned int pending = PIPE_PENDING_REVERSE | PIPE_PENDING_OFF | PIPE_PENDING_ON;
+	constexpr int pendingToActing = 3;
+	static_assert(pending >> pendingToActing == PIPE_ACTING_TRIGGERS);
 	for (int i = 0; i <= lastActiveIndex; i++) {
 		Particle &part = parts[i];
 		if (part.type != PT_PPIP)
 			continue;
 		const unsigned int tmp = unsigned(part.tmp);
-		part.tmp = int(((tmp & 0xE0000000u) >> 3) | (tmp & 0x1FFFFFFFu));
+		part.tmp = int(((tmp & pending) >> pendingToActing) | (tmp & ~pending));
 	}
 	ppipTriggerPending = false;
 }
@@ -412,7 +426,7 @@ void Simulation::EndFrame()
 	const int wall = wallMap[cy][cx];
 	if (!wall)
 		return true;
-	if (!IsStickman(t) && WallRemoves(*this, wall, t, element, cx, cy)) {
+	if (!IsStickmanElement(t) && WallRemoves(*this, wall, t, element, cx, cy)) {
 		KillParticle(i);
 		return false;
 	}
@@ -458,7 +472,7 @@ void Simulation::EndFrame()
 	if (t == PT_ANAR) {
 		gx -= gravityX[cy][cx];
 		gy -= gravityY[cy][cx];
-	} else if (!IsStickman(t) && !solid) {
+	} else if (!IsStickmanElement(t) && !solid) {
 		gx += gravityX[cy][cx];
 		gy += gravityY[cy][cx];
 	}
@@ -499,13 +513,13 @@ void Simulation::EndFrame()
 [[gnu::always_inline]] inline void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y)
 {
 	float &p = pressure[y / CELL][x / CELL];
-	if (!(element.Explosive & 2) || p <= 2.5f)
+	if (!(element.Explosive & ExplodesUnderPressure) || p <= ExplodingPressure)
 		return;
 	Particle &part = parts[i];
-	part.life = Random() % 80 + 180;
+	part.life = Random() % FireLifeSpread + FireLifeBase;
 	part.temp = ClampTemperature(float(element.Flammable / 2) + elements[PT_FIRE].Temperature);
 	ChangeParticleType(i, x, y, PT_FIRE);
-	p += 0.25f;
+	p += ExplosionBurst;
 }
 
 // A script hook may have moved its particle anywhere and made it anything. A type that
@@ -513,7 +527,9 @@ void Simulation::EndFrame()
 bool Simulation::SurvivesHook(int i, int t, int result)
 {
 	const int now = parts[i].type;
-	if (now < 0 || now >= PT_NUM) {
+	if (!now)
+		return false;
+	if (!IsElementId(now)) {
 		KillParticle(i);
 		return false;
 	}
@@ -550,7 +566,7 @@ bool Simulation::RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpa
 			y = PixelOf(part.y);
 		}
 	}
-	if (scriptElementUpdate && part.type >= 0 && part.type < PT_NUM) {
+	if (scriptElementUpdate && IsElementId(part.type)) {
 		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
 			const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
@@ -567,7 +583,7 @@ void Simulation::UpdateParticle(int i)
 {
 	Particle &part = parts[i];
 	int t = part.type;
-	if (t < 0 || t >= PT_NUM) {
+	if (!IsElementId(t)) {
 		KillParticle(i);
 		return;
 	}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulation/elements/ElementList.h"
+
 #include <cstdint>
 
 // Stickman command bits.
@@ -30,3 +32,10 @@ struct StickmanRecord
 };
 
 constexpr int MAX_FIGHTERS = 100;
+
+// The walking figures: players 1 and 2 and the fighters. Walls never take them, they
+// pass through most things, and gravity of the field does not pull them.
+constexpr bool IsStickmanElement(int type)
+{
+	return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
+}

@@ -2,6 +2,7 @@
 #include "simulation/elements/ElementList.h"
 
 #include <cmath>
+#include <cstdint>
 #include <strings.h>
 
 // Small services that the update loop and the element routines share: charging a wire of conductive walls,
@@ -164,12 +165,14 @@ int Simulation::FindElementByName(const std::string &name) const
 int Simulation::TypeAtMidpoint(int i, int j, int t) const
 {
 	const Particle &a = parts[i], &b = parts[j];
+	// Scripts may have moved either particle anywhere since the maps were built.
 	if (t == PT_INSL) {
-		const int x = (PixelOf(a.x) + PixelOf(b.x)) / 2, y = (PixelOf(a.y) + PixelOf(b.y)) / 2;
-		const MapEntry entry = pmap[y][x];
+		const auto halfway = [](float p, float q) { return int((std::int64_t(PixelOf(p)) + PixelOf(q)) / 2); };
+		const int x = halfway(a.x, b.x), y = halfway(a.y, b.y);
+		const MapEntry entry = InWorld(x, y) ? pmap[y][x] : 0;
 		return entry ? parts[SlotOf(entry)].type : 0;
 	}
 	const int x = SaturateToInt((a.x + b.x + 1) * 0.5f), y = SaturateToInt((a.y + b.y + 1) * 0.5f);
-	const MapEntry entry = pmap[y][x];
+	const MapEntry entry = InWorld(x, y) ? pmap[y][x] : 0;
 	return entry && parts[SlotOf(entry)].type == t ? t : 0;
 }

@@ -216,3 +216,42 @@ TEST_F(WorldTest, ReplacingAParticleThatLeftTheWorldTouchesNoMap)
 		y += 10;
 	}
 }
+
+// A free slot is a link of the free chain, not a particle: replacing "in place" there would
+// hand the same slot out twice.
+TEST_F(WorldTest, AFreeSlotCannotBeReplacedInPlace)
+{
+	const int first = Put(PT_DUST, 100, 100);
+	const int second = Put(PT_DUST, 101, 100);
+	sim->KillParticle(second);
+	EXPECT_EQ(sim->CreateParticle(second, 110, 100, PT_STNE), -1);
+	EXPECT_EQ(TypeAt(second), 0);
+	EXPECT_EQ(TypeOn(110, 100), 0);
+	EXPECT_EQ(sim->freeHead, second) << "the chain still starts at the freed slot";
+	const int next = Put(PT_WATR, 120, 100);
+	EXPECT_EQ(next, second);
+	EXPECT_EQ(TypeAt(first), PT_DUST);
+	EXPECT_NE(Put(PT_SAND, 121, 100), second) << "no slot is handed out twice";
+}
+
+// An element that writes the life of a particle it just lost to a failed type change
+// breaks the free chain: the freed slot then links to whatever that life says. Creation
+// must never take a live slot or one beyond the array from such a link; the next frame
+// start chains the free slots anew.
+TEST_F(WorldTest, ABrokenFreeChainIsNeverFollowedIntoALiveSlot)
+{
+	for (int link : {0, 2000000000, -7}) {
+		ResetWorld();
+		const int live = Put(PT_DUST, 100, 100);
+		const int freed = Put(PT_STNE, 101, 100);
+		sim->KillParticle(freed);
+		Part(freed).life = link == 0 ? live : link;
+		EXPECT_EQ(Put(PT_WATR, 120, 100), freed) << link;
+		EXPECT_EQ(Put(PT_SAND, 121, 100), -1) << link;
+		EXPECT_EQ(TypeAt(live), PT_DUST) << link;
+		EXPECT_EQ(TypeOn(121, 100), 0) << link;
+		Step();
+		EXPECT_GE(Put(PT_SAND, 300, 300), 0) << "the frame start mends the chain, link " << link;
+		EXPECT_EQ(TypeAt(live), PT_DUST) << link;
+	}
+}

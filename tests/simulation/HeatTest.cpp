@@ -1,3 +1,4 @@
+#include "simulation/LegacyReactions.h"
 #include "simulation/WorldFixture.h"
 
 #include "simulation/elements/ElementList.h"
@@ -239,4 +240,28 @@ TEST_F(HeatTest, LavaWithATemperatureOfNoNumberStaysLava)
 	Step();
 	EXPECT_EQ(TypeAt(lava), PT_LAVA);
 	EXPECT_EQ(Part(lava).life, 0);
+}
+
+// Diesel under heavy pressure bursts into fire; with fire disabled it goes instead, and the
+// slot it leaves must keep its link in the free chain rather than take a fire's life.
+TEST_F(HeatTest, WithoutHeatSimulationCompressedDieselBurnsOrGoes)
+{
+	for (bool fireEnabled : {true, false}) {
+		ResetWithFrozenAir();
+		sim->legacyHeat = 1;
+		sim->elements[PT_FIRE].Enabled = fireEnabled;
+		const int diesel = Put(PT_DESL, 100, 100);
+		PressureAt(100, 100) = 12.5f;
+		const int headBefore = sim->freeHead;
+		LegacyElementUpdate(*sim, diesel, 100, 100, 8, 8, sim->parts, sim->pmap);
+		if (fireEnabled) {
+			EXPECT_EQ(TypeAt(diesel), PT_FIRE);
+			EXPECT_GE(Part(diesel).life, 120);
+			EXPECT_LT(Part(diesel).life, 170);
+		} else {
+			EXPECT_EQ(TypeAt(diesel), 0);
+			EXPECT_EQ(sim->freeHead, diesel);
+			EXPECT_EQ(Part(diesel).life, headBefore) << "the chain goes on where it went before";
+		}
+	}
 }

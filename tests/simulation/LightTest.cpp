@@ -1,3 +1,4 @@
+#include "simulation/MovePhase.h"
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
 
@@ -103,6 +104,27 @@ TEST_F(LightTest, LightOnSiliconTouchingNSiliconSparksItOnce)
 			EXPECT_EQ(TypeAt(cell), PT_PSCN) << "a cell still recovering is not sparked";
 		}
 	}
+}
+
+// With sparks disabled the silicon goes instead of sparking, and the free slot it leaves
+// keeps its link in the free chain.
+TEST_F(LightTest, SiliconThatCannotSparkLeavesTheFreeChainWhole)
+{
+	sim->elements[PT_SPRK].Enabled = false;
+	Row(PT_PSCN, 240, 80, 140);
+	Put(PT_NSCN, 110, 241);
+	const int cell = SlotOf(sim->pmap[240][110]);
+	const int i = Photon(100, 230, 1, 1);
+	for (int frame = 0; frame < 20 && TypeAt(i) == PT_PHOT; frame++)
+		Fly(i);
+	ASSERT_EQ(TypeAt(cell), 0);
+	// Walk the chain from its head: the removed cell must be on it, linked to a free slot.
+	int link = sim->freeHead;
+	while (link >= 0 && link != cell)
+		link = Part(link).life;
+	ASSERT_EQ(link, cell);
+	const int next = Part(cell).life;
+	EXPECT_TRUE(next == -1 || TypeAt(next) == 0) << "the chain leads on to slot " << next;
 }
 
 // A photon leaving the top of the world finds its boundary on the row above it, which has no pixels to spark.

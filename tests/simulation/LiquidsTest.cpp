@@ -1,3 +1,4 @@
+#include "simulation/MovePhase.h"
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
 

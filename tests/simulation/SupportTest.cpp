@@ -1,5 +1,6 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
+#include <limits>
 
 namespace
 {
@@ -152,3 +153,17 @@ TEST_F(SupportTest, TheMidpointOfTwoParticlesThreeApart)
 	EXPECT_EQ(sim->TypeAtMidpoint(a, b, PT_METL), 0);
 }
 } // namespace
+
+// A script may move a conductor anywhere between two map rebuilds; the midpoint then lies
+// outside the world and holds nothing.
+TEST_F(SupportTest, TheMidpointOfParticlesFlungOutOfTheWorldHoldsNothing)
+{
+	const int a = Put(PT_METL, 100, 100);
+	const int b = Put(PT_METL, 102, 100);
+	for (float far : {5000.0f, -5000.0f, 3e9f, std::numeric_limits<float>::quiet_NaN()}) {
+		Part(b).x = far;
+		Part(b).y = far;
+		EXPECT_EQ(sim->TypeAtMidpoint(a, b, PT_METL), 0) << far;
+		EXPECT_EQ(sim->TypeAtMidpoint(a, b, PT_INSL), 0) << far;
+	}
+}

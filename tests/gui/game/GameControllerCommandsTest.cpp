@@ -1,5 +1,6 @@
 #include "GameControllerTest.h"
 
+#include "gui/game/GameView.h"
 #include "simulation/Air.h"
 
 namespace
@@ -102,4 +103,54 @@ TEST_F(ControllerCommandsTest, NamesOfElementsLifeRulesAndWalls)
 	EXPECT_EQ(controller->GetWallName(14), "GRAVITY WALL");
 	EXPECT_EQ(controller->GetWallName(18), "");
 	EXPECT_EQ(controller->GetWallName(-1), "");
+}
+
+TEST_F(ControllerCommandsTest, AWaitingStickmanTakesUpWhatTheRightButtonHolds)
+{
+	struct Case
+	{
+		const char *rightTool;
+		int ammunition;
+	};
+	for (Case c :
+	     {Case{"DEFAULT_PT_WATR", PT_WATR}, Case{"DEFAULT_WL_GRVTY", PT_DUST}, Case{"DEFAULT_TOOL_HEAT", PT_DUST}}) {
+		Tool *tool = ToolNamed(c.rightTool);
+		ASSERT_NE(tool, nullptr) << c.rightTool;
+		controller->SetActiveTool(1, tool);
+		Sim().player.spawned = 0;
+		Sim().player.element = PT_NUM - 1;
+		controller->Update();
+		EXPECT_EQ(Sim().player.element, c.ammunition) << c.rightTool;
+	}
+	// A slot left empty by a script counts as no element.
+	Model().SetActiveTool(1, nullptr);
+	Sim().player.element = PT_WATR;
+	controller->Update();
+	EXPECT_EQ(Sim().player.element, PT_DUST);
+}
+
+TEST_F(ControllerCommandsTest, OnlyTheOverlaysOfTheMaskDraw)
+{
+	Put(PT_DUST, 800, 800); // slot 0: the slot map lights the window's first pixel
+	for (unsigned mask : {0u, 0x1u}) {
+		canvas->Pixels()[0] = 0;
+		controller->overlayMask = mask;
+		controller->Tick();
+		EXPECT_EQ(canvas->Pixels()[0] != 0, mask == 0x1u) << "mask " << mask;
+	}
+}
+
+TEST_F(ControllerCommandsTest, ExitClosesTheGameScreenOnlyWhenItIsOnTop)
+{
+	ui::WindowManager &manager = ui::WindowManager::Instance();
+	manager.ShowWindow(controller->GetView());
+	auto *above = new ui::Window({0, 0}, {10, 10});
+	manager.ShowWindow(above);
+	controller->Exit();
+	EXPECT_TRUE(manager.IsOnScreen(controller->GetView())) << "a window lies over it";
+	EXPECT_TRUE(controller->HasExited());
+	manager.CloseWindow();
+	delete above;
+	controller->Exit();
+	EXPECT_FALSE(manager.IsOnScreen(controller->GetView()));
 }

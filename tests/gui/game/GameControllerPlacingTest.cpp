@@ -107,3 +107,38 @@ TEST_F(ControllerPlacingTest, SavingOverTheOpenFileSaysWhetherItWorked)
 		EXPECT_EQ(TopWindow<ErrorMessage>() != nullptr, !c.written) << c.path;
 	}
 }
+
+namespace
+{
+// Types into the prompt on top and answers it with Return.
+void Answer(const std::string &text)
+{
+	for (char c : text)
+		FakeHost::PressKey(c, char16_t(c));
+	constexpr int keyReturn = 13;
+	FakeHost::PressKey(keyReturn, '\r');
+}
+} // namespace
+
+TEST_F(ControllerPlacingTest, AWorldSavedUnderANameOpensAgainByThatName)
+{
+	Put(PT_DUST, 41, 42);
+	controller->OpenLocalSaveWindow(false);
+	Answer("castle");
+	ASSERT_TRUE(Client::FileExists("Saves/castle.czv"));
+	ASSERT_NE(Model().GetSaveFile(), nullptr);
+	EXPECT_EQ(Model().GetSaveFile()->GetName(), "Saves/castle.czv");
+	EXPECT_EQ(Model().GetSaveFile()->GetDisplayName(), "castle");
+
+	Sim().Clear();
+	controller->OpenLocalBrowse();
+	Answer("castle");
+	EXPECT_EQ(TypeAt(41, 42), PT_DUST);
+	EXPECT_EQ(Model().GetHistory().size(), 1u) << "opening can be undone";
+
+	// A name that would leave the saves folder is refused.
+	controller->OpenLocalSaveWindow(false);
+	Answer("../outside");
+	EXPECT_FALSE(Client::FileExists("outside.czv"));
+	EXPECT_NE(TopWindow<ErrorMessage>(), nullptr);
+}

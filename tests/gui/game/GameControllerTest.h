@@ -8,6 +8,7 @@
 #include "gui/game/GameController.h"
 #include "gui/interface/WindowManager.h"
 #include "save/GameSave.h"
+#include "simulation/Brush.h"
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 #include "simulation/Snapshot.h"
@@ -15,6 +16,7 @@
 #include "support/FakeHost.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
@@ -43,6 +45,9 @@ public:
 		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
 		directory = pattern;
 		std::filesystem::current_path(directory);
+		// A player who has played before: the client, made once a process, finds
+		// preferences and so offers no installation to whichever game screen comes next.
+		std::ofstream("quazel.pref") << "{}";
 		host = std::make_unique<FakeHost>();
 		canvas = std::make_unique<Canvas>();
 		ui::WindowManager::Instance().DrawingCanvas = canvas.get();
@@ -53,10 +58,19 @@ public:
 			return std::unique_ptr<CommandInterface>(std::move(made));
 		};
 		controller = std::make_unique<GameController>(factory);
+		for (int slot = 0; slot < GameModel::ToolSlots; slot++)
+			startTools[slot] = Model().GetActiveTool(slot);
+		startRadius = Model().GetBrush()->GetRadius();
 	}
 
 	static void TearDownTestSuite()
 	{
+		// The model keeps its tools and brush in the preferences as it goes; what later
+		// tests in this process read must be what this suite found.
+		Model().SetActiveMenu(GameModel::MenuPowders);
+		for (int slot = 0; slot < GameModel::ToolSlots; slot++)
+			Model().SetActiveTool(slot, startTools[slot]);
+		Model().GetBrush()->SetRadius(startRadius);
 		ui::WindowManager::Instance().CloseAllWindows();
 		controller.reset();
 		ui::WindowManager::Instance().DrawingCanvas = nullptr;
@@ -78,6 +92,7 @@ public:
 		model.SetUndoHistoryLimit(5);
 		model.SetClipboard(nullptr);
 		model.SetPlaceSave(nullptr);
+		model.SetSaveFile(nullptr);
 		model.SetPaused(false);
 		model.SetActiveMenu(GameModel::MenuPowders);
 		Sim().Clear();
@@ -120,4 +135,6 @@ public:
 	static inline std::unique_ptr<Canvas> canvas;
 	static inline std::unique_ptr<GameController> controller;
 	static inline ScriptedHost *scripts = nullptr;
+	static inline Tool *startTools[GameModel::ToolSlots] = {};
+	static inline ui::Point startRadius;
 };
