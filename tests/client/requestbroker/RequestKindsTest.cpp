@@ -108,10 +108,12 @@ TEST_F(BrokerTest, TheCacheKeepsTheLatest256Pictures)
 	const auto ask = [&](int picture) {
 		broker.RetrieveImage(server.URL("/" + std::to_string(picture)), 2, 2, &listener);
 	};
-	for (int picture = 0; picture <= 256; picture++)
+	// One at a time: the cache keeps pictures in the order they arrive, and requests that
+	// run side by side may arrive in any order.
+	for (int picture = 0; picture <= 256; picture++) {
 		ask(picture);
-	ASSERT_TRUE(DeliverUntil(
-	    broker, [&] { return heard.ready.size() == 257; }, 60s));
+		ASSERT_TRUE(DeliverUntil(broker, [&] { return heard.ready.size() == std::size_t(picture) + 1; }));
+	}
 	ASSERT_EQ(server.Requests().size(), 257u);
 	ask(256);
 	ASSERT_TRUE(DeliverUntil(broker, [&] { return heard.ready.size() == 258; }));
