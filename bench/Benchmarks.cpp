@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <memory>
@@ -73,37 +74,11 @@ Drawing &SharedDrawing()
 	return *drawing;
 }
 
-// One drawn frame, as the game screen draws the world.
-void DrawFrame(Renderer &renderer)
-{
-	renderer.ClearTarget();
-	renderer.RenderFrame();
-	renderer.CompleteFrame();
-	benchmark::ClobberMemory();
-}
-
-// A hash of the world area of the picture.
-std::uint64_t PictureHash(const Renderer &renderer)
-{
-	std::uint64_t hash = 1469598103934665603ull;
-	for (int y = 0; y < YRES; y++)
-		for (int x = 0; x < XRES; x++) {
-			hash ^= renderer.target[x + WINDOWW * y];
-			hash *= 1099511628211ull;
-		}
-	return hash;
-}
-
 void BenchmarkScene(benchmark::State &state, const Scene &scene)
 {
 	Simulation &sim = SharedSimulation();
 	Renderer &renderer = SharedDrawing().renderer;
-	BuildScene(sim, scene);
-	renderer.ClearAccumulation();
-	for (int frame = 0; frame < SettlingFrames; frame++) {
-		RunFrame(sim);
-		DrawFrame(renderer);
-	}
+	SettleScene(sim, renderer, scene);
 
 	// The default modes draw no sparks or flares, so drawing takes no random draws and
 	// leaves the world exactly as the step alone would.
@@ -163,20 +138,24 @@ void BenchmarkThumbnail(benchmark::State &state)
 }
 } // namespace
 
-void RegisterBenchmarks()
+// In a brief run, the most frames or passes any benchmark times.
+constexpr int briefIterations = 3;
+
+void RegisterBenchmarks(bool brief)
 {
+	const auto iterations = [brief](int full) { return brief ? std::min(full, briefIterations) : full; };
 	benchmark::RegisterBenchmark("sweep", BenchmarkSweep)
 	    ->UseManualTime()
-	    ->Iterations(sweepPasses)
+	    ->Iterations(iterations(sweepPasses))
 	    ->Unit(benchmark::kMillisecond);
 	for (const Scene &scene : BenchmarkScenes()) {
 		benchmark::RegisterBenchmark(scene.name, BenchmarkScene, scene)
 		    ->UseManualTime()
-		    ->Iterations(scene.timedFrames)
+		    ->Iterations(iterations(scene.timedFrames))
 		    ->Unit(benchmark::kMillisecond);
 	}
 	benchmark::RegisterBenchmark("thumbnail_small_stamp", BenchmarkThumbnail)
 	    ->UseManualTime()
-	    ->Iterations(thumbnailRenders)
+	    ->Iterations(iterations(thumbnailRenders))
 	    ->Unit(benchmark::kMillisecond);
 }

@@ -1,6 +1,7 @@
 #include "Scenes.h"
 
 #include "common/Random.h"
+#include "render/Renderer.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
@@ -139,12 +140,38 @@ void BuildScene(Simulation &sim, const Scene &scene)
 	scene.build(sim);
 }
 
+void StartScene(Simulation &sim, Renderer &renderer, const Scene &scene)
+{
+	BuildScene(sim, scene);
+	renderer.ClearAccumulation();
+}
+
+void SettleScene(Simulation &sim, Renderer &renderer, const Scene &scene)
+{
+	StartScene(sim, renderer, scene);
+	for (int frame = 0; frame < SettlingFrames; frame++)
+		PlayFrame(sim, renderer);
+}
+
 void RunFrame(Simulation &sim)
 {
 	sim.newtonianGravity->WaitForWorker();
 	sim.BeginFrame();
 	sim.StepParticles(0, NPART);
 	sim.EndFrame();
+}
+
+void DrawFrame(Renderer &renderer)
+{
+	renderer.ClearTarget();
+	renderer.RenderFrame();
+	renderer.CompleteFrame();
+}
+
+void PlayFrame(Simulation &sim, Renderer &renderer)
+{
+	RunFrame(sim);
+	DrawFrame(renderer);
 }
 
 std::uint64_t WorldHash(const Simulation &sim)
@@ -162,4 +189,17 @@ std::uint64_t WorldHash(const Simulation &sim)
 	hash.Add(sim.velocityY, grid);
 	hash.Add(sim.ambientHeat, grid);
 	return hash.Value();
+}
+
+// FNV-style, a whole pixel at a time, from a start value one digit short of FNV's own. It is kept as it is
+// so that the benchmark prints the same picture hashes it always has.
+std::uint64_t PictureHash(const Renderer &renderer)
+{
+	std::uint64_t hash = 1469598103934665603ull;
+	for (int y = 0; y < YRES; y++)
+		for (int x = 0; x < XRES; x++) {
+			hash ^= renderer.target[x + WINDOWW * y];
+			hash *= 1099511628211ull;
+		}
+	return hash;
 }
