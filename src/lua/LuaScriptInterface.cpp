@@ -61,8 +61,6 @@ LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *mo
 	lua_setfield(L, LUA_REGISTRYINDEX, "script_host");
 	RegisterNamespaces();
 	Script().continuation.clear();
-	lua_pushcfunction(L, LegacyLog);
-	lua_setglobal(L, "print");
 	RegisterLegacyTable();
 	InstallScriptTimeout(L);
 	Script().updateRefs.fill(0);
@@ -125,6 +123,9 @@ void LuaScriptInterface::RegisterLegacyTable()
 	lua_State *L = state.get();
 	luaL_register(L, "qzb", legacyFunctions);
 	Script().legacyTable = lua_gettop(L);
+	// print is the legacy log itself, not a second closure of it.
+	lua_getfield(L, -1, "log");
+	lua_setglobal(L, "print");
 	lua_pushinteger(L, 0);
 	lua_setfield(L, -2, "mousex");
 	lua_pushinteger(L, 0);
