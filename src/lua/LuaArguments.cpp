@@ -1,29 +1,19 @@
 #include "lua/LuaArguments.h"
 
-#include <climits>
+#include "simulation/Helpers.h"
+
 #include <cmath>
 
 namespace lua
 {
-int SaturatedInt(lua_Number value)
-{
-	if (std::isnan(value))
-		return 0;
-	if (value >= lua_Number(INT_MAX))
-		return INT_MAX;
-	if (value <= lua_Number(INT_MIN))
-		return INT_MIN;
-	return int(value);
-}
-
 int CheckInt(lua_State *L, int index)
 {
-	return SaturatedInt(luaL_checknumber(L, index));
+	return SaturateToInt(luaL_checknumber(L, index));
 }
 
 int LooseInt(lua_State *L, int index)
 {
-	return SaturatedInt(lua_tonumber(L, index));
+	return SaturateToInt(lua_tonumber(L, index));
 }
 
 int OptionalInt(lua_State *L, int index, int fallback)

@@ -24,9 +24,7 @@ inline bool Present(lua_State *L, int index)
 	return !lua_isnoneornil(L, index);
 }
 
-// A Lua number as an int: toward zero, held within the int range, NaN as 0.
-int SaturatedInt(lua_Number value);
-
+// Integers are read toward zero and held within the int range, NaN as 0.
 // Strict: a number, else the library's "bad argument" error.
 int CheckInt(lua_State *L, int index);
 // Loose: the interpreter's plain conversion, so a non-number reads as 0.

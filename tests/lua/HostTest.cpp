@@ -3,6 +3,8 @@
 #include "common/Random.h"
 #include "lua/ScriptText.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <stdexcept>
@@ -89,18 +91,23 @@ TEST_F(ScriptHostTest, AScriptErrorUnwindsThroughDestructorsAndIsOnlyLogged)
 	EXPECT_THAT(NewLogLines(), ElementsAre("failed with 7"));
 }
 
+// A panic leaves the interpreter unusable, as the game then ends; the child process
+// of a death test takes it so that the shared host lives on.
 TEST_F(ScriptHostTest, AnErrorOutsideEveryProtectedCallBecomesAnException)
 {
-	const int top = lua_gettop(L());
-	lua_pushliteral(L(), "no catcher");
-	try {
-		lua_error(L());
-		FAIL() << "the panic returned";
-	} catch (const std::runtime_error &error) {
-		EXPECT_STREQ(error.what(), "Unprotected lua panic: no catcher");
-	}
-	lua_settop(L(), top);
-	EXPECT_EQ(Eval("1 + 1"), "2");
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_EXIT(
+	    {
+		    lua_pushliteral(L(), "no catcher");
+		    try {
+			    lua_error(L());
+		    } catch (const std::runtime_error &error) {
+			    std::fputs(error.what(), stderr);
+			    std::_Exit(3);
+		    }
+		    std::_Exit(0);
+	    },
+	    ::testing::ExitedWithCode(3), "Unprotected lua panic: no catcher");
 }
 
 TEST_F(ScriptHostTest, TheAutorunScriptReportsHowItWent)
@@ -120,6 +127,18 @@ TEST_F(ScriptHostTest, TheAutorunScriptReportsHowItWent)
 	EXPECT_EQ(lines[0], "Loaded autorun.lua");
 	EXPECT_THAT(lines[1], HasSubstr("autorun.lua:1:"));
 	EXPECT_THAT(lines[2], HasSubstr("broken start"));
+}
+
+TEST_F(ScriptHostTest, TheGameScreensFirstFrameRunsTheAutorunScriptBeforeTheStepHandlers)
+{
+	std::ofstream("autorun.lua")
+	    << "order = 'autorun' debug.getregistry().stepfunctions = {function() order = order .. "
+	       "' step' end}";
+	Controller().Tick();
+	Controller().Tick();
+	std::filesystem::remove("autorun.lua");
+	EXPECT_EQ(Eval("order"), "autorun step step");
+	EXPECT_EQ(NewLogLines(), std::vector<std::string>{"Loaded autorun.lua"});
 }
 
 TEST_F(ScriptHostTest, ASeedMakesTheScriptsRandomNumbersRepeat)

@@ -1,5 +1,6 @@
 #include "ScriptHostTest.h"
 
+#include "lua/LuaHostFactory.h"
 #include "lua/ScriptText.h"
 
 #include <fstream>
@@ -33,14 +34,8 @@ void ScriptHostTest::SetUpTestSuite()
 	host = std::make_unique<FakeHost>();
 	canvas = std::make_unique<Canvas>();
 	ui::WindowManager::Instance().DrawingCanvas = canvas.get();
-	ScriptHostFactory factory;
-	factory.create = [](GameController *owner, GameModel *model, ui::Window *window) {
-		auto made = std::make_unique<LuaScriptInterface>(owner, model);
-		made->SetWindow(window);
-		scripts = made.get();
-		return std::unique_ptr<CommandInterface>(std::move(made));
-	};
-	controller = std::make_unique<GameController>(factory);
+	controller = std::make_unique<GameController>(LuaHostFactory());
+	scripts = static_cast<LuaScriptInterface *>(controller->GetScriptInterface());
 	lua_register(L(), "advanceClock", AdvanceClock);
 }
 
