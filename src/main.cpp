@@ -14,6 +14,7 @@
 #include "gui/game/GameController.h"
 #include "gui/game/GameView.h"
 #include "gui/interface/WindowManager.h"
+#include "lua/LuaHostFactory.h"
 #include "save/GameSave.h"
 #include "shell/Clipboard.h"
 #include "shell/FatalError.h"
@@ -179,7 +180,7 @@ void OpenSaveLink(GameController &controller, const std::string &link)
 // Steps 18 to 22 of start-up: the game screen, what the command line opens, and the loop.
 void RunGame(std::unique_ptr<GameController> &controller, const Arguments &arguments)
 {
-	controller = std::make_unique<GameController>();
+	controller = std::make_unique<GameController>(LuaHostFactory());
 	ui::WindowManager::Instance().ShowWindow(controller->GetView());
 	if (!arguments.at("open").empty())
 		OpenFileArgument(*controller, arguments.at("open"));

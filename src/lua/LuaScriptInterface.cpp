@@ -1,0 +1,168 @@
+#include "lua/LuaScriptInterface.h"
+
+#include "client/Client.h"
+#include "common/Geometry.h"
+#include "game/GameModel.h"
+#include "gui/interface/WindowManager.h"
+#include "lua/LegacyTable.h"
+#include "lua/LuaArguments.h"
+#include "lua/ScriptLibraries.h"
+#include "lua/ScriptState.h"
+#include "lua/ScriptText.h"
+#include "lua/ScriptTimeout.h"
+
+#include <stdexcept>
+
+// The bit library's header declares its entry point without C linkage.
+extern "C" int luaopen_bit(lua_State *L);
+
+namespace
+{
+constexpr const char *autorunFile = "autorun.lua";
+
+// An error outside every protected call has nowhere to go in the interpreter; it leaves
+// as an exception for the fatal-error screen.
+int Panic(lua_State *L)
+{
+	throw std::runtime_error("Unprotected lua panic: " + LastScriptError(L));
+}
+
+// The version the older script API reports.
+constexpr lua::Constant legacyVersion[] = {{"major", 92}, {"minor", 1}, {"build", 332}, {"snapshot", 1}, {"modid", 4}};
+
+constexpr lua::Constant simulationConstants[] = {{"NUM_PARTS", 0}};
+constexpr lua::Constant graphicsConstants[] = {{"WIDTH", WINDOWW}, {"HEIGHT", WINDOWH}};
+
+const luaL_Reg legacyFunctions[] = {{"log", LegacyLog}, {nullptr, nullptr}};
+} // namespace
+
+ScriptState &Script()
+{
+	static ScriptState state;
+	return state;
+}
+
+void LuaScriptInterface::StateCloser::operator()(lua_State *L) const
+{
+	lua_close(L);
+}
+
+LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *model)
+    : CommandInterface(controller, model)
+{
+	FillScriptState();
+	state.reset(luaL_newstate());
+	if (!state)
+		throw std::runtime_error("Out of memory for the script interpreter");
+	lua_State *L = state.get();
+	lua_atpanic(L, Panic);
+	OpenLibraries();
+	lua_pushlightuserdata(L, this);
+	lua_setfield(L, LUA_REGISTRYINDEX, "script_host");
+	RegisterNamespaces();
+	Script().continuation.clear();
+	RegisterLegacyTable();
+	InstallScriptTimeout(L);
+	Script().updateRefs.fill(0);
+	Script().updateModes.fill(0);
+	Script().graphicsRefs.fill(0);
+	InstallLegacyFields(L, this);
+}
+
+LuaScriptInterface::~LuaScriptInterface()
+{
+	state.reset();
+	if (Script().host == this)
+		Script() = ScriptState();
+}
+
+void LuaScriptInterface::FillScriptState()
+{
+	ScriptState &script = Script();
+	script.model = model;
+	script.controller = controller;
+	script.sim = model->GetSimulation();
+	script.canvas = ui::WindowManager::Instance().DrawingCanvas;
+	script.renderer = model->GetRenderer();
+	script.host = this;
+	script.shortcuts = true;
+}
+
+void LuaScriptInterface::OpenLibraries()
+{
+	lua_State *L = state.get();
+	luaL_openlibs(L);
+	OpenGameRandom(L);
+	lua_pushcfunction(L, luaopen_bit);
+	lua_pushliteral(L, "bit");
+	lua_call(L, 1, 0);
+	OpenSocket(L);
+}
+
+// Every namespace registers its own functions into these tables; here they get their
+// names, their aliases and the constants the host itself keeps up to date.
+void LuaScriptInterface::RegisterNamespaces()
+{
+	lua_State *L = state.get();
+	const auto add = [L](const char *name, const char *alias, std::span<const lua::Constant> constants = {}) {
+		lua::RegisterNamespace(L, name, alias, nullptr, constants);
+		lua_pop(L, 1);
+	};
+	add("simulation", "sim", simulationConstants);
+	add("interface", "ui");
+	add("renderer", "ren");
+	add("elements", "elem");
+	add("graphics", "gfx", graphicsConstants);
+	add("fileSystem", "fs");
+	add("platform", "plat");
+}
+
+// The legacy table stays on the stack below everything the host ever pushes.
+void LuaScriptInterface::RegisterLegacyTable()
+{
+	lua_State *L = state.get();
+	luaL_register(L, "qzb", legacyFunctions);
+	Script().legacyTable = lua_gettop(L);
+	// print is the legacy log itself, not a second closure of it.
+	lua_getfield(L, -1, "log");
+	lua_setglobal(L, "print");
+	lua_pushinteger(L, 0);
+	lua_setfield(L, -2, "mousex");
+	lua_pushinteger(L, 0);
+	lua_setfield(L, -2, "mousey");
+	lua_newtable(L);
+	for (const lua::Constant &part : legacyVersion) {
+		lua_pushnumber(L, part.value);
+		lua_setfield(L, -2, part.name);
+	}
+	lua_setfield(L, -2, "version");
+}
+
+void LuaScriptInterface::Init()
+{
+	if (!Client::FileExists(autorunFile))
+		return;
+	lua_State *L = state.get();
+	if (luaL_loadfile(L, autorunFile) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+		Log(LogError, LastScriptError(L));
+		lua_pop(L, 1);
+		return;
+	}
+	Log(LogNotice, "Loaded autorun.lua");
+}
+
+void LuaScriptInterface::SetWindow(ui::Window *gameWindow)
+{
+	window = gameWindow;
+}
+
+void LuaScriptInterface::WriteScriptOutput(const std::string &text)
+{
+	if (!consoleCommandRunning) {
+		Log(LogOutput, text);
+		return;
+	}
+	if (!lastError.empty())
+		lastError += "; ";
+	lastError += text;
+}
