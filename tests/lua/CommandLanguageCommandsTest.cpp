@@ -44,7 +44,7 @@ TEST_F(CommandWordsTest, CreateAnswersWithTheNewParticle)
 
 TEST_F(CommandWordsTest, CreateRefusesBadTypesAndPositions)
 {
-	const std::vector<std::pair<std::string, std::string>> failures = {
+	ExpectErrors({
 	    {"create dust 1600,10", "Invalid position"},
 	    {"create dust 10,900", "Invalid position"},
 	    {"create dust -1,10", "Invalid position"},
@@ -59,9 +59,7 @@ TEST_F(CommandWordsTest, CreateRefusesBadTypesAndPositions)
 	    {"create dust 1.5", "Invalid conversion from Float to Point"},
 	    {"create dust", "Invalid conversion from Null to Point"},
 	    {"create 1.5 10", "Invalid conversion from Number to Point"},
-	};
-	for (const auto &[line, message] : failures)
-		EXPECT_EQ(Run(line), Error(message)) << line;
+	});
 	EXPECT_EQ(LiveCount(), 0);
 }
 
@@ -90,30 +88,30 @@ TEST_F(CommandWordsTest, DeleteTakesAPixelOrAnIndex)
 	EXPECT_NE(a, b);
 	EXPECT_EQ(LiveCount(), 2);
 
-	const std::vector<std::pair<std::string, std::string>> failures = {
-	    {"delete 5,-5", "Invalid particle reference"}, {"kill", "Invalid particle reference"},
-	    {"kill 1.5", "Invalid particle reference"},    {"kill dust", "Invalid particle reference"},
-	    {"kill 1440000", "Invalid particle index"},    {"kill -1", "Invalid particle index"},
-	    {"kill #FFFFFFFF", "Invalid particle index"},  {"delete 1600,5", "Invalid position"},
+	ExpectErrors({
+	    {"delete 5,-5", "Invalid particle reference"},
+	    {"kill", "Invalid particle reference"},
+	    {"kill 1.5", "Invalid particle reference"},
+	    {"kill dust", "Invalid particle reference"},
+	    {"kill 1440000", "Invalid particle index"},
+	    {"kill -1", "Invalid particle index"},
+	    {"kill #FFFFFFFF", "Invalid particle index"},
+	    {"delete 1600,5", "Invalid position"},
 	    {"delete -5,5", "Invalid position"},
-	};
-	for (const auto &[line, message] : failures)
-		EXPECT_EQ(Run(line), Error(message)) << line;
+	});
 	EXPECT_EQ(LiveCount(), 2);
 }
 
 TEST_F(CommandWordsTest, LoadOpensThePreviewOfASaveId)
 {
-	const std::vector<std::pair<std::string, std::string>> failures = {
+	ExpectErrors({
 	    {"load 0", "Invalid save ID"},
 	    {"load -5", "Invalid save ID"},
 	    {"load 0.9", "Invalid save ID"},
 	    {"load abc", "Invalid conversion from String to Number"},
 	    {"load 1,2", "Invalid conversion from Point to Number"},
 	    {"load", "Invalid conversion from Null to Number"},
-	};
-	for (const auto &[line, message] : failures)
-		EXPECT_EQ(Run(line), Error(message)) << line;
+	});
 	EXPECT_EQ(ui::WindowManager::Instance().GetCurrentWindow(), nullptr);
 
 	EXPECT_EQ(Run("load 1.5"), Ok("0"));
@@ -146,15 +144,13 @@ TEST_F(CommandWordsTest, ResetClearsOneField)
 	EXPECT_EQ(Sim().parts[water].temp, Sim().elements[PT_WATR].Temperature);
 	EXPECT_EQ(Sim().parts[metal].temp, Sim().elements[PT_METL].Temperature);
 
-	const std::vector<std::pair<std::string, std::string>> failures = {
+	ExpectErrors({
 	    {"reset foo", "Unknown reset command"},
 	    {"reset 5", "Unknown reset command"},
 	    {"reset Pressure", "Unknown reset command"},
 	    {"reset 1.5", "Invalid conversion from Float to String"},
 	    {"reset", "Invalid conversion from Null to String"},
-	};
-	for (const auto &[line, message] : failures)
-		EXPECT_EQ(Run(line), Error(message)) << line;
+	});
 }
 
 TEST_F(CommandWordsTest, BubbleBlowsAClosedRingOfSoap)
@@ -202,12 +198,10 @@ TEST_F(CommandWordsTest, ABubbleWithMissingParticlesLinksOnlyThoseMade)
 	EXPECT_GT(soap, 31);
 	EXPECT_LT(soap, 3 * 31);
 
-	for (const auto &[line, message] :
-	     std::vector<std::pair<std::string, std::string>>{{"bubble 1600,5", "Invalid position"},
-	                                                      {"bubble 5,-5", "Invalid position"},
-	                                                      {"bubble", "Invalid conversion from Null to Point"},
-	                                                      {"bubble 7", "Invalid conversion from Number to Point"}})
-		EXPECT_EQ(Run(line), Error(message)) << line;
+	ExpectErrors({{"bubble 1600,5", "Invalid position"},
+	              {"bubble 5,-5", "Invalid position"},
+	              {"bubble", "Invalid conversion from Null to Point"},
+	              {"bubble 7", "Invalid conversion from Number to Point"}});
 }
 
 TEST_F(CommandWordsTest, QuitEndsEveryFrameLoop)

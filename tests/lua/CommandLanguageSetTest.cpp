@@ -136,7 +136,7 @@ TEST_F(CommandSetTest, SelectorsPickParticlesByNameIndexOrPixel)
 	// A text that reads as a pixel is a name, not a pixel.
 	EXPECT_EQ(Run("set life 20,-20 4"), Error("Invalid particle type"));
 
-	const std::vector<std::pair<std::string, std::string>> failures = {
+	ExpectErrors({
 	    {"set life none 10", "Cannot set properties of particles that do not exist"},
 	    {"set life NONE 10", "Cannot set properties of particles that do not exist"},
 	    {"set life xyz 10", "Invalid particle type"},
@@ -158,9 +158,7 @@ TEST_F(CommandSetTest, SelectorsPickParticlesByNameIndexOrPixel)
 	    {"set flags all 10", "Invalid property"},
 	    {"set Temp all 10", "Invalid property"},
 	    {"set 1.5 all 10", "Invalid conversion from Float to String"},
-	};
-	for (const auto &[line, message] : failures)
-		EXPECT_EQ(Run(line), Error(message)) << line;
+	});
 	EXPECT_EQ(Sim().parts[dust].life, 3) << "no failing set wrote anything";
 	EXPECT_EQ(Sim().parts[photon].life, 1);
 }
