@@ -31,9 +31,9 @@ ScriptNumber ScriptValue::ToNumber() const
 {
 	switch (type) {
 	case TypeNumber:
-		return ScriptNumber(std::get<int>(payload));
+		return ScriptNumber(number);
 	case TypeFloat:
-		return ScriptNumber(SaturateToInt(std::get<float>(payload)));
+		return ScriptNumber(SaturateToInt(real));
 	default:
 		throw InvalidConversionException(type, TypeNumber);
 	}
@@ -43,9 +43,9 @@ ScriptFloat ScriptValue::ToFloat() const
 {
 	switch (type) {
 	case TypeFloat:
-		return ScriptFloat(std::get<float>(payload));
+		return ScriptFloat(real);
 	case TypeNumber:
-		return ScriptFloat(float(std::get<int>(payload)));
+		return ScriptFloat(float(number));
 	default:
 		throw InvalidConversionException(type, TypeFloat);
 	}
@@ -70,9 +70,9 @@ ScriptPoint ScriptValue::ToPoint() const
 {
 	switch (type) {
 	case TypePoint:
-		return ScriptPoint(std::get<ui::Point>(payload));
+		return ScriptPoint(point);
 	case TypeString:
-		return ParsePoint(std::get<std::string>(payload));
+		return ParsePoint(text);
 	default:
 		throw InvalidConversionException(type, TypePoint);
 	}
@@ -82,13 +82,11 @@ ScriptString ScriptValue::ToString() const
 {
 	switch (type) {
 	case TypeNumber:
-		return ScriptString(std::to_string(std::get<int>(payload)));
-	case TypePoint: {
-		const ui::Point point = std::get<ui::Point>(payload);
+		return ScriptString(std::to_string(number));
+	case TypePoint:
 		return ScriptString(std::to_string(point.X) + "," + std::to_string(point.Y));
-	}
 	case TypeString:
-		return ScriptString(std::get<std::string>(payload));
+		return ScriptString(text);
 	default:
 		throw InvalidConversionException(type, TypeString);
 	}

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
 
 // The kinds of value of the console's command language. The codes are part of what the
 // language shows: conversion errors name them, and word classification answers with them.
@@ -66,39 +65,41 @@ public:
 	ScriptString ToString() const;
 
 protected:
-	ScriptValue(ValueType type, std::variant<std::monostate, int, float, ui::Point, std::string> payload)
-	    : type(type), payload(std::move(payload))
-	{}
+	explicit ScriptValue(ValueType type) : type(type) {}
 
 	ValueType type = TypeNull;
-	std::variant<std::monostate, int, float, ui::Point, std::string> payload;
+	// What the kind carries; the fields of the other kinds stay empty.
+	int number = 0;
+	float real = 0;
+	ui::Point point;
+	std::string text;
 };
 
 class ScriptNumber : public ScriptValue
 {
 public:
-	explicit ScriptNumber(int value) : ScriptValue(TypeNumber, value) {}
-	int Value() const { return std::get<int>(payload); }
+	explicit ScriptNumber(int value) : ScriptValue(TypeNumber) { number = value; }
+	int Value() const { return number; }
 };
 
 class ScriptFloat : public ScriptValue
 {
 public:
-	explicit ScriptFloat(float value) : ScriptValue(TypeFloat, value) {}
-	float Value() const { return std::get<float>(payload); }
+	explicit ScriptFloat(float value) : ScriptValue(TypeFloat) { real = value; }
+	float Value() const { return real; }
 };
 
 class ScriptPoint : public ScriptValue
 {
 public:
-	explicit ScriptPoint(ui::Point value) : ScriptValue(TypePoint, value) {}
-	ScriptPoint(int x, int y) : ScriptValue(TypePoint, ui::Point(x, y)) {}
-	ui::Point Value() const { return std::get<ui::Point>(payload); }
+	explicit ScriptPoint(ui::Point value) : ScriptValue(TypePoint) { point = value; }
+	ScriptPoint(int x, int y) : ScriptPoint(ui::Point(x, y)) {}
+	ui::Point Value() const { return point; }
 };
 
 class ScriptString : public ScriptValue
 {
 public:
-	explicit ScriptString(std::string value) : ScriptValue(TypeString, std::move(value)) {}
-	std::string Value() const { return std::get<std::string>(payload); }
+	explicit ScriptString(std::string value) : ScriptValue(TypeString) { text = std::move(value); }
+	std::string Value() const { return text; }
 };
