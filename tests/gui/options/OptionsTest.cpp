@@ -67,17 +67,20 @@ protected:
 
 	static void SetUpTestSuite()
 	{
-		if (game)
-			return;
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-options-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		scratch = pattern;
-		std::filesystem::current_path(scratch);
-		std::atexit(RemoveScratch);
-		std::ofstream("quazel.pref") << "{}";
-		canvas = std::make_unique<Canvas>();
+		if (scratch.empty()) {
+			std::string pattern = (std::filesystem::temp_directory_path() / "qz-options-XXXXXX").string();
+			ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+			scratch = pattern;
+			std::filesystem::current_path(scratch);
+			std::atexit(RemoveScratch);
+			std::ofstream("quazel.pref") << "{}";
+			canvas = std::make_unique<Canvas>();
+		}
 		game = std::make_unique<GameModel>(canvas.get());
 	}
+
+	// The model writes its preferences as it goes, while the client still exists.
+	static void TearDownTestSuite() { game.reset(); }
 
 	void SetUp() override
 	{
