@@ -14,6 +14,8 @@
 #include "gui/game/debug/ElementPopulationDebug.h"
 #include "gui/game/debug/ParticleDebug.h"
 #include "gui/interface/WindowManager.h"
+#include "gui/options/OptionsController.h"
+#include "gui/renderoptions/RenderController.h"
 #include "render/Renderer.h"
 #include "simulation/Cursor.h"
 #include "simulation/Simulation.h"
@@ -65,6 +67,8 @@ GameController::GameController(ScriptHostFactory scriptHost) : scriptHostFactory
 GameController::~GameController()
 {
 	Client::Ref().RemoveListener(this);
+	renderOptionsScreen.reset();
+	optionsScreen.reset();
 	overlays.clear();
 	// Scripts may still hold the model and the controller; they go before the model does.
 	scriptInterface.reset();
@@ -93,6 +97,8 @@ void GameController::Update()
 
 	StepWorld();
 	ArmStickmen();
+	if (renderOptionsScreen && renderOptionsScreen->HasExited())
+		renderOptionsScreen.reset();
 }
 
 void GameController::StepWorld()

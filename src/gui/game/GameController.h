@@ -20,6 +20,8 @@ class GameSave;
 class GameView;
 class Menu;
 class Notification;
+class OptionsController;
+class RenderController;
 class SaveFile;
 class SaveInfo;
 class Tool;
@@ -211,6 +213,10 @@ private:
 	std::vector<std::unique_ptr<DebugInfo>> overlays;
 	// Set when the game screen closed itself, for the updater.
 	bool exited = false;
+	// The options stay until replaced; the render options go on the first update after
+	// they exited.
+	std::unique_ptr<OptionsController> optionsScreen;
+	std::unique_ptr<RenderController> renderOptionsScreen;
 
 	void StepWorld();
 	void ArmStickmen();

@@ -5,8 +5,61 @@
 #include "client/Client.h"
 #include "client/SaveInfo.h"
 #include "game/GameModel.h"
+#include "game/Menu.h"
+#include "gui/colourpicker/ColourPickedCallback.h"
+#include "gui/colourpicker/ColourPickerActivity.h"
+#include "gui/common/ControllerCallback.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/dialogues/InformationMessage.h"
+#include "gui/elementsearch/ElementSearchActivity.h"
+#include "gui/elementsearch/ToolSelection.h"
+#include "gui/interface/WindowManager.h"
+#include "gui/options/OptionsController.h"
+#include "gui/options/OptionsView.h"
+#include "gui/renderoptions/RenderController.h"
+#include "gui/renderoptions/RenderView.h"
+
+namespace
+{
+// The element search fills this controller's tool slots.
+class ControllerToolSelection : public ToolSelection
+{
+public:
+	explicit ControllerToolSelection(GameController *controller) : controller(controller) {}
+	void SetActiveTool(int slot, Tool *tool) override { controller->SetActiveTool(slot, tool); }
+	Tool *GetActiveTool(int slot) override { return controller->GetActiveTool(slot); }
+	void RebuildFavoritesMenu() override { controller->RebuildFavoritesMenu(); }
+
+private:
+	GameController *controller;
+};
+
+// A picked colour becomes the decoration colour and that of the chosen preset.
+class ColourPickerCallback : public ColourPickedCallback
+{
+public:
+	explicit ColourPickerCallback(GameModel *model) : model(model) {}
+	void ColourPicked(ui::Colour colour) override
+	{
+		model->SetColourSelectorColour(colour);
+		model->SetPresetColour(colour);
+	}
+
+private:
+	GameModel *model;
+};
+
+// The quick options show what the options screen changed.
+class OptionsCallback : public ControllerCallback
+{
+public:
+	explicit OptionsCallback(GameModel *model) : model(model) {}
+	void ControllerExit() override { model->UpdateQuickOptions(); }
+
+private:
+	GameModel *model;
+};
+} // namespace
 
 void GameController::ShowUnavailable(const std::string &screen)
 {
@@ -27,14 +80,22 @@ void GameController::OpenProfile()
 	ShowUnavailable("The profile screen");
 }
 
+// Every menu's tools in menu order, then those of no menu: a favourite is listed twice.
 void GameController::OpenElementSearch()
 {
-	ShowUnavailable("The element search");
+	std::vector<Tool *> tools;
+	for (Menu *menu : model->GetMenuList()) {
+		const std::vector<Tool *> menuTools = menu->GetToolList();
+		tools.insert(tools.end(), menuTools.begin(), menuTools.end());
+	}
+	const std::vector<Tool *> unlisted = model->GetUnlistedTools();
+	tools.insert(tools.end(), unlisted.begin(), unlisted.end());
+	new ElementSearchActivity(std::make_unique<ControllerToolSelection>(this), std::move(tools));
 }
 
 void GameController::OpenColourPicker()
 {
-	ShowUnavailable("The colour picker");
+	new ColourPickerActivity(model->GetColourSelectorColour(), new ColourPickerCallback(model.get()));
 }
 
 void GameController::OpenTags()
@@ -49,7 +110,8 @@ void GameController::OpenTags()
 
 void GameController::OpenOptions()
 {
-	ShowUnavailable("The simulation options");
+	optionsScreen = std::make_unique<OptionsController>(model.get(), new OptionsCallback(model.get()));
+	ui::WindowManager::Instance().ShowWindow(optionsScreen->GetView());
 }
 
 void GameController::ShowConsole()
@@ -61,5 +123,6 @@ void GameController::HideConsole() {}
 
 void GameController::OpenRenderOptions()
 {
-	ShowUnavailable("The render options");
+	renderOptionsScreen = std::make_unique<RenderController>(model->GetRenderer(), nullptr);
+	ui::WindowManager::Instance().ShowWindow(renderOptionsScreen->GetView());
 }

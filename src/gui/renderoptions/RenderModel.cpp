@@ -1,0 +1,106 @@
+#include "gui/renderoptions/RenderModel.h"
+
+#include "gui/renderoptions/RenderView.h"
+#include "render/Renderer.h"
+
+void RenderModel::NotifyAll(RenderView *view)
+{
+	view->NotifyRendererChanged(this);
+	view->NotifyRenderChanged(this);
+	view->NotifyDisplayChanged(this);
+	view->NotifyColourChanged(this);
+}
+
+void RenderModel::AddObserver(RenderView *view)
+{
+	observers.push_back(view);
+	NotifyAll(view);
+}
+
+void RenderModel::SetRenderer(Renderer *newRenderer)
+{
+	renderer = newRenderer;
+	for (RenderView *view : observers)
+		NotifyAll(view);
+}
+
+void RenderModel::NotifyRenderChanged()
+{
+	for (RenderView *view : observers)
+		view->NotifyRenderChanged(this);
+}
+
+void RenderModel::NotifyDisplayChanged()
+{
+	for (RenderView *view : observers)
+		view->NotifyDisplayChanged(this);
+}
+
+void RenderModel::NotifyColourChanged()
+{
+	for (RenderView *view : observers)
+		view->NotifyColourChanged(this);
+}
+
+void RenderModel::SetRenderMode(unsigned int mode)
+{
+	if (renderer)
+		renderer->AddRenderMode(mode);
+	NotifyRenderChanged();
+}
+
+void RenderModel::UnsetRenderMode(unsigned int mode)
+{
+	if (renderer)
+		renderer->RemoveRenderMode(mode);
+	NotifyRenderChanged();
+}
+
+unsigned int RenderModel::GetRenderMode() const
+{
+	return renderer ? renderer->renderMode : 0;
+}
+
+void RenderModel::SetDisplayMode(unsigned int mode)
+{
+	if (renderer)
+		renderer->AddDisplayMode(mode);
+	NotifyDisplayChanged();
+}
+
+void RenderModel::UnsetDisplayMode(unsigned int mode)
+{
+	if (renderer)
+		renderer->RemoveDisplayMode(mode);
+	NotifyDisplayChanged();
+}
+
+unsigned int RenderModel::GetDisplayMode() const
+{
+	return renderer ? renderer->displayMode : 0;
+}
+
+void RenderModel::SetColourMode(unsigned int mode)
+{
+	if (renderer)
+		renderer->SetColourMode(mode);
+	NotifyColourChanged();
+}
+
+unsigned int RenderModel::GetColourMode() const
+{
+	return renderer ? renderer->GetColourMode() : 0;
+}
+
+void RenderModel::LoadRenderPreset(int index)
+{
+	if (!renderer || index < 0 || index >= Renderer::PresetCount)
+		return;
+	const RenderPreset preset = renderer->presets[std::size_t(index)];
+	renderer->SetRenderModes(preset.renderModes);
+	renderer->SetDisplayModes(preset.displayModes);
+	renderer->SetColourMode(preset.colourMode);
+	NotifyRenderChanged();
+	NotifyDisplayChanged();
+	NotifyColourChanged();
+}
