@@ -3,8 +3,12 @@
 #include "Scenes.h"
 #include "Timings.h"
 #include "graphics/Canvas.h"
+#include "graphics/PixelImage.h"
 #include "render/Renderer.h"
+#include "render/SaveRenderer.h"
+#include "save/GameSave.h"
 #include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -119,6 +123,44 @@ void BenchmarkScene(benchmark::State &state, const Scene &scene)
 	std::snprintf(hash, sizeof hash, "world %016" PRIx64 " picture %016" PRIx64, WorldHash(sim), PictureHash(renderer));
 	state.SetLabel(hash);
 }
+// A small stamp of burning coal over water, as the game draws it on every nudge while it is
+// placed: with fire, so with the warm-up passes.
+std::unique_ptr<GameSave> SmallStamp()
+{
+	Simulation &sim = SharedSimulation();
+	BuildScene(sim, Scene{"stamp", [](Simulation &) {}, 0});
+	for (int y = 10; y < 30; y++)
+		for (int x = 10; x < 70; x++)
+			sim.CreateParticle(-1, x, y, y < 20 ? PT_COAL : PT_WATR, -1);
+	sim.CreateParticle(-1, 40, 8, PT_FIRE, -1);
+	return sim.SaveArea(0, 0, 79, 39, true);
+}
+
+constexpr int thumbnailRenders = 50;
+
+void BenchmarkThumbnail(benchmark::State &state)
+{
+	const std::unique_ptr<GameSave> stamp = SmallStamp();
+	SaveRenderer &thumbnails = SaveRenderer::Ref();
+	thumbnails.RenderSave(stamp.get(), true, true);
+	Timings timings;
+	std::uint64_t hash = 1469598103934665603ull;
+	for (auto _ : state) {
+		std::unique_ptr<PixelImage> image;
+		state.SetIterationTime(timings.Time([&] { image = thumbnails.RenderSave(stamp.get(), true, true); }));
+		for (int k = 0; k < image->Width() * image->Height(); k++) {
+			hash ^= image->Pixels()[k];
+			hash *= 1099511628211ull;
+		}
+	}
+	if (sweepSeconds == 0)
+		sweepSeconds = MeasureSweep();
+	state.counters["draw_ms"] = timings.Median() * 1e3;
+	state.counters["draw_sweeps"] = timings.Median() / sweepSeconds;
+	char label[64];
+	std::snprintf(label, sizeof label, "pictures %016" PRIx64, hash);
+	state.SetLabel(label);
+}
 } // namespace
 
 void RegisterBenchmarks()
@@ -133,4 +175,8 @@ void RegisterBenchmarks()
 		    ->Iterations(scene.timedFrames)
 		    ->Unit(benchmark::kMillisecond);
 	}
+	benchmark::RegisterBenchmark("thumbnail_small_stamp", BenchmarkThumbnail)
+	    ->UseManualTime()
+	    ->Iterations(thumbnailRenders)
+	    ->Unit(benchmark::kMillisecond);
 }

@@ -2,8 +2,6 @@
 
 #include "game/Tool.h"
 
-#include <algorithm>
-
 Menu::Menu(unsigned char icon, std::string description, bool visible)
     : icon(icon), description(std::move(description)), visible(visible)
 {}
@@ -23,7 +21,5 @@ void Menu::AddBorrowedTool(Tool *tool)
 
 void Menu::ClearTools()
 {
-	std::erase_if(tools, [this](Tool *tool) {
-		return std::none_of(ownedTools.begin(), ownedTools.end(), [tool](auto &owned) { return owned.get() == tool; });
-	});
+	tools.clear();
 }

@@ -25,7 +25,8 @@ public:
 	void AddTool(std::unique_ptr<Tool> tool);
 	// Lists a tool that another menu or list owns.
 	void AddBorrowedTool(Tool *tool);
-	// Forgets the borrowed tools; the owned ones stay.
+	// Empties the list without deleting a tool: the owned ones live on with the menu,
+	// unlisted.
 	void ClearTools();
 
 private:

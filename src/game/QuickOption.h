@@ -34,7 +34,7 @@ public:
 	virtual void Perform() {}
 	virtual bool GetToggle() { return true; }
 	// For a multi-valued option; none of the game's options is one.
-	virtual int GetMutli() { return 0; }
+	virtual int GetMulti() { return 0; }
 	virtual int GetMultiCount() { return 0; }
 
 	// The option takes ownership.

@@ -111,7 +111,7 @@ void Renderer::DrawGravityField()
 			for (int dot = 0; dot < 4; dot++) {
 				x -= gx / 2;
 				y -= gy / 2;
-				AddPixel(SaturateToInt(x + 0.5), SaturateToInt(y + 0.5), 255, 255, 255, alpha);
+				AddPixel(PixelOf(x), PixelOf(y), 255, 255, 255, alpha);
 			}
 		}
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace
 {
@@ -66,7 +67,7 @@ void Renderer::RenderParticles()
 		const int ny = ScreenCoord(part.y);
 		if (!IsDrawn(t, nx, ny))
 			continue;
-		if (plainElement[t] && (!(part.dcolour >> 24) || !decorations)) {
+		if (plainElement[t] && (!(part.dcolour >> 24) || !decorations) && !(part.temp > hotGlowFrom[t])) {
 			StorePixel(nx, ny, plainColour[t]);
 			continue;
 		}
@@ -95,14 +96,17 @@ void Renderer::FindPlainElements()
 	// Most particles are a cached flat pixel: then, unless a colour mode, the find mode,
 	// blobs, a hot glow or a decoration changes it, every step after the cache leaves
 	// the colour as it is and draws one stored pixel, so the pass may store it at once.
+	// Metals glow only near their melting point, so a cold one takes this path too.
 	const bool plainFrame =
 	    (renderMode & PMODE_FLAT) && !(renderMode & PMODE_BLOB) && colourMode == COLOUR_DEFAULT && !highlightedElement;
 	for (int t = 0; t < PT_NUM; t++) {
 		const GraphicsCacheEntry &cached = graphicsCache[t];
 		auto inRange = [](int channel) { return channel >= 0 && channel <= 255; };
 		plainElement[t] = plainFrame && cached.valid && cached.pixel_mode == int(PMODE_FLAT) && !cached.firea &&
-		                  inRange(cached.colr) && inRange(cached.colg) && inRange(cached.colb) &&
-		                  !(sim->elements[t].Properties & PROP_HOT_GLOW);
+		                  inRange(cached.colr) && inRange(cached.colg) && inRange(cached.colb);
+		const Element &element = sim->elements[t];
+		hotGlowFrom[t] = element.Properties & PROP_HOT_GLOW ? element.HighTemperature - 800.0f
+		                                                    : std::numeric_limits<float>::infinity();
 		plainColour[t] = plainElement[t] ? PixelRGB(cached.colr, cached.colg, cached.colb) : 0;
 	}
 }

@@ -207,9 +207,11 @@ private:
 	void TraceStreamline(int cx, int cy);
 
 	// Elements drawn this frame as a cached flat pixel of one colour, found at the start
-	// of the particle pass.
+	// of the particle pass, and the temperature above which one of their particles glows
+	// and so leaves that path (infinite for elements that never glow).
 	bool plainElement[PT_NUM] = {};
 	Pixel plainColour[PT_NUM] = {};
+	float hotGlowFrom[PT_NUM] = {};
 
 	// Into the target without clipping, for positions known to lie in the window.
 	void StorePixel(int x, int y, Pixel colour) { target[x + WINDOWW * y] = colour; }

@@ -3,14 +3,18 @@
 #include "simulation/Helpers.h"
 
 #include <algorithm>
+#include <climits>
 
 // Shared by the renderer's passes: every float that reaches a pixel position or an alpha
 // may be anything a save or a script wrote, so each goes through a saturating conversion.
 
 // The screen pixel of a particle coordinate: a single-precision half added, then
-// truncated.
+// truncated (PixelOf adds in double precision, which the particle pass must not). NaN
+// lies far outside the world, as it does for PixelOf, so such a particle is not drawn.
 inline int ScreenCoord(float position)
 {
+	if (!(position == position))
+		return INT_MIN;
 	return SaturateToInt(position + 0.5f);
 }
 

@@ -48,11 +48,7 @@ std::unique_ptr<PixelImage> SaveRenderer::RenderSave(GameSave *save, bool decora
 		renderer->blackDecorationsOnly = !decorations;
 		renderer->ClearAccumulation();
 		if (fire)
-			for (int pass = 0; pass < fireWarmUpPasses; pass++) {
-				renderer->RenderParticles();
-				renderer->RenderFire();
-				renderer->ClearTarget();
-			}
+			WarmUpFire();
 		renderer->RenderFrame();
 		renderer->CompleteFrame();
 		image = CutOut(width, height);
@@ -61,6 +57,17 @@ std::unique_ptr<PixelImage> SaveRenderer::RenderSave(GameSave *save, bool decora
 		save->DropDecodedData();
 	canvas->EndDrawing();
 	return image;
+}
+
+void SaveRenderer::WarmUpFire()
+{
+	for (int pass = 0; pass < fireWarmUpPasses; pass++) {
+		renderer->RenderParticles();
+		renderer->RenderFire();
+	}
+	// Each pass would clear the surface after it, but nothing reads what a pass drew, so
+	// one clear after the last gives the same picture for a fifteenth of the cost.
+	renderer->ClearTarget();
 }
 
 std::unique_ptr<PixelImage> SaveRenderer::CutOut(int width, int height) const

@@ -31,6 +31,9 @@ public:
 private:
 	friend class Singleton<SaveRenderer>;
 	SaveRenderer();
+	// Builds up the fire glow over the passes before the picture, so that flames show in
+	// a still image.
+	void WarmUpFire();
 	// The save's area at the world's top left, cut out of the surface.
 	std::unique_ptr<PixelImage> CutOut(int width, int height) const;
 

@@ -15,6 +15,9 @@ struct Rgb
 	int red, green, blue;
 };
 
+// The head of a figure that carries nothing usable: a pale blue.
+constexpr Pixel emptyHanded = 0x8080FF;
+
 // Leg points 0, 2, 4 and 6 of the record: knee 1, foot 1, knee 2, foot 2. Each point is
 // its current x and y, then its previous ones.
 struct LegPoint
@@ -68,7 +71,7 @@ bool Renderer::DrawStickman(const Particle &part, int t, int nx, int ny, Appeara
 	} else if (colourMode == COLOUR_HEAT) {
 		head = legs = {look.colr, look.colg, look.colb};
 	} else {
-		const unsigned int carried = IsElementId(record->element) ? sim->elements[record->element].Colour : 0x8080FF;
+		const unsigned int carried = IsElementId(record->element) ? sim->elements[record->element].Colour : emptyHanded;
 		head = {PixelRed(carried), PixelGreen(carried), PixelBlue(carried)};
 		legs = t == PT_STKM2 ? Rgb{100, 100, 255} : Rgb{255, 255, 255};
 	}

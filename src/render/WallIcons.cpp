@@ -1,3 +1,4 @@
+#include "graphics/FontSymbols.h"
 #include "graphics/PixelImage.h"
 #include "render/Renderer.h"
 #include "render/WallStyles.h"
@@ -118,7 +119,7 @@ void PaintStreamline(IconPainter &paint)
 			return frame;
 		return std::nullopt;
 	});
-	paint.image.SetGlyph(4, 2, 141, 255, 255, 255, 255);
+	paint.image.SetGlyph(4, 2, Glyphs::SmallDiamond, 255, 255, 255, 255);
 	for (int x = width / 3; x < width; x++) {
 		const int y = int(std::cos(float(x) * 0.3f) * 3.9000001) + 7;
 		paint.Set(x, y, 0xFEFEFE);

@@ -1,3 +1,4 @@
+#include "graphics/FontSymbols.h"
 #include "render/Renderer.h"
 #include "render/Rounding.h"
 #include "render/WallStyles.h"
@@ -46,7 +47,7 @@ void Renderer::DrawWallGlow(int x, int y, int red, int green, int blue)
 
 void Renderer::DrawStreamlineMarker(int x, int y)
 {
-	DrawGlyph(x, y, 141, 255, 255, 255, 128);
+	DrawGlyph(x, y, Glyphs::SmallDiamond, 255, 255, 255, 128);
 }
 
 void Renderer::DrawWalls()
@@ -151,10 +152,10 @@ void Renderer::TraceStreamline(int cx, int cy)
 	float dy = 0.125f * sim->velocityY[cy][cx];
 	if (dx == 0.0f && dy == 0.0f)
 		return;
-	const int startX = SaturateToInt(x + 0.5), startY = SaturateToInt(y + 0.5);
+	const int startX = PixelOf(x), startY = PixelOf(y);
 	bool moved = false;
 	for (int step = 0; step < 1024; step++) {
-		const int px = SaturateToInt(x + 0.5), py = SaturateToInt(y + 0.5);
+		const int px = PixelOf(x), py = PixelOf(y);
 		if (moved || px != startX || py != startY) {
 			if (!InWorld(px, py))
 				return;

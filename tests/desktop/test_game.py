@@ -2,6 +2,7 @@
 working directory it paints, pauses, steps, undoes, copies, pastes, keeps a stamp, takes a
 screenshot and quits; started again there, it finds its preferences and the stamp. What it
 did is read from the screen and from the files it leaves behind."""
+import ctypes
 import fcntl
 import json
 import os
@@ -16,8 +17,11 @@ GAME = os.environ.get("QZ_GAME")
 DISPLAY = os.environ.get("DISPLAY")
 pytestmark = pytest.mark.skipif(not GAME or not DISPLAY, reason="needs an X11 display and the game")
 
-# A confirmation is 250 pixels wide and centred; its frame is light grey.
+# A confirmation is 250 pixels wide and centred, an error message 200; their frames are
+# light grey.
 PROMPT_FRAME = (683, 470)
+ERROR_FRAME = (708, 470)
+ERROR_BOX = (708, 439, 908, 501)
 FRAME_GREY = (200, 200, 200)
 # Where the test paints (a horizontal stroke), and where it puts copies.
 STROKE = (200, 300, 400)
@@ -32,14 +36,22 @@ PARKED = (800, 500)
 @pytest.fixture(scope="module", autouse=True)
 def display_to_ourselves():
     """The test looks at the whole screen, so no other desktop test may show a window
-    meanwhile; they all take this lock."""
+    meanwhile; they all take this lock. It also stays connected to the display throughout:
+    when the game quits and no other program is connected, the server starts afresh and
+    may turn away the game that is started next."""
     if not DISPLAY:
         yield
         return
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
     with open(path, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
+        connection = xlib.XOpenDisplay(None)
         yield
+        if connection:
+            xlib.XCloseDisplay(connection)
 
 
 def wait_until(condition, what, timeout=10.0):
@@ -53,11 +65,16 @@ def wait_until(condition, what, timeout=10.0):
 
 
 class Game:
-    def __init__(self, directory):
+    def __init__(self, directory, arguments=(), screen_first=True):
         self.directory = directory
-        self.process = subprocess.Popen([GAME], cwd=directory, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        # The bottom bar is drawn once the game screen is up.
-        wait_until(lambda: self.lit(1000, 920, 1616, 939) > 100, "the game screen", timeout=30)
+        self.process = subprocess.Popen([GAME, *arguments], cwd=directory, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE)
+        if screen_first:
+            wait_until(self.screen_shown, "the game screen", timeout=30)
+
+    def screen_shown(self):
+        """The bottom bar is drawn once the game screen is up."""
+        return self.lit(1000, 920, 1616, 939) > 100
 
     def grab(self):
         return ImageGrab.grab(xdisplay=DISPLAY)
@@ -68,8 +85,30 @@ class Game:
         region = image.crop((left, top, right, bottom)).convert("RGB")
         return sum(1 for pixel in region.getdata() if sum(pixel) > 90)
 
+    def dust(self, left, top, right, bottom):
+        """How many pixels of the box show dust at full colour: not the dimmed picture of a
+        clip being placed, nor the grey outline around it."""
+        region = self.grab().crop((left, top, right, bottom)).convert("RGB")
+        return sum(1 for r, g, b in region.getdata() if r > 200 and r - b > 50)
+
     def prompt_shown(self):
         return self.grab().getpixel(PROMPT_FRAME)[:3] == FRAME_GREY
+
+    def paused_shown(self):
+        """The pause button at the bottom right is lit while the world is paused."""
+        return self.lit(1601, 924, 1617, 940) > 150
+
+    def error_shown(self):
+        return self.grab().getpixel(ERROR_FRAME)[:3] == FRAME_GREY
+
+    def place_at(self, x, y, box):
+        """Puts the clip that is being placed down at the point, once its picture follows
+        the pointer there."""
+        self.move(x, y)
+        wait_until(lambda: self.lit(*box) > 100, "the clip to follow the pointer")
+        self.click(x, y)
+        self.move(*PARKED)
+        wait_until(lambda: self.dust(*box) > 100, "the clip placed in the world")
 
     def move(self, x, y):
         subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
@@ -78,14 +117,14 @@ class Game:
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
     def drag(self, start, end, steps=8):
+        """Presses, moves in steps and releases; the game joins the points of a stroke
+        however many frames they arrive in."""
         (x1, y1), (x2, y2) = start, end
-        subprocess.run(["xdotool", "mousemove", str(x1), str(y1), "mousedown", "1"], check=True)
+        moves = []
         for step in range(1, steps + 1):
-            x = x1 + (x2 - x1) * step // steps
-            y = y1 + (y2 - y1) * step // steps
-            subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
-            time.sleep(0.03)
-        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+            moves += ["mousemove", str(x1 + (x2 - x1) * step // steps), str(y1 + (y2 - y1) * step // steps)]
+        subprocess.run(["xdotool", "mousemove", str(x1), str(y1), "mousedown", "1", *moves, "mouseup", "1"],
+                       check=True)
         # The brush's outline follows the pointer; it is parked away from what is looked at.
         self.move(*PARKED)
 
@@ -107,6 +146,10 @@ class Game:
         self.key("Return")
         return self.process.wait(timeout=20)
 
+    def ask_to_quit(self):
+        """What the window manager's close button does: the display server's quit request."""
+        self.process.send_signal(signal.SIGTERM)
+
     def close(self):
         if self.process.poll() is None:
             self.process.kill()
@@ -117,8 +160,8 @@ class Game:
 def games(tmp_path):
     started = []
 
-    def start():
-        started.append(Game(tmp_path))
+    def start(*arguments, screen_first=True):
+        started.append(Game(tmp_path, arguments, screen_first))
         return started[-1]
 
     yield start
@@ -137,6 +180,7 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     # Paused, a stroke of dust stays where it was painted.
     game.move(*PARKED)
     game.key("space")
+    wait_until(game.paused_shown, "the world to pause")
     x1, y, x2 = STROKE
     game.drag((x1, y), (x2, y))
     wait_until(lambda: game.lit(*STROKE_BOX) > 100, "the painted stroke")
@@ -160,11 +204,8 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     game.drag(STROKE_BOX[:2], STROKE_BOX[2:])
     game.move(*PASTE_AT)
     game.key("ctrl+v")
-    time.sleep(0.1)
-    game.click(*PASTE_AT)
-    game.move(*PARKED)
-    wait_until(lambda: game.lit(*PASTE_BOX) > 100, "the pasted copy")
-    assert game.lit(*STROKE_BOX) > 100, "copying leaves the original"
+    game.place_at(*PASTE_AT, PASTE_BOX)
+    assert game.dust(*STROKE_BOX) > 100, "copying leaves the original"
 
     # Keep it as a stamp on disk.
     game.move(*PARKED)
@@ -182,25 +223,47 @@ def test_a_first_evening_and_the_next_day(games, tmp_path):
     assert preferences.exists()
     json.loads(preferences.read_text())
 
-    # The next day: the preferences are found, so no offer; the newest stamp comes back.
+    # The next day: the preferences are found, so nothing is offered and the keys reach the
+    # game at once; the newest stamp comes back. Paused, so that the placed stamp stays
+    # where it is looked for.
     game = games()
-    deadline = time.monotonic() + 1.0
-    while time.monotonic() < deadline:
-        assert not game.prompt_shown(), "a second run asks nothing"
-        time.sleep(0.1)
+    game.move(*PARKED)
+    game.key("space")
+    wait_until(game.paused_shown, "the world to pause")
+    assert not game.prompt_shown(), "a second run asks nothing"
     assert game.lit(*STAMP_BOX) == 0
     game.move(*STAMP_AT)
     game.key("l")
-    time.sleep(0.1)
-    game.click(*STAMP_AT)
-    game.move(*PARKED)
-    wait_until(lambda: game.lit(*STAMP_BOX) > 100, "the stamp placed in the new world")
+    game.place_at(*STAMP_AT, STAMP_BOX)
     assert game.quit() == 0
 
 
 def test_quitting_under_a_dialogue_ends_cleanly_and_keeps_the_preferences(games, tmp_path):
     game = games()
     wait_until(game.prompt_shown, "the installation offer")
-    game.process.send_signal(signal.SIGTERM)
+    game.ask_to_quit()
     assert game.process.wait(timeout=20) == 0
     assert json.loads((tmp_path / "quazel.pref").read_text())
+
+
+@pytest.mark.parametrize("fast_quit", [True, False])
+def test_quitting_under_stacked_dialogues_ends_cleanly(games, tmp_path, fast_quit):
+    """A file that is not there and a link that is no save link each leave an error message,
+    one over the other, before the game screen is seen. With FastQuit one quit request ends
+    the game; without it each one closes the window on top, the game screen last."""
+    (tmp_path / "quazel.pref").write_text(json.dumps({"FastQuit": fast_quit}))
+    game = games("open", "missing.czv", "qzsave", "nolink", screen_first=False)
+    wait_until(game.error_shown, "the error messages", timeout=30)
+    if not fast_quit:
+        top = game.grab().crop(ERROR_BOX).tobytes()
+        game.ask_to_quit()
+        wait_until(lambda: game.error_shown() and game.grab().crop(ERROR_BOX).tobytes() != top,
+                   "the error message underneath")
+        game.ask_to_quit()
+        wait_until(lambda: not game.error_shown() and game.screen_shown(), "the game screen")
+        assert game.process.poll() is None, "the game screen is still open"
+    game.ask_to_quit()
+    assert game.process.wait(timeout=20) == 0
+    preferences = json.loads((tmp_path / "quazel.pref").read_text())
+    assert preferences["FastQuit"] == fast_quit
+    assert preferences["Scale"] == 1, "written at shutdown"

@@ -48,6 +48,12 @@ TEST(BrushShapes, EachShapeHasTheRowsOfItsRule)
 	Brush square({2, 1});
 	EXPECT_EQ(RowCounts(square), (std::vector<int>{5, 5, 5}));
 
+	// Worked through by hand: the row limit of columns 0 to 3 grows to 3, 4, 4 and 5.
+	EllipseBrush oval({3, 2});
+	EXPECT_EQ(Picture(oval, oval.GetBitmap()), "...#.../.#####./#######/.#####./...#.../");
+	TriangleBrush small({2, 2});
+	EXPECT_EQ(Picture(small, small.GetBitmap()), "..#../..#../.###./.###./#####/");
+
 	EllipseBrush plus({1, 1});
 	EXPECT_EQ(Picture(plus, plus.GetBitmap()), ".#./###/.#./");
 	EllipseBrush flat({2, 1});
@@ -119,6 +125,14 @@ TEST(BitmapBrushes, ResizingResamplesTheShapeIntoSetAndClear)
 	EXPECT_EQ(values, std::set<int>{255});
 	brush->SetRadius({1, 1});
 	EXPECT_EQ(brush->GetBitmap()[0], 200) << "the source was kept as read";
+
+	// A lone centre pixel of a 3 x 3 file, drawn 5 x 5: only the target centre samples it
+	// strongly enough (255 x 0.8 x 0.8 = 163); its neighbours get at most 122.
+	std::vector<unsigned char> dot(9, 0);
+	dot[4] = 255;
+	auto grown = BitmapBrush::FromFileData(dot, reason);
+	grown->SetRadius({2, 2});
+	EXPECT_EQ(Picture(*grown, grown->GetBitmap()), "...../...../..#../...../...../");
 
 	for (auto [corner, set] : {std::pair{200, true}, {129, true}, {128, false}}) {
 		std::vector<unsigned char> data(9, 0);

@@ -80,6 +80,21 @@ TEST_F(MenusTest, ElementsOutsideTheMenusAreStillFound)
 	World().elements[PT_DUST].MenuVisible = 1;
 }
 
+// The favourites menu lists the favourites and nothing else, even an element a script
+// placed in its section.
+TEST_F(MenusTest, AnElementOfTheFavouritesSectionIsDroppedFromThatMenu)
+{
+	Favorite::Ref().AddFavorite("DEFAULT_PT_WATR");
+	World().elements[PT_DUST].MenuSection = GameModel::MenuFavourites;
+	model->BuildMenus();
+	const auto favourites = MenuAt(GameModel::MenuFavourites).GetToolList();
+	ASSERT_EQ(favourites.size(), 1u);
+	EXPECT_EQ(favourites[0]->GetIdentifier(), "DEFAULT_PT_WATR");
+	ASSERT_NE(model->GetElementTool(PT_DUST), nullptr);
+	EXPECT_EQ(model->GetElementTool(PT_DUST)->GetIdentifier(), "DEFAULT_PT_DUST");
+	World().elements[PT_DUST].MenuSection = 8;
+}
+
 TEST_F(MenusTest, ARebuildRestoresTheChosenToolsAndEmptiesSlotsOfRemovedElements)
 {
 	model->SetActiveTool(1, Find("DEFAULT_PT_WATR"));

@@ -67,6 +67,15 @@ TEST_F(FrameTest, GravityFieldLinesTrailAgainstTheField)
 	EXPECT_EQ(At(39, 80), 0u);
 	sim->gravityX[10][10] = 0;
 	sim->gravityX[20][10] = sim->gravityY[20][10] = 0;
+
+	// A field of no number draws no dot anywhere, not even a faint one.
+	Fill(PixelRGB(100, 100, 100));
+	sim->gravityX[30][10] = 2;
+	sim->gravityY[30][10] = NAN;
+	renderer->DrawGravityField();
+	for (int dot = 1; dot <= 4; dot++)
+		EXPECT_EQ(At(40 - dot, 0), PixelRGB(100, 100, 100)) << dot;
+	sim->gravityX[30][10] = sim->gravityY[30][10] = 0;
 }
 
 TEST_F(FrameTest, GravityZonesMarkOpenCells)

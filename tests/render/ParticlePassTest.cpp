@@ -30,6 +30,7 @@ TEST_F(ParticlePassTest, ParticlesAreDrawnOnTheirRoundedPixelInsideTheWorld)
 	EXPECT_EQ(At(1600, 50), 0u);
 	EXPECT_EQ(At(1599, 50), 0u);
 	EXPECT_EQ(At(0, 60), PixelRGB(200, 100, 50));
+	EXPECT_EQ(At(0, 70), 0u) << "a particle at no number lies nowhere";
 }
 
 TEST_F(ParticlePassTest, LightHidesWhatLiesUnderItExceptFigures)
@@ -225,4 +226,99 @@ TEST_F(ParticlePassTest, PortalLinesAreDrawnOnlyInDebugModeWithoutPersistence)
 		EXPECT_EQ(At(120, 100), drawn ? 0xC0C0C0u : 0u) << debug << display;
 	}
 	sim->pmap[100][100] = 0;
+}
+
+TEST_F(ParticlePassTest, HotElementsGlowAsTheyNearTheirMeltingPoint)
+{
+	// Melting at 1200 K, the glow starts above 400 K; at 800 K it is 400 K along its
+	// 2000 K curve, and from 1200 K on it stays at 800.
+	struct Case
+	{
+		float temp;
+		Pixel expected;
+	};
+	for (auto [temp, expected] :
+	     {Case{400, PixelRGB(50, 100, 100)}, {800, PixelRGB(182, 90, 37)}, {5000, PixelRGB(255, 118, 77)}}) {
+		Refresh();
+		sim->elements[PT_DUST].Properties |= PROP_HOT_GLOW;
+		sim->elements[PT_DUST].HighTemperature = 1200;
+		look.colr = 50, look.colg = 100, look.colb = 100;
+		Part(Place(PT_DUST, 100, 100)).temp = temp;
+		// The first frame asks the graphics, the second draws from the cached look.
+		for (int frame = 0; frame < 2; frame++) {
+			renderer->RenderParticles();
+			EXPECT_EQ(At(100, 100), expected) << temp << " frame " << frame;
+		}
+	}
+}
+
+TEST_F(ParticlePassTest, TheHeatGradientShadesByTemperatureOverDecorations)
+{
+	// Warm: temp - 40 = 31, 16·sin(1.55) = 15.99 is added; cool: as much is taken.
+	look.pixelMode = int(PMODE_FLAT | PMODE_GLOW);
+	Part(Place(PT_DUST, 100, 100)).temp = 71.4f;
+	Part(Place(PT_DUST, 110, 100)).temp = 9;
+	Particle &decorated = Part(Place(PT_DUST, 120, 100));
+	decorated.temp = 71.4f;
+	decorated.dcolour = 0xFF000000;
+	renderer->SetColourMode(COLOUR_GRAD);
+	renderer->SetRenderModes({RENDER_BASC, RENDER_GLOW, RENDER_BLUR});
+	renderer->RenderParticles();
+	// The glow became a blur, whose centre blends the colour over itself at 30, which
+	// takes one level off each channel: (255·c) >> 8.
+	EXPECT_EQ(At(100, 100), PixelRGB(214, 114, 64));
+	EXPECT_EQ(At(110, 100), PixelRGB(183, 83, 33));
+	EXPECT_EQ(At(120, 100), PixelRGB(14, 14, 14));
+	EXPECT_EQ(At(103, 100), PixelRGB((215 * 20) >> 8, (115 * 20) >> 8, (65 * 20) >> 8));
+	EXPECT_EQ(At(104, 100), 0u) << "no glow reaches four pixels out";
+}
+
+TEST_F(ParticlePassTest, EachFigureHasItsHeadAndLegColours)
+{
+	struct Case
+	{
+		int type, carried;
+		unsigned int colourMode;
+		int highlighted;
+		Pixel head, legs;
+	};
+	const Pixel dust = sim->elements[PT_DUST].Colour, water = sim->elements[PT_WATR].Colour;
+	const Pixel dimDust = PixelRGB(PixelRed(dust) / 10, PixelGreen(dust) / 10, PixelBlue(dust) / 10);
+	const Case cases[] = {
+	    {PT_STKM, PT_DUST, COLOUR_DEFAULT, 0, dust, 0xFFFFFF},
+	    // Carrying nothing usable, the head is pale blue; the second player's legs are blue.
+	    {PT_STKM2, 0, COLOUR_DEFAULT, 0, PixelRGB(128, 128, 255), PixelRGB(100, 100, 255)},
+	    {PT_FIGH, PT_WATR, COLOUR_DEFAULT, 0, water, 0xFFFFFF},
+	    // In the heat display the whole figure takes its heat colour, 0 K here.
+	    {PT_STKM, PT_DUST, COLOUR_HEAT, 0, PixelRGB(43, 0, 255), PixelRGB(43, 0, 255)},
+	    {PT_STKM, PT_DUST, COLOUR_DEFAULT, PT_WATR, dimDust, PixelRGB(25, 25, 25)},
+	    {PT_STKM, PT_DUST, COLOUR_DEFAULT, PT_STKM, 0xFF0000, 0xFF0000},
+	};
+	for (const Case &c : cases) {
+		Refresh();
+		look.pixelMode = int(PSPEC_STICKMAN);
+		const int man = Place(c.type, 100, 100);
+		Part(man).temp = 0;
+		Part(man).tmp = 3;
+		StickmanRecord &record = c.type == PT_STKM ? sim->player : c.type == PT_STKM2 ? sim->player2 : sim->fighters[3];
+		record.element = c.carried;
+		// Knee 1 three pixels left of the hip and three down; the other points beside it.
+		const float legs[4][2] = {{97, 106}, {97, 110}, {103, 106}, {103, 110}};
+		for (int point = 0; point < 4; point++) {
+			record.legPoints[4 * point] = legs[point][0];
+			record.legPoints[4 * point + 1] = legs[point][1];
+		}
+		renderer->SetColourMode(c.colourMode);
+		renderer->highlightedElement = c.highlighted;
+		renderer->RenderParticles();
+		// A fighter's head is a diamond, a player's a square.
+		if (c.type == PT_FIGH) {
+			EXPECT_EQ(At(101, 101), c.head) << c.type;
+			EXPECT_EQ(At(98, 98), 0u) << c.type;
+		} else {
+			EXPECT_EQ(At(98, 98), c.head) << c.type << " " << c.colourMode << " " << c.highlighted;
+			EXPECT_EQ(At(101, 101), 0u) << c.type;
+		}
+		EXPECT_EQ(At(98, 105), c.legs) << c.type << " " << c.colourMode << " " << c.highlighted;
+	}
 }

@@ -14,14 +14,6 @@
 class PresetPicturesTest : public RenderTest
 {
 protected:
-	// The walking figure, drawn from its record as the stickman element asks.
-	static int StickFigure(GraphicsContext &, const Particle &, int, int, int &pixelMode, int &, int &, int &, int &,
-	                       int &, int &, int &, int &)
-	{
-		pixelMode = PSPEC_STICKMAN;
-		return 1;
-	}
-
 	void BuildScene()
 	{
 		for (int cx = 10; cx < 110; cx++) {
@@ -53,25 +45,30 @@ protected:
 		for (int cy = 40; cy < 60; cy++)
 			for (int cx = 20; cx < 50; cx++)
 				sim->pressure[cy][cx] = float(cx - 35) / 2;
-		ASSERT_GE(Put(PT_STKM, 220, 230), 0);
-		sim->elements[PT_STKM].Graphics = &StickFigure;
+		stickman = Put(PT_STKM, 220, 230);
+		ASSERT_GE(stickman, 0);
 		sim->signs.emplace_back("A busy scene", 150, 170, Sign::centre);
 		Step(8);
 	}
+
+	int stickman = -1;
 };
 
 TEST_F(PresetPicturesTest, EveryPresetDrawsTheBusyScene)
 {
-	BuildScene();
-	ASSERT_EQ(Count(PT_STKM), 1);
 	const char *folder = std::getenv("QZ_RENDER_PICTURES");
 	for (int preset = 0; preset < Renderer::PresetCount; preset++) {
+		Refresh();
+		BuildScene();
+		ASSERT_EQ(Count(PT_STKM), 1);
 		const RenderPreset &modes = renderer->presets[preset];
 		renderer->SetRenderModes(modes.renderModes);
 		renderer->SetDisplayModes(modes.displayModes);
 		renderer->SetColourMode(modes.colourMode);
 		renderer->ClearAccumulation();
+		// The world runs while it is drawn, so that trails and glows build up.
 		for (int frame = 0; frame < 4; frame++) {
+			Step();
 			renderer->ClearTarget();
 			renderer->RenderFrame();
 			renderer->CompleteFrame();
@@ -80,6 +77,17 @@ TEST_F(PresetPicturesTest, EveryPresetDrawsTheBusyScene)
 		const Sign::Box box = sim->signs[0].GetLabelBox(sim->signs[0].GetDisplayText(*sim));
 		EXPECT_EQ(At(box.x, box.y), 0xC0C0C0u) << modes.name;
 		EXPECT_NE(At(44, 278), 0u) << modes.name;
+		// The stickman's head is an outline in the colour of what it carries, or of its
+		// heat; where fire glows, the glow may lie over it.
+		const Particle &man = Part(stickman);
+		const int nx = int(man.x + 0.5f), ny = int(man.y + 0.5f);
+		const HeatColour heat = HeatColourOf(man.temp);
+		const Pixel head = modes.colourMode == COLOUR_HEAT ? PixelRGB(heat.red, heat.green, heat.blue)
+		                                                   : sim->elements[sim->player.element].Colour;
+		if (!(renderer->renderMode & FIREMODE)) {
+			EXPECT_EQ(At(nx - 2, ny + 2), head) << modes.name;
+			EXPECT_EQ(At(nx + 2, ny - 2), head) << modes.name;
+		}
 
 		if (folder) {
 			const auto frame = renderer->CaptureFrame();

@@ -22,6 +22,20 @@ protected:
 		return sim->SaveArea(0, 0, 39, 19, true);
 	}
 
+	// A busier one for the threads: burning coal, lava, light and a stickman as well.
+	std::unique_ptr<GameSave> BusySave()
+	{
+		SmallSave();
+		for (int x = 40; x < 60; x++) {
+			Put(PT_COAL, x, 30);
+			Put(PT_LAVA, x, 36);
+			Put(PT_FIRE, x, 28);
+		}
+		Put(PT_PHOT, 70, 10);
+		Put(PT_STKM, 20, 24);
+		return sim->SaveArea(0, 0, 79, 39, true);
+	}
+
 	// The same world drawn by a renderer of our own, as a thumbnail without fire.
 	std::vector<Pixel> DrawnHere(int width, int height)
 	{
@@ -95,7 +109,7 @@ TEST_F(SaveRendererTest, BytesThatDoNotParseGiveACross)
 
 TEST_F(SaveRendererTest, ThumbnailsRenderOnAnotherThreadWhileAWorldRuns)
 {
-	const std::unique_ptr<GameSave> save = SmallSave();
+	const std::unique_ptr<GameSave> save = BusySave();
 	const std::unique_ptr<PixelImage> reference = SaveRenderer::Ref().RenderSave(save.get(), true, true);
 	ASSERT_TRUE(reference);
 	const std::vector<unsigned char> bytes = save->EncodeToVector();
@@ -124,4 +138,35 @@ TEST_F(SaveRendererTest, ThumbnailsRenderOnAnotherThreadWhileAWorldRuns)
 	ASSERT_EQ(fromWorker.size(), 3u);
 	for (const std::vector<Pixel> &pixels : fromWorker)
 		EXPECT_EQ(pixels, PixelsOf(*reference));
+}
+
+TEST_F(SaveRendererTest, FireBuildsUpOverFifteenPassesBeforeThePicture)
+{
+	for (int y = 8; y < 12; y++)
+		for (int x = 12; x < 24; x++)
+			Put(PT_LAVA, x, y);
+	const std::unique_ptr<GameSave> save = sim->SaveArea(0, 0, 39, 19, true);
+	const std::unique_ptr<PixelImage> image = SaveRenderer::Ref().RenderSave(save.get(), true, true);
+	ASSERT_TRUE(image);
+
+	// The same world drawn here as a thumbnail's steps are written: each warm-up pass
+	// draws the particles, spreads the fire and clears the surface; then the frame.
+	auto warmedUp = [this](int passes) {
+		renderer = std::make_unique<Renderer>(canvas.get(), sim);
+		for (int pass = 0; pass < passes; pass++) {
+			renderer->RenderParticles();
+			renderer->RenderFire();
+			renderer->ClearTarget();
+		}
+		renderer->RenderFrame();
+		renderer->CompleteFrame();
+		std::vector<Pixel> pixels;
+		for (int y = 0; y < 20; y++)
+			for (int x = 0; x < 40; x++)
+				pixels.push_back(At(x, y));
+		return pixels;
+	};
+	EXPECT_EQ(PixelsOf(*image), warmedUp(15));
+	EXPECT_NE(PixelsOf(*image), warmedUp(14)) << "the glow tells the passes apart";
+	EXPECT_NE(PixelsOf(*image), warmedUp(0));
 }

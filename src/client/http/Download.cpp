@@ -52,8 +52,16 @@ void Download::Start()
 		http_set_auth_headers(*connection, authUserId.c_str(), nullptr, authSessionId.c_str());
 	if (!formBoundary.empty())
 		http_add_multipart_content_type(*connection, formBoundary);
-	const std::lock_guard lock(manager.queueLock);
-	started = true;
+	bool workerGone;
+	{
+		const std::lock_guard lock(manager.queueLock);
+		started = true;
+		workerGone = !manager.running;
+	}
+	// A download made long before it starts may have outlived the worker that was
+	// started for it.
+	if (workerGone)
+		manager.EnsureRunning();
 }
 
 bool Download::IsStarted() const

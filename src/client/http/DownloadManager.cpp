@@ -4,6 +4,8 @@
 #include "client/http/Module.h"
 #include "common/Platform.h"
 
+#include <algorithm>
+
 DownloadManager &DownloadManager::Ref()
 {
 	static DownloadManager instance;
@@ -125,8 +127,16 @@ bool DownloadManager::EndIfIdle()
 	if (HTTPNow() <= lastUsed + IDLE_SECONDS)
 		return false;
 	const std::lock_guard queue(queueLock);
-	if (!addQueue.empty())
+	if (!addQueue.empty() || HasWaitingDownload())
 		return false;
 	running = false;
 	return true;
+}
+
+// A download started since the worker's last pass, which this worker must still serve.
+bool DownloadManager::HasWaitingDownload() const
+{
+	return std::any_of(downloads.begin(), downloads.end(), [](const std::unique_ptr<Download> &download) {
+		return download->started && !download->finished && !download->canceled;
+	});
 }

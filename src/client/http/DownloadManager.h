@@ -40,13 +40,17 @@ private:
 	bool PollDownloads();
 	void PollDownload(Download &download);
 	bool EndIfIdle();
+	// Under queueLock: a download is waiting to be polled.
+	bool HasWaitingDownload() const;
 
 	std::thread workerThread;
 	std::mutex workerLock; // `running` and the worker's pass over `downloads`
 	std::mutex queueLock;  // `addQueue` and every download's flags and results
 	bool threadCreated = false;
 	std::int64_t lastUsed;
-	bool running = false;
+	// Written under workerLock (and queueLock when the worker ends), read by Start under
+	// queueLock alone.
+	std::atomic<bool> running = false;
 	std::atomic<bool> shuttingDown = false;
 	std::list<std::unique_ptr<Download>> downloads; // the worker's
 	std::list<std::unique_ptr<Download>> addQueue;  // added since the worker's last pass

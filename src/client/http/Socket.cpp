@@ -8,6 +8,7 @@
 #include <memory>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,13 +32,26 @@ bool WouldBlock(int error)
 {
 	return error == EAGAIN || error == EWOULDBLOCK || error == EINTR;
 }
+
+// The system's look-up would take "70000" as port 4464 and "http" as a service name; a
+// port is one to five digits naming 1 to 65535.
+bool IsPortNumber(const std::string &port)
+{
+	if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+		return false;
+	const int value = std::stoi(port);
+	return value >= 1 && value <= 65535;
+}
 } // namespace
 
 std::optional<IPv4Endpoint> ResolveIPv4(const std::string &name, const std::string &port)
 {
+	if (!IsPortNumber(port))
+		return std::nullopt;
 	addrinfo hints{};
 	hints.ai_family = AF_INET;
 	hints.ai_socktype = SOCK_STREAM;
+	hints.ai_flags = AI_NUMERICSERV;
 	addrinfo *found = nullptr;
 	if (getaddrinfo(name.c_str(), port.c_str(), &hints, &found) != 0 || !found)
 		return std::nullopt;

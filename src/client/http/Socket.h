@@ -13,7 +13,8 @@ struct IPv4Endpoint
 };
 
 // The first IPv4 address of the name for stream sockets; blocks for as long as the
-// system's look-up takes. Nothing when the name does not resolve or the port is no number.
+// system's look-up takes. Nothing when the name does not resolve or the port is not a number
+// from 1 to 65535.
 std::optional<IPv4Endpoint> ResolveIPv4(const std::string &name, const std::string &port);
 
 // One non-blocking IPv4 TCP socket, closed when the object goes.

@@ -237,12 +237,13 @@ void RequestBroker::WorkerLoop()
 }
 
 // The last look at the queue and the end of the flag are one step for Submit, which
-// queues first and then looks at the flag.
+// queues first and then looks at the flag. Work in hand keeps the worker too: a clock
+// that jumped (a suspended process) must not leave active requests with nobody to run them.
 bool RequestBroker::StopIfIdle()
 {
 	const std::lock_guard running(runningLock);
 	const std::lock_guard queue(requestQueueLock);
-	if (!requestQueue.empty())
+	if (!requestQueue.empty() || !activeRequests.empty())
 		return false;
 	this->running = false;
 	return true;

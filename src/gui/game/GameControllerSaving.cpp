@@ -15,6 +15,7 @@
 #include "save/ParseException.h"
 #include "simulation/Simulation.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -31,6 +32,30 @@ bool IsPlainFileName(const std::string &name)
 std::string LocalSavePath(const std::string &name)
 {
 	return savesDirectory + "/" + name + saveExtension;
+}
+
+// The name a player knows a save by: its path without the folder and the extension.
+std::string SaveNameOf(std::string path)
+{
+	if (path.starts_with(savesDirectory + "/"))
+		path.erase(0, savesDirectory.size() + 1);
+	if (path.ends_with(saveExtension))
+		path.erase(path.size() - saveExtension.size());
+	return path;
+}
+
+// The names of the saves there are to choose from, in order, as far as a prompt has room.
+std::string SavesToChooseFrom()
+{
+	constexpr std::size_t shown = 12;
+	std::vector<std::string> paths = Client::DirectorySearch(savesDirectory, "", saveExtension);
+	if (paths.empty())
+		return "\nThere are no saves in the " + savesDirectory + " folder yet.";
+	std::sort(paths.begin(), paths.end());
+	std::string names;
+	for (std::size_t i = 0; i < std::min(shown, paths.size()); i++)
+		names += (i ? ", " : "\n") + SaveNameOf(paths[i]);
+	return paths.size() > shown ? names + ", ..." : names;
 }
 
 // Runs a function with the text of an answered prompt.
@@ -132,7 +157,8 @@ void GameController::OpenSavePreview()
 // directory.
 void GameController::OpenLocalBrowse()
 {
-	new TextPrompt("Open a local save", "The name of a save in the " + savesDirectory + " folder:", "", "Save name",
+	new TextPrompt("Open a local save",
+	               "The name of a save in the " + savesDirectory + " folder:" + SavesToChooseFrom(), "", "Save name",
 	               false, new PromptAnswer([this](std::string name) {
 		               if (IsPlainFileName(name))
 			               OpenLocalFile(LocalSavePath(name));
@@ -153,8 +179,7 @@ void GameController::OpenLocalFile(const std::string &path)
 		return;
 	}
 	auto file = std::make_unique<SaveFile>(path);
-	file->SetDisplayName(
-	    path.substr(savesDirectory.size() + 1, path.size() - savesDirectory.size() - 1 - saveExtension.size()));
+	file->SetDisplayName(SaveNameOf(path));
 	try {
 		file->SetGameSave(std::make_unique<GameSave>(std::move(bytes)));
 	} catch (const ParseException &error) {

@@ -17,6 +17,8 @@ constexpr int BarY = WINDOWH - 16;
 constexpr int BarButtonHeight = 15;
 // Where the save and login buttons divide into their two halves.
 constexpr int SplitAt = 19;
+// The tool row's scroll bar lights up grey under the mouse.
+constexpr ui::Colour ScrollBarLit{200, 200, 200, 255};
 
 bool SignedIn()
 {
@@ -173,8 +175,8 @@ GameView::~GameView()
 void GameView::AddBottomBar()
 {
 	toolScrollBar = new ui::Button({0, 921}, {XRES, 2}, "", "");
-	toolScrollBar->Appearance.BorderHover = {200, 200, 200, 255};
-	toolScrollBar->Appearance.BorderActive = {200, 200, 200, 255};
+	toolScrollBar->Appearance.BorderHover = ScrollBarLit;
+	toolScrollBar->Appearance.BorderActive = ScrollBarLit;
 	AddComponent(toolScrollBar);
 
 	openButton = MakeBarButton({1, BarY}, {17, BarButtonHeight}, Icons::Open,

@@ -197,6 +197,11 @@ private:
 	void AltPressed();
 	void AltReleased();
 	bool StrokeUnderWay() const { return mouseDown && selectMode == SelectNone; }
+	// A stamp, copy or cut area is being chosen; its tip stays up meanwhile.
+	bool InAreaSelection() const
+	{
+		return selectMode == SelectStamp || selectMode == SelectCopy || selectMode == SelectCut;
+	}
 	ui::Point WorldPoint(ui::Point window) const;
 	void ContinueStroke(int x, int y, bool inZoom);
 	void StartStroke(ui::Point worldPoint);

@@ -22,6 +22,14 @@ namespace
 constexpr int TipFullTicks = 120;
 constexpr int DarkBandAlpha = 100;
 
+constexpr ui::Colour RecordingRed{255, 50, 20, 255};
+constexpr int RecordingBoxAlpha = 127;
+// The status line's blue.
+constexpr ui::Colour StatusColour{32, 216, 255, 255};
+// Behind the wavelength bar's coloured pixels.
+constexpr ui::Colour WavelengthBackground{64, 64, 64, 255};
+constexpr int LogBoxAlpha = 100;
+
 // Tips and the intro fade in over their last few ticks of life.
 int FadeAlpha(int ticks)
 {
@@ -92,7 +100,7 @@ void GameView::AgeTips(float dt)
 		infoTipTicks = Decay(infoTipTicks, dt);
 
 	// A selection keeps its tip up for as long as it lasts.
-	if (buttonTipRising || selectMode == SelectStamp || selectMode == SelectCopy || selectMode == SelectCut) {
+	if (buttonTipRising || InAreaSelection()) {
 		buttonTipRising = false;
 		if (buttonTipTicks < TipFullTicks)
 			buttonTipTicks = Rise(buttonTipTicks, dt);
@@ -268,7 +276,7 @@ void GameView::DrawLog()
 			return;
 		}
 		y -= 14;
-		canvas.FillRect(17, y - 3, Canvas::MeasureTextWidth(entry->first) + 6, 14, 0, 0, 0, 100);
+		canvas.FillRect(17, y - 3, Canvas::MeasureTextWidth(entry->first) + 6, 14, 0, 0, 0, LogBoxAlpha);
 		canvas.DrawText(20, y, entry->first, 255, 255, 255, alpha);
 		entry->second -= 3;
 	}
@@ -278,7 +286,7 @@ void GameView::DrawTopRightLine()
 {
 	if (recording) {
 		const std::string text = std::to_string(frameCount) + ". " + char(Glyphs::Record) + " REC";
-		DrawRightAlignedBox(*GetCanvas(), 12, 15, 16, text, {255, 50, 20, 255}, 127);
+		DrawRightAlignedBox(*GetCanvas(), 12, 15, 16, text, RecordingRed, RecordingBoxAlpha);
 	} else if (hudShown) {
 		DrawCursorLines();
 	}
@@ -309,7 +317,8 @@ void GameView::DrawCursorLines()
 void GameView::DrawWavelengthBar(int width, int alpha)
 {
 	Canvas &canvas = *GetCanvas();
-	canvas.FillRect(1581 - width, 10, 30, 3, 64, 64, 64, alpha);
+	const ui::Colour grey = WavelengthBackground;
+	canvas.FillRect(1581 - width, 10, 30, 3, grey.Red, grey.Green, grey.Blue, alpha);
 	const int wavelength = GameViewHud::Wavelength(sample.particle);
 	for (int bit = 0; bit < 30; bit++) {
 		if (!(wavelength & (1 << bit)))
@@ -334,7 +343,7 @@ void GameView::DrawStatusLine()
 	const float strength = float(255 - 5 * introTicks);
 	Canvas &canvas = *GetCanvas();
 	canvas.FillRect(12, 12, Canvas::MeasureTextWidth(line) + 8, 15, 0, 0, 0, int(0.5f * strength));
-	canvas.DrawText(16, 16, line, 32, 216, 255, int(0.75f * strength));
+	canvas.DrawText(16, 16, line, StatusColour.Red, StatusColour.Green, StatusColour.Blue, int(0.75f * strength));
 }
 
 void GameView::DrawTips()

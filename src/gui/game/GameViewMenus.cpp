@@ -39,6 +39,8 @@ constexpr int DecoSubtract = 3;
 constexpr int DecoMultiply = 4;
 constexpr int DecoDivide = 5;
 constexpr int DecoSmudge = 6;
+// The icon of a decoration mode that shows no colour of its own.
+constexpr Pixel DecoIconGrey = PixelRGB(49, 49, 49);
 
 bool HasIdentifierPart(const Tool *tool, const char *part)
 {
@@ -261,7 +263,7 @@ std::unique_ptr<PixelImage> GameView::MakeDecorationIcon(int mode, int red, int 
 			} else if (mode == DecoSet || mode == DecoClear) {
 				pixel = Pixel(((blue * alpha) >> 8) | (((green * alpha) >> 8) << 8) | (((red * alpha) >> 8) << 16));
 			} else {
-				pixel = 0x313131;
+				pixel = DecoIconGrey;
 			}
 			icon->At(k, y) = pixel;
 		}

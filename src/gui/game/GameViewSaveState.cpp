@@ -33,6 +33,13 @@ constexpr ui::Colour GreyBorder{100, 100, 100, 255};
 
 constexpr ui::Colour NotificationHover{255, 175, 0, 255};
 
+// Holding ctrl turns the save and open buttons white: they then work on the hard drive.
+constexpr ui::Colour OfflineBackground{255, 255, 255, 255};
+constexpr ui::Colour OfflineText{0, 0, 0, 255};
+constexpr ui::Colour OnlineBackground{0, 0, 0, 255};
+constexpr ui::Colour OnlineHoverBackground{20, 20, 20, 255};
+constexpr ui::Colour OnlineText{255, 255, 255, 255};
+
 std::string JoinTags(const std::vector<std::string> &tags)
 {
 	std::string joined;
@@ -131,7 +138,7 @@ void GameView::SetSaveButtonTips()
 void GameView::ApplyOfflineLook()
 {
 	for (ui::Button *button : {static_cast<ui::Button *>(saveButton), openButton})
-		PaintBarButton(*button, {255, 255, 255, 255}, {255, 255, 255, 255}, {0, 0, 0, 255});
+		PaintBarButton(*button, OfflineBackground, OfflineBackground, OfflineText);
 	saveButton->Enabled = true;
 	SetSaveButtonTips();
 	openButton->SetToolTip(OpenOfflineTip);
@@ -142,7 +149,7 @@ void GameView::ApplyOfflineLook()
 void GameView::ApplyOnlineLook()
 {
 	for (ui::Button *button : {static_cast<ui::Button *>(saveButton), openButton})
-		PaintBarButton(*button, {0, 0, 0, 255}, {20, 20, 20, 255}, {255, 255, 255, 255});
+		PaintBarButton(*button, OnlineBackground, OnlineHoverBackground, OnlineText);
 	saveButton->Enabled = saveAllowed;
 	SetSaveButtonTips();
 	openButton->SetToolTip(OpenOnlineTip);
@@ -301,7 +308,7 @@ void GameView::NotifyLogChanged(GameModel *, std::string entry)
 void GameView::ShowToolTip(ui::Point origin, std::string text)
 {
 	if (origin.Y >= Size.Y - 16) {
-		if (selectMode == SelectStamp || selectMode == SelectCopy || selectMode == SelectCut)
+		if (InAreaSelection())
 			return;
 		buttonTipText = std::move(text);
 		buttonTipRising = true;

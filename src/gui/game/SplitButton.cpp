@@ -9,6 +9,7 @@ constexpr unsigned LeftMouseButton = 1;
 // The text starts a little right of where a plain button would put it, clear of the
 // split line.
 constexpr int TextShift = 3;
+constexpr ui::Colour SplitLine{180, 180, 180, 255};
 } // namespace
 
 SplitButton::SplitButton(ui::Point position, ui::Point size, std::string text, std::string leftToolTip,
@@ -79,5 +80,6 @@ void SplitButton::Draw(const ui::Point &screenPosition)
 	Canvas *canvas = GetCanvas();
 	if (showSplit && canvas)
 		canvas->DrawLine(screenPosition.X + splitPosition, screenPosition.Y + 1, screenPosition.X + splitPosition,
-		                 screenPosition.Y + Size.Y - 2, 180, 180, 180, 255);
+		                 screenPosition.Y + Size.Y - 2, SplitLine.Red, SplitLine.Green, SplitLine.Blue,
+		                 SplitLine.Alpha);
 }

@@ -158,6 +158,20 @@ TEST_F(DownloadTest, TheWorkerEndsWhenIdleAndANewDownloadStartsAnother)
 	EXPECT_EQ(Collect(*second), "hello");
 }
 
+TEST_F(DownloadTest, ADownloadStartedLongAfterItWasMadeIsStillServed)
+{
+	http_set_clock(FrozenClock);
+	LoopbackServer server(hello);
+	DownloadManager manager;
+	auto *download = new Download(server.URL("/late"), false, manager);
+	const int withWorker = ThreadCount();
+	frozenNow += DownloadManager::IDLE_SECONDS + 1;
+	ASSERT_TRUE(Eventually([&] { return ThreadCount() == withWorker - 1; })) << "nothing was started to poll";
+	download->Start();
+	ASSERT_TRUE(Eventually([&] { return download->IsDone(); }));
+	EXPECT_EQ(Collect(*download), "hello");
+}
+
 TEST_F(DownloadTest, ShutdownInMidRequestDropsEverythingAndServesNoMore)
 {
 	LoopbackServer server(Stall);

@@ -80,6 +80,17 @@ TEST_F(HTTPClientTest, SplitsAUriIntoHostAndPath)
 	}
 }
 
+// The system's look-up would wrap 70000 to port 4464 and take a service name for a port.
+TEST_F(HTTPClientTest, APortThatIsNoNumberFrom1To65535IsNotFound)
+{
+	for (const std::string port : {"70000", "65536", "0", "http", "-1", "8o"})
+		EXPECT_EQ(Get("http://127.0.0.1:" + port + "/").status, HTTP_STATUS_HOST_NOT_FOUND) << port;
+	LoopbackServer server(hello);
+	EXPECT_EQ(Get("http://127.0.0.1:" + std::to_string(server.Port() + 65536) + "/").status,
+	          HTTP_STATUS_HOST_NOT_FOUND);
+	EXPECT_EQ(server.Connections(), 0);
+}
+
 TEST_F(HTTPClientTest, AGetSendsItsFixedHeadersAndReadsTheAnnouncedBody)
 {
 	LoopbackServer server(hello + "EXTRA");

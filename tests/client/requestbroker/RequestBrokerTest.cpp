@@ -158,6 +158,7 @@ TEST_F(BrokerTest, EverySubmissionAttachesTheListenerAndOneDetachRemovesThemAll)
 	EXPECT_TRUE(broker.IsListenerAttached(listener->ListenerID, listener.get()));
 	broker.DetachListener(listener.get());
 	EXPECT_FALSE(broker.IsListenerAttached(listener->ListenerID, listener.get()));
+	broker.Shutdown(); // the requests run for ever on the tally of this test
 }
 
 TEST_F(BrokerTest, ShutdownInMidRequestCleansUpAndTellsNobody)
@@ -206,6 +207,21 @@ TEST_F(BrokerTest, TheWorkerEndsThreeIdleSecondsAfterItsLastWorkAndComesBackOnDe
 	broker.Submit(Script(tally, 1, 1), &listener, 2);
 	ASSERT_TRUE(DeliverUntil(broker, [&] { return heard.ready.size() == 2; }));
 	EXPECT_EQ(heard.ready[1].first, 2);
+}
+
+TEST_F(BrokerTest, AClockThatJumpsDoesNotStrandTheRequestsInHand)
+{
+	http_set_clock(FrozenClock);
+	Tally tally;
+	Heard heard;
+	Recorder listener(broker, heard);
+	broker.Submit(Script(tally, 0, -1), &listener, 1);
+	ASSERT_TRUE(WaitUntil([&] { return !tally.Log().empty(); }));
+	frozenNow += RequestBroker::IDLE_SECONDS + 1;
+	std::this_thread::sleep_for(20ms);
+	const std::size_t steps = tally.Log().size();
+	EXPECT_TRUE(WaitUntil([&] { return tally.Log().size() > steps + 5; }, 1s)) << "the worker left its request";
+	broker.Shutdown();
 }
 
 // A submission racing the worker's decision to end is either taken up by it or starts

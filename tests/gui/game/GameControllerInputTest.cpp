@@ -1,6 +1,7 @@
 #include "GameControllerTest.h"
 
 #include "game/Tool.h"
+#include "gui/game/GameView.h"
 #include "render/Renderer.h"
 #include "simulation/Brush.h"
 #include "simulation/Signs.h"
@@ -179,4 +180,83 @@ TEST_F(ControllerInputTest, ZoomScopeAndPointMapping)
 	EXPECT_EQ(Model().GetRenderer()->gridSize, 9);
 	controller->AdjustGridSize(1);
 	EXPECT_EQ(Model().GetRenderer()->gridSize, 0);
+}
+
+namespace
+{
+// A sign whose label holds the point the test presses, and that point.
+ui::Point PutSign(const std::string &text, int x, int y)
+{
+	GameControllerTest::Sim().signs.emplace_back(text, x, y, Sign::centre);
+	const Sign &sign = GameControllerTest::Sim().signs.back();
+	const Sign::Box box = sign.GetLabelBox(sign.GetDisplayText(GameControllerTest::Sim()));
+	return {box.x + 2, box.y + 2};
+}
+} // namespace
+
+TEST_F(ControllerInputTest, LinkSignsActOnTheirLetter)
+{
+	struct Case
+	{
+		std::string text;
+		bool swallowed;
+		std::string openedLink;
+	};
+	const std::string thread = "http://" + Client::Ref().ServiceHost() + "/Discussions/Thread/View.html?Thread=";
+	const Case cases[] = {
+	    {"{t:77|Forum}", true, thread + "77"},
+	    {"{c:0|Nothing}", true, ""},
+	    {"{c:abc|Not a link}", false, ""},
+	    {"Plain", false, ""},
+	};
+	for (const Case &c : cases) {
+		SetUp();
+		host->openedLinks.clear();
+		const ui::Point at = PutSign(c.text, 300, 300);
+		EXPECT_EQ(controller->MouseDown(at.X, at.Y, leftButton), !c.swallowed) << c.text;
+		EXPECT_EQ(controller->MouseUp(at.X, at.Y, leftButton, 0), !c.swallowed) << c.text;
+		EXPECT_EQ(host->openedLinks.empty() ? "" : host->openedLinks.back(), c.openedLink) << c.text;
+	}
+}
+
+TEST_F(ControllerInputTest, TheSignUnderTheReleaseActsAndOnlyAnOrdinaryReleaseEndsThePress)
+{
+	const ui::Point forum = PutSign("{t:1|Forum}", 300, 300);
+	const ui::Point spark = PutSign("{b|Fire}", 600, 300);
+	Put(PT_METL, 600, 300);
+	controller->MouseDown(forum.X, forum.Y, leftButton);
+	EXPECT_FALSE(controller->MouseUp(spark.X, spark.Y, leftButton, 0));
+	EXPECT_EQ(TypeAt(600, 300), PT_SPRK);
+	EXPECT_TRUE(host->openedLinks.empty() || host->openedLinks.back().find("Thread=1") == std::string::npos);
+
+	// A release because the view lost the focus leaves the press armed.
+	Sim().Clear();
+	Sim().signs.emplace_back("{b|Fire}", 600, 300, Sign::centre);
+	Put(PT_METL, 600, 300);
+	controller->MouseDown(spark.X, spark.Y, leftButton);
+	controller->MouseUp(0, 0, 0, 1);
+	EXPECT_EQ(TypeAt(600, 300), PT_METL);
+	EXPECT_FALSE(controller->MouseUp(spark.X, spark.Y, leftButton, 0));
+	EXPECT_EQ(TypeAt(600, 300), PT_SPRK);
+}
+
+TEST_F(ControllerInputTest, TheSingleKeyCommandsGiveWayToASecondStickman)
+{
+	const bool debugBefore = controller->GetDebugHUD();
+	controller->KeyPress('d', 'd', false, false, false);
+	EXPECT_NE(controller->GetDebugHUD(), debugBefore);
+	controller->KeyPress('d', 'd', false, false, false);
+
+	Put(PT_STKM2, 500, 500);
+	controller->KeyPress('s', 's', false, false, false);
+	EXPECT_FALSE(controller->GetView()->InSelectMode()) << "s only steers the second stickman";
+	EXPECT_EQ(Sim().player2.command & 0x08, 0x08);
+	controller->KeyPress('d', 'd', false, false, false);
+	EXPECT_EQ(controller->GetDebugHUD(), debugBefore);
+	controller->KeyPress('s', 's', false, true, false);
+	EXPECT_TRUE(controller->GetView()->InSelectMode()) << "ctrl+s still starts a stamp";
+	Model().SetPlaceSave(nullptr); // the view leaves its select mode
+	for (int key : {'a', 'd', 's', 'w'})
+		controller->KeyRelease(key, char16_t(key), false, false, false);
+	EXPECT_EQ(Sim().player2.command, 0);
 }

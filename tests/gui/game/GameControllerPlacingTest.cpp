@@ -2,6 +2,8 @@
 
 #include "client/SaveFile.h"
 #include "gui/dialogues/ErrorMessage.h"
+#include "gui/dialogues/TextPrompt.h"
+#include "gui/interface/Label.h"
 #include "save/GameSave.h"
 
 namespace
@@ -118,6 +120,17 @@ void Answer(const std::string &text)
 	constexpr int keyReturn = 13;
 	FakeHost::PressKey(keyReturn, '\r');
 }
+
+// Everything the prompt on top says in its labels.
+std::string PromptText()
+{
+	std::string text;
+	auto *prompt = dynamic_cast<TextPrompt *>(ui::WindowManager::Instance().GetCurrentWindow());
+	for (unsigned i = 0; prompt && i < prompt->GetComponentCount(); i++)
+		if (auto *label = dynamic_cast<ui::Label *>(prompt->GetComponent(i)))
+			text += label->GetText() + "\n";
+	return text;
+}
 } // namespace
 
 TEST_F(ControllerPlacingTest, AWorldSavedUnderANameOpensAgainByThatName)
@@ -131,7 +144,9 @@ TEST_F(ControllerPlacingTest, AWorldSavedUnderANameOpensAgainByThatName)
 	EXPECT_EQ(Model().GetSaveFile()->GetDisplayName(), "castle");
 
 	Sim().Clear();
+	std::ofstream("Saves/abbey.czv") << "not a save";
 	controller->OpenLocalBrowse();
+	EXPECT_NE(PromptText().find("abbey, castle"), std::string::npos) << "the player sees what there is";
 	Answer("castle");
 	EXPECT_EQ(TypeAt(41, 42), PT_DUST);
 	EXPECT_EQ(Model().GetHistory().size(), 1u) << "opening can be undone";

@@ -95,6 +95,8 @@ public:
 		model.SetSaveFile(nullptr);
 		model.SetPaused(false);
 		model.SetActiveMenu(GameModel::MenuPowders);
+		for (int slot = 0; slot < GameModel::ToolSlots; slot++)
+			model.SetActiveTool(slot, startTools[slot]);
 		Sim().Clear();
 		Sim().gravityMode = GRAVITY_VERTICAL;
 		Sim().replaceFlags = 0;

@@ -6,6 +6,7 @@
 #include "game/Notification.h"
 #include "gui/game/SplitButton.h"
 #include "gui/interface/Button.h"
+#include "simulation/Signs.h"
 
 #include <fstream>
 
@@ -177,6 +178,25 @@ TEST_F(ViewStateTest, ToolTipsSitByTheWorldsEdgeAndBottomBarTipsAboveTheBar)
 	view->BeginStampSelection();
 	view->ShowToolTip({1, 924}, "Another");
 	EXPECT_NE(view->GetButtonTipText().find("create a stamp"), std::string::npos) << "the selection's tip stays";
+}
+
+TEST_F(ViewStateTest, ALinkSignUnderTheMouseSaysWhereItLeadsAboveTheBar)
+{
+	struct Case
+	{
+		std::string text;
+		std::string hint;
+	};
+	for (const auto &[text, hint] : {Case{"{c:1234|Open me}", "Go to save ID:1234"},
+	                                 {"{t:77|Forum}", "Open forum thread 77 in browser"},
+	                                 {"{s:lava lamp|Find}", "Search for lava lamp"}}) {
+		sim->signs.clear();
+		const Sign &sign = sim->signs.emplace_back(text, 300, 300, Sign::centre);
+		const Sign::Box box = sign.GetLabelBox(sign.GetDisplayText(*sim));
+		Move(box.x + box.width / 2, box.y + box.height / 2);
+		Frame();
+		EXPECT_EQ(view->GetButtonTipText(), hint);
+	}
 }
 
 TEST_F(ViewStateTest, TheLogKeepsTwentyLinesForTwoHundredFrames)

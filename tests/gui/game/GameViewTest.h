@@ -47,6 +47,11 @@ protected:
 		manager.ShowWindow(view);
 		// The player sees a frame before doing anything.
 		Frame();
+		// The client read the preferences when this process first used it, perhaps in a
+		// directory without them: then the first frame offers the desktop integration,
+		// which this player turns down.
+		while (manager.GetCurrentWindow() != view && manager.GetWindowCount() > 1)
+			manager.CloseWindow();
 	}
 
 	void TearDown() override
