@@ -14,6 +14,7 @@
 #include "gui/game/debug/ElementPopulationDebug.h"
 #include "gui/game/debug/ParticleDebug.h"
 #include "gui/interface/WindowManager.h"
+#include "gui/stamps/LocalBrowserController.h"
 #include "render/Renderer.h"
 #include "simulation/Cursor.h"
 #include "simulation/Simulation.h"
@@ -81,6 +82,8 @@ GameController::~GameController()
 
 void GameController::Update()
 {
+	if (stampBrowserScreen && stampBrowserScreen->HasExited())
+		stampBrowserScreen.reset();
 	const ui::Point mouse = view->GetMousePosition();
 	const ui::Point world = PointTranslate(mouse);
 	Renderer *renderer = model->GetRenderer();
