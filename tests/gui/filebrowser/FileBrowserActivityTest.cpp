@@ -220,9 +220,11 @@ TEST_F(FileBrowserActivityTest, OpeningHandsTheCallbackACopyAndCloses)
 	ui::SaveButton *tile = browser->GetTiles()[0];
 	// Anywhere on the tile, its name line included.
 	const ui::Point on = tile->GetScreenPosition() + ui::Point(tile->Size.X / 2, tile->Size.Y - 3);
+	const SaveFile *tilesOwn = tile->GetSaveFile();
 	FakeHost::Click(on.X, on.Y);
+	// The window and its tiles are gone once the click has been handled.
 	ASSERT_EQ(chosen.size(), 1u);
-	EXPECT_NE(chosen[0].get(), tile->GetSaveFile());
+	EXPECT_NE(chosen[0].get(), tilesOwn);
 	EXPECT_EQ(chosen[0]->GetName(), "Saves/bridge.czv");
 	EXPECT_EQ(chosen[0]->GetDisplayName(), "bridge");
 	EXPECT_NE(chosen[0]->GetGameSave(), nullptr);
