@@ -9,7 +9,14 @@ Json::Value ParseReply(const std::string &text)
 	const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
 	Json::Value root;
 	std::string errors;
-	if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+	bool parsed = false;
+	try {
+		parsed = reader->parse(text.data(), text.data() + text.size(), &root, &errors);
+	} catch (const Json::Exception &error) {
+		// The reader throws, rather than reports, a document nested past its depth limit.
+		errors = error.what();
+	}
+	if (!parsed)
 		throw ReplyParseError(errors);
 	return root;
 }

@@ -58,6 +58,20 @@ Client::Client()
 
 Client::~Client() = default;
 
+namespace
+{
+// The reader throws, rather than reports, a document nested past its depth limit.
+bool ParsePreferences(Json::CharReaderBuilder &reader, std::istream &file, Json::Value &document, std::string &errors)
+{
+	try {
+		return Json::parseFromStream(reader, file, &document, &errors);
+	} catch (const Json::Exception &error) {
+		errors = error.what();
+		return false;
+	}
+}
+} // namespace
+
 void Client::ReadPreferences()
 {
 	std::ifstream file(preferencesFile, std::ios::binary);
@@ -69,7 +83,7 @@ void Client::ReadPreferences()
 	Json::CharReaderBuilder reader;
 	Json::Value document;
 	std::string errors;
-	if (!Json::parseFromStream(reader, file, &document, &errors)) {
+	if (!ParsePreferences(reader, file, document, errors)) {
 		std::cerr << "Error from reader: " << errors << std::endl;
 		return;
 	}

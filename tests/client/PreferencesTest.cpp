@@ -147,19 +147,23 @@ TEST_F(PreferencesTest, StoredUsersThatDoNotReadLogNobodyIn)
 
 TEST_F(PreferencesTest, AFileThatIsNoObjectCountsAsEmpty)
 {
-	for (const char *text : {"[1, 2]", "42", "{\"Scale\": ", "not json"}) {
+	const std::string tooDeep = std::string(5000, '[') + std::string(5000, ']');
+	for (auto [text, parses] : {std::pair<std::string, bool>{"[1, 2]", true},
+	                            {"42", true},
+	                            {"{\"Scale\": ", false},
+	                            {"not json", false},
+	                            {tooDeep, false}}) {
 		Write("quazel.pref", text);
 		testing::internal::CaptureStderr();
 		Client client;
 		const std::string errors = testing::internal::GetCapturedStderr();
-		EXPECT_FALSE(client.IsFirstRun()) << text;
-		EXPECT_EQ(client.GetPrefInteger("Scale", 1), 1) << text;
+		EXPECT_FALSE(client.IsFirstRun()) << text.substr(0, 20);
+		EXPECT_EQ(client.GetPrefInteger("Scale", 1), 1) << text.substr(0, 20);
 		client.SetPref("Scale", 2);
-		EXPECT_EQ(client.GetPrefInteger("Scale", 1), 2) << text;
+		EXPECT_EQ(client.GetPrefInteger("Scale", 1), 2) << text.substr(0, 20);
 		client.WritePrefs();
-		EXPECT_EQ(Stored()["Scale"], 2) << text;
-		const bool parses = text[0] == '[' || text[0] == '4';
-		EXPECT_EQ(errors.rfind("Error from reader: ", 0) == 0, !parses) << text << ": " << errors;
+		EXPECT_EQ(Stored()["Scale"], 2) << text.substr(0, 20);
+		EXPECT_EQ(errors.rfind("Error from reader: ", 0) == 0, !parses) << text.substr(0, 20) << ": " << errors;
 	}
 }
 

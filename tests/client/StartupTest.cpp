@@ -208,6 +208,16 @@ TEST_F(StartupTest, AReplyThatIsNoJsonIsReportedOnStandardError)
 	EXPECT_NE(errors.find("Error from reader: "), std::string::npos) << errors;
 }
 
+TEST_F(StartupTest, AReplyNestedTooDeepIsReportedAndTheGamePlaysOn)
+{
+	const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+	Answer(deep, deep);
+	testing::internal::CaptureStderr();
+	EXPECT_NO_THROW(StartAndSettle());
+	const std::string errors = testing::internal::GetCapturedStderr();
+	EXPECT_NE(errors.find("Error from reader: "), std::string::npos) << errors;
+}
+
 TEST_F(StartupTest, ASlowServiceNeverHoldsUpAFrame)
 {
 	service.Answer({{"/Startup.json", 200, "{\"Session\": true}", false, false, 1.5},

@@ -3,6 +3,7 @@
 #include "common/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/Retyping.h"
 
 #include <cstdint>
 
@@ -37,7 +38,8 @@ inline float BurningTemperature(const Simulation &sim, int fuel)
 // before it caught.
 inline void SetAlight(Simulation &sim, int slot, int x, int y, int fuel)
 {
-	sim.ChangeParticleType(slot, x, y, PT_FIRE);
+	if (!Retype(sim, slot, x, y, PT_FIRE))
+		return;
 	Particle &flame = sim.parts[slot];
 	flame.temp = BurningTemperature(sim, fuel);
 	flame.life = Random() % 80 + 180;

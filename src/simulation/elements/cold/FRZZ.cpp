@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/cold/Cold.h"
 #include "simulation/elements/granular/Granular.h"
 
@@ -31,8 +32,8 @@ int Element_FRZZ::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) != PT_WATR || !OneIn(20))
 			continue;
-		sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_FRZW);
-		parts[SlotOf(r)].life = 100;
+		if (Retype(sim, SlotOf(r), x + dx, y + dy, PT_FRZW))
+			parts[SlotOf(r)].life = 100;
 		sim.KillParticle(i);
 		return 1;
 	}

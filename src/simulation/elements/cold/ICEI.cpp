@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 // Ice cools the air and crushes into snow; the heat step decides what it melts into from its ctype.
 Element_ICEI::Element_ICEI()
@@ -42,10 +43,8 @@ int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			}
 			break;
 		case PT_FRZZ:
-			if (OneIn(200)) {
-				sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_ICEI);
+			if (OneIn(200) && Retype(sim, SlotOf(r), x + dx, y + dy, PT_ICEI))
 				parts[SlotOf(r)].ctype = PT_FRZW;
-			}
 			break;
 		default:
 			break;

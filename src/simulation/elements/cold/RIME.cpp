@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 // Rime melts back into water.
 Element_RIME::Element_RIME()
@@ -25,10 +26,12 @@ int Element_RIME::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	for (auto [dx, dy] : Neighbours<1>) {
 		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) == PT_SPRK) {
-			sim.ChangeParticleType(i, x, y, PT_FOG);
+			if (!Retype(sim, i, x, y, PT_FOG))
+				return 1; // fog is disabled, and the rime went
 			parts[i].life = Random() % 50 + 60;
 		} else if (TypeOf(r) == PT_FOG && parts[SlotOf(r)].life > 0) {
-			sim.ChangeParticleType(i, x, y, PT_FOG);
+			if (!Retype(sim, i, x, y, PT_FOG))
+				return 1;
 			parts[i].life = parts[SlotOf(r)].life;
 		}
 	}

@@ -1,4 +1,5 @@
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/electronics/Electronics.h"
 #include "simulation/elements/electronics/Rays.h"
 
@@ -107,8 +108,8 @@ void CopyParticle(Simulation &sim, const Segment &segment, int sx, int sy, int c
 	int made;
 	if (type == PT_SPRK) {
 		made = sim.CreateParticle(PLACE_PLAIN, cx, cy, PT_METL);
-		if (made >= 0)
-			sim.ChangeParticleType(made, cx, cy, PT_SPRK);
+		if (made >= 0 && !Retype(sim, made, cx, cy, PT_SPRK))
+			return; // sparks are disabled, and the metal under the copy went
 	} else
 		made = sim.CreateParticle(PLACE_PLAIN, cx, cy, type);
 	if (made < 0)

@@ -2,6 +2,7 @@
 
 #include "common/Random.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/electronics/Probability.h"
 
 #include <cmath>
@@ -102,10 +103,8 @@ bool StrikeNearElectronics(Simulation &sim, MapEntry entry, int x, int y, const 
 	switch (TypeOf(entry)) {
 	case PT_BMTL:
 		HeatInSteps(part, odds.metalHeat, metalHeatStep);
-		if (Succeeds(odds.bmtlBreak)) {
-			sim.ChangeParticleType(slot, x, y, PT_BRMT);
+		if (Succeeds(odds.bmtlBreak) && Retype(sim, slot, x, y, PT_BRMT))
 			HeatBy(part, brokenHeat);
-		}
 		return true;
 	case PT_WIFI:
 		if (Succeeds(odds.wifiRetune))
@@ -115,13 +114,9 @@ bool StrikeNearElectronics(Simulation &sim, MapEntry entry, int x, int y, const 
 		return true;
 	case PT_METL:
 		HeatInSteps(part, odds.metalHeat, metalHeatStep);
-		if (Succeeds(odds.metlBreak)) {
-			sim.ChangeParticleType(slot, x, y, PT_BMTL);
-			if (Succeeds(odds.metlShatter)) {
-				sim.ChangeParticleType(slot, x, y, PT_BRMT);
-				HeatBy(part, brokenHeat);
-			}
-		}
+		if (Succeeds(odds.metlBreak) && Retype(sim, slot, x, y, PT_BMTL) && Succeeds(odds.metlShatter) &&
+		    Retype(sim, slot, x, y, PT_BRMT))
+			HeatBy(part, brokenHeat);
 		return true;
 	default:
 		return false;
@@ -143,8 +138,8 @@ void StrikeNearAnyCentre(Simulation &sim, MapEntry entry, int x, int y, const Di
 			BreakIntoBrec(sim, slot, x, y);
 		break;
 	case PT_SWCH:
-		if (Succeeds(odds.swchBreak))
-			sim.ChangeParticleType(slot, x, y, PT_BREC);
+		if (Succeeds(odds.swchBreak) && !Retype(sim, slot, x, y, PT_BREC))
+			break;
 		HeatInSteps(part, odds.swchHeat, swchHeatStep);
 		break;
 	default:

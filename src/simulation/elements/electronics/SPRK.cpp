@@ -2,6 +2,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Insulation.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/SparkWarming.h"
 #include "simulation/elements/UsableElement.h"
 #include "simulation/elements/electronics/Electronics.h"
@@ -86,11 +87,12 @@ bool ArcToElectrode(Simulation &sim, int i, int x, int y)
 	const int tx = PixelOf(target.x), ty = PixelOf(target.y);
 	sim.DrawThinLine(x, y, tx, ty, PT_PLSM);
 	self.life = 20;
-	sim.ChangeParticleType(i, x, y, PT_ETRD);
-	self.ctype = 0;
-	sim.ChangeParticleType(j, tx, ty, PT_SPRK);
-	target.life = 9;
-	target.ctype = PT_ETRD;
+	if (Retype(sim, i, x, y, PT_ETRD))
+		self.ctype = 0;
+	if (Retype(sim, j, tx, ty, PT_SPRK)) {
+		target.life = 9;
+		target.ctype = PT_ETRD;
+	}
 	return true;
 }
 
@@ -99,11 +101,12 @@ void IoniseNobleGas(Simulation &sim, int i, int x, int y)
 {
 	Particle &self = sim.parts[i];
 	self.life = Random() % 150 + 50;
-	sim.ChangeParticleType(i, x, y, PT_PLSM);
-	self.ctype = PT_NBLE;
-	if (self.temp > hotIonisation)
-		self.tmp |= hotPlasma;
-	self.temp = 3500.0f;
+	if (Retype(sim, i, x, y, PT_PLSM)) {
+		self.ctype = PT_NBLE;
+		if (self.temp > hotIonisation)
+			self.tmp |= hotPlasma;
+		self.temp = 3500.0f;
+	}
 	sim.pressure[y / CELL][x / CELL] += 1.0f;
 }
 
@@ -210,7 +213,7 @@ struct Contact
 	Particle &Other() const { return sim.parts[slot]; }
 	int Life() const { return sim.parts[i].life; } // read afresh: earlier neighbours may change it
 	bool Insulated() const { return ::Insulated(sim, i, slot); }
-	void ChangeOther(int t) const { sim.ChangeParticleType(slot, x + dx, y + dy, t); }
+	bool ChangeOther(int t) const { return Retype(sim, slot, x + dx, y + dy, t); }
 };
 
 // The conductor takes the spark.
@@ -223,15 +226,15 @@ void Spark(const Contact &c)
 	if (sl <= 3) {
 		other.life = 4;
 		other.ctype = c.type;
-		c.ChangeOther(PT_SPRK);
-		if (other.temp < SPARK_WARMING_LIMIT && !c.sim.legacyHeat && WarmsWhenSparked(c.type))
+		if (c.ChangeOther(PT_SPRK) && other.temp < SPARK_WARMING_LIMIT && !c.sim.legacyHeat && WarmsWhenSparked(c.type))
 			other.temp += 10.0f;
 	} else if (c.sender == PT_ETRD && sl == 5) {
 		// The end of an arc hands its spark on early and rests.
 		Particle &self = c.Self();
-		c.sim.ChangeParticleType(c.i, c.x, c.y, PT_ETRD);
-		self.ctype = 0;
-		self.life = 20;
+		if (Retype(c.sim, c.i, c.x, c.y, PT_ETRD)) {
+			self.ctype = 0;
+			self.life = 20;
+		}
 		other.life = 4;
 		other.ctype = c.type;
 		c.ChangeOther(PT_SPRK);
@@ -246,8 +249,7 @@ void Conduct(const Contact &c)
 		return;
 	}
 	Particle &other = c.Other();
-	if (other.life == 0 && c.Life() < 3) {
-		c.ChangeOther(PT_SPRK);
+	if (other.life == 0 && c.Life() < 3 && c.ChangeOther(PT_SPRK)) {
 		other.ctype = c.type;
 		other.life = c.type == PT_WATR ? 6 : 5;
 	}
@@ -421,9 +423,10 @@ void Touch(const Contact &c)
 		if (c.Insulated() || c.Life() > 3)
 			return;
 		if (other.ctype == PT_SWCH && ct == PT_NSCN) {
-			c.ChangeOther(PT_SWCH);
-			other.ctype = 0;
-			other.life = 9;
+			if (c.ChangeOther(PT_SWCH)) {
+				other.ctype = 0;
+				other.life = 9;
+			}
 		} else if ((other.ctype == PT_PTCT || other.ctype == PT_NTCT) && ct == PT_METL)
 			other.temp = semiconductorHeat;
 		return;
@@ -462,11 +465,16 @@ int Element_SPRK::update(Simulation &sim, int i, int x, int y, int surroundSpace
 		return 1;
 	}
 	const int sender = WorkInConductor(sim, i, x, y, parts, pmap);
+	// A spark that turned into a disabled element is gone, and touches nothing more.
+	if (!self.type)
+		return 1;
 	for (auto [dx, dy] : Neighbours<2>) {
 		const MapEntry entry = pmap[y + dy][x + dx];
 		if (!entry)
 			continue;
 		Touch(Contact{sim, i, x, y, sender, dx, dy, SlotOf(entry), TypeOf(entry)});
+		if (!self.type)
+			return 1;
 	}
 	return 0;
 }

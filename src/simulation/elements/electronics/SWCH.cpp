@@ -1,6 +1,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Insulation.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/electronics/Electronics.h"
 
 // A switch: its life holds its state, so it carries no life countdown.
@@ -51,7 +52,8 @@ void TouchNeighbours(Simulation &sim, int i, int x, int y)
 				self.life = other.life;
 		} else if (TypeOf(entry) == PT_SPRK && self.life == switchedOn && other.life > 0 && other.ctype != PT_PSCN &&
 		           other.ctype != PT_NSCN) {
-			sim.ChangeParticleType(i, x, y, PT_SPRK);
+			if (!Retype(sim, i, x, y, PT_SPRK))
+				return; // sparks are disabled, and the switch went
 			self.ctype = PT_SWCH;
 			self.life = 4;
 		}
@@ -82,6 +84,8 @@ int Element_SWCH::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	if (self.life != switchedOn && self.life > 0)
 		self.life--;
 	TouchNeighbours(sim, i, x, y);
+	if (!self.type)
+		return 1;
 	CrossRays(sim, i, x, y);
 	return 0;
 }

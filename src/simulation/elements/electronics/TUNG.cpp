@@ -2,6 +2,7 @@
 #include "simulation/GraphicsContext.h"
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/electronics/Electronics.h"
 
 #include <algorithm>
@@ -43,8 +44,8 @@ int BreakUnderPressureJump(Simulation &sim, int i, int x, int y)
 	const float jump = self.pavg1 - self.pavg0;
 	if (!(jump < -0.5f || jump > 0.5f))
 		return 0;
-	sim.ChangeParticleType(i, x, y, PT_BRMT);
-	self.ctype = PT_TUNG;
+	if (Retype(sim, i, x, y, PT_BRMT))
+		self.ctype = PT_TUNG;
 	return 1;
 }
 
@@ -54,10 +55,9 @@ int Melt(Simulation &sim, int i, int x, int y, float meltingPoint, bool oxygen)
 	Particle &self = sim.parts[i];
 	if (Random() % 50 != 0) {
 		if (Random() % 100 != 0) {
-			sim.ChangeParticleType(i, x, y, PT_LAVA);
-			self.ctype = PT_TUNG;
-		} else {
-			sim.ChangeParticleType(i, x, y, PT_FIRE);
+			if (Retype(sim, i, x, y, PT_LAVA))
+				self.ctype = PT_TUNG;
+		} else if (Retype(sim, i, x, y, PT_FIRE)) {
 			self.life = Random() % 500;
 		}
 		return 1;

@@ -1,5 +1,6 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/electronics/Channel.h"
 #include "simulation/elements/electronics/Electronics.h"
 
@@ -43,8 +44,8 @@ int Element_WIFI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const int type = TypeOf(entry);
 		if (sim.wirelessData[channel][0] && ReceivesWireless(type) && part.life == 0) {
 			part.ctype = type;
-			sim.ChangeParticleType(SlotOf(entry), x + dx, y + dy, PT_SPRK);
-			part.life = 4;
+			if (Retype(sim, SlotOf(entry), x + dx, y + dy, PT_SPRK))
+				part.life = 4;
 		}
 		if (type == PT_SPRK && part.ctype != PT_NSCN && part.life >= 3) {
 			sim.wirelessData[channel][1] = 1;

@@ -2,6 +2,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/energy/Energy.h"
 
 // Electrons spark electronics.
@@ -80,9 +81,10 @@ int Element_ELEC::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			if (type == PT_PROT && (met.tmp2 & 1))
 				continue;
 			if (type == PT_NEUT || type == PT_PROT) {
-				sim.ChangeParticleType(slot, px, py, PT_H2);
-				met.life = 0;
-				met.ctype = 0;
+				if (Retype(sim, slot, px, py, PT_H2)) {
+					met.life = 0;
+					met.ctype = 0;
+				}
 				sim.KillParticle(i);
 				return 1;
 			}

@@ -2,6 +2,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/energy/Energy.h"
 #include "simulation/elements/energy/Fusion.h"
 
@@ -38,7 +39,8 @@ void QuenchSpark(Simulation &sim, Particle &spark, int slot, int x, int y)
 	const int conductor = spark.ctype;
 	if (!IsElementId(conductor) || !sim.elements[conductor].Enabled)
 		return;
-	sim.ChangeParticleType(slot, x, y, conductor);
+	if (!Retype(sim, slot, x, y, conductor))
+		return;
 	spark.life = AddSaturating(spark.life, 44);
 	spark.ctype = 0;
 }
@@ -100,7 +102,8 @@ Contact MeetMatter(Simulation &sim, int i, int x, int y, MapEntry entry, float p
 	case PT_LCRY:
 		// Liquid crystal turns a proton into light.
 		if (met.life > 5 && OneIn(10)) {
-			sim.ChangeParticleType(i, x, y, PT_PHOT);
+			if (!Retype(sim, i, x, y, PT_PHOT))
+				return Contact::Gone;
 			self.life = AddSaturating(self.life, self.life);
 			self.ctype = WAVELENGTH_BANDS;
 		}

@@ -3,6 +3,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/energy/WavelengthColour.h"
 
 namespace
@@ -65,7 +66,8 @@ int Element_C5::update(Simulation &sim, int i, int x, int y, int, int, Particle 
 		Particle &other = parts[SlotOf(entry)];
 		if (!SetsOff(sim, other, TypeOf(entry)) || !OneIn(6))
 			continue;
-		sim.ChangeParticleType(i, x, y, PT_CFLM);
+		if (!Retype(sim, i, x, y, PT_CFLM))
+			return 1; // cold flame is disabled, and the C-5 went
 		self.temp = 0.0f;
 		other.temp = 0.0f;
 		self.life = Random() % 150 + 50;

@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Ignition.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/fire/Flames.h"
 
 #include <algorithm>
@@ -34,7 +35,8 @@ float &PressureOf(Simulation &sim, int x, int y)
 // A flame that burned hydrogen and oxygen ends as water.
 void CondenseIntoWater(Simulation &sim, int i, int x, int y)
 {
-	sim.ChangeParticleType(i, x, y, PT_DSTW);
+	if (!Retype(sim, i, x, y, PT_DSTW))
+		return;
 	sim.parts[i].life = 0;
 	sim.parts[i].ctype = PT_FIRE;
 }
@@ -45,8 +47,8 @@ void EndFlame(Simulation &sim, int i, int x, int y)
 	if ((self.tmp & BurnedBothGases) == BurnedBothGases) {
 		CondenseIntoWater(sim, i, x, y);
 	} else if (self.temp < SmokingTemperature) {
-		sim.ChangeParticleType(i, x, y, PT_SMKE);
-		self.life = Random() % 20 + 250;
+		if (Retype(sim, i, x, y, PT_SMKE))
+			self.life = Random() % 20 + 250;
 	}
 }
 
@@ -54,8 +56,8 @@ void EndPlasma(Simulation &sim, int i, int x, int y)
 {
 	Particle &self = sim.parts[i];
 	if (self.ctype == PT_NBLE) {
-		sim.ChangeParticleType(i, x, y, PT_NBLE);
-		self.life = 0;
+		if (Retype(sim, i, x, y, PT_NBLE))
+			self.life = 0;
 	} else if ((self.tmp & BurnedBothGases) == BurnedBothGases) {
 		CondenseIntoWater(sim, i, x, y);
 	}
@@ -66,12 +68,12 @@ void BurnThermite(Simulation &sim, int r, int nx, int ny)
 {
 	Particle &thermite = sim.parts[r];
 	if (OneIn(500)) {
-		sim.ChangeParticleType(r, nx, ny, PT_LAVA);
-		thermite.ctype = PT_BMTL;
-		thermite.temp = ThermiteTemperature;
+		if (Retype(sim, r, nx, ny, PT_LAVA)) {
+			thermite.ctype = PT_BMTL;
+			thermite.temp = ThermiteTemperature;
+		}
 		PressureOf(sim, nx, ny) += 50.0f;
-	} else {
-		sim.ChangeParticleType(r, nx, ny, PT_LAVA);
+	} else if (Retype(sim, r, nx, ny, PT_LAVA)) {
 		thermite.life = 400;
 		thermite.ctype = PT_THRM;
 		thermite.temp = ThermiteTemperature;
@@ -103,8 +105,8 @@ void MixMolten(Simulation &sim, int i, int x, int y, int r, int rt, int nx, int 
 		}
 	} else if (lava.ctype == PT_HEAC && rt == PT_HEAC) {
 		if (other.temp > sim.elements[PT_HEAC].HighTemperature && Random() % 200 != 0) {
-			sim.ChangeParticleType(r, nx, ny, PT_LAVA);
-			other.ctype = PT_HEAC;
+			if (Retype(sim, r, nx, ny, PT_LAVA))
+				other.ctype = PT_HEAC;
 		}
 	}
 }
@@ -159,12 +161,13 @@ int MoltenFormOf(int rt)
 	return rt;
 }
 
-void SetToStone(Simulation &sim, int i, int x, int y, bool clearCtype)
+// False when stone is disabled, and the lava went instead.
+bool SetToStone(Simulation &sim, int i, int x, int y, bool clearCtype)
 {
 	sim.parts[i].life = 0;
 	if (clearCtype)
 		sim.parts[i].ctype = 0;
-	sim.ChangeParticleType(i, x, y, PT_STNE);
+	return Retype(sim, i, x, y, PT_STNE);
 }
 
 constexpr int StreamlineWall = 4;
@@ -189,8 +192,8 @@ int SpreadFireLegacy(Simulation &sim, int i, int x, int y, Particle *parts, Part
 				return 1;
 			}
 			parts[r].ctype = MoltenFormOf(rt);
-			sim.ChangeParticleType(r, nx, ny, PT_LAVA);
-			parts[r].life = Random() % 120 + 240;
+			if (Retype(sim, r, nx, ny, PT_LAVA))
+				parts[r].life = Random() % 120 + 240;
 		}
 		if (rt == PT_SNOW || rt == PT_ICEI) {
 			sim.ChangeParticleType(r, nx, ny, PT_WATR);
@@ -198,8 +201,8 @@ int SpreadFireLegacy(Simulation &sim, int i, int x, int y, Particle *parts, Part
 				sim.KillParticle(i);
 				return 1;
 			}
-			if (t == PT_LAVA)
-				SetToStone(sim, i, x, y, false);
+			if (t == PT_LAVA && !SetToStone(sim, i, x, y, false))
+				return 1;
 		}
 		if (rt == PT_WATR || rt == PT_DSTW || rt == PT_SLTW) {
 			sim.KillParticle(r);
@@ -207,8 +210,8 @@ int SpreadFireLegacy(Simulation &sim, int i, int x, int y, Particle *parts, Part
 				sim.KillParticle(i);
 				return 1;
 			}
-			if (t == PT_LAVA)
-				SetToStone(sim, i, x, y, true);
+			if (t == PT_LAVA && !SetToStone(sim, i, x, y, true))
+				return 1;
 		}
 	}
 	return 0;
@@ -226,6 +229,8 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 		EndFlame(sim, i, x, y);
 	if (t == PT_PLSM && parts[i].life <= 1)
 		EndPlasma(sim, i, x, y);
+	if (!parts[i].type)
+		return 1; // what it was to end as is disabled
 
 	for (auto [dx, dy] : Neighbours<2>) {
 		const int nx = x + dx, ny = y + dy;

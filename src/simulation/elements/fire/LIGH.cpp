@@ -4,6 +4,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Ignition.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/Voids.h"
 #include <algorithm>
 #include <climits>
@@ -74,16 +75,15 @@ bool StrikeByType(Simulation &sim, int x, int y, int r, int rt, int nx, int ny, 
 	case PT_HEAC:
 		other.temp = Heated(other.temp, float(power / 10));
 		if (other.temp > sim.elements[PT_HEAC].HighTemperature) {
-			sim.ChangeParticleType(r, nx, ny, PT_LAVA);
-			other.ctype = PT_HEAC;
+			if (Retype(sim, r, nx, ny, PT_LAVA))
+				other.ctype = PT_HEAC;
 		}
 		break;
 	case PT_PLUT:
 	case PT_DEUT:
 		other.temp = Heated(other.temp, float(power));
 		sim.pressure[y / CELL][x / CELL] += float(power / 35);
-		if (OneIn(3)) {
-			sim.ChangeParticleType(r, nx, ny, PT_NEUT);
+		if (OneIn(3) && Retype(sim, r, nx, ny, PT_NEUT)) {
 			other.life = Random() % 480 + 480;
 			other.vx = float(Random() % 10 - 5);
 			other.vy = float(Random() % 10 - 5);

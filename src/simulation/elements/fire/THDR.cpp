@@ -3,6 +3,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 namespace
 {
@@ -35,8 +36,8 @@ int Element_THDR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const int rt = TypeOf(entry), r = SlotOf(entry);
 		if (TakesCurrent(sim, parts[r], rt)) {
 			parts[r].ctype = rt;
-			sim.ChangeParticleType(r, nx, ny, PT_SPRK);
-			parts[r].life = 4;
+			if (Retype(sim, r, nx, ny, PT_SPRK))
+				parts[r].life = 4;
 			kill = true;
 		} else if (!Ignores(rt)) {
 			sim.pressure[y / CELL][x / CELL] += ThunderBlast;
@@ -44,7 +45,8 @@ int Element_THDR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 				kill = true;
 			} else {
 				parts[i].life = Random() % 50 + 120;
-				sim.ChangeParticleType(i, x, y, PT_FIRE);
+				if (!Retype(sim, i, x, y, PT_FIRE))
+					return 1; // fire is disabled, and the thunder went
 			}
 		}
 	}

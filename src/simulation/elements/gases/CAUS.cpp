@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/gases/Gases.h"
 #include <algorithm>
 #include <cstdint>
@@ -31,7 +32,8 @@ int Element_CAUS::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		if (rt == PT_GAS) {
 			if (sim.pressure[ny / CELL][nx / CELL] > FreezingPressure) {
 				sim.ChangeParticleType(r, nx, ny, PT_RFRG);
-				sim.ChangeParticleType(i, x, y, PT_RFRG);
+				if (!Retype(sim, i, x, y, PT_RFRG))
+					return 1; // refrigerant is disabled, and the caustic gas went
 			}
 			continue;
 		}

@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -16,8 +17,8 @@ int Element_FOG::update(Simulation &sim, int i, int x, int y, int, int, Particle
 		const int rt = TypeOf(entry);
 		if (sim.elements[rt].Properties & TYPE_SOLID) {
 			const int r = Random();
-			if (r % 10 == 0 && self.life == 0 && rt != PT_CLNE && rt != PT_PCLN)
-				sim.ChangeParticleType(i, x, y, PT_RIME);
+			if (r % 10 == 0 && self.life == 0 && rt != PT_CLNE && rt != PT_PCLN && !Retype(sim, i, x, y, PT_RIME))
+				return 1; // rime is disabled, and the fog went
 		}
 		if (rt == PT_SPRK) {
 			const int stir = Random() % 20;

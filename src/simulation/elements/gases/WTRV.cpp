@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 namespace
 {
@@ -15,7 +16,8 @@ int Element_WTRV::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	for (auto [dx, dy] : Neighbours<1>) {
 		const int rt = TypeOf(pmap[y + dy][x + dx]);
 		if ((rt == PT_RBDM || rt == PT_LRBD) && !sim.legacyHeat && self.temp > IgnitingTemperature && OneIn(100)) {
-			sim.ChangeParticleType(i, x, y, PT_FIRE);
+			if (!Retype(sim, i, x, y, PT_FIRE))
+				return 1;
 			self.life = 4;
 			self.ctype = PT_WATR;
 		}

@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/granular/Granular.h"
 
 // Anti-air: falls upwards and is pushed against the wind.
@@ -28,7 +29,8 @@ int Element_ANAR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const MapEntry r = pmap[y + dy][x + dx];
 		if (TypeOf(r) != PT_CFLM || !OneIn(4))
 			continue;
-		sim.ChangeParticleType(i, x, y, PT_CFLM);
+		if (!Retype(sim, i, x, y, PT_CFLM))
+			return 1; // cold flame is disabled, and the anti-air went
 		parts[i].life = Random() % 150 + 50;
 		parts[i].temp = 0.0f;
 		parts[SlotOf(r)].temp = 0.0f;

@@ -3,6 +3,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/StoringLiquids.h"
 #include <algorithm>
 #include <cstdint>
@@ -77,15 +78,20 @@ int Element_ACID::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		if (type == PT_ACID || type == PT_CAUS)
 			continue;
 		if (BurnsWithAcid(type)) {
-			sim.ChangeParticleType(i, x, y, PT_FIRE);
-			sim.ChangeParticleType(slot, x + dx, y + dy, PT_FIRE);
+			const bool burns = Retype(sim, i, x, y, PT_FIRE);
+			if (Retype(sim, slot, x + dx, y + dy, PT_FIRE))
+				parts[slot].life = 4;
+			if (!burns)
+				return 1; // fire is disabled, and the acid went
 			self.life = 4;
-			parts[slot].life = 4;
 		} else if (type == PT_WTRV) {
 			if (OneIn(250)) {
-				sim.ChangeParticleType(i, x, y, PT_CAUS);
-				self.life = Random() % 50 + 25;
+				const bool turned = Retype(sim, i, x, y, PT_CAUS);
+				if (turned)
+					self.life = Random() % 50 + 25;
 				sim.KillParticle(slot);
+				if (!turned)
+					return 1;
 			}
 		} else if (type == PT_CLNE || type == PT_PCLN) {
 			if (self.life <= weak) {

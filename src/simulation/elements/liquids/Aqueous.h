@@ -5,6 +5,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 // Plain water and the waters made like it: they flow like water, freeze into ice at
 // 0 C and boil into vapour at 100 C.
@@ -25,13 +26,16 @@ inline void MakeWater(Element &e)
 // Reactions the watery liquids share.
 
 // Salt dissolves: the liquid turns salty and sometimes takes the salt grain with it.
-inline void DissolveSalt(Simulation &sim, int i, int x, int y, MapEntry salt, int sx, int sy)
+// False when salt water is disabled, and the liquid went.
+inline bool DissolveSalt(Simulation &sim, int i, int x, int y, MapEntry salt, int sx, int sy)
 {
 	if (OneIn(50)) {
-		sim.ChangeParticleType(i, x, y, PT_SLTW);
+		if (!Retype(sim, i, x, y, PT_SLTW))
+			return false;
 		if (OneIn(3))
 			sim.ChangeParticleType(SlotOf(salt), sx, sy, PT_SLTW);
 	}
+	return true;
 }
 
 // Puts out a fire; the liquid itself boils away now and then. True when it did.
@@ -45,10 +49,13 @@ inline bool QuenchFire(Simulation &sim, int i, MapEntry fire)
 	return false;
 }
 
-// Water that meets hot rubidium burns, and the fire remembers it was water.
-inline void IgniteAsWater(Simulation &sim, int i, int x, int y, Particle *parts)
+// Water that meets hot rubidium burns, and the fire remembers it was water. False when
+// fire is disabled, and the water went.
+inline bool IgniteAsWater(Simulation &sim, int i, int x, int y, Particle *parts)
 {
-	sim.ChangeParticleType(i, x, y, PT_FIRE);
+	if (!Retype(sim, i, x, y, PT_FIRE))
+		return false;
 	parts[i].life = 4;
 	parts[i].ctype = PT_WATR;
+	return true;
 }

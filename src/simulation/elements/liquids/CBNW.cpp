@@ -2,6 +2,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/liquids/Aqueous.h"
 #include <cstdint>
 
@@ -24,11 +25,14 @@ namespace
 constexpr int co2CarryingWater = 5;
 
 // Carbonated water gives off its gas and is gone: the air around it rises a little.
-void FizzAway(Simulation &sim, Particle &self, int i, int x, int y, float rise)
+// False when carbon dioxide is disabled, and the particle went.
+bool FizzAway(Simulation &sim, Particle &self, int i, int x, int y, float rise)
 {
-	sim.ChangeParticleType(i, x, y, PT_CO2);
-	self.ctype = co2CarryingWater;
+	const bool fizzed = Retype(sim, i, x, y, PT_CO2);
+	if (fizzed)
+		self.ctype = co2CarryingWater;
 	sim.pressure[y / CELL][x / CELL] += rise;
+	return fizzed;
 }
 
 // The speckles of its drawing drift back to 20 and now and then jump.
@@ -61,12 +65,12 @@ int Element_CBNW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 {
 	Particle &self = parts[i];
 	float &pressure = sim.pressure[y / CELL][x / CELL];
-	if (pressure <= 3 && (pressure <= -0.5f || OneIn(4000)))
-		FizzAway(sim, self, i, x, y, 0.5f);
+	if (pressure <= 3 && (pressure <= -0.5f || OneIn(4000)) && !FizzAway(sim, self, i, x, y, 0.5f))
+		return 1;
 	Sparkle(self);
 	if (self.tmp > 0) {
-		if (self.tmp == 1 && Random() % 4)
-			FizzAway(sim, self, i, x, y, 0.2f);
+		if (self.tmp == 1 && Random() % 4 && !FizzAway(sim, self, i, x, y, 0.2f))
+			return 1;
 		self.tmp--;
 	}
 	for (auto [dx, dy] : Neighbours<1>) {
@@ -81,14 +85,15 @@ int Element_CBNW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			if (OneIn(83))
 				self.tmp = Random() % 25;
 		} else if ((properties & TYPE_SOLID) && type != PT_DMND && type != PT_GLAS && !self.tmp) {
-			if (2 - pressure > float(Random() % 6667))
-				FizzAway(sim, self, i, x, y, 0.2f);
+			if (2 - pressure > float(Random() % 6667) && !FizzAway(sim, self, i, x, y, 0.2f))
+				return 1;
 		}
 		if (type == PT_CBNW)
 			SpreadFizz(self, i, other, slot);
 		else if ((type == PT_RBDM || type == PT_LRBD) && (sim.legacyHeat || self.temp > 285.15f)) {
 			if (OneIn(166)) {
-				sim.ChangeParticleType(i, x, y, PT_FIRE);
+				if (!Retype(sim, i, x, y, PT_FIRE))
+					return 1;
 				self.life = 4;
 				self.ctype = PT_WATR;
 			}

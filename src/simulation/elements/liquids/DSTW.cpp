@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/liquids/Aqueous.h"
 
 // Distilled water does not conduct.
@@ -25,22 +26,26 @@ int Element_DSTW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const int nx = x + dx, ny = y + dy;
 		switch (TypeOf(r)) {
 		case PT_SALT:
-			DissolveSalt(sim, i, x, y, r, nx, ny);
+			if (!DissolveSalt(sim, i, x, y, r, nx, ny))
+				return 1;
 			break;
 		case PT_SLTW:
-			if (OneIn(2000))
-				sim.ChangeParticleType(i, x, y, PT_SLTW);
-			else if (OneIn(100))
-				sim.ChangeParticleType(i, x, y, PT_WATR);
+			if (OneIn(2000)) {
+				if (!Retype(sim, i, x, y, PT_SLTW))
+					return 1;
+			} else if (OneIn(100) && !Retype(sim, i, x, y, PT_WATR)) {
+				return 1;
+			}
 			break;
 		case PT_WATR:
-			if (OneIn(100))
-				sim.ChangeParticleType(i, x, y, PT_WATR);
+			if (OneIn(100) && !Retype(sim, i, x, y, PT_WATR))
+				return 1;
 			break;
 		case PT_RBDM:
 		case PT_LRBD:
 			if ((sim.legacyHeat || parts[i].temp > 12.0f) && OneIn(100)) {
-				sim.ChangeParticleType(i, x, y, PT_FIRE);
+				if (!Retype(sim, i, x, y, PT_FIRE))
+					return 1;
 				parts[i].life = 4;
 			}
 			break;

@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 // Freeze water, made when freeze powder melts; no menu offers it.
 Element_FRZW::Element_FRZW()
@@ -48,7 +49,8 @@ int Element_FRZW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	SpreadIntoWater(sim, x, y, pmap);
 	if (FreezesNow(parts[i].life)) {
 		// The ice remembers it was freeze water and keeps cooling.
-		sim.ChangeParticleType(i, x, y, PT_ICEI);
+		if (!Retype(sim, i, x, y, PT_ICEI))
+			return 1;
 		parts[i].ctype = PT_FRZW;
 		parts[i].temp = ClampTemperature(parts[i].temp - 200.0f);
 	}

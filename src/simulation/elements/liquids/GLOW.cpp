@@ -3,6 +3,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,8 +35,8 @@ int Element_GLOW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const MapEntry entry = pmap[y + dy][x + dx];
 		if (TypeOf(entry) == PT_WATR && OneIn(400)) {
 			sim.KillParticle(i);
-			sim.ChangeParticleType(SlotOf(entry), x + dx, y + dy, PT_DEUT);
-			parts[SlotOf(entry)].life = 10;
+			if (Retype(sim, SlotOf(entry), x + dx, y + dy, PT_DEUT))
+				parts[SlotOf(entry)].life = 10;
 			return 1;
 		}
 	}

@@ -49,8 +49,8 @@ int Element_SLTW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			break;
 		case PT_RBDM:
 		case PT_LRBD:
-			if ((sim.legacyHeat || parts[i].temp > 285.15f) && OneIn(100))
-				IgniteAsWater(sim, i, x, y, parts);
+			if ((sim.legacyHeat || parts[i].temp > 285.15f) && OneIn(100) && !IgniteAsWater(sim, i, x, y, parts))
+				return 1;
 			break;
 		default:
 			break;

@@ -2,6 +2,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include <cstdint>
 
 // Virus turns what it touches into virus.
@@ -58,7 +59,8 @@ bool Cure(Simulation &sim, Particle &self, int i, int x, int y, int r)
 		self.pavg0 -= 1.0f;
 	if (self.pavg0 != 0.0f)
 		return true;
-	sim.ChangeParticleType(i, x, y, IsElementId(self.tmp2) ? self.tmp2 : 0);
+	if (!Retype(sim, i, x, y, IsElementId(self.tmp2) ? self.tmp2 : 0))
+		return true;
 	self.tmp2 = 0;
 	self.pavg0 = 0.0f;
 	self.pavg1 = 0.0f;

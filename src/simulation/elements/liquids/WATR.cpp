@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/liquids/Aqueous.h"
 
 // Water conducts, freezes, boils and puts out fires.
@@ -25,12 +26,13 @@ int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const int nx = x + dx, ny = y + dy;
 		switch (TypeOf(r)) {
 		case PT_SALT:
-			DissolveSalt(sim, i, x, y, r, nx, ny);
+			if (!DissolveSalt(sim, i, x, y, r, nx, ny))
+				return 1;
 			break;
 		case PT_RBDM:
 		case PT_LRBD:
-			if ((sim.legacyHeat || parts[i].temp > 285.15f) && OneIn(100))
-				IgniteAsWater(sim, i, x, y, parts);
+			if ((sim.legacyHeat || parts[i].temp > 285.15f) && OneIn(100) && !IgniteAsWater(sim, i, x, y, parts))
+				return 1;
 			break;
 		case PT_FIRE:
 			// The fire water itself became is not put out by water.
@@ -40,8 +42,8 @@ int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			}
 			break;
 		case PT_SLTW:
-			if (OneIn(2000))
-				sim.ChangeParticleType(i, x, y, PT_SLTW);
+			if (OneIn(2000) && !Retype(sim, i, x, y, PT_SLTW))
+				return 1;
 			break;
 		default:
 			break;

@@ -1,6 +1,7 @@
 #include "simulation/PixelModes.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 #include <cmath>
 
@@ -73,8 +74,8 @@ void Break(Simulation &sim, int j, int x, int y)
 		sim.ChangeParticleType(j, x, y, PT_PQRT);
 		break;
 	case PT_TUNG:
-		sim.ChangeParticleType(j, x, y, PT_BRMT);
-		part.ctype = PT_TUNG;
+		if (Retype(sim, j, x, y, PT_BRMT))
+			part.ctype = PT_TUNG;
 		break;
 	default:
 		break;

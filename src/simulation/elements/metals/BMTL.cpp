@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/metals/Metals.h"
 
 // Breakable metal: the pressure step decides when it breaks.
@@ -27,9 +28,8 @@ int Element_BMTL::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		for (auto [dx, dy] : Neighbours<1>) {
 			const MapEntry r = pmap[y + dy][x + dx];
 			const int t = TypeOf(r);
-			if ((t != PT_IRON && t != PT_METL) || !OneIn(100))
+			if ((t != PT_IRON && t != PT_METL) || !OneIn(100) || !Retype(sim, SlotOf(r), x + dx, y + dy, PT_BMTL))
 				continue;
-			sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_BMTL);
 			if (p.tmp > 7) {
 				parts[SlotOf(r)].tmp = p.tmp - Random() % 5;
 			} else {

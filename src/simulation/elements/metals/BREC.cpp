@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/granular/Granular.h"
 
 // Broken electronics, left by pulses.
@@ -30,7 +31,8 @@ int Element_BREC::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	const float &pressure = sim.pressure[y / CELL][x / CELL];
 	if (pressure > 10.0f) {
 		if (p.temp > 9000.0f && pressure > 30.0f && OneIn(200)) {
-			sim.ChangeParticleType(i, x, y, PT_EXOT);
+			if (!Retype(sim, i, x, y, PT_EXOT))
+				return 1;
 			p.life = 1000;
 		}
 		p.temp += pressure * 0.125f;

@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/metals/Metals.h"
 
 // Gold resists corrosion and reflects a few bands of light.
@@ -48,7 +49,8 @@ int Element_GOLD::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			const MapEntry r = pmap[y + o.dy][x + o.dx];
 			const int life = parts[SlotOf(r)].life;
 			if (TypeOf(r) == PT_SPRK && life != 0 && life <= 3) {
-				sim.ChangeParticleType(i, x, y, PT_SPRK);
+				if (!Retype(sim, i, x, y, PT_SPRK))
+					return 1; // sparks are disabled, and the gold went
 				parts[i].life = 4;
 				parts[i].ctype = PT_GOLD;
 			}

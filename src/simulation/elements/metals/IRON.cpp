@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/metals/Metals.h"
 
 // Iron rusts and melts into lava.
@@ -44,7 +45,8 @@ int Element_IRON::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		return 0;
 	for (auto [dx, dy] : Neighbours<1>) {
 		if (RustsBeside(TypeOf(pmap[y + dy][x + dx]))) {
-			sim.ChangeParticleType(i, x, y, PT_BMTL);
+			if (!Retype(sim, i, x, y, PT_BMTL))
+				return 1;
 			parts[i].tmp = Random() % 10 + 20;
 			return 0;
 		}

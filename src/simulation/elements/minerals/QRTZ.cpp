@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include <climits>
 
 // Quartz shatters when the pressure changes too fast.
@@ -56,11 +57,11 @@ bool GrowInto(Simulation &sim, int i, int x, int y, int gx, int gy, Particle *pa
 	parts[grown].temp = p.temp;
 	parts[grown].tmp2 = p.tmp2;
 	p.tmp--;
-	if (p.type == PT_PQRT)
-		sim.ChangeParticleType(i, x, y, PT_QRTZ); // crushed quartz that starts a crystal joins it
+	// Crushed quartz that starts a crystal joins it.
+	const bool stays = p.type != PT_PQRT || Retype(sim, i, x, y, PT_QRTZ);
 	if (Random() % 2)
 		parts[grown].tmp = -1;
-	else if (p.tmp == 0 && OneIn(15))
+	else if (stays && p.tmp == 0 && OneIn(15))
 		p.tmp = -1;
 	return true;
 }
@@ -86,7 +87,8 @@ int Element_QRTZ::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		p.pavg0 = p.pavg1;
 		p.pavg1 = sim.pressure[y / CELL][x / CELL];
 		if (Shatters(p.pavg1 - p.pavg0, p.temp)) {
-			sim.ChangeParticleType(i, x, y, PT_PQRT);
+			if (!Retype(sim, i, x, y, PT_PQRT))
+				return 1;
 			p.life = 5;
 			shattered = true;
 		}
@@ -106,6 +108,8 @@ int Element_QRTZ::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			continue;
 		if (!grown)
 			grown = GrowInto(sim, i, x, y, x + r % 3 - 1, y + (r >> 3) % 3 - 1, parts, pmap);
+		if (!p.type)
+			return 1;
 		const MapEntry n = pmap[y + ry][x + rx];
 		if (n && ShareWith(p, parts[SlotOf(n)]))
 			return 0;

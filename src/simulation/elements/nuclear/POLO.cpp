@@ -3,6 +3,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include "simulation/elements/nuclear/Nuclear.h"
 
 // Polonium emits neutrons and heats itself.
@@ -80,8 +81,8 @@ int Element_POLO::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	if (self.tmp < mostEmissions && self.life == 0)
 		Emit(sim, self, passing, x, y);
 	if (self.tmp2 >= protonsToPlutonium) {
-		sim.ChangeParticleType(i, x, y, PT_PLUT);
-		self.temp = (600.0f + self.temp) * 0.5f;
+		if (Retype(sim, i, x, y, PT_PLUT))
+			self.temp = (600.0f + self.temp) * 0.5f;
 		return 1;
 	}
 	if (passing && parts[SlotOf(passing)].type == PT_PROT) {

@@ -3,6 +3,7 @@
 #include "simulation/elements/Amounts.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 #include <cmath>
 #include <cstdint>
@@ -134,8 +135,10 @@ bool Touch(Simulation &sim, int i, int x, int y)
 			return true;
 		}
 		if (self.type != PT_BVBR && type == PT_ANAR) {
-			sim.ChangeParticleType(i, x, y, PT_BVBR);
+			const bool broken = Retype(sim, i, x, y, PT_BVBR);
 			sim.pressure[y / CELL][x / CELL] -= 1.0f;
+			if (!broken)
+				return true; // broken vibranium is disabled, and the vibranium went
 		}
 	}
 	return false;

@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 #include <algorithm>
 
 // Plants drink water and grow.
@@ -65,7 +66,8 @@ int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace
 			break;
 		case PT_LAVA:
 			if (OneIn(50)) {
-				sim.ChangeParticleType(i, x, y, PT_FIRE);
+				if (!Retype(sim, i, x, y, PT_FIRE))
+					return 1; // fire is disabled, and the plant went
 				p.life = 4;
 			}
 			break;

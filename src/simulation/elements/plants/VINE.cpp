@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 // Vines creep and grow along wood.
 Element_VINE::Element_VINE()
@@ -28,13 +29,15 @@ int Element_VINE::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	const int rx = r % 3 - 1, ry = (r >> 2) % 3 - 1;
 	if (rx || ry) {
 		if ((r >> 4) % 15 == 0) {
-			sim.ChangeParticleType(i, x, y, PT_PLNT);
+			if (!Retype(sim, i, x, y, PT_PLNT))
+				return 1;
 		} else if (!pmap[y + ry][x + rx]) {
 			const int grown = sim.CreateParticle(PLACE_PLAIN, x + rx, y + ry, PT_VINE);
 			if (grown < 0)
 				return 0;
 			parts[grown].temp = p.temp;
-			sim.ChangeParticleType(i, x, y, PT_PLNT);
+			if (!Retype(sim, i, x, y, PT_PLNT))
+				return 1;
 		}
 	}
 	if (p.temp > 350.0f && p.temp > float(p.tmp2))

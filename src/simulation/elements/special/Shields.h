@@ -3,6 +3,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Retyping.h"
 
 // Every level of shield is a still, heat-proof solid that counts its activity timer
 // down in life, and that is destroyed outright above its own pressure.
@@ -38,8 +39,8 @@ inline void GrowAroundSpark(Simulation &sim, int sx, int sy, bool startActive)
 // Raising a shield, its own or a neighbour's, by one level.
 inline void UpgradeShield(Simulation &sim, int slot, int x, int y, int level)
 {
-	sim.ChangeParticleType(slot, x, y, level);
-	sim.parts[slot].life = SHIELD_ACTIVE_FRAMES;
+	if (Retype(sim, slot, x, y, level))
+		sim.parts[slot].life = SHIELD_ACTIVE_FRAMES;
 }
 
 // The higher levels seed a new shield into empty space now and then, dropping back to
