@@ -16,6 +16,7 @@
 #include "gui/interface/WindowManager.h"
 #include "gui/options/OptionsController.h"
 #include "gui/renderoptions/RenderController.h"
+#include "gui/stamps/LocalBrowserController.h"
 #include "render/Renderer.h"
 #include "simulation/Cursor.h"
 #include "simulation/Simulation.h"
@@ -85,6 +86,8 @@ GameController::~GameController()
 
 void GameController::Update()
 {
+	if (stampBrowserScreen && stampBrowserScreen->HasExited())
+		stampBrowserScreen.reset();
 	const ui::Point mouse = view->GetMousePosition();
 	const ui::Point world = PointTranslate(mouse);
 	Renderer *renderer = model->GetRenderer();

@@ -18,6 +18,7 @@ class DebugInfo;
 class GameModel;
 class GameSave;
 class GameView;
+class LocalBrowserController;
 class Menu;
 class Notification;
 class OptionsController;
@@ -211,6 +212,8 @@ private:
 	ScriptHostFactory scriptHostFactory;
 	std::unique_ptr<CommandInterface> scriptInterface;
 	std::vector<std::unique_ptr<DebugInfo>> overlays;
+	// Open while the player browses stamps; deleted by the first update after it exited.
+	std::unique_ptr<LocalBrowserController> stampBrowserScreen;
 	// Set when the game screen closed itself, for the updater.
 	bool exited = false;
 	// The options stay until replaced; the render options go on the first update after
@@ -231,8 +234,6 @@ private:
 	void ShowGravityZonesForWall();
 	std::unique_ptr<GameSave> SaveWholeWorld();
 	void SaveOverCurrentFile(std::unique_ptr<SaveFile> file);
-	void WriteLocalSave(SaveFile &file);
-	void OpenLocalFile(const std::string &path);
 	void ShowUnavailable(const std::string &screen);
 	// Loads a chosen save or file into the world, showing what goes wrong.
 	void OpenChosenSave(SaveInfo &save);

@@ -5,8 +5,12 @@
 #include "client/Client.h"
 #include "client/SaveFile.h"
 #include "game/GameModel.h"
+#include "gui/common/ControllerCallback.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/game/GameControllerAuthors.h"
+#include "gui/interface/WindowManager.h"
+#include "gui/stamps/LocalBrowserController.h"
+#include "gui/stamps/LocalBrowserView.h"
 #include "save/GameSave.h"
 #include "simulation/Simulation.h"
 
@@ -97,5 +101,28 @@ void GameController::PlaceSave(ui::Point position, bool includePressure)
 
 void GameController::OpenStamps()
 {
-	ShowUnavailable("The stamp browser");
+	// The chosen stamp goes to the front of the list, unless the player held Ctrl, and
+	// is then carried for placing; a stamp that did not load says why.
+	class StampsCallback : public ControllerCallback
+	{
+	public:
+		explicit StampsCallback(GameController *controller) : controller(controller) {}
+		void ControllerExit() override
+		{
+			SaveFile *file = controller->stampBrowserScreen->GetSave();
+			if (!file)
+				return;
+			if (!file->GetError().empty())
+				new ErrorMessage("Error loading stamp", file->GetError());
+			else if (controller->stampBrowserScreen->GetMoveToFront())
+				Client::Ref().MoveStampToFront(file->GetName());
+			controller->LoadStamp(file->GetGameSave());
+		}
+
+	private:
+		GameController *controller;
+	};
+
+	stampBrowserScreen = std::make_unique<LocalBrowserController>(new StampsCallback(this));
+	ui::WindowManager::Instance().ShowWindow(stampBrowserScreen->GetView());
 }

@@ -7,85 +7,20 @@
 #include "client/SaveInfo.h"
 #include "game/GameModel.h"
 #include "game/GameModelException.h"
-#include "gui/dialogues/ConfirmPrompt.h"
 #include "gui/dialogues/ErrorMessage.h"
-#include "gui/dialogues/TextPrompt.h"
+#include "gui/filebrowser/FileBrowserActivity.h"
+#include "gui/filebrowser/FileSelectedCallback.h"
 #include "gui/game/GameControllerAuthors.h"
+#include "gui/save/FileSavedCallback.h"
+#include "gui/save/LocalSaveActivity.h"
 #include "save/GameSave.h"
-#include "save/ParseException.h"
 #include "simulation/Simulation.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace
 {
 const std::string savesDirectory = "Saves";
-const std::string saveExtension = ".czv";
-
-// A name typed for a local save stays a plain file name inside the saves directory.
-bool IsPlainFileName(const std::string &name)
-{
-	return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
-}
-
-std::string LocalSavePath(const std::string &name)
-{
-	return savesDirectory + "/" + name + saveExtension;
-}
-
-// The name a player knows a save by: its path without the folder and the extension.
-std::string SaveNameOf(std::string path)
-{
-	if (path.starts_with(savesDirectory + "/"))
-		path.erase(0, savesDirectory.size() + 1);
-	if (path.ends_with(saveExtension))
-		path.erase(path.size() - saveExtension.size());
-	return path;
-}
-
-// The names of the saves there are to choose from, in order, as far as a prompt has room.
-std::string SavesToChooseFrom()
-{
-	constexpr std::size_t shown = 12;
-	std::vector<std::string> paths = Client::DirectorySearch(savesDirectory, "", saveExtension);
-	if (paths.empty())
-		return "\nThere are no saves in the " + savesDirectory + " folder yet.";
-	std::sort(paths.begin(), paths.end());
-	std::string names;
-	for (std::size_t i = 0; i < std::min(shown, paths.size()); i++)
-		names += (i ? ", " : "\n") + SaveNameOf(paths[i]);
-	return paths.size() > shown ? names + ", ..." : names;
-}
-
-// Runs a function with the text of an answered prompt.
-class PromptAnswer : public TextDialogueCallback
-{
-public:
-	explicit PromptAnswer(std::function<void(std::string)> answered) : answered(std::move(answered)) {}
-	void TextResult(int result, std::string text) override
-	{
-		if (result == ResultOkay)
-			answered(std::move(text));
-	}
-
-private:
-	std::function<void(std::string)> answered;
-};
-
-class ConfirmAnswer : public ConfirmDialogueCallback
-{
-public:
-	explicit ConfirmAnswer(std::function<void()> confirmed) : confirmed(std::move(confirmed)) {}
-	void ConfirmResult(int result) override
-	{
-		if (result == ResultOkay)
-			confirmed();
-	}
-
-private:
-	std::function<void()> confirmed;
-};
 } // namespace
 
 void GameController::LoadSave(SaveInfo *save)
@@ -153,40 +88,24 @@ void GameController::OpenSavePreview()
 		OpenSavePreview(model->GetSave()->GetID(), 0, false);
 }
 
-// Until the file browser lists them, a local save is opened by its name in the saves
-// directory.
 void GameController::OpenLocalBrowse()
 {
-	new TextPrompt("Open a local save",
-	               "The name of a save in the " + savesDirectory + " folder:" + SavesToChooseFrom(), "", "Save name",
-	               false, new PromptAnswer([this](std::string name) {
-		               if (IsPlainFileName(name))
-			               OpenLocalFile(LocalSavePath(name));
-		               else
-			               new ErrorMessage("Error", "Could not open file");
-	               }));
-}
+	// The chosen file is opened as the current local save, so that saving goes back to it.
+	class LocalSaveOpenCallback : public FileSelectedCallback
+	{
+	public:
+		explicit LocalSaveOpenCallback(GameController *controller) : controller(controller) {}
+		void FileSelected(SaveFile *file) override
+		{
+			std::unique_ptr<SaveFile> chosen(file);
+			controller->OpenChosenFile(*chosen);
+		}
 
-void GameController::OpenLocalFile(const std::string &path)
-{
-	if (!Client::FileExists(path)) {
-		new ErrorMessage("Error", "Could not open file");
-		return;
-	}
-	std::vector<unsigned char> bytes = Client::ReadFile(path);
-	if (bytes.empty()) {
-		new ErrorMessage("Error", "Could not read file");
-		return;
-	}
-	auto file = std::make_unique<SaveFile>(path);
-	file->SetDisplayName(SaveNameOf(path));
-	try {
-		file->SetGameSave(std::make_unique<GameSave>(std::move(bytes)));
-	} catch (const ParseException &error) {
-		new ErrorMessage("Error", std::string("Could not open save file:\n") + error.what());
-		return;
-	}
-	OpenChosenFile(*file);
+	private:
+		GameController *controller;
+	};
+
+	new FileBrowserActivity(savesDirectory + "/", new LocalSaveOpenCallback(this));
 }
 
 std::unique_ptr<GameSave> GameController::SaveWholeWorld()
@@ -242,46 +161,20 @@ void GameController::OpenLocalSaveWindow(bool asCurrent)
 		SaveOverCurrentFile(std::move(file));
 		return;
 	}
-	// Until the save dialogue exists, the name is asked for here and the file written the
-	// way the dialogue writes it.
-	std::shared_ptr<SaveFile> pending(file.release());
-	new TextPrompt(
-	    "Save to a local file", "The name of the save in the " + savesDirectory + " folder:", pending->GetDisplayName(),
-	    "Save name", false, new PromptAnswer([this, pending](std::string name) {
-		    if (!IsPlainFileName(name)) {
-			    new ErrorMessage("Error", "Unable to write save file.");
-			    return;
-		    }
-		    pending->SetFileName(LocalSavePath(name));
-		    pending->SetDisplayName(name);
-		    if (Client::FileExists(pending->GetName()))
-			    new ConfirmPrompt("A save with that name already exists", "Overwrite " + pending->GetName() + "?",
-			                      "Overwrite", new ConfirmAnswer([this, pending] { WriteLocalSave(*pending); }));
-		    else
-			    WriteLocalSave(*pending);
-	    }));
-}
+	// What the dialogue wrote becomes the current local save.
+	class LocalSaveCallback : public FileSavedCallback
+	{
+	public:
+		explicit LocalSaveCallback(GameController *controller) : controller(controller) {}
+		void FileSaved(SaveFile *file) override
+		{
+			controller->ShowingLoadErrors([&] { controller->model->SetSaveFile(file); });
+		}
 
-// What the local save dialogue does once it has its name.
-void GameController::WriteLocalSave(SaveFile &file)
-{
-	GameSave *save = file.GetGameSave();
-	Json::Value authors = AuthorsRecord("localsave");
-	authors["title"] = file.GetName();
-	Client::Ref().SaveAuthorInfo(authors);
-	save->authors = authors;
-	Client::MakeDirectory(savesDirectory);
-	const std::vector<unsigned char> bytes = save->EncodeToVector();
-	if (bytes.empty()) {
-		new ErrorMessage("Error", "Unable to serialize game data.");
-		return;
-	}
-	if (Client::WriteFile(bytes, file.GetName())) {
-		new ErrorMessage("Error", "Unable to write save file.");
-		return;
-	}
-	model->SetInfoTip("Saved Successfully");
-	ShowingLoadErrors([&] { model->SetSaveFile(&file); });
+	private:
+		GameController *controller;
+	};
+	new LocalSaveActivity(*file, new LocalSaveCallback(this));
 }
 
 void GameController::SaveOverCurrentFile(std::unique_ptr<SaveFile> file)

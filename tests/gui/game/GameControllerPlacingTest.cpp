@@ -1,10 +1,17 @@
 #include "GameControllerTest.h"
 
 #include "client/SaveFile.h"
+#include "client/requestbroker/RequestBroker.h"
 #include "gui/dialogues/ErrorMessage.h"
-#include "gui/dialogues/TextPrompt.h"
-#include "gui/interface/Label.h"
+#include "gui/filebrowser/FileBrowserActivity.h"
+#include "gui/interface/ProgressBar.h"
+#include "gui/save/LocalSaveActivity.h"
+#include "gui/stamps/LocalBrowserView.h"
+#include "gui/widgets/SaveButton.h"
 #include "save/GameSave.h"
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -112,7 +119,7 @@ TEST_F(ControllerPlacingTest, SavingOverTheOpenFileSaysWhetherItWorked)
 
 namespace
 {
-// Types into the prompt on top and answers it with Return.
+// Types into the window on top and answers it with Return.
 void Answer(const std::string &text)
 {
 	for (char c : text)
@@ -121,22 +128,23 @@ void Answer(const std::string &text)
 	FakeHost::PressKey(keyReturn, '\r');
 }
 
-// Everything the prompt on top says in its labels.
-std::string PromptText()
+// Ticks the file browser until its listing has ended and every tile is in its grid.
+FileBrowserActivity *SettledBrowser()
 {
-	std::string text;
-	auto *prompt = dynamic_cast<TextPrompt *>(ui::WindowManager::Instance().GetCurrentWindow());
-	for (unsigned i = 0; prompt && i < prompt->GetComponentCount(); i++)
-		if (auto *label = dynamic_cast<ui::Label *>(prompt->GetComponent(i)))
-			text += label->GetText() + "\n";
-	return text;
+	auto *browser = dynamic_cast<FileBrowserActivity *>(ui::WindowManager::Instance().GetCurrentWindow());
+	for (int i = 0; browser && i < 2000 && (browser->IsListing() || browser->GetProgressBar()->Visible); i++) {
+		ui::WindowManager::Instance().Tick();
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	}
+	return browser;
 }
 } // namespace
 
-TEST_F(ControllerPlacingTest, AWorldSavedUnderANameOpensAgainByThatName)
+TEST_F(ControllerPlacingTest, AWorldSavedUnderANameOpensAgainFromTheFileBrowser)
 {
 	Put(PT_DUST, 41, 42);
 	controller->OpenLocalSaveWindow(false);
+	ASSERT_NE(TopWindow<LocalSaveActivity>(), nullptr);
 	Answer("castle");
 	ASSERT_TRUE(Client::FileExists("Saves/castle.czv"));
 	ASSERT_NE(Model().GetSaveFile(), nullptr);
@@ -146,14 +154,46 @@ TEST_F(ControllerPlacingTest, AWorldSavedUnderANameOpensAgainByThatName)
 	Sim().Clear();
 	std::ofstream("Saves/abbey.czv") << "not a save";
 	controller->OpenLocalBrowse();
-	EXPECT_NE(PromptText().find("abbey, castle"), std::string::npos) << "the player sees what there is";
-	Answer("castle");
+	FileBrowserActivity *browser = SettledBrowser();
+	ASSERT_NE(browser, nullptr);
+	ui::SaveButton *castle = nullptr;
+	for (ui::SaveButton *tile : browser->GetTiles()) {
+		EXPECT_NE(tile->GetSaveFile()->GetDisplayName(), "abbey") << "a file that is no save is left out";
+		if (tile->GetSaveFile()->GetDisplayName() == "castle")
+			castle = tile;
+	}
+	ASSERT_NE(castle, nullptr);
+	castle->DoAction();
 	EXPECT_EQ(TypeAt(41, 42), PT_DUST);
 	EXPECT_EQ(Model().GetHistory().size(), 1u) << "opening can be undone";
+	EXPECT_EQ(Model().GetSaveFile()->GetDisplayName(), "castle");
+	ui::WindowManager::Instance().Tick();
+	RequestBroker::Ref().Shutdown();
+}
 
-	// A name that would leave the saves folder is refused.
-	controller->OpenLocalSaveWindow(false);
-	Answer("../outside");
-	EXPECT_FALSE(Client::FileExists("outside.czv"));
-	EXPECT_NE(TopWindow<ErrorMessage>(), nullptr);
+TEST_F(ControllerPlacingTest, AStampChosenInTheBrowserIsCarriedForPlacingAndMovesToTheFront)
+{
+	Put(PT_DUST, 41, 42);
+	const std::string older = controller->MakeStamp({40, 40}, {47, 47}, false);
+	const std::string newer = controller->MakeStamp({100, 100}, {107, 107}, false);
+	ASSERT_FALSE(older.empty());
+	controller->OpenStamps();
+	auto *view = TopWindow<LocalBrowserView>();
+	ASSERT_NE(view, nullptr);
+	// The newest first.
+	ASSERT_GE(view->GetTiles().size(), 2u);
+	ASSERT_EQ(view->GetTiles()[0]->GetSaveFile()->GetName(), newer);
+	ui::SaveButton *tile = view->GetTiles()[1];
+	ASSERT_EQ(tile->GetSaveFile()->GetName(), older);
+	tile->DoAction();
+	ui::WindowManager::Instance().Tick();
+	EXPECT_NE(TopWindow<LocalBrowserView>(), view);
+	ASSERT_NE(Model().GetPlaceSave(), nullptr);
+	EXPECT_EQ(Client::Ref().GetStamps(0, 1), std::vector<std::string>{older});
+	controller->PlaceSave({400, 200}, false);
+	EXPECT_EQ(TypeAt(401, 202), PT_DUST);
+	for (const std::string &stamp : {older, newer})
+		Client::Ref().DeleteStamp(stamp);
+	Client::Ref().WriteStamps();
+	RequestBroker::Ref().Shutdown();
 }

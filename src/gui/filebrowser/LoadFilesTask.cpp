@@ -1,0 +1,49 @@
+#include "gui/filebrowser/LoadFilesTask.h"
+
+#include "client/Client.h"
+#include "client/SaveFile.h"
+#include "save/GameSave.h"
+
+#include <exception>
+
+namespace
+{
+const std::string saveExtension = ".czv";
+}
+
+LoadFilesTask::LoadFilesTask(std::string directory, std::string search)
+    : directory(std::move(directory)), search(std::move(search))
+{}
+
+LoadFilesTask::~LoadFilesTask() = default;
+
+std::string LoadFilesTask::DisplayName(const std::string &path)
+{
+	std::string name = path;
+	const size_t slash = name.rfind('/');
+	if (slash != std::string::npos && slash + 1 < name.size())
+		name = name.substr(slash + 1);
+	const size_t dot = name.rfind('.');
+	if (dot != std::string::npos)
+		name = name.substr(0, dot);
+	return name;
+}
+
+// Touches only its own copies and the client's file functions, which keep no state.
+bool LoadFilesTask::Work()
+{
+	const std::vector<std::string> paths = Client::DirectorySearch(directory, search, saveExtension);
+	ReportProgress(-1);
+	for (const std::string &path : paths) {
+		auto file = std::make_unique<SaveFile>(path);
+		try {
+			file->SetGameSave(std::make_unique<GameSave>(Client::ReadFile(path)));
+		} catch (const std::exception &) {
+			// Damaged, foreign or unreadable: not a save the browser can offer.
+			continue;
+		}
+		file->SetDisplayName(DisplayName(path));
+		saveFiles.push_back(std::move(file));
+	}
+	return true;
+}

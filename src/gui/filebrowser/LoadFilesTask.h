@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tasks/Task.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SaveFile;
+
+// Lists the save files of a folder whose path holds the search text, reading and checking
+// each on the task's thread. What does not read or parse is left out.
+class LoadFilesTask : public Task
+{
+public:
+	LoadFilesTask(std::string directory, std::string search);
+	~LoadFilesTask() override;
+
+	// Main thread, once the task is done: the records, in the folder's order.
+	std::vector<std::unique_ptr<SaveFile>> TakeSaveFiles() { return std::move(saveFiles); }
+
+	// "Saves/My.Save.czv" is shown as "My.Save".
+	static std::string DisplayName(const std::string &path);
+
+protected:
+	bool Work() override;
+
+private:
+	std::string directory;
+	std::string search;
+	std::vector<std::unique_ptr<SaveFile>> saveFiles;
+};

@@ -1,0 +1,167 @@
+#include "gui/save/LocalSaveActivity.h"
+
+#include "client/Client.h"
+#include "client/requestbroker/RequestBroker.h"
+#include "graphics/Canvas.h"
+#include "graphics/PixelImage.h"
+#include "gui/dialogues/ConfirmPrompt.h"
+#include "gui/dialogues/DialogueParts.h"
+#include "gui/dialogues/ErrorMessage.h"
+#include "gui/interface/Button.h"
+#include "gui/interface/Label.h"
+#include "gui/interface/Style.h"
+#include "gui/interface/Textbox.h"
+#include "gui/save/FileSavedCallback.h"
+#include "gui/save/LocalSavePicture.h"
+#include "save/GameSave.h"
+
+#include <ctime>
+#include <json/json.h>
+
+namespace
+{
+const std::string savesDirectory = "Saves";
+const std::string saveExtension = ".czv";
+// The picture behind the dialogue is added at two thirds of its strength and a bit more.
+constexpr float pictureIntensity = 0.7f;
+constexpr int thumbnailTop = 45;
+} // namespace
+
+class LocalSaveActivity::CancelAction : public ui::ButtonAction
+{
+public:
+	explicit CancelAction(LocalSaveActivity *dialogue) : dialogue(dialogue) {}
+	void Clicked(ui::Button *) override { dialogue->Exit(); }
+
+private:
+	LocalSaveActivity *dialogue;
+};
+
+class LocalSaveActivity::SaveAction : public ui::ButtonAction
+{
+public:
+	explicit SaveAction(LocalSaveActivity *dialogue) : dialogue(dialogue) {}
+	void Clicked(ui::Button *) override { dialogue->Save(); }
+
+private:
+	LocalSaveActivity *dialogue;
+};
+
+LocalSaveActivity::LocalSaveActivity(SaveFile file, FileSavedCallback *callback)
+    : WindowActivity({-1, -1}, {Width, Height}), save(file), callback(callback)
+{
+	dialogue::AddTitle(*this, "Save to computer:", 16, ui::StyleColour::InformationTitle);
+
+	filenameField = new ui::Textbox({8, 25}, {Width - 16, 16}, save.GetDisplayName(), "[filename]");
+	filenameField->Appearance.HorizontalAlign = ui::Style::AlignLeft;
+	filenameField->Appearance.VerticalAlign = ui::Style::AlignMiddle;
+	AddComponent(filenameField);
+	FocusComponent(filenameField);
+
+	CancelButton = dialogue::AddButton(*this, {0, Height - 16}, {Width - 75, 16}, "Cancel", new CancelAction(this));
+	OkayButton = dialogue::AddButton(*this, {Width - 76, Height - 16}, {76, 16}, "Save", new SaveAction(this));
+	OkayButton->Appearance.TextInactive = ui::StyleColour::InformationTitle;
+
+	if (GameSave *world = save.GetGameSave())
+		RequestBroker::Ref().RenderThumbnail(*world, true, false, Width - 16, -1, this);
+}
+
+LocalSaveActivity::~LocalSaveActivity()
+{
+	// A thumbnail still being rendered is thrown away by the broker.
+	RequestBroker::Ref().DetachListener(this);
+}
+
+void LocalSaveActivity::Save()
+{
+	const std::string name = filenameField->GetText();
+	if (name.empty()) {
+		new ErrorMessage("Error", "You must specify a filename.");
+		return;
+	}
+	// The name is used as the player typed it.
+	const std::string path = savesDirectory + "/" + name + saveExtension;
+	save.SetDisplayName(name);
+	save.SetFileName(path);
+
+	if (!Client::FileExists(path)) {
+		WriteSaveFile(path);
+		return;
+	}
+	class FileOverwriteConfirmation : public ConfirmDialogueCallback
+	{
+	public:
+		FileOverwriteConfirmation(LocalSaveActivity *dialogue, std::string path) : dialogue(dialogue), path(path) {}
+		void ConfirmResult(int result) override
+		{
+			if (result == ResultOkay)
+				dialogue->WriteSaveFile(path);
+		}
+
+	private:
+		LocalSaveActivity *dialogue;
+		std::string path;
+	};
+	new ConfirmPrompt("Overwrite file", "Are you sure you wish to overwrite\n" + path,
+	                  new FileOverwriteConfirmation(this, path));
+}
+
+// The file carries who saved it, where and when, after the history of what it grew from.
+void LocalSaveActivity::StampAuthors(const std::string &path)
+{
+	Client &client = Client::Ref();
+	Json::Value record(Json::objectValue);
+	record["type"] = "localsave";
+	record["username"] = client.GetAuthUser().Username;
+	record["title"] = path;
+	record["date"] = Json::UInt64(std::time(nullptr));
+	client.SaveAuthorInfo(record);
+	save.GetGameSave()->authors = record;
+}
+
+void LocalSaveActivity::WriteSaveFile(std::string path)
+{
+	GameSave *world = save.GetGameSave();
+	if (!world) {
+		new ErrorMessage("Error", "Unable to serialize game data.");
+		return;
+	}
+	// An existing folder is fine.
+	Client::MakeDirectory(savesDirectory);
+	StampAuthors(path);
+	const std::vector<unsigned char> bytes = world->EncodeToVector();
+	if (bytes.empty()) {
+		new ErrorMessage("Error", "Unable to serialize game data.");
+		return;
+	}
+	// A failed write leaves the file that was there as it was.
+	if (Client::WriteFile(bytes, path) != 0) {
+		new ErrorMessage("Error", "Unable to write save file.");
+		return;
+	}
+	callback->FileSaved(&save);
+	Exit();
+}
+
+void LocalSaveActivity::OnDraw()
+{
+	Canvas *canvas = GetCanvas();
+	if (!canvas)
+		return;
+	// The picture sits at the screen's corner, whatever the dialogue's place.
+	canvas->DrawSprite(LocalSavePicture(), 0, 0, pictureIntensity);
+	canvas->ClearRect(Position.X - 1, Position.Y - 1, Size.X + 2, Size.Y + 2);
+	canvas->DrawRect(Position.X, Position.Y, Size.X, Size.Y, 255, 255, 255, 255);
+	if (thumbnail) {
+		const int x = Position.X + (Size.X - thumbnail->Width()) / 2;
+		const int y = Position.Y + thumbnailTop;
+		canvas->DrawImage(*thumbnail, x, y, 255);
+		canvas->DrawRect(x, y, thumbnail->Width(), thumbnail->Height(), 180, 180, 180, 255);
+	}
+}
+
+void LocalSaveActivity::OnResponseReady(RequestResult result, int)
+{
+	if (std::unique_ptr<PixelImage> image = result.Take<PixelImage>())
+		thumbnail = std::move(image);
+}

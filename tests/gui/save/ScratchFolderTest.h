@@ -1,0 +1,69 @@
+#pragma once
+
+#include "client/requestbroker/RequestListener.h"
+#include "gui/interface/Label.h"
+#include "gui/interface/Panel.h"
+#include "gui/interface/WindowManager.h"
+#include "gui/widgets/WidgetTest.h"
+
+#include <filesystem>
+#include <stdlib.h>
+#include <string>
+
+// Tests of the local screens, each in an empty working directory of its own, so that the
+// "Saves" and "stamps" folders they make and read start empty. The client's stamp list is
+// read again there.
+class ScratchFolderTest : public BrokerWidgetTest
+{
+protected:
+	void SetUp() override
+	{
+		BrokerWidgetTest::SetUp();
+		previous = std::filesystem::current_path();
+		std::string pattern = (std::filesystem::temp_directory_path() / "qz-local-XXXXXX").string();
+		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+		scratch = pattern;
+		std::filesystem::current_path(scratch);
+		Client::Ref().ReadStamps();
+		Client::Ref().authors = Json::Value();
+	}
+
+	void TearDown() override
+	{
+		manager.CloseAllWindows();
+		BrokerWidgetTest::TearDown();
+		std::filesystem::current_path(previous);
+		std::filesystem::remove_all(scratch);
+		Client::Ref().ReadStamps();
+	}
+
+	template<class WindowClass> WindowClass *TopWindow()
+	{
+		return dynamic_cast<WindowClass *>(manager.GetCurrentWindow());
+	}
+
+	// Whether a label of the window, or of a panel in it, reads the text.
+	static bool Shows(const ui::Window *window, const std::string &text)
+	{
+		if (!window)
+			return false;
+		for (unsigned i = 0; i < window->GetComponentCount(); i++)
+			if (Holds(window->GetComponent(i), text))
+				return true;
+		return false;
+	}
+
+	std::filesystem::path previous, scratch;
+
+private:
+	static bool Holds(ui::Component *component, const std::string &text)
+	{
+		if (auto *label = dynamic_cast<ui::Label *>(component); label && label->GetText() == text)
+			return true;
+		if (auto *panel = dynamic_cast<ui::Panel *>(component))
+			for (unsigned i = 0; i < panel->GetChildCount(); i++)
+				if (Holds(panel->GetChild(i), text))
+					return true;
+		return false;
+	}
+};
