@@ -55,11 +55,12 @@ constexpr std::array<unsigned char, SpriteBytes> BuildSprite()
 	}
 	return sprite;
 }
-
-constexpr std::array<unsigned char, SpriteBytes> sprite = BuildSprite();
 } // namespace
 
+// Made on first use rather than by the compiler: 40,000 pixels are more steps than every
+// compiler allows a constant expression.
 const unsigned char *LocalSavePicture()
 {
+	static const std::array<unsigned char, SpriteBytes> sprite = BuildSprite();
 	return sprite.data();
 }
