@@ -6,6 +6,7 @@
 #include "gui/interface/WindowManager.h"
 #include "lua/LegacyTable.h"
 #include "lua/LuaArguments.h"
+#include "lua/Namespaces.h"
 #include "lua/ScriptLibraries.h"
 #include "lua/ScriptState.h"
 #include "lua/ScriptText.h"
@@ -29,9 +30,6 @@ int Panic(lua_State *L)
 
 // The version the older script API reports.
 constexpr lua::Constant legacyVersion[] = {{"major", 92}, {"minor", 1}, {"build", 332}, {"snapshot", 1}, {"modid", 4}};
-
-constexpr lua::Constant simulationConstants[] = {{"NUM_PARTS", 0}};
-constexpr lua::Constant graphicsConstants[] = {{"WIDTH", WINDOWW}, {"HEIGHT", WINDOWH}};
 
 const luaL_Reg legacyFunctions[] = {{"log", LegacyLog}, {nullptr, nullptr}};
 } // namespace
@@ -63,6 +61,7 @@ LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *mo
 	Script().continuation.clear();
 	RegisterLegacyTable();
 	InstallScriptTimeout(L);
+	lua::InstallLegacyProxies(L);
 	Script().updateRefs.fill(0);
 	Script().updateModes.fill(0);
 	Script().graphicsRefs.fill(0);
@@ -99,22 +98,16 @@ void LuaScriptInterface::OpenLibraries()
 	OpenSocket(L);
 }
 
-// Every namespace registers its own functions into these tables; here they get their
-// names, their aliases and the constants the host itself keeps up to date.
 void LuaScriptInterface::RegisterNamespaces()
 {
 	lua_State *L = state.get();
-	const auto add = [L](const char *name, const char *alias, std::span<const lua::Constant> constants = {}) {
-		lua::RegisterNamespace(L, name, alias, nullptr, constants);
-		lua_pop(L, 1);
-	};
-	add("simulation", "sim", simulationConstants);
-	add("interface", "ui");
-	add("renderer", "ren");
-	add("elements", "elem");
-	add("graphics", "gfx", graphicsConstants);
-	add("fileSystem", "fs");
-	add("platform", "plat");
+	lua::RegisterSimulation(L);
+	lua::RegisterInterface(L);
+	lua::RegisterRenderer(L);
+	lua::RegisterElements(L);
+	lua::RegisterGraphics(L);
+	lua::RegisterFileSystem(L);
+	lua::RegisterPlatform(L);
 }
 
 // The legacy table stays on the stack below everything the host ever pushes.
@@ -136,6 +129,7 @@ void LuaScriptInterface::RegisterLegacyTable()
 		lua_setfield(L, -2, part.name);
 	}
 	lua_setfield(L, -2, "version");
+	lua::RegisterLegacyFunctions(L);
 }
 
 void LuaScriptInterface::Init()

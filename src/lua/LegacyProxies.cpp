@@ -1,0 +1,3 @@
+#include "lua/Namespaces.h"
+
+void lua::InstallLegacyProxies(lua_State *) {}
