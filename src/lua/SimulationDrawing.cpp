@@ -50,10 +50,11 @@ int CheckWall(lua_State *L, int index)
 	return wall;
 }
 
-// A wall's reach in pixels; there is no negative size.
+// A wall's reach in pixels: no negative size, and no more than a brush may have, so that
+// a line of walls does not sweep the world once for each of a billion points.
 int WallRadius(lua_State *L, int index)
 {
-	return std::max(0, lua::OptionalInt(L, index, 0));
+	return std::clamp(lua::OptionalInt(L, index, 0), 0, Brush::MaxRadius);
 }
 
 struct Point

@@ -103,6 +103,17 @@ void SetNumber(lua_State *L, const std::string &name, lua_Number value)
 	lua_setfield(L, -2, name.c_str());
 }
 
+// luaL_register makes a new function object for every entry; an alias must be the very
+// function it stands for, so that scripts comparing the two find them equal.
+void ShareAliases(lua_State *L)
+{
+	for (const luaL_Reg *entry = simulationFunctions + 1; entry->name; entry++)
+		if (entry->func == entry[-1].func) {
+			lua_getfield(L, -1, entry[-1].name);
+			lua_setfield(L, -2, entry->name);
+		}
+}
+
 void AddToolConstants(lua_State *L)
 {
 	for (int id = 0; id < int(std::size(toolNames)); id++)
@@ -125,6 +136,7 @@ void AddFieldConstants(lua_State *L)
 void lua::RegisterSimulation(lua_State *L)
 {
 	RegisterNamespace(L, "simulation", "sim", simulationFunctions, simulationConstants);
+	ShareAliases(L);
 	AddToolConstants(L);
 	AddFieldConstants(L);
 	InstallSigns(L);

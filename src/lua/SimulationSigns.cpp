@@ -72,12 +72,12 @@ void PushText(lua_State *L, const std::string &text)
 // What a sign shows: its label box, read from its display text.
 bool PushLabelBoxField(lua_State *L, const Sign &sign, const char *key)
 {
-	const char *const boxFields[] = {"screenX", "screenY", "width", "height"};
-	for (const char *field : boxFields)
-		if (!std::strcmp(key, field)) {
+	constexpr const char *boxFields[] = {"screenX", "screenY", "width", "height"};
+	for (std::size_t field = 0; field < std::size(boxFields); field++)
+		if (!std::strcmp(key, boxFields[field])) {
 			const Sign::Box box = sign.GetLabelBox(sign.GetDisplayText(*Script().sim));
 			const int values[] = {box.x, box.y, box.width, box.height};
-			lua_pushinteger(L, values[&field - boxFields]);
+			lua_pushinteger(L, values[field]);
 			return true;
 		}
 	return false;
