@@ -110,10 +110,10 @@ uint8_t ComponentArgument(lua_State *L, int index)
 // in the world. The mask's width * height bytes follow it in the same userdata.
 struct BrushWalk
 {
-	int left, top;     // world pixel of mask column 0 and row 0
-	int width, height; // of the mask
+	int left, top;                                  // world pixel of mask column 0 and row 0
+	int width, height;                              // of the mask
 	int firstColumn, lastColumn, firstRow, lastRow; // the part inside the world
-	int column, row;                                 // where the next search starts
+	int column, row;                                // where the next search starts
 };
 
 unsigned char *MaskOf(BrushWalk &walk)
@@ -189,6 +189,11 @@ BorrowedBrush::~BorrowedBrush()
 	brush->SetRadius(ui::Point(savedX, savedY));
 }
 
+int BorrowedBrush::Centre(int position, int size)
+{
+	return std::clamp(position, -Brush::MaxRadius - 1, size + Brush::MaxRadius);
+}
+
 int CreateParts(lua_State *L)
 {
 	const Point at = PointArguments(L, 1);
@@ -196,7 +201,8 @@ int CreateParts(lua_State *L)
 	const std::optional<int> element = ElementArgument(L, 5);
 	const int brushID = OptionalInt(L, 6, 0), flags = FlagsArgument(L, 7);
 	BorrowedBrush brush(L, brushID, radius.x, radius.y);
-	lua_pushinteger(L, element ? World().PaintParticles(at.x, at.y, *element, brush.get(), flags) : 0);
+	const int x = BorrowedBrush::Centre(at.x, XRES), y = BorrowedBrush::Centre(at.y, YRES);
+	lua_pushinteger(L, element ? World().PaintParticles(x, y, *element, brush.get(), flags) : 0);
 	return 1;
 }
 
@@ -270,7 +276,8 @@ int DecoBrush(lua_State *L)
 	const DecorationColour colour = ColourArguments(L, 5);
 	const int mode = OptionalInt(L, 9, DECO_DRAW), brushID = OptionalInt(L, 10, 0);
 	BorrowedBrush brush(L, brushID, radius.x, radius.y);
-	World().DecorateBrush(at.x, at.y, colour.r, colour.g, colour.b, colour.a, mode, brush.get());
+	const int x = BorrowedBrush::Centre(at.x, XRES), y = BorrowedBrush::Centre(at.y, YRES);
+	World().DecorateBrush(x, y, colour.r, colour.g, colour.b, colour.a, mode, brush.get());
 	return 0;
 }
 

@@ -168,6 +168,9 @@ TEST_F(SimulationDrawingTest, HugeAndNaNArgumentsEndInAResultOrAnError)
 {
 	const char *calls[] = {
 	    "sim.createParts(1e300, -1e300, 1e9, 1e9)",
+	    "sim.createParts(800, -1e300, 1e9, 1e9)",
+	    "sim.decoBrush(-1e300, 450, 1e9, 1e9)",
+	    "sim.toolBrush(800, 1e300, 1e9, 1e9)",
 	    "sim.createParts(0 / 0, 0 / 0, 0 / 0, 0 / 0)",
 	    "sim.createLine(-1e300, -1e300, 1e300, 1e300)",
 	    "sim.createBox(-1e300, -1e300, 1e300, 1e300, 0 / 0)",

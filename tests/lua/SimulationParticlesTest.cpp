@@ -91,9 +91,9 @@ TEST_F(SimulationParticlesTest, PartCreateTakesTheCreationValueFromTheUpperBits)
 	ASSERT_GE(negative, 0);
 	EXPECT_EQ(World().parts[negative].ctype, World().parts[plain].ctype);
 
-	for (const char *refused : {"sim.partCreate(-4, 20, 20, 1)", "sim.partCreate(-1, 20, 20, 0)",
-	                            "sim.partCreate(-1, 20, 20, 256)", "sim.partCreate(1439999, 20, 20, 1)",
-	                            "sim.partCreate(-1, 1600, 20, 1)", "sim.partCreate(-1, 1e300, 20, 1)"})
+	for (const char *refused :
+	     {"sim.partCreate(-4, 20, 20, 1)", "sim.partCreate(-1, 20, 20, 0)", "sim.partCreate(-1, 20, 20, 256)",
+	      "sim.partCreate(1439999, 20, 20, 1)", "sim.partCreate(-1, 1600, 20, 1)", "sim.partCreate(-1, 1e300, 20, 1)"})
 		EXPECT_EQ(Eval(refused), "-1") << refused;
 	// Replacing a particle by nothing is refused too, and leaves it.
 	EXPECT_EQ(Eval("sim.partCreate(" + Str(variant) + ", 10, 10, 0)"), "-1");

@@ -33,7 +33,8 @@ TEST_F(SimulationStampsTest, AStampOfTheWorldPastesBackElsewhere)
 	EXPECT_EQ(Eval("sim.loadStamp('no such stamp')"), "nil");
 	EXPECT_EQ(Eval("sim.loadStamp({})"), "nil");
 	EXPECT_EQ(Eval("sim.loadStamp(0, 1e300, -1e300)"), "1");
-	for (const std::string &call : {std::string("sim.loadStamp(-1)"), "sim.loadStamp(" + std::to_string(StampCount()) + ")"})
+	for (const std::string &call :
+	     {std::string("sim.loadStamp(-1)"), "sim.loadStamp(" + std::to_string(StampCount()) + ")"})
 		EXPECT_THAT(Run(call), HasSubstr("Invalid stamp ID: ")) << call;
 }
 
