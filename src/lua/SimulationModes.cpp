@@ -31,6 +31,19 @@ int IntegerSwitch(lua_State *L, int &field)
 	field = lua::OptionalInt(L, 1, 0);
 	return 0;
 }
+// An integer switch whose writes are strict and refused below a least value.
+int BoundedSwitch(lua_State *L, int &field, int least, const char *refusal)
+{
+	if (Reads(L)) {
+		lua_pushinteger(L, field);
+		return 1;
+	}
+	const int value = lua::CheckInt(L, 1);
+	if (value < least)
+		luaL_error(L, "%s", refusal);
+	field = value;
+	return 0;
+}
 } // namespace
 
 namespace lua::simulation
@@ -94,27 +107,11 @@ int AmbientAirTemp(lua_State *L)
 
 int FrameRender(lua_State *L)
 {
-	if (Reads(L)) {
-		lua_pushinteger(L, World().framerender);
-		return 1;
-	}
-	const int frames = CheckInt(L, 1);
-	if (frames < 0)
-		luaL_error(L, "Can't simulate a negative number of frames");
-	World().framerender = frames;
-	return 0;
+	return BoundedSwitch(L, World().framerender, 0, "Can't simulate a negative number of frames");
 }
 
 int GSpeed(lua_State *L)
 {
-	if (Reads(L)) {
-		lua_pushinteger(L, World().lifeStepInterval);
-		return 1;
-	}
-	const int interval = CheckInt(L, 1);
-	if (interval < 1)
-		luaL_error(L, "GSPEED must be at least 1");
-	World().lifeStepInterval = interval;
-	return 0;
+	return BoundedSwitch(L, World().lifeStepInterval, 1, "GSPEED must be at least 1");
 }
 } // namespace lua::simulation

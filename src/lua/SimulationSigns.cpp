@@ -83,17 +83,30 @@ bool PushLabelBoxField(lua_State *L, const Sign &sign, const char *key)
 	return false;
 }
 
+// The sign a proxy stands for, or null when the list is shorter than its number. A
+// proxy whose number a script has spoiled is an error, worded as it always has been.
+Sign *ProxiedSign(lua_State *L, bool writing)
+{
+	const int number = ProxyId(L);
+	if (!IsSignNumber(number)) {
+		if (writing)
+			luaL_error(L, "Invalid sign ID (stop messing with things)");
+		luaL_error(L, "Invalid sign ID (stop messing with things): %d", number == INT_MIN ? number : number - 1);
+	}
+	if (number > int(Signs().size()))
+		return nullptr;
+	return &Signs()[std::size_t(number - 1)];
+}
+
 int ReadSign(lua_State *L)
 {
 	const char *key = luaL_checkstring(L, 2);
-	const int number = ProxyId(L);
-	if (!IsSignNumber(number))
-		luaL_error(L, "Invalid sign ID (stop messing with things): %d", number == INT_MIN ? number : number - 1);
-	if (number > int(Signs().size())) {
+	const Sign *proxied = ProxiedSign(L, false);
+	if (!proxied) {
 		lua_pushnil(L);
 		return 1;
 	}
-	const Sign &sign = Signs()[std::size_t(number - 1)];
+	const Sign &sign = *proxied;
 	if (!std::strcmp(key, "text"))
 		PushText(L, sign.text);
 	else if (!std::strcmp(key, "displayText"))
@@ -120,12 +133,10 @@ bool IsDerivedField(const char *key)
 int WriteSign(lua_State *L)
 {
 	const char *key = luaL_checkstring(L, 2);
-	const int number = ProxyId(L);
-	if (!IsSignNumber(number))
-		luaL_error(L, "Invalid sign ID (stop messing with things)");
-	if (number > int(Signs().size()))
+	Sign *proxied = ProxiedSign(L, true);
+	if (!proxied)
 		luaL_error(L, "Sign doesn't exist");
-	Sign &sign = Signs()[std::size_t(number - 1)];
+	Sign &sign = *proxied;
 	if (!std::strcmp(key, "text")) {
 		std::string text = ScriptSignText(L, 3);
 		if (text.empty())
