@@ -99,11 +99,6 @@ ui::Colour UnpackColour(uint32_t packed)
 	return ui::Colour(uint8_t(packed >> 16), uint8_t(packed >> 8), uint8_t(packed), uint8_t(packed >> 24));
 }
 
-uint8_t ComponentArgument(lua_State *L, int index)
-{
-	return uint8_t(std::clamp(lua::OptionalInt(L, index, fullComponent), 0, fullComponent));
-}
-
 // ---- The brush iterator ----
 
 // Where a copy of a brush's mask sits, walked row by row over the part of it that lies
@@ -313,8 +308,9 @@ int DecoColour(lua_State *L)
 		model.SetColourSelectorColour(UnpackColour(CheckUnsigned(L, 1)));
 		return 0;
 	}
-	const uint8_t r = ComponentArgument(L, 1), g = ComponentArgument(L, 2), b = ComponentArgument(L, 3);
-	model.SetColourSelectorColour(ui::Colour(r, g, b, ComponentArgument(L, 4)));
+	const auto component = [L](int index) { return uint8_t(OptionalComponent(L, index)); };
+	const uint8_t r = component(1), g = component(2), b = component(3);
+	model.SetColourSelectorColour(ui::Colour(r, g, b, component(4)));
 	return 0;
 }
 

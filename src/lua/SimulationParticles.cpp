@@ -70,12 +70,6 @@ template<class T> T &FieldOf(Particle &part, const PropertyDescriptor &field)
 	return *reinterpret_cast<T *>(reinterpret_cast<char *>(&part) + field.Offset);
 }
 
-// Anything but a number is 0; an unsigned field takes the low 32 bits as C would.
-uint32_t LooseUnsigned(lua_State *L, int index)
-{
-	return lua_isnumber(L, index) ? lua::CheckUnsigned(L, index) : 0;
-}
-
 void WriteField(lua_State *L, int i, const PropertyDescriptor &field)
 {
 	Particle &part = World().parts[i];
@@ -84,7 +78,7 @@ void WriteField(lua_State *L, int i, const PropertyDescriptor &field)
 		FieldOf<float>(part, field) = float(lua_tonumber(L, 3));
 		break;
 	case PropertyType::UInteger:
-		FieldOf<uint32_t>(part, field) = LooseUnsigned(L, 3);
+		FieldOf<uint32_t>(part, field) = lua::LooseUnsigned(L, 3);
 		break;
 	default: {
 		const int value = lua::LooseInt(L, 3);
