@@ -47,6 +47,11 @@ TEST_F(SimulationDrawingTest, CreatePartsPaintsTheLeftToolsElementWithTheBrushAn
 	EXPECT_EQ(Counted(95, 95, 105, 105), set);
 	EXPECT_EQ(TypeAt(100, 100), element);
 	EXPECT_EQ(TypeAt(106, 100), 0);
+
+	// nil stands for the default as a missing argument does.
+	World().Clear();
+	ASSERT_EQ(Run("sim.createParts(100, 100, nil, nil, nil, nil, nil)"), "");
+	EXPECT_EQ(Counted(95, 95, 105, 105), set);
 }
 
 TEST_F(SimulationDrawingTest, ANegativeRadiusIsASinglePixel)

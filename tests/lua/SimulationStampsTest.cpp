@@ -75,4 +75,5 @@ TEST_F(SimulationStampsTest, TheCurrentSaveAndTheZoomMapping)
 	EXPECT_EQ(Eval("table.concat({sim.adjustCoords()}, ' ')"), "0 0");
 	EXPECT_THAT(Run("sim.adjustCoords('x')"), HasSubstr("bad argument #1"));
 	ASSERT_EQ(Run("sim.reloadSave()"), "");
+	EXPECT_EQ(Eval("select('#', sim.loadSave(1))"), "0");
 }
