@@ -35,6 +35,8 @@ bool LoadFilesTask::Work()
 	const std::vector<std::string> paths = Client::DirectorySearch(directory, search, saveExtension);
 	ReportProgress(-1);
 	for (const std::string &path : paths) {
+		if (abandoned)
+			break;
 		auto file = std::make_unique<SaveFile>(path);
 		try {
 			file->SetGameSave(std::make_unique<GameSave>(Client::ReadFile(path)));
