@@ -15,7 +15,12 @@ LoadFilesTask::LoadFilesTask(std::string directory, std::string search)
     : directory(std::move(directory)), search(std::move(search))
 {}
 
-LoadFilesTask::~LoadFilesTask() = default;
+// The worker fills this task's own list, so it must have ended before the list goes; the
+// browser holds the task by its own type, whose deleter does not wait for the worker.
+LoadFilesTask::~LoadFilesTask()
+{
+	Join();
+}
 
 std::string LoadFilesTask::DisplayName(const std::string &path)
 {

@@ -192,6 +192,24 @@ TEST_F(FileBrowserActivityTest, ClosingWithThumbnailsInFlightLeavesNothingBehind
 	EXPECT_EQ(manager.GetCurrentWindow(), window);
 }
 
+// Saves of a whole world take a while to check, so the listing is still under way when
+// the player closes the browser.
+TEST_F(FileBrowserActivityTest, ClosingWhileTheFolderIsStillReadLeavesNothingBehind)
+{
+	GameSave world(200, 100);
+	const std::vector<unsigned char> bytes = world.EncodeToVector();
+	for (int i = 0; i < 200; i++)
+		std::ofstream("Saves/w" + std::to_string(i) + ".czv", std::ios::binary)
+		    .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+	Open();
+	// Long enough for the first files to have been checked, not for all of them.
+	std::this_thread::sleep_for(std::chrono::milliseconds(50));
+	ASSERT_TRUE(browser->IsListing());
+	browser->Exit();
+	manager.Tick();
+	EXPECT_EQ(manager.GetCurrentWindow(), window);
+}
+
 // A browser that closes abandons its listing, so that the game does not wait while the
 // rest of a large folder is read.
 TEST_F(FileBrowserActivityTest, AnAbandonedListingStopsBeforeTheNextFile)
