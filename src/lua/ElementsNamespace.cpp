@@ -126,10 +126,10 @@ void AddIdentifierEntries(lua_State *L)
 // ---- Refreshes ----
 
 // After a definition changed: its menu button, who moves through it and how it looks.
-void RefreshElement(int id)
+void RefreshElement(int id, const lua::ElementEdit &edit)
 {
-	lua::RebuildMenus();
-	lua::RebuildMoveTable();
+	edit.RefreshMenus();
+	edit.RefreshMoveTable();
 	lua::ForgetElementLook(id);
 }
 
@@ -201,6 +201,8 @@ int Allocate(lua_State *L)
 		element.Enabled = 1;
 		element.Identifier = lua::KeepElementText(identifier);
 		SetIdentifierEntry(L, element.Identifier, id);
+		// Its button comes with the first write to its definition.
+		lua::MenusFallBehind();
 	}
 	lua_pushinteger(L, id);
 	return 1;
@@ -242,6 +244,7 @@ void WriteDefinitionRoutines(lua_State *L, int id)
 int WriteDefinition(lua_State *L, int id)
 {
 	luaL_checktype(L, 2, LUA_TTABLE);
+	const lua::ElementEdit edit(id);
 	Element &element = Slot(id);
 	for (const PropertyDescriptor &property : lua::ElementProperties()) {
 		if (property.Type == PropertyType::Removed)
@@ -252,7 +255,7 @@ int WriteDefinition(lua_State *L, int id)
 		lua_pop(L, 1);
 	}
 	WriteDefinitionRoutines(L, id);
-	RefreshElement(id);
+	RefreshElement(id, edit);
 	return 0;
 }
 
@@ -309,9 +312,10 @@ int WriteProperty(lua_State *L, int id, const std::string &name)
 	const PropertyDescriptor *property = lua::FindElementProperty(name);
 	if (!property)
 		return luaL_error(L, "Invalid element property");
+	const lua::ElementEdit edit(id);
 	if (!lua_isnil(L, 3))
 		lua::StoreElementField(L, 3, Slot(id), {property->Type, property->Offset}, lua::Conversion::Strict);
-	RefreshElement(id);
+	RefreshElement(id, edit);
 	return 0;
 }
 
@@ -338,6 +342,7 @@ int Free(lua_State *L)
 		return luaL_error(L, "Cannot free default elements");
 	element.Enabled = 0;
 	ForgetIdentifier(L, element.Identifier);
+	lua::MenusFallBehind();
 	return 0;
 }
 

@@ -251,12 +251,14 @@ void RenameElement(lua_State *L, Element &element)
 	element.Name = lua::KeepElementText(name);
 }
 
-void RefreshAfterWrite(unsigned refresh)
+void RefreshAfterWrite(unsigned refresh, const lua::ElementEdit &edit)
 {
 	if (refresh & RefreshMenus)
-		lua::RebuildMenus();
+		edit.RefreshMenus();
+	else if (edit.MenuEntryChanged())
+		lua::MenusFallBehind();
 	if (refresh & RefreshMoves)
-		lua::RebuildMoveTable();
+		edit.RefreshMoveTable();
 	if (refresh & RefreshLooks)
 		lua::ForgetAllElementLooks();
 }
@@ -268,11 +270,12 @@ int WriteProxy(lua_State *L, std::span<const LegacyField> fields, const char *id
 	Element &element = Script().sim->elements[std::size_t(id)];
 	if (field.kind == PropertyType::Removed)
 		return 0;
+	const lua::ElementEdit edit(id);
 	if (!std::strcmp(field.name, "name"))
 		RenameElement(L, element);
 	else
 		lua::StoreElementField(L, 3, element, RecordField(field), lua::Conversion::NilAsZero);
-	RefreshAfterWrite(field.refresh);
+	RefreshAfterWrite(field.refresh, edit);
 	return 0;
 }
 

@@ -8,6 +8,17 @@
 #include <set>
 #include <string>
 
+namespace
+{
+// True while an element's button differs from its record.
+bool menusBehind = false;
+
+const Element &Record(int id)
+{
+	return Script().sim->elements[std::size_t(id)];
+}
+} // namespace
+
 namespace lua
 {
 const char *KeepElementText(std::string_view text)
@@ -41,11 +52,44 @@ bool ElementInUse(int id)
 void RebuildMenus()
 {
 	Script().model->BuildMenus();
+	menusBehind = false;
 }
 
 void RebuildMoveTable()
 {
 	Script().sim->BuildMoveTable();
+}
+
+void MenusFallBehind()
+{
+	menusBehind = true;
+}
+
+ElementEdit::ElementEdit(int id)
+    : id(id), enabled(Record(id).Enabled), identifier(Record(id).Identifier), name(Record(id).Name),
+      description(Record(id).Description), colour(Record(id).Colour), menuVisible(Record(id).MenuVisible),
+      menuSection(Record(id).MenuSection), weight(Record(id).Weight), properties(Record(id).Properties)
+{}
+
+bool ElementEdit::MenuEntryChanged() const
+{
+	const Element &now = Record(id);
+	return now.Enabled != enabled || identifier != now.Identifier || name != now.Name ||
+	       description != now.Description || now.Colour != colour || now.MenuVisible != menuVisible ||
+	       now.MenuSection != menuSection;
+}
+
+void ElementEdit::RefreshMenus() const
+{
+	if (menusBehind || MenuEntryChanged())
+		RebuildMenus();
+}
+
+void ElementEdit::RefreshMoveTable() const
+{
+	const Element &now = Record(id);
+	if (now.Weight != weight || now.Properties != properties)
+		RebuildMoveTable();
 }
 
 void ForgetElementLook(int id)

@@ -31,6 +31,39 @@ void RebuildMenus();
 void RebuildMoveTable();
 void ForgetElementLook(int id);
 void ForgetAllElementLooks();
+// A change to what an element's menu button shows that did not rebuild the menus, so
+// that the next refresh does.
+void MenusFallBehind();
+
+// A script setting up its elements writes hundreds of properties, and each write asks
+// for the menus and the movement table to be rebuilt, the two dearest refreshes. Both
+// are built from a few fields of the records only, so this remembers those fields of
+// one element before a write and afterwards rebuilds only what the write made out of
+// date. Rebuilding anything else would give the same menus and the same table.
+class ElementEdit
+{
+public:
+	explicit ElementEdit(int id);
+	// The menus, when this element's button changed or an earlier change left them behind.
+	void RefreshMenus() const;
+	// The movement table, when the element's weight or properties changed.
+	void RefreshMoveTable() const;
+	bool MenuEntryChanged() const;
+
+private:
+	int id;
+	// What the menus show of the element.
+	int enabled;
+	std::string identifier;
+	std::string name;
+	std::string description;
+	unsigned colour;
+	int menuVisible;
+	int menuSection;
+	// What the movement table is built from.
+	int weight;
+	unsigned properties;
+};
 
 // How a script update routine combines with the element's own, as scripts say it: 1
 // instead, 2 before, anything else after.
