@@ -1,6 +1,7 @@
 // Script routines attached to elements: how the game's world and renderer call them,
 // and the two older script functions that attach them.
 #include "game/CommandInterface.h"
+#include "lua/LegacyLists.h"
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
 #include "lua/ScriptElements.h"

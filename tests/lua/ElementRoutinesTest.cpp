@@ -224,9 +224,21 @@ TEST_F(ElementGraphicsTest, FalseTakesTheElementsOwnGraphicsAway)
 
 TEST_F(ElementGraphicsTest, RestoringDefinitionsKeepsTheScriptRoutinesAttached)
 {
-	ASSERT_EQ(Run("qzb.graphics_func(function() return 0, 1, 255, 7, 7, 7 end, elem.DEFAULT_PT_DUST)"), "");
+	ASSERT_EQ(Run("qzb.graphics_func(function() return 0, 1, 255, 7, 7, 7 end, elem.DEFAULT_PT_ACID)"), "");
 	ASSERT_EQ(Run("elem.loadDefault()"), "");
-	Put(PT_DUST, 200, 200);
+	Put(PT_ACID, 200, 200);
 	Draw();
 	EXPECT_EQ(At(200, 200), PixelRGB(7, 7, 7));
+}
+
+TEST_F(ElementGraphicsTest, AnElementWithoutGraphicsOfItsOwnIsNeverAsked)
+{
+	// Dust is drawn flat in its colour, without a graphics routine to stand in for.
+	ASSERT_EQ(Run("qzb.graphics_func(function() asked = asked + 1 return 0, 1, 255, 7, 7, 7 end, "
+	              "elem.DEFAULT_PT_DUST)"),
+	          "");
+	Put(PT_DUST, 200, 200);
+	Draw();
+	EXPECT_EQ(Eval("asked"), "0");
+	EXPECT_EQ(At(200, 200), Sim().elements[PT_DUST].Colour);
 }
