@@ -5,6 +5,7 @@
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
 #include "lua/Namespaces.h"
+#include "lua/ParticleFields.h"
 #include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "simulation/Simulation.h"
@@ -131,16 +132,7 @@ int ReadParticleField(lua_State *L)
 	}
 	int format = 0;
 	const int offset = ParticleFieldOffset(L, name, format);
-	const char *field = reinterpret_cast<const char *>(&CursorParticle()) + offset;
-	if (format == CommandInterface::FormatFloat) {
-		float value;
-		std::memcpy(&value, field, sizeof value);
-		lua_pushnumber(L, value);
-	} else {
-		int32_t value;
-		std::memcpy(&value, field, sizeof value);
-		lua_pushinteger(L, value);
-	}
+	lua::PushParticleField(L, CursorParticle(), offset, format);
 	return 1;
 }
 
@@ -172,24 +164,26 @@ int WriteParticleField(lua_State *L)
 	return 0;
 }
 
+// Gives the table on top of the stack a metatable of its own that reads and writes
+// through the two functions.
+void SetHandlers(lua_State *L, lua_CFunction read, lua_CFunction write)
+{
+	lua_newtable(L);
+	lua_pushcfunction(L, read);
+	lua_setfield(L, -2, "__index");
+	lua_pushcfunction(L, write);
+	lua_setfield(L, -2, "__newindex");
+	lua_setmetatable(L, -2);
+}
+
 void InstallParts(lua_State *L)
 {
 	lua_newtable(L);
-	lua_newtable(L);
-	lua_pushcfunction(L, IndexParts);
-	lua_setfield(L, -2, "__index");
-	lua_pushcfunction(L, ReadOnly);
-	lua_setfield(L, -2, "__newindex");
-	lua_setmetatable(L, -2);
+	SetHandlers(L, IndexParts, ReadOnly);
 	lua_setfield(L, -2, "parts");
 
 	lua_newtable(L);
-	lua_newtable(L);
-	lua_pushcfunction(L, ReadParticleField);
-	lua_setfield(L, -2, "__index");
-	lua_pushcfunction(L, WriteParticleField);
-	lua_setfield(L, -2, "__newindex");
-	lua_setmetatable(L, -2);
+	SetHandlers(L, ReadParticleField, WriteParticleField);
 	Script().partsProxyRef = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
@@ -317,12 +311,7 @@ void InstallElementTable(lua_State *L, const char *tableName, const char *idFiel
 		lua_newtable(L);
 		lua_pushinteger(L, id);
 		lua_setfield(L, -2, idField);
-		lua_newtable(L);
-		lua_pushcfunction(L, read);
-		lua_setfield(L, -2, "__index");
-		lua_pushcfunction(L, write);
-		lua_setfield(L, -2, "__newindex");
-		lua_setmetatable(L, -2);
+		SetHandlers(L, read, write);
 		lua_setfield(L, -2, LowerCase(Script().sim->elements[std::size_t(id)].Name).c_str());
 	}
 	lua_setfield(L, -2, tableName);
