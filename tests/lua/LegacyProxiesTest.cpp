@@ -204,3 +204,24 @@ TEST_F(LegacyProxiesTest, AWeightWriteDecidesWhoSinksThroughWhom)
 	ASSERT_EQ(Run("qzb.el.dust.weight = 85"), "");
 	EXPECT_NE(Sim().canMove[PT_DUST][PT_WATR], 0);
 }
+
+TEST_F(LegacyProxiesTest, OddKeysAndValuesGiveAResultOrAnError)
+{
+	ASSERT_EQ(Run("dust = " + slot), "");
+	ASSERT_EQ(Run("local odd = {nil, -1, 0, 1, 1e300, -1e300, 0/0, 2^32 + 5, 'x', 'type', 'life', 'x', 'temp', "
+	              "  'dcolour', 'name', 'weight', 'hconduct', 'properties', 'state', 'tempHighType', {}, true} "
+	              "local function try(f) local ok, e = pcall(f) assert(ok or type(e) == 'string') end "
+	              "for k = 1, 22 do "
+	              "  try(function() return qzb.parts[odd[k]] end) "
+	              "  for v = 1, 22 do "
+	              "    try(function() return qzb.parts[dust][odd[k]] end) "
+	              "    try(function() qzb.parts[dust][odd[k]] = odd[v] end) "
+	              "    try(function() qzb.el.sand[odd[k]] = odd[v] end) "
+	              "    try(function() return qzb.el.sand[odd[k]] end) "
+	              "    try(function() qzb.eltransition.sand[odd[k]] = odd[v] end) "
+	              "  end "
+	              "end"),
+	          "");
+	Step();
+	Draw();
+}
