@@ -41,12 +41,16 @@ bool ReportFailedCall(lua_State *L)
 }
 
 // Pushes the script routine behind a reference; false, pushing nothing, when there is
-// no host to run it any more.
+// no host to run it any more. The frame may reach here from deep inside a script call,
+// so the room for the call and its answers is made first.
 bool PushRoutine(int reference)
 {
 	if (!reference || !Script().host)
 		return false;
-	lua_rawgeti(Script().host->State(), LUA_REGISTRYINDEX, reference);
+	lua_State *L = Script().host->State();
+	if (!lua_checkstack(L, graphicsResults + 1))
+		return false;
+	lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
 	return true;
 }
 
