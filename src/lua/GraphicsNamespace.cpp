@@ -98,10 +98,9 @@ int GetHexColor(lua_State *L)
 }
 
 const luaL_Reg graphicsFunctions[] = {
-    {"textSize", TextSize},     {"drawText", DrawText},     {"drawLine", DrawLine},
-    {"drawRect", DrawRect},     {"fillRect", FillRect},     {"drawCircle", DrawCircle},
-    {"fillCircle", FillCircle}, {"getColors", GetColors},   {"getHexColor", GetHexColor},
-    {nullptr, nullptr}};
+    {"textSize", TextSize},       {"drawText", DrawText},     {"drawLine", DrawLine},     {"drawRect", DrawRect},
+    {"fillRect", FillRect},       {"drawCircle", DrawCircle}, {"fillCircle", FillCircle}, {"getColors", GetColors},
+    {"getHexColor", GetHexColor}, {nullptr, nullptr}};
 
 constexpr lua::Constant graphicsConstants[] = {{"WIDTH", WINDOWW}, {"HEIGHT", WINDOWH}};
 } // namespace

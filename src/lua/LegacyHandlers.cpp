@@ -86,9 +86,5 @@ const luaL_Reg lua::legacy::handlerFunctions[] = {
     {"unregister_mouseclick", UnregisterMouse},
     {"register_keypress", RegisterKey},
     {"unregister_keypress", UnregisterKey},
-    {"register_mouseevent", RegisterMouse},
-    {"unregister_mouseevent", UnregisterMouse},
-    {"register_keyevent", RegisterKey},
-    {"unregister_keyevent", UnregisterKey},
     {nullptr, nullptr},
 };

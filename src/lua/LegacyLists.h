@@ -14,6 +14,4 @@ extern const luaL_Reg switchFunctions[];
 extern const luaL_Reg windowFunctions[];
 extern const luaL_Reg fileFunctions[];
 extern const luaL_Reg miscFunctions[];
-// The platform namespace's clipboard functions under their legacy names.
-extern const luaL_Reg clipboardFunctions[];
 } // namespace lua::legacy
