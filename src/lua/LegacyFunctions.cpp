@@ -65,9 +65,9 @@ constexpr std::pair<const char *, const char *> platformFunctions[] = {
 // that `print` is.
 void lua::RegisterLegacyFunctions(lua_State *L)
 {
-	for (const luaL_Reg *list :
-	     {legacy::miscFunctions, legacy::drawingFunctions, legacy::particleFunctions, legacy::cellFunctions,
-	      legacy::handlerFunctions, legacy::switchFunctions, legacy::windowFunctions, legacy::fileFunctions})
+	for (const luaL_Reg *list : {legacy::miscFunctions, legacy::drawingFunctions, legacy::particleFunctions,
+	                             legacy::cellFunctions, legacy::handlerFunctions, legacy::switchFunctions,
+	                             legacy::windowFunctions, legacy::fileFunctions, legacy::elementHookFunctions})
 		luaL_register(L, nullptr, list);
 	for (auto [alias, name] : legacyAliases) {
 		lua_getfield(L, -1, name);

@@ -14,4 +14,6 @@ extern const luaL_Reg switchFunctions[];
 extern const luaL_Reg windowFunctions[];
 extern const luaL_Reg fileFunctions[];
 extern const luaL_Reg miscFunctions[];
+// element_func and graphics_func, beside the elements namespace they share tables with.
+extern const luaL_Reg elementHookFunctions[];
 } // namespace lua::legacy

@@ -13,7 +13,6 @@
 #include "simulation/Simulation.h"
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 namespace
@@ -192,16 +191,7 @@ int GetProperty(lua_State *L)
 	const int offset = Script().host->GetPropertyOffset(name, format);
 	if (offset < 0)
 		return luaL_error(L, "Invalid property");
-	const auto *bytes = reinterpret_cast<const unsigned char *>(&World().parts[i]) + offset;
-	if (format == CommandInterface::FormatFloat) {
-		float real;
-		std::memcpy(&real, bytes, sizeof real);
-		lua_pushnumber(L, real);
-	} else {
-		int integer;
-		std::memcpy(&integer, bytes, sizeof integer);
-		lua_pushinteger(L, integer);
-	}
+	lua::PushParticleField(L, World().parts[i], offset, format);
 	return 1;
 }
 

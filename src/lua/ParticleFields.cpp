@@ -4,7 +4,9 @@
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 
+#include <cstdint>
 #include <cstring>
+#include <lua.hpp>
 
 void WriteParticle(Simulation &sim, int i, const FieldWrite &write)
 {
@@ -21,5 +23,19 @@ void WriteParticle(Simulation &sim, int i, const FieldWrite &write)
 	default:
 		std::memcpy(field, &write.integer, sizeof write.integer);
 		break;
+	}
+}
+
+void lua::PushParticleField(lua_State *L, const Particle &part, int offset, int format)
+{
+	const char *field = reinterpret_cast<const char *>(&part) + offset;
+	if (format == CommandInterface::FormatFloat) {
+		float value;
+		std::memcpy(&value, field, sizeof value);
+		lua_pushnumber(L, value);
+	} else {
+		int32_t value;
+		std::memcpy(&value, field, sizeof value);
+		lua_pushinteger(L, value);
 	}
 }
