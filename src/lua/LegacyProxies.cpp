@@ -143,24 +143,19 @@ int32_t IntegerValue(lua_State *L, int index)
 	return lua::Present(L, index) ? std::bit_cast<int32_t>(lua::CheckUnsigned(L, index)) : 0;
 }
 
+// A type goes through the world's type change at the pixel the particle's map entry is
+// on, which is where its position rounds to.
 int WriteParticleField(lua_State *L)
 {
-	Particle &part = CursorParticle();
-	if (!part.type)
+	if (!CursorParticle().type)
 		return luaL_error(L, "Dead particle");
-	int format = 0;
-	const int offset = ParticleFieldOffset(L, KeyName(L), format);
-	char *field = reinterpret_cast<char *>(&part) + offset;
-	if (format == CommandInterface::FormatFloat) {
-		const float value = float(lua::OptionalNumber(L, 3, 0));
-		std::memcpy(field, &value, sizeof value);
-	} else if (format == CommandInterface::FormatElement) {
-		Script().sim->ChangeParticleType(Script().particleCursor, SaturateToInt(part.x), SaturateToInt(part.y),
-		                                 IntegerValue(L, 3));
-	} else {
-		const int32_t value = IntegerValue(L, 3);
-		std::memcpy(field, &value, sizeof value);
-	}
+	FieldWrite write{};
+	write.offset = ParticleFieldOffset(L, KeyName(L), write.format);
+	if (write.format == CommandInterface::FormatFloat)
+		write.real = float(lua::OptionalNumber(L, 3, 0));
+	else
+		write.integer = IntegerValue(L, 3);
+	WriteParticle(*Script().sim, Script().particleCursor, write);
 	return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "graphics/Pixel.h"
 
 #include <gmock/gmock.h>
+#include <utility>
 
 using ::testing::HasSubstr;
 
@@ -90,9 +91,16 @@ TEST_F(LegacyProxiesTest, ATypeWriteGoesThroughTheWorldsTypeChange)
 	EXPECT_EQ(Sim().parts[particle].type, PT_WATR);
 	EXPECT_EQ(TypeOf(Sim().pmap[100][100]), PT_WATR);
 
+	// The map entry is where the position rounds to, not where it is cut off.
+	Sim().parts[particle].x = 100.6f;
+	Sim().pmap[100][101] = std::exchange(Sim().pmap[100][100], 0u);
+	ASSERT_EQ(Run(p + "type = elem.DEFAULT_PT_SAND"), "");
+	EXPECT_EQ(TypeOf(Sim().pmap[100][101]), PT_SAND);
+	EXPECT_EQ(Sim().pmap[100][100], 0u);
+
 	ASSERT_EQ(Run(p + "type = 0"), "");
 	EXPECT_EQ(Sim().parts[particle].type, 0);
-	EXPECT_EQ(Sim().pmap[100][100], 0u);
+	EXPECT_EQ(Sim().pmap[100][101], 0u);
 	EXPECT_TRUE(Raises(p + "life = 5", "Dead particle"));
 	EXPECT_TRUE(Raises(p + "nope = 5", "Dead particle")) << "a free slot is refused first";
 	EXPECT_EQ(Eval("type(" + p + "life)"), "number") << "a free slot still reads";
