@@ -107,7 +107,9 @@ bool CopyFile(const std::string &fromPath, const std::string &toPath)
 	Descriptor from(open(fromPath.c_str(), O_RDONLY | O_CLOEXEC));
 	if (!from.Valid())
 		return false;
-	struct stat source{}, target{};
+	struct stat source
+	{
+	}, target{};
 	if (fstat(from.Get(), &source) != 0 || S_ISDIR(source.st_mode))
 		return false;
 	if (StatPath(toPath, target) && SameFile(source, target))
@@ -146,19 +148,22 @@ int List(lua_State *L)
 
 int Exists(lua_State *L)
 {
-	struct stat status{};
+	struct stat status
+	{};
 	return PushResult(L, StatPath(lua::CheckText(L, 1), status));
 }
 
 int IsFile(lua_State *L)
 {
-	struct stat status{};
+	struct stat status
+	{};
 	return PushResult(L, StatPath(lua::CheckText(L, 1), status) && S_ISREG(status.st_mode));
 }
 
 int IsDirectory(lua_State *L)
 {
-	struct stat status{};
+	struct stat status
+	{};
 	return PushResult(L, StatPath(lua::CheckText(L, 1), status) && S_ISDIR(status.st_mode));
 }
 

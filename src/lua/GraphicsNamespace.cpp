@@ -41,38 +41,11 @@ int DrawText(lua_State *L)
 	return 0;
 }
 
-int DrawLine(lua_State *L)
+// The five shape functions: four loose integers, then the colour.
+template<void (*Draw)(int, int, int, int, lua::Components)> int DrawShape(lua_State *L)
 {
 	const Quad q = ReadQuad(L);
-	lua::DrawClippedLine(q.a, q.b, q.c, q.d, lua::ReadComponents(L, 5));
-	return 0;
-}
-
-int DrawRect(lua_State *L)
-{
-	const Quad q = ReadQuad(L);
-	lua::DrawClippedRect(q.a, q.b, q.c, q.d, lua::ReadComponents(L, 5));
-	return 0;
-}
-
-int FillRect(lua_State *L)
-{
-	const Quad q = ReadQuad(L);
-	lua::FillClippedRect(q.a, q.b, q.c, q.d, lua::ReadComponents(L, 5));
-	return 0;
-}
-
-int DrawCircle(lua_State *L)
-{
-	const Quad q = ReadQuad(L);
-	lua::DrawClippedEllipse(q.a, q.b, q.c, q.d, lua::ReadComponents(L, 5));
-	return 0;
-}
-
-int FillCircle(lua_State *L)
-{
-	const Quad q = ReadQuad(L);
-	lua::FillClippedEllipse(q.a, q.b, q.c, q.d, lua::ReadComponents(L, 5));
+	Draw(q.a, q.b, q.c, q.d, lua::ReadComponents(L, 5));
 	return 0;
 }
 
@@ -98,10 +71,17 @@ int GetHexColor(lua_State *L)
 }
 
 const luaL_Reg graphicsFunctions[] = {
-    {"textSize", TextSize},     {"drawText", DrawText},     {"drawLine", DrawLine},
-    {"drawRect", DrawRect},     {"fillRect", FillRect},     {"drawCircle", DrawCircle},
-    {"fillCircle", FillCircle}, {"getColors", GetColors},   {"getHexColor", GetHexColor},
-    {nullptr, nullptr}};
+    {"textSize", TextSize},
+    {"drawText", DrawText},
+    {"drawLine", DrawShape<lua::DrawClippedLine>},
+    {"drawRect", DrawShape<lua::DrawClippedRect>},
+    {"fillRect", DrawShape<lua::FillClippedRect>},
+    {"drawCircle", DrawShape<lua::DrawClippedEllipse>},
+    {"fillCircle", DrawShape<lua::FillClippedEllipse>},
+    {"getColors", GetColors},
+    {"getHexColor", GetHexColor},
+    {nullptr, nullptr},
+};
 
 constexpr lua::Constant graphicsConstants[] = {{"WIDTH", WINDOWW}, {"HEIGHT", WINDOWH}};
 } // namespace

@@ -123,13 +123,7 @@ int GetElecMap(lua_State *L)
 } // namespace
 
 const luaL_Reg lua::legacy::cellFunctions[] = {
-    {"set_pressure", SetPressure},
-    {"set_gravity", SetGravity},
-    {"reset_gravity_field", ResetGravityField},
-    {"reset_velocity", ResetVelocity},
-    {"set_wallmap", SetWallMap},
-    {"get_wallmap", GetWallMap},
-    {"set_elecmap", SetElecMap},
-    {"get_elecmap", GetElecMap},
-    {nullptr, nullptr},
+    {"set_pressure", SetPressure},     {"set_gravity", SetGravity}, {"reset_gravity_field", ResetGravityField},
+    {"reset_velocity", ResetVelocity}, {"set_wallmap", SetWallMap}, {"get_wallmap", GetWallMap},
+    {"set_elecmap", SetElecMap},       {"get_elecmap", GetElecMap}, {nullptr, nullptr},
 };

@@ -42,53 +42,25 @@ void RemoveHandler(lua_State *L, const char *key)
 	lua_pop(L, 1);
 }
 
-int RegisterStep(lua_State *L)
+template<const char *const &key> int Register(lua_State *L)
 {
-	AddHandler(L, stepHandlersKey);
+	AddHandler(L, key);
 	return 0;
 }
 
-int UnregisterStep(lua_State *L)
+template<const char *const &key> int Unregister(lua_State *L)
 {
-	RemoveHandler(L, stepHandlersKey);
-	return 0;
-}
-
-int RegisterMouse(lua_State *L)
-{
-	AddHandler(L, mouseHandlersKey);
-	return 0;
-}
-
-int UnregisterMouse(lua_State *L)
-{
-	RemoveHandler(L, mouseHandlersKey);
-	return 0;
-}
-
-int RegisterKey(lua_State *L)
-{
-	AddHandler(L, keyHandlersKey);
-	return 0;
-}
-
-int UnregisterKey(lua_State *L)
-{
-	RemoveHandler(L, keyHandlersKey);
+	RemoveHandler(L, key);
 	return 0;
 }
 } // namespace
 
 const luaL_Reg lua::legacy::handlerFunctions[] = {
-    {"register_step", RegisterStep},
-    {"unregister_step", UnregisterStep},
-    {"register_mouseclick", RegisterMouse},
-    {"unregister_mouseclick", UnregisterMouse},
-    {"register_keypress", RegisterKey},
-    {"unregister_keypress", UnregisterKey},
-    {"register_mouseevent", RegisterMouse},
-    {"unregister_mouseevent", UnregisterMouse},
-    {"register_keyevent", RegisterKey},
-    {"unregister_keyevent", UnregisterKey},
+    {"register_step", Register<stepHandlersKey>},
+    {"unregister_step", Unregister<stepHandlersKey>},
+    {"register_mouseclick", Register<mouseHandlersKey>},
+    {"unregister_mouseclick", Unregister<mouseHandlersKey>},
+    {"register_keypress", Register<keyHandlersKey>},
+    {"unregister_keypress", Unregister<keyHandlersKey>},
     {nullptr, nullptr},
 };

@@ -14,6 +14,6 @@ extern const luaL_Reg switchFunctions[];
 extern const luaL_Reg windowFunctions[];
 extern const luaL_Reg fileFunctions[];
 extern const luaL_Reg miscFunctions[];
-// The platform namespace's clipboard functions under their legacy names.
-extern const luaL_Reg clipboardFunctions[];
+// element_func and graphics_func, beside the elements namespace they share tables with.
+extern const luaL_Reg elementHookFunctions[];
 } // namespace lua::legacy

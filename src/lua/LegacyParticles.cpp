@@ -5,6 +5,7 @@
 #include "lua/LegacyLists.h"
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
+#include "lua/ParticleFields.h"
 #include "lua/ScriptState.h"
 #include "lua/SimulationCalls.h"
 #include "simulation/Helpers.h"
@@ -12,7 +13,6 @@
 #include "simulation/Simulation.h"
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 
 namespace
@@ -51,61 +51,30 @@ void CheckInWorld(lua_State *L, int x, int y)
 		luaL_error(L, "Coordinates out of range (%d,%d)", x, y);
 }
 
-// A particle field named as the command language names it.
-struct Field
-{
-	std::size_t offset;
-	int format;
-};
-
-Field CheckField(lua_State *L, const std::string &name)
+// The field a name stands for, ready to be given its value.
+FieldWrite CheckField(lua_State *L, const std::string &name)
 {
 	int format = CommandInterface::FormatInt;
 	const int offset = Script().host->GetPropertyOffset(name, format);
 	if (offset < 0)
 		luaL_error(L, "Invalid property '%s'", name.c_str());
-	return {std::size_t(offset), format};
+	return {offset, format};
 }
 
-// What a write stores: a float for float fields, an integer (or element) otherwise.
-struct FieldValue
+// A number is a float for float fields and an integer (or element) otherwise; a word
+// names an element and stands for its id, a float field getting 0 from it.
+void ReadFieldValue(lua_State *L, int index, FieldWrite &write)
 {
-	int integer = 0;
-	float real = 0;
-};
-
-FieldValue ReadFieldValue(lua_State *L, int index, const Field &field)
-{
-	FieldValue value;
-	if (lua_isnumber(L, index)) {
-		if (field.format == CommandInterface::FormatFloat)
-			value.real = float(lua_tonumber(L, index));
-		else
-			value.integer = lua::CheckInt(L, index);
-		if (field.format == CommandInterface::FormatElement)
-			CheckElementNumber(L, value.integer);
-		return value;
+	if (!lua_isnumber(L, index)) {
+		write.integer = ElementNamed(L, luaL_checkstring(L, index));
+		return;
 	}
-	// An element's name stands for its id; a float field gets 0 from it.
-	value.integer = ElementNamed(L, luaL_checkstring(L, index));
-	return value;
-}
-
-void WriteField(Simulation &sim, int i, const Field &field, const FieldValue &value)
-{
-	Particle &part = sim.parts[i];
-	auto *bytes = reinterpret_cast<unsigned char *>(&part) + field.offset;
-	switch (field.format) {
-	case CommandInterface::FormatElement:
-		sim.ChangeParticleType(i, PixelOf(part.x), PixelOf(part.y), value.integer);
-		break;
-	case CommandInterface::FormatFloat:
-		std::memcpy(bytes, &value.real, sizeof value.real);
-		break;
-	default:
-		std::memcpy(bytes, &value.integer, sizeof value.integer);
-		break;
-	}
+	if (write.format == CommandInterface::FormatFloat)
+		write.real = float(lua_tonumber(L, index));
+	else
+		write.integer = lua::CheckInt(L, index);
+	if (write.format == CommandInterface::FormatElement)
+		CheckElementNumber(L, write.integer);
 }
 
 // The element a write is limited to, named by a last argument that is a word; 0 any.
@@ -148,7 +117,7 @@ Area ReadArea(lua_State *L)
 	return {x, y, width, height};
 }
 
-void WriteArea(Simulation &sim, const Area &area, int filter, const Field &field, const FieldValue &value)
+void WriteArea(Simulation &sim, const Area &area, int filter, const FieldWrite &write)
 {
 	for (int i = 0; i <= sim.lastActiveIndex && i < NPART; i++) {
 		const Particle &part = sim.parts[i];
@@ -156,15 +125,15 @@ void WriteArea(Simulation &sim, const Area &area, int filter, const Field &field
 			continue;
 		const int x = PixelOf(part.x), y = PixelOf(part.y);
 		if (x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height)
-			WriteField(sim, i, field, value);
+			WriteParticle(sim, i, write);
 	}
 }
 
 int SetProperty(lua_State *L)
 {
-	const Field field = CheckField(L, lua::OptionalText(L, 1, ""));
+	FieldWrite write = CheckField(L, lua::OptionalText(L, 1, ""));
 	const int filter = TypeFilter(L);
-	const FieldValue value = ReadFieldValue(L, 2, field);
+	ReadFieldValue(L, 2, write);
 	Simulation &sim = World();
 	const int count = lua_gettop(L);
 	if (lua_isnumber(L, 3) && count <= 5) {
@@ -181,11 +150,11 @@ int SetProperty(lua_State *L)
 				target = i;
 		}
 		if (target >= 0)
-			WriteField(sim, target, field, value);
+			WriteParticle(sim, target, write);
 		return 0;
 	}
 	const Area area = count > 5 ? ReadArea(L) : Area{0, 0, XRES, YRES};
-	WriteArea(sim, area, filter, field, value);
+	WriteArea(sim, area, filter, write);
 	return 0;
 }
 
@@ -222,16 +191,7 @@ int GetProperty(lua_State *L)
 	const int offset = Script().host->GetPropertyOffset(name, format);
 	if (offset < 0)
 		return luaL_error(L, "Invalid property");
-	const auto *bytes = reinterpret_cast<const unsigned char *>(&World().parts[i]) + offset;
-	if (format == CommandInterface::FormatFloat) {
-		float real;
-		std::memcpy(&real, bytes, sizeof real);
-		lua_pushnumber(L, real);
-	} else {
-		int integer;
-		std::memcpy(&integer, bytes, sizeof integer);
-		lua_pushinteger(L, integer);
-	}
+	lua::PushParticleField(L, World().parts[i], offset, format);
 	return 1;
 }
 

@@ -68,6 +68,6 @@ int SetConsole(lua_State *L)
 } // namespace
 
 const luaL_Reg lua::legacy::windowFunctions[] = {
-    {"set_console", SetConsole}, {"input", Input},           {"message_box", MessageBox},
-    {"confirm", Confirm},        {"throw_error", ThrowError}, {nullptr, nullptr},
+    {"set_console", SetConsole}, {"input", Input},   {"message_box", MessageBox}, {"confirm", Confirm},
+    {"throw_error", ThrowError}, {nullptr, nullptr},
 };

@@ -3,7 +3,6 @@
 #include "common/Platform.h"
 #include "gui/interface/Host.h"
 #include "gui/interface/WindowManager.h"
-#include "lua/LegacyLists.h"
 #include "lua/LuaArguments.h"
 #include "lua/Namespaces.h"
 
@@ -50,7 +49,8 @@ int OpenLink(lua_State *L)
 }
 
 // Scripts have always had these two named the wrong way round: clipboardCopy reads the
-// clipboard and clipboardPaste fills it. The legacy names fit their direction.
+// clipboard and clipboardPaste fills it. The legacy table has them too, under names that
+// fit their direction.
 int ClipboardCopy(lua_State *L)
 {
 	const std::string text = ui::WindowManager::Instance().GetHost().ClipboardPaste();
@@ -77,12 +77,6 @@ const luaL_Reg platformFunctions[] = {
     {nullptr, nullptr},
 };
 } // namespace
-
-const luaL_Reg lua::legacy::clipboardFunctions[] = {
-    {"get_clipboard", ClipboardCopy},
-    {"set_clipboard", ClipboardPaste},
-    {nullptr, nullptr},
-};
 
 void lua::RegisterPlatform(lua_State *L)
 {

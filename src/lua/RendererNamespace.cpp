@@ -128,10 +128,14 @@ int Depth3d(lua_State *L)
 	return 0;
 }
 
-const luaL_Reg rendererFunctions[] = {
-    {"renderModes", RenderModes}, {"displayModes", DisplayModes}, {"colourMode", ColourMode},
-    {"colorMode", ColourMode},    {"decorations", Decorations},   {"grid", Grid},
-    {"debugHUD", DebugHUD},       {"depth3d", Depth3d},           {nullptr, nullptr}};
+const luaL_Reg rendererFunctions[] = {{"renderModes", RenderModes},
+                                      {"displayModes", DisplayModes},
+                                      {"colourMode", ColourMode},
+                                      {"decorations", Decorations},
+                                      {"grid", Grid},
+                                      {"debugHUD", DebugHUD},
+                                      {"depth3d", Depth3d},
+                                      {nullptr, nullptr}};
 
 constexpr lua::Constant rendererConstants[] = {
     {"PMODE", PMODE},
@@ -183,5 +187,8 @@ constexpr lua::Constant rendererConstants[] = {
 void lua::RegisterRenderer(lua_State *L)
 {
 	RegisterNamespace(L, "renderer", "ren", rendererFunctions, rendererConstants);
+	// The other spelling is the very same function.
+	lua_getfield(L, -1, "colourMode");
+	lua_setfield(L, -2, "colorMode");
 	lua_pop(L, 1);
 }
