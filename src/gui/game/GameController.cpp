@@ -14,9 +14,11 @@
 #include "gui/game/debug/ElementPopulationDebug.h"
 #include "gui/game/debug/ParticleDebug.h"
 #include "gui/interface/WindowManager.h"
+#include "gui/login/LoginController.h"
 #include "gui/options/OptionsController.h"
 #include "gui/renderoptions/RenderController.h"
 #include "gui/stamps/LocalBrowserController.h"
+#include "gui/tags/TagsController.h"
 #include "render/Renderer.h"
 #include "simulation/Cursor.h"
 #include "simulation/Simulation.h"
@@ -68,6 +70,9 @@ GameController::GameController(ScriptHostFactory scriptHost) : scriptHostFactory
 GameController::~GameController()
 {
 	Client::Ref().RemoveListener(this);
+	// The tag editor borrows the model's save.
+	tagsScreen.reset();
+	loginScreen.reset();
 	renderOptionsScreen.reset();
 	optionsScreen.reset();
 	overlays.clear();
@@ -102,6 +107,8 @@ void GameController::Update()
 	ArmStickmen();
 	if (renderOptionsScreen && renderOptionsScreen->HasExited())
 		renderOptionsScreen.reset();
+	if (loginScreen && loginScreen->HasExited())
+		loginScreen.reset();
 }
 
 void GameController::StepWorld()
