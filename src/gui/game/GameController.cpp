@@ -15,6 +15,7 @@
 #include "gui/game/debug/ParticleDebug.h"
 #include "gui/interface/WindowManager.h"
 #include "gui/options/OptionsController.h"
+#include "gui/preview/PreviewController.h"
 #include "gui/renderoptions/RenderController.h"
 #include "gui/stamps/LocalBrowserController.h"
 #include "render/Renderer.h"
@@ -68,6 +69,7 @@ GameController::GameController(ScriptHostFactory scriptHost) : scriptHostFactory
 GameController::~GameController()
 {
 	Client::Ref().RemoveListener(this);
+	previewScreen.reset();
 	renderOptionsScreen.reset();
 	optionsScreen.reset();
 	overlays.clear();
@@ -88,6 +90,8 @@ void GameController::Update()
 {
 	if (stampBrowserScreen && stampBrowserScreen->HasExited())
 		stampBrowserScreen.reset();
+	if (previewScreen && previewScreen->HasExited())
+		previewScreen.reset();
 	const ui::Point mouse = view->GetMousePosition();
 	const ui::Point world = PointTranslate(mouse);
 	Renderer *renderer = model->GetRenderer();

@@ -22,6 +22,7 @@ class LocalBrowserController;
 class Menu;
 class Notification;
 class OptionsController;
+class PreviewController;
 class RenderController;
 class SaveFile;
 class SaveInfo;
@@ -220,6 +221,9 @@ private:
 	// they exited.
 	std::unique_ptr<OptionsController> optionsScreen;
 	std::unique_ptr<RenderController> renderOptionsScreen;
+	// The save preview, replaced by each opening and deleted by the first update after
+	// it exited.
+	std::unique_ptr<PreviewController> previewScreen;
 
 	void StepWorld();
 	void ArmStickmen();
@@ -237,6 +241,9 @@ private:
 	void ShowUnavailable(const std::string &screen);
 	// Loads a chosen save or file into the world, showing what goes wrong.
 	void OpenChosenSave(SaveInfo &save);
+	// What the preview leaves when it ends: the save, when the player asked to open it
+	// and its world came.
+	void OpenPreviewedSave();
 	bool ShowingLoadErrors(const std::function<void()> &load);
 	void OpenChosenFile(SaveFile &file);
 };
