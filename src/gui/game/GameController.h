@@ -19,6 +19,7 @@ class GameModel;
 class GameSave;
 class GameView;
 class LocalBrowserController;
+class LoginController;
 class Menu;
 class Notification;
 class OptionsController;
@@ -26,6 +27,7 @@ class PreviewController;
 class RenderController;
 class SaveFile;
 class SaveInfo;
+class TagsController;
 class Tool;
 
 namespace ui
@@ -221,6 +223,10 @@ private:
 	// they exited.
 	std::unique_ptr<OptionsController> optionsScreen;
 	std::unique_ptr<RenderController> renderOptionsScreen;
+	// The login goes on the first update after it exited; one closed by Escape has not,
+	// and goes when the next one opens. The tag editor stays until the next one opens.
+	std::unique_ptr<LoginController> loginScreen;
+	std::unique_ptr<TagsController> tagsScreen;
 	// The save preview, replaced by each opening and deleted by the first update after
 	// it exited.
 	std::unique_ptr<PreviewController> previewScreen;

@@ -9,6 +9,7 @@
 #include "gui/interface/Host.h"
 #include "gui/interface/WindowManager.h"
 #include "gui/login/LoginController.h"
+#include "gui/login/LoginView.h"
 #include "gui/preview/PreviewModel.h"
 #include "gui/preview/PreviewModelException.h"
 #include "gui/preview/PreviewView.h"

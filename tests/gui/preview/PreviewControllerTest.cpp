@@ -3,6 +3,7 @@
 #include "gui/dialogues/TextPrompt.h"
 #include "gui/interface/Button.h"
 #include "gui/interface/Textbox.h"
+#include "gui/login/LoginView.h"
 
 namespace
 {
@@ -302,6 +303,25 @@ TEST_F(PreviewControllerTest, LoggingInAndOutSwitchesTheCommentBox)
 	LogOut();
 	EXPECT_EQ(View().GetCommentBox(), nullptr);
 	EXPECT_EQ(View().GetCommentAreaButton()->GetText(), "Login to comment");
+}
+
+TEST_F(PreviewControllerTest, SigningInOverThePreviewOpensTheCommentBox)
+{
+	std::vector<Reply> replies = SaveThatIsThere();
+	replies.push_back({"/Login.json", 200, R"({"Status": 1, "UserID": 12, "SessionID": "s-1", "SessionKey": "k-1"})"});
+	service.Answer(replies);
+	Open();
+	View().GetCommentAreaButton()->DoAction();
+	auto *login = TopWindow<LoginView>();
+	ASSERT_NE(login, nullptr);
+	login->GetUsernameField()->SetText("dora");
+	login->GetPasswordField()->SetText("secret");
+	FakeHost::PressKey(13);
+	EXPECT_EQ(manager.GetCurrentWindow(), preview->GetView());
+	ASSERT_NE(View().GetCommentBox(), nullptr);
+	EXPECT_EQ(View().GetCommentAreaButton()->GetText(), "Submit");
+	manager.Tick();
+	EXPECT_FALSE(preview->HasExited());
 }
 
 TEST_F(PreviewControllerTest, TheSavesPageOpensInTheBrowser)
