@@ -50,30 +50,6 @@ bool SomeoneLoggedIn()
 	return Client::Ref().GetAuthUser().UserID != 0;
 }
 
-// A button whose click calls one operation of the controller, attached after the
-// buttons are made.
-class ControllerAction : public ui::ButtonAction
-{
-public:
-	ControllerAction(PreviewController *&controller, void (PreviewController::*call)())
-	    : controller(controller), call(call)
-	{}
-	void Clicked(ui::Button *) override { (controller->*call)(); }
-
-private:
-	PreviewController *&controller;
-	void (PreviewController::*call)();
-};
-
-ui::Button *AddButton(ui::Window &window, ui::Point position, ui::Point size, std::string text,
-                      ui::ButtonAction *action)
-{
-	auto *button = new ui::Button(position, size, std::move(text));
-	button->SetActionCallback(action);
-	window.AddComponent(button);
-	return button;
-}
-
 ui::Label *AddLabel(ui::Window &window, ui::Point position, ui::Point size, int horizontal, int vertical)
 {
 	auto *label = new ui::Label(position, size, "");
@@ -82,34 +58,6 @@ ui::Label *AddLabel(ui::Window &window, ui::Point position, ui::Point size, int 
 	window.AddComponent(label);
 	return label;
 }
-
-// The reason goes to the controller only when the player chose "Okay".
-class ReportPromptCallback : public TextDialogueCallback
-{
-public:
-	explicit ReportPromptCallback(PreviewController *controller) : controller(controller) {}
-	void TextResult(int result, std::string text) override
-	{
-		if (result == ResultOkay)
-			controller->Report(text);
-	}
-
-private:
-	PreviewController *controller;
-};
-
-class ReportAction : public ui::ButtonAction
-{
-public:
-	explicit ReportAction(PreviewController *&controller) : controller(controller) {}
-	void Clicked(ui::Button *) override
-	{
-		new TextPrompt("Report Save", reportAdvice, "", "[reason]", true, new ReportPromptCallback(controller));
-	}
-
-private:
-	PreviewController *&controller;
-};
 
 } // namespace
 
@@ -136,13 +84,72 @@ PreviewView::~PreviewView() = default;
 
 void PreviewView::AddBottomButtons()
 {
-	favButton = AddButton(*this, {50, buttonsTop}, {51, buttonHeight}, "Fav",
-	                      new ControllerAction(controller, &PreviewController::FavouriteSave));
-	reportButton = AddButton(*this, {100, buttonsTop}, {51, buttonHeight}, "Report", new ReportAction(controller));
-	openButton = AddButton(*this, {0, buttonsTop}, {51, buttonHeight}, "Open",
-	                       new ControllerAction(controller, &PreviewController::DoOpen));
-	browserOpenButton = AddButton(*this, {693, buttonsTop}, {108, buttonHeight}, "Open in browser",
-	                              new ControllerAction(controller, &PreviewController::OpenInBrowser));
+	// The actions reach the controller through the view: it is attached after they are made.
+	class FavAction : public ui::ButtonAction
+	{
+	public:
+		explicit FavAction(PreviewView *view) : view(view) {}
+		void Clicked(ui::Button *) override { view->controller->FavouriteSave(); }
+
+	private:
+		PreviewView *view;
+	};
+	// The reason goes to the controller only when the player chose "Okay".
+	class ReportPromptCallback : public TextDialogueCallback
+	{
+	public:
+		explicit ReportPromptCallback(PreviewView *view) : view(view) {}
+		void TextResult(int result, std::string text) override
+		{
+			if (result == ResultOkay)
+				view->controller->Report(text);
+		}
+
+	private:
+		PreviewView *view;
+	};
+	class ReportAction : public ui::ButtonAction
+	{
+	public:
+		explicit ReportAction(PreviewView *view) : view(view) {}
+		void Clicked(ui::Button *) override
+		{
+			new TextPrompt("Report Save", reportAdvice, "", "[reason]", true, new ReportPromptCallback(view));
+		}
+
+	private:
+		PreviewView *view;
+	};
+	class OpenAction : public ui::ButtonAction
+	{
+	public:
+		explicit OpenAction(PreviewView *view) : view(view) {}
+		void Clicked(ui::Button *) override { view->controller->DoOpen(); }
+
+	private:
+		PreviewView *view;
+	};
+	class BrowserOpenAction : public ui::ButtonAction
+	{
+	public:
+		explicit BrowserOpenAction(PreviewView *view) : view(view) {}
+		void Clicked(ui::Button *) override { view->controller->OpenInBrowser(); }
+
+	private:
+		PreviewView *view;
+	};
+
+	auto add = [this](int left, int width, std::string text, ui::ButtonAction *action) {
+		auto *button = new ui::Button({left, buttonsTop}, {width, buttonHeight}, std::move(text));
+		button->SetActionCallback(action);
+		AddComponent(button);
+		return button;
+	};
+	// The first three share their border columns.
+	favButton = add(50, 51, "Fav", new FavAction(this));
+	reportButton = add(100, 51, "Report", new ReportAction(this));
+	openButton = add(0, 51, "Open", new OpenAction(this));
+	browserOpenButton = add(693, 108, "Open in browser", new BrowserOpenAction(this));
 	// Only the logged-in may mark or report a save.
 	const bool loggedIn = SomeoneLoggedIn();
 	favButton->Enabled = loggedIn;
