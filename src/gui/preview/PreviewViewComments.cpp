@@ -324,5 +324,7 @@ void PreviewView::SubmitComment()
 
 	addCommentBox->SetPlaceholder("Add comment");
 	commentAreaButton->Enabled = true;
+	// A warning about the text just sent does not stay over the emptied box.
+	CheckComment();
 	CommentBoxAutoHeight();
 }

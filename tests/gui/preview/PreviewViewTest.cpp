@@ -334,8 +334,14 @@ TEST_F(PreviewViewTest, ARefusedCommentStaysInTheBoxAndATakenOneLeavesIt)
 	FakeHost::PressKey(27);
 
 	service.Answer({{"/Browse/Comments.json", 200, "[]"}});
+	Type("a fine clock, though the pendulum looks copied from my own");
+	ASSERT_NE(Warning(view), "");
 	view.GetCommentAreaButton()->DoAction();
 	EXPECT_EQ(view.GetCommentBox()->GetText(), "");
-	EXPECT_EQ(RequestsFor("/Browse/Comments.json?ID=123").front().parts.at(0).data, "a fine clock");
+	Settle();
+	EXPECT_EQ(Warning(view), "") << "no warning over the emptied box";
+	EXPECT_EQ(view.GetCommentBox()->Size.X, 162);
+	EXPECT_EQ(RequestsFor("/Browse/Comments.json?ID=123").front().parts.at(0).data,
+	          "a fine clock, though the pendulum looks copied from my own");
 }
 } // namespace
