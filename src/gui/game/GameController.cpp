@@ -16,6 +16,7 @@
 #include "gui/interface/WindowManager.h"
 #include "gui/login/LoginController.h"
 #include "gui/options/OptionsController.h"
+#include "gui/preview/PreviewController.h"
 #include "gui/renderoptions/RenderController.h"
 #include "gui/stamps/LocalBrowserController.h"
 #include "gui/tags/TagsController.h"
@@ -70,6 +71,7 @@ GameController::GameController(ScriptHostFactory scriptHost) : scriptHostFactory
 GameController::~GameController()
 {
 	Client::Ref().RemoveListener(this);
+	previewScreen.reset();
 	// The tag editor borrows the model's save.
 	tagsScreen.reset();
 	loginScreen.reset();
@@ -93,6 +95,8 @@ void GameController::Update()
 {
 	if (stampBrowserScreen && stampBrowserScreen->HasExited())
 		stampBrowserScreen.reset();
+	if (previewScreen && previewScreen->HasExited())
+		previewScreen.reset();
 	const ui::Point mouse = view->GetMousePosition();
 	const ui::Point world = PointTranslate(mouse);
 	Renderer *renderer = model->GetRenderer();

@@ -23,6 +23,7 @@ class LoginController;
 class Menu;
 class Notification;
 class OptionsController;
+class PreviewController;
 class RenderController;
 class SaveFile;
 class SaveInfo;
@@ -226,6 +227,9 @@ private:
 	// and goes when the next one opens. The tag editor stays until the next one opens.
 	std::unique_ptr<LoginController> loginScreen;
 	std::unique_ptr<TagsController> tagsScreen;
+	// The save preview, replaced by each opening and deleted by the first update after
+	// it exited.
+	std::unique_ptr<PreviewController> previewScreen;
 
 	void StepWorld();
 	void ArmStickmen();
@@ -243,6 +247,9 @@ private:
 	void ShowUnavailable(const std::string &screen);
 	// Loads a chosen save or file into the world, showing what goes wrong.
 	void OpenChosenSave(SaveInfo &save);
+	// What the preview leaves when it ends: the save, when the player asked to open it
+	// and its world came.
+	void OpenPreviewedSave();
 	bool ShowingLoadErrors(const std::function<void()> &load);
 	void OpenChosenFile(SaveFile &file);
 };
