@@ -3,23 +3,27 @@ display, against the stand-in for the online service. What the game sent is read
 stand-in's log of requests, what it kept from its preferences file, and whether it ended
 from its process."""
 import json
-import os
 import subprocess
 
 import pytest
 
-from test_game import DISPLAY, GAME, PROMPT_FRAME, FRAME_GREY, Game, display_to_ourselves, wait_until  # noqa: F401
+from stand_in import Service, preferences_for
+from test_game import DISPLAY, GAME, Game, display_to_ourselves, wait_until  # noqa: F401
+from test_online_preview import RECORD, world_of_two_strokes
 
 pytestmark = pytest.mark.skipif(not GAME or not DISPLAY, reason="needs an X11 display and the game")
 
-SERVICE = os.path.join(os.path.dirname(__file__), "..", "client", "service", "stand_in_service.py")
 # Left of the split in the login button; right of it, the profile.
 SIGN_IN = (1485, 931)
 PROFILE = (1560, 931)
 UPDATE_NOTICE = (1440, 885)
-# The login window is 200 × 87 and the profile 236 × 300, both centred in 1617 × 940.
+TAGS_BUTTON = (300, 931)
+# The login window is 200 × 87, the profile 236 × 300 and the tag editor 195 × 250, all
+# centred in 1617 × 940.
 LOGIN_ORIGIN = (708, 426)
 PROFILE_ORIGIN = (690, 320)
+TAGS_ORIGIN = (711, 345)
+TAGS_LINE = (262, 925, 420, 938)
 WHITE = (255, 255, 255)
 BUILD_FILE = "/build-400.bin"
 
@@ -30,35 +34,6 @@ PROFILE_REPLY = {"User": {"ID": 7, "Age": 29, "Username": "alice", "Biography": 
 STARTUP_REPLY = {"Session": True, "MessageOfTheDay": "",
                  "Updates": {"Stable": {"Major": 2, "Minor": 0, "Build": 400, "File": BUILD_FILE}}}
 LOGIN_REPLY = {"Status": 1, "UserID": 7, "SessionID": "s-1", "SessionKey": "k-1", "Elevation": "None"}
-
-
-class Service:
-    """The stand-in, started in a state folder of its own."""
-
-    def __init__(self, state):
-        self.state = state
-        os.makedirs(state)
-        self.process = subprocess.Popen(["/usr/bin/python3", SERVICE, "--state", state])
-        port = os.path.join(state, "port")
-        wait_until(lambda: os.path.exists(port), "the stand-in service")
-        with open(port) as file:
-            self.host = "127.0.0.1:" + file.read().strip()
-
-    def answer(self, replies):
-        with open(os.path.join(self.state, "replies.json"), "w") as file:
-            json.dump([{"path": path, "body": body if isinstance(body, str) else json.dumps(body), **extra}
-                       for path, body, extra in replies], file)
-
-    def received(self, path):
-        try:
-            with open(os.path.join(self.state, "requests.jsonl")) as file:
-                return [entry for entry in map(json.loads, file) if entry["path"] == path]
-        except FileNotFoundError:
-            return []
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
 
 
 @pytest.fixture
@@ -77,11 +52,11 @@ def play(tmp_path, service):
     folder = tmp_path / "game"
     folder.mkdir()
     with open(folder / "quazel.pref", "w") as file:
-        json.dump({"ServiceHost": service.host, "StaticHost": service.host, "UpdateHost": service.host}, file)
+        json.dump(preferences_for(service), file)
     started = []
 
-    def start():
-        started.append(Game(str(folder)))
+    def start(*arguments):
+        started.append(Game(str(folder), arguments))
         return started[-1]
 
     yield start, folder
@@ -98,18 +73,22 @@ def window_shown(game, origin):
     return game.grab().getpixel(origin)[:3] == WHITE
 
 
-def test_sign_in_edit_the_profile_and_sign_out(play, service):
-    start, folder = play
-    game = start()
+def sign_in(game, name):
     game.click(*SIGN_IN)
     wait_until(lambda: window_shown(game, LOGIN_ORIGIN), "the login window")
-    subprocess.run(["xdotool", "type", "--delay", "40", "alice"], check=True)
+    subprocess.run(["xdotool", "type", "--delay", "40", name], check=True)
     game.key("Tab")
     subprocess.run(["xdotool", "type", "--delay", "40", "hunter22"], check=True)
     game.key("Return")
+    wait_until(lambda: not window_shown(game, LOGIN_ORIGIN), "the login window to close")
+
+
+def test_sign_in_edit_the_profile_and_sign_out(play, service):
+    start, folder = play
+    game = start()
+    sign_in(game, "alice")
     login = wait_until(lambda: service.received("/Login.json"), "the login request")[0]
     assert "hunter22" not in json.dumps(login), "the password never leaves the game"
-    wait_until(lambda: not window_shown(game, LOGIN_ORIGIN), "the login window to close")
 
     game.click(*PROFILE)
     wait_until(lambda: window_shown(game, PROFILE_ORIGIN), "the profile window")
@@ -138,10 +117,41 @@ def test_sign_in_edit_the_profile_and_sign_out(play, service):
     assert not stored_user(folder), "signed out"
 
 
+def test_a_moderator_tags_the_open_save(play, service):
+    start, folder = play
+    world = world_of_two_strokes(start, folder)
+    moderator = {**LOGIN_REPLY, "Elevation": "Mod"}
+    service.answer([("/Startup.json", {"Session": True}, {}), ("/123.czv", world, {}),
+                    ("/Browse/View.json", RECORD, {}), ("/Browse/Comments.json", [], {}),
+                    ("/Login.json", moderator, {}),
+                    ("/Browse/EditTag.json", {"Status": 1, "Tags": ["dust", "muddy"]}, {})])
+    game = start("qzsave", "qzsave:123")
+    wait_until(lambda: game.lit(*TAGS_LINE) > 20, "the save's tag line")
+    one_tag = game.lit(*TAGS_LINE)
+    sign_in(game, "carol")
+    game.click(*TAGS_BUTTON)
+    wait_until(lambda: window_shown(game, TAGS_ORIGIN), "the tag editor")
+    x, y = TAGS_ORIGIN
+    game.click(x + 60, y + 218)
+    subprocess.run(["xdotool", "type", "--delay", "40", "mud"], check=True)
+    game.key("Return")
+    wait_until(game.error_shown, "the word that a tag is too short")
+    game.key("Return")
+    wait_until(lambda: window_shown(game, TAGS_ORIGIN), "the tag editor again")
+    subprocess.run(["xdotool", "type", "--delay", "40", "dy"], check=True)
+    game.key("Return")
+    edits = wait_until(lambda: service.received("/Browse/EditTag.json"), "the tag to be added")
+    assert [edit["target"] for edit in edits] == ["/Browse/EditTag.json?Op=add&ID=123&Tag=muddy&Key=k-1"]
+    game.key("Escape")
+    wait_until(lambda: not window_shown(game, TAGS_ORIGIN), "the tag editor to close")
+    wait_until(lambda: game.lit(*TAGS_LINE) > one_tag, "the new tag on the tag line")
+    assert game.quit() == 0
+
+
 def test_an_unsigned_update_ends_the_game_and_installs_nothing(play, service):
     package = b"BuTT\x05\x00\x00\x00" + bytes(range(40))
     service.answer([("/Startup.json", STARTUP_REPLY, {}), ("/QZB/Startup.json", STARTUP_REPLY, {}),
-                    ("/QZB" + BUILD_FILE, package.decode("latin-1"), {"delay": 1.0})])
+                    ("/QZB" + BUILD_FILE, package, {"delay": 1.0})])
     start, folder = play
     game = start()
     game.move(*UPDATE_NOTICE)
