@@ -7,9 +7,10 @@ import subprocess
 
 import pytest
 
-from stand_in import Service, preferences_for
-from test_game import DISPLAY, GAME, Game, display_to_ourselves, wait_until  # noqa: F401
-from test_online_preview import RECORD, world_of_two_strokes
+from test_game import DISPLAY, GAME, display_to_ourselves, wait_until  # noqa: F401
+# The preview's tests play in the same setting: a folder whose preferences name the
+# stand-in as every host.
+from test_online_preview import LOGIN_ORIGIN, LOGIN_REPLY, RECORD, WHITE, play, service, world_of_two_strokes  # noqa: F401
 
 pytestmark = pytest.mark.skipif(not GAME or not DISPLAY, reason="needs an X11 display and the game")
 
@@ -18,13 +19,10 @@ SIGN_IN = (1485, 931)
 PROFILE = (1560, 931)
 UPDATE_NOTICE = (1440, 885)
 TAGS_BUTTON = (300, 931)
-# The login window is 200 × 87, the profile 236 × 300 and the tag editor 195 × 250, all
-# centred in 1617 × 940.
-LOGIN_ORIGIN = (708, 426)
+# The profile is 236 × 300 and the tag editor 195 × 250, centred in 1617 × 940.
 PROFILE_ORIGIN = (690, 320)
 TAGS_ORIGIN = (711, 345)
 TAGS_LINE = (262, 925, 420, 938)
-WHITE = (255, 255, 255)
 BUILD_FILE = "/build-400.bin"
 
 PROFILE_REPLY = {"User": {"ID": 7, "Age": 29, "Username": "alice", "Biography": "I build clocks.",
@@ -33,35 +31,6 @@ PROFILE_REPLY = {"User": {"ID": 7, "Age": 29, "Username": "alice", "Biography": 
                           "Forum": {"Topics": 3, "Replies": 9, "Reputation": 2}}}
 STARTUP_REPLY = {"Session": True, "MessageOfTheDay": "",
                  "Updates": {"Stable": {"Major": 2, "Minor": 0, "Build": 400, "File": BUILD_FILE}}}
-LOGIN_REPLY = {"Status": 1, "UserID": 7, "SessionID": "s-1", "SessionKey": "k-1", "Elevation": "None"}
-
-
-@pytest.fixture
-def service(tmp_path):
-    started = Service(str(tmp_path / "service"))
-    started.answer([("/Startup.json", {"Session": True}, {}), ("/Login.json", LOGIN_REPLY, {}),
-                    ("/User.json", PROFILE_REPLY, {}), ("/Profile.json", {"Status": 1}, {})])
-    yield started
-    started.stop()
-
-
-@pytest.fixture
-def play(tmp_path, service):
-    """Starts the game in a folder whose preferences name the stand-in as every host; a
-    player who has been here before, so nothing is offered on the first frame."""
-    folder = tmp_path / "game"
-    folder.mkdir()
-    with open(folder / "quazel.pref", "w") as file:
-        json.dump(preferences_for(service), file)
-    started = []
-
-    def start(*arguments):
-        started.append(Game(str(folder), arguments))
-        return started[-1]
-
-    yield start, folder
-    for game in started:
-        game.close()
 
 
 def stored_user(folder):
@@ -84,6 +53,8 @@ def sign_in(game, name):
 
 
 def test_sign_in_edit_the_profile_and_sign_out(play, service):
+    service.answer([("/Startup.json", {"Session": True}, {}), ("/Login.json", LOGIN_REPLY, {}),
+                    ("/User.json", PROFILE_REPLY, {}), ("/Profile.json", {"Status": 1}, {})])
     start, folder = play
     game = start()
     sign_in(game, "alice")
