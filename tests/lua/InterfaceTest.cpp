@@ -161,6 +161,7 @@ TEST_F(InterfaceTest, AFailingCallbackIsLoggedEachTimeAndTheWidgetGoesOn)
 	              "ui.addComponent(failing)"),
 	          "");
 	const int height = lua_gettop(L());
+	NextFrame();
 	FakeHost::Click(10, 10);
 	FakeHost::Click(10, 10);
 	EXPECT_EQ(lua_gettop(L()), height);
@@ -180,6 +181,7 @@ TEST_F(InterfaceTest, CallbacksRunOnTheMainStateAfterTheCoroutineThatMadeThemIsG
 	              "  ui.addComponent(b) threadButton = b end) "
 	              "assert(coroutine.resume(co)) co = nil collectgarbage() collectgarbage()"),
 	          "");
+	NextFrame();
 	FakeHost::Click(10, 10);
 	EXPECT_EQ(Eval("fromThread"), "true");
 	ASSERT_EQ(Run("ui.removeComponent(threadButton)"), "");

@@ -21,6 +21,9 @@ protected:
 		ScriptHostTest::TearDown();
 	}
 
+	// A removal stops the dispatch it happens in, and the frame's tick starts the next
+	// one afresh; clicks after a removal need a frame in between, as they would in play.
+	static void NextFrame() { ui::WindowManager::Instance().Tick(); }
 	static ui::Window *Current() { return ui::WindowManager::Instance().GetCurrentWindow(); }
 	static ui::Window *GameWindow() { return Controller().GetView(); }
 };
