@@ -32,22 +32,6 @@ bool CompileConsoleChunk(lua_State *L, const std::string &text)
 	return luaL_loadbuffer(L, text.data(), text.size(), consoleChunkName) == 0;
 }
 
-// The values from `first` to the top, as the console shows them.
-std::string JoinResults(lua_State *L, int first)
-{
-	std::string joined;
-	for (int index = first; index <= lua_gettop(L); index++) {
-		if (index > first)
-			joined += ", ";
-		ScriptValueToString(L, index);
-		size_t length = 0;
-		const char *text = lua_tolstring(L, -1, &length);
-		joined.append(text, length);
-		lua_pop(L, 1);
-	}
-	return joined;
-}
-
 // print adds to the answer only while a console line runs, whatever way the run ends.
 class ConsoleRunScope
 {
@@ -102,7 +86,7 @@ int LuaScriptInterface::RunConsoleLua(const std::string &line)
 		lua_pop(L, 1);
 		return status;
 	}
-	const std::string values = JoinResults(L, base + 1);
+	const std::string values = JoinScriptValues(L, base + 1, lua_gettop(L));
 	lua_settop(L, base);
 	if (!values.empty())
 		lastError = lastError.empty() ? values : lastError + "; " + values;

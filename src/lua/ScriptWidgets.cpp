@@ -51,14 +51,6 @@ Rectangle ReadRectangle(lua_State *L)
 	return {ui::Point(x, y), ui::Point(w, h)};
 }
 
-// Both values must be numbers as such: a numeric string is refused here.
-ui::Point CheckNumberPair(lua_State *L)
-{
-	luaL_checktype(L, 1, LUA_TNUMBER);
-	luaL_checktype(L, 2, LUA_TNUMBER);
-	return ui::Point(lua::LooseInt(L, 1), lua::LooseInt(L, 2));
-}
-
 bool CheckBoolean(lua_State *L, int index)
 {
 	luaL_checktype(L, index, LUA_TBOOLEAN);
@@ -75,12 +67,6 @@ bool Reading(lua_State *L)
 	return lua_gettop(L) == 0;
 }
 
-int PushPoint(lua_State *L, ui::Point point)
-{
-	lua_pushinteger(L, point.X);
-	lua_pushinteger(L, point.Y);
-	return 2;
-}
 } // namespace
 
 LuaComponent::LuaComponent(lua_State *L) : owner(lua::HostOf(L)) {}
@@ -107,16 +93,16 @@ void LuaComponent::Adopt(ui::Component *widget)
 int LuaComponent::position(lua_State *L)
 {
 	if (Reading(L))
-		return PushPoint(L, component->Position);
-	component->Position = CheckNumberPair(L);
+		return lua::PushPoint(L, component->Position);
+	component->Position = lua::CheckNumberPair(L);
 	return 0;
 }
 
 int LuaComponent::size(lua_State *L)
 {
 	if (Reading(L))
-		return PushPoint(L, component->Size);
-	component->Size = CheckNumberPair(L);
+		return lua::PushPoint(L, component->Size);
+	component->Size = lua::CheckNumberPair(L);
 	component->InvalidateLayout();
 	return 0;
 }
@@ -489,6 +475,20 @@ LuaComponent &CheckComponent(lua_State *L, int index)
 	if (!found)
 		luaL_typerror(L, index, "Component");
 	return *found;
+}
+
+ui::Point CheckNumberPair(lua_State *L)
+{
+	luaL_checktype(L, 1, LUA_TNUMBER);
+	luaL_checktype(L, 2, LUA_TNUMBER);
+	return ui::Point(LooseInt(L, 1), LooseInt(L, 2));
+}
+
+int PushPoint(lua_State *L, ui::Point point)
+{
+	lua_pushinteger(L, point.X);
+	lua_pushinteger(L, point.Y);
+	return 2;
 }
 
 void RemoveFromWindow(ui::Window &window, LuaComponent &component)

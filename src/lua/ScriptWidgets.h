@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Point.h"
 #include "lua/LuaBinding.h"
 
 class LuaScriptInterface;
@@ -162,6 +163,11 @@ void RegisterScriptWidgets(lua_State *L);
 // The wrapper of a script widget of any class, tried Button, Label, Textbox, Checkbox,
 // Slider, ProgressBar; else the type error naming "Component".
 LuaComponent &CheckComponent(lua_State *L, int index);
+// The x and y, or w and h, that geometry methods take: both must be numbers as such (a
+// numeric string is refused), cut toward zero.
+ui::Point CheckNumberPair(lua_State *L);
+// Pushes the two integers; returns 2.
+int PushPoint(lua_State *L, ui::Point point);
 // Takes the widget out of the window when it is in that one, and lets go of its parent,
 // so that it can be added to a window again.
 void RemoveFromWindow(ui::Window &window, LuaComponent &component);

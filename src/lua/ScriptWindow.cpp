@@ -110,20 +110,6 @@ int ConstructorSide(int value)
 	return value < smallestSide ? smallestSide : value;
 }
 
-// Both values must be numbers as such: a numeric string is refused.
-ui::Point CheckNumberPair(lua_State *L)
-{
-	luaL_checktype(L, 1, LUA_TNUMBER);
-	luaL_checktype(L, 2, LUA_TNUMBER);
-	return ui::Point(lua::LooseInt(L, 1), lua::LooseInt(L, 2));
-}
-
-int PushPoint(lua_State *L, ui::Point point)
-{
-	lua_pushinteger(L, point.X);
-	lua_pushinteger(L, point.Y);
-	return 2;
-}
 } // namespace
 
 template<LuaWindow::Event event> int LuaWindow::SetHandler(lua_State *L)
@@ -200,8 +186,8 @@ void LuaWindow::FinishHandler(int argumentCount)
 int LuaWindow::position(lua_State *L)
 {
 	if (lua_gettop(L) == 0)
-		return PushPoint(L, window->Position);
-	const ui::Point position = CheckNumberPair(L);
+		return lua::PushPoint(L, window->Position);
+	const ui::Point position = lua::CheckNumberPair(L);
 	if (position.X < 1 || position.Y < 1)
 		return luaL_error(L, "Invalid position: '%d,%d'", position.X, position.Y);
 	window->Position = position;
@@ -211,8 +197,8 @@ int LuaWindow::position(lua_State *L)
 int LuaWindow::size(lua_State *L)
 {
 	if (lua_gettop(L) == 0)
-		return PushPoint(L, window->Size);
-	const ui::Point size = CheckNumberPair(L);
+		return lua::PushPoint(L, window->Size);
+	const ui::Point size = lua::CheckNumberPair(L);
 	if (size.X < smallestSide || size.Y < smallestSide)
 		return luaL_error(L, "Invalid size: '%d,%d'", size.X, size.Y);
 	window->Size = size;
