@@ -109,7 +109,6 @@ int ConstructorSide(int value)
 {
 	return value < smallestSide ? smallestSide : value;
 }
-
 } // namespace
 
 template<LuaWindow::Event event> int LuaWindow::SetHandler(lua_State *L)
@@ -159,8 +158,9 @@ LuaWindow::~LuaWindow()
 		return;
 	}
 	// On top, it closes, and the window below gets the focus back. While the host is
-	// closing its state nothing below may be told anything, since the game screen would
-	// call into the host; and from anywhere else on the stack the window leaves quietly.
+	// closing its state (it has no state then) nothing below may be told anything, since
+	// the game screen would call into the host; and from anywhere else on the stack the
+	// window leaves quietly.
 	if (owner.State())
 		drawn->CloseIfTop();
 	manager->Forget(drawn);
