@@ -38,6 +38,8 @@ void KillParticle(Simulation &sim, int slot)
 
 int NextParticle(const Simulation &sim, int after)
 {
+	if (after >= NPART - 1)
+		return -1;
 	for (int i = std::max(after, -1) + 1; i <= sim.lastActiveIndex && i < NPART; i++)
 		if (sim.parts[i].type)
 			return i;
