@@ -5,6 +5,7 @@
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
 #include "lua/Namespaces.h"
+#include "lua/ParticleFields.h"
 #include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "simulation/Simulation.h"
@@ -131,16 +132,7 @@ int ReadParticleField(lua_State *L)
 	}
 	int format = 0;
 	const int offset = ParticleFieldOffset(L, name, format);
-	const char *field = reinterpret_cast<const char *>(&CursorParticle()) + offset;
-	if (format == CommandInterface::FormatFloat) {
-		float value;
-		std::memcpy(&value, field, sizeof value);
-		lua_pushnumber(L, value);
-	} else {
-		int32_t value;
-		std::memcpy(&value, field, sizeof value);
-		lua_pushinteger(L, value);
-	}
+	lua::PushParticleField(L, CursorParticle(), offset, format);
 	return 1;
 }
 
@@ -151,45 +143,42 @@ int32_t IntegerValue(lua_State *L, int index)
 	return lua::Present(L, index) ? std::bit_cast<int32_t>(lua::CheckUnsigned(L, index)) : 0;
 }
 
+// A type goes through the world's type change at the pixel the particle's map entry is
+// on, which is where its position rounds to.
 int WriteParticleField(lua_State *L)
 {
-	Particle &part = CursorParticle();
-	if (!part.type)
+	if (!CursorParticle().type)
 		return luaL_error(L, "Dead particle");
-	int format = 0;
-	const int offset = ParticleFieldOffset(L, KeyName(L), format);
-	char *field = reinterpret_cast<char *>(&part) + offset;
-	if (format == CommandInterface::FormatFloat) {
-		const float value = float(lua::OptionalNumber(L, 3, 0));
-		std::memcpy(field, &value, sizeof value);
-	} else if (format == CommandInterface::FormatElement) {
-		Script().sim->ChangeParticleType(Script().particleCursor, SaturateToInt(part.x), SaturateToInt(part.y),
-		                                 IntegerValue(L, 3));
-	} else {
-		const int32_t value = IntegerValue(L, 3);
-		std::memcpy(field, &value, sizeof value);
-	}
+	FieldWrite write{};
+	write.offset = ParticleFieldOffset(L, KeyName(L), write.format);
+	if (write.format == CommandInterface::FormatFloat)
+		write.real = float(lua::OptionalNumber(L, 3, 0));
+	else
+		write.integer = IntegerValue(L, 3);
+	WriteParticle(*Script().sim, Script().particleCursor, write);
 	return 0;
+}
+
+// Gives the table on top of the stack a metatable of its own that reads and writes
+// through the two functions.
+void SetHandlers(lua_State *L, lua_CFunction read, lua_CFunction write)
+{
+	lua_newtable(L);
+	lua_pushcfunction(L, read);
+	lua_setfield(L, -2, "__index");
+	lua_pushcfunction(L, write);
+	lua_setfield(L, -2, "__newindex");
+	lua_setmetatable(L, -2);
 }
 
 void InstallParts(lua_State *L)
 {
 	lua_newtable(L);
-	lua_newtable(L);
-	lua_pushcfunction(L, IndexParts);
-	lua_setfield(L, -2, "__index");
-	lua_pushcfunction(L, ReadOnly);
-	lua_setfield(L, -2, "__newindex");
-	lua_setmetatable(L, -2);
+	SetHandlers(L, IndexParts, ReadOnly);
 	lua_setfield(L, -2, "parts");
 
 	lua_newtable(L);
-	lua_newtable(L);
-	lua_pushcfunction(L, ReadParticleField);
-	lua_setfield(L, -2, "__index");
-	lua_pushcfunction(L, WriteParticleField);
-	lua_setfield(L, -2, "__newindex");
-	lua_setmetatable(L, -2);
+	SetHandlers(L, ReadParticleField, WriteParticleField);
 	Script().partsProxyRef = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
@@ -317,12 +306,7 @@ void InstallElementTable(lua_State *L, const char *tableName, const char *idFiel
 		lua_newtable(L);
 		lua_pushinteger(L, id);
 		lua_setfield(L, -2, idField);
-		lua_newtable(L);
-		lua_pushcfunction(L, read);
-		lua_setfield(L, -2, "__index");
-		lua_pushcfunction(L, write);
-		lua_setfield(L, -2, "__newindex");
-		lua_setmetatable(L, -2);
+		SetHandlers(L, read, write);
 		lua_setfield(L, -2, LowerCase(Script().sim->elements[std::size_t(id)].Name).c_str());
 	}
 	lua_setfield(L, -2, tableName);

@@ -7,6 +7,7 @@
 #include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/ScriptText.h"
+#include "lua/ScriptTimeout.h"
 #include "render/Renderer.h"
 #include "simulation/Simulation.h"
 
@@ -25,13 +26,31 @@ void LogScriptError(const std::string &text)
 	Script().host->Log(CommandInterface::LogError, text);
 }
 
+// Takes the error of a failed call off the stack and logs it. True when the player
+// stopped the routine for not responding: it would run again for the next particle and
+// hold the game up once more, so it is detached, as a stopped event handler is.
+bool ReportFailedCall(lua_State *L)
+{
+	const std::string error = LastScriptError(L);
+	lua_pop(L, 1);
+	LogScriptError(error);
+	if (!error.ends_with(scriptNotResponding))
+		return false;
+	StampScriptClock();
+	return true;
+}
+
 // Pushes the script routine behind a reference; false, pushing nothing, when there is
-// no host to run it any more.
+// no host to run it any more. The frame may reach here from deep inside a script call,
+// so the room for the call and its answers is made first.
 bool PushRoutine(int reference)
 {
 	if (!reference || !Script().host)
 		return false;
-	lua_rawgeti(Script().host->State(), LUA_REGISTRYINDEX, reference);
+	lua_State *L = Script().host->State();
+	if (!lua_checkstack(L, graphicsResults + 1))
+		return false;
+	lua_rawgeti(L, LUA_REGISTRYINDEX, reference);
 	return true;
 }
 
@@ -45,8 +64,8 @@ int LuaElementUpdate(Simulation &, int i, int x, int y, int surroundSpace, int n
 	for (const int argument : {i, x, y, surroundSpace, nt})
 		lua_pushinteger(L, argument);
 	if (lua_pcall(L, 5, 1, 0) != 0) {
-		LogScriptError(LastScriptError(L));
-		lua_pop(L, 1);
+		if (ReportFailedCall(L))
+			lua::AttachUpdate(type, 0, SCRIPT_UPDATE_NONE);
 		return 0;
 	}
 	const int ends = lua_isboolean(L, -1) && lua_toboolean(L, -1);
@@ -83,8 +102,8 @@ int LuaElementGraphics(Renderer &, const Particle &cpart, int, int, int &pixelMo
 	for (const int argument : {index, colr, colg, colb})
 		lua_pushinteger(L, argument);
 	if (lua_pcall(L, 4, graphicsResults, 0) != 0) {
-		LogScriptError(LastScriptError(L));
-		lua_pop(L, 1);
+		if (ReportFailedCall(L))
+			lua::AttachGraphics(cpart.type, 0);
 		return 0;
 	}
 	int cache = 0;

@@ -4,7 +4,6 @@
 #include <string_view>
 
 struct lua_State;
-struct luaL_Reg;
 
 // What the element functions of both script APIs share: the texts they give elements,
 // the refreshes that follow a change to an element, and the script routines attached to
@@ -74,10 +73,4 @@ void AttachUpdate(int id, int reference, int mode);
 void AttachGraphics(int id, int reference);
 // Points the game's world and renderer at the script routines; run once by the host.
 void InstallElementHooks();
-
-namespace legacy
-{
-// element_func and graphics_func of the older flat API.
-extern const luaL_Reg elementHookFunctions[];
-} // namespace legacy
 } // namespace lua

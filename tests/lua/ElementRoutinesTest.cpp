@@ -115,6 +115,21 @@ TEST_F(ElementRoutinesTest, AFailingRoutineIsLoggedEveryFrameAndTheWorldGoesOn)
 	EXPECT_EQ(calls, "oo");
 }
 
+TEST_F(ElementRoutinesTest, ARoutineStoppedForNotRespondingIsDetached)
+{
+	// Without a frame loop to ask the player, a script past its time is stopped at once.
+	ui::WindowManager::Instance().Running = false;
+	Put(255, 101, 100);
+	ASSERT_EQ(Run("spins = 0 elem.property(gold, 'Update', function() spins = spins + 1 "
+	              "while true do advanceClock(10) end end, 1)"),
+	          "");
+	Step(2);
+	EXPECT_EQ(Eval("spins"), "1") << "neither the other particle nor the next frame ran it again";
+	EXPECT_THAT(NewLogLines(), ::testing::ElementsAre("Error: Script not responding"));
+	EXPECT_EQ(Sim().scriptUpdateModes[255], SCRIPT_UPDATE_NONE);
+	EXPECT_EQ(calls, "ooo") << "the element's own routine is back for all but the particle it stood in for";
+}
+
 TEST_F(ElementRoutinesTest, DetachingLeavesOrTakesTheElementsOwnRoutine)
 {
 	ASSERT_EQ(Run("elem.property(gold, 'Update', function() note() end, 1)"), "");

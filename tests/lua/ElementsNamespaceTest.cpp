@@ -238,3 +238,31 @@ TEST_F(ElementsNamespaceTest, SettingFiveHundredPropertiesAtStartUpTakesNoNotice
 	EXPECT_LT(seconds, 1.0);
 	EXPECT_NE(Model().GetToolFromIdentifier("MOD_PT_E50"), nullptr);
 }
+
+TEST_F(ElementsNamespaceTest, EveryFunctionAnswersOddArgumentsWithAResultOrAnError)
+{
+	// Each call either returns or raises a script error with a text; nothing else may
+	// happen, whatever it is given.
+	ASSERT_EQ(
+	    Run("local odd = {nil, -1, 0, 1, 255, 256, 1e300, -1e300, 0/0, 2^31, 'x', 'Name', 'Update', {}, true, "
+	        "  function() return true end} "
+	        "local functions = {elem.allocate, elem.element, elem.property, elem.free, elem.loadDefault, "
+	        "  qzb.element_func, qzb.graphics_func} "
+	        "for _, f in ipairs(functions) do "
+	        "  local ok, e = pcall(f) assert(ok or type(e) == 'string') "
+	        "  for a = 1, 16 do for b = 1, 16 do "
+	        "    local ok, e = pcall(f, odd[a], odd[b]) "
+	        "    assert(ok or type(e) == 'string') "
+	        "  end end "
+	        "end "
+	        "local id = elem.allocate('odd', 'one') "
+	        "for _, name in ipairs({'Name', 'Colour', 'HeatConduct', 'Temperature', 'State', 'Update', 'Graphics'}) do "
+	        "  for v = 1, 16 do for m = 1, 16 do "
+	        "    local ok, e = pcall(elem.property, id, name, odd[v], odd[m]) "
+	        "    assert(ok or type(e) == 'string') "
+	        "  end end "
+	        "end"),
+	    "");
+	Step();
+	Draw();
+}

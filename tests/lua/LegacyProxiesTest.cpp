@@ -4,6 +4,7 @@
 #include "graphics/Pixel.h"
 
 #include <gmock/gmock.h>
+#include <utility>
 
 using ::testing::HasSubstr;
 
@@ -90,9 +91,16 @@ TEST_F(LegacyProxiesTest, ATypeWriteGoesThroughTheWorldsTypeChange)
 	EXPECT_EQ(Sim().parts[particle].type, PT_WATR);
 	EXPECT_EQ(TypeOf(Sim().pmap[100][100]), PT_WATR);
 
+	// The map entry is where the position rounds to, not where it is cut off.
+	Sim().parts[particle].x = 100.6f;
+	Sim().pmap[100][101] = std::exchange(Sim().pmap[100][100], 0u);
+	ASSERT_EQ(Run(p + "type = elem.DEFAULT_PT_SAND"), "");
+	EXPECT_EQ(TypeOf(Sim().pmap[100][101]), PT_SAND);
+	EXPECT_EQ(Sim().pmap[100][100], 0u);
+
 	ASSERT_EQ(Run(p + "type = 0"), "");
 	EXPECT_EQ(Sim().parts[particle].type, 0);
-	EXPECT_EQ(Sim().pmap[100][100], 0u);
+	EXPECT_EQ(Sim().pmap[100][101], 0u);
 	EXPECT_TRUE(Raises(p + "life = 5", "Dead particle"));
 	EXPECT_TRUE(Raises(p + "nope = 5", "Dead particle")) << "a free slot is refused first";
 	EXPECT_EQ(Eval("type(" + p + "life)"), "number") << "a free slot still reads";
@@ -203,4 +211,25 @@ TEST_F(LegacyProxiesTest, AWeightWriteDecidesWhoSinksThroughWhom)
 	EXPECT_EQ(Sim().canMove[PT_DUST][PT_WATR], 0);
 	ASSERT_EQ(Run("qzb.el.dust.weight = 85"), "");
 	EXPECT_NE(Sim().canMove[PT_DUST][PT_WATR], 0);
+}
+
+TEST_F(LegacyProxiesTest, OddKeysAndValuesGiveAResultOrAnError)
+{
+	ASSERT_EQ(Run("dust = " + slot), "");
+	ASSERT_EQ(Run("local odd = {nil, -1, 0, 1, 1e300, -1e300, 0/0, 2^32 + 5, 'x', 'type', 'life', 'x', 'temp', "
+	              "  'dcolour', 'name', 'weight', 'hconduct', 'properties', 'state', 'tempHighType', {}, true} "
+	              "local function try(f) local ok, e = pcall(f) assert(ok or type(e) == 'string') end "
+	              "for k = 1, 22 do "
+	              "  try(function() return qzb.parts[odd[k]] end) "
+	              "  for v = 1, 22 do "
+	              "    try(function() return qzb.parts[dust][odd[k]] end) "
+	              "    try(function() qzb.parts[dust][odd[k]] = odd[v] end) "
+	              "    try(function() qzb.el.sand[odd[k]] = odd[v] end) "
+	              "    try(function() return qzb.el.sand[odd[k]] end) "
+	              "    try(function() qzb.eltransition.sand[odd[k]] = odd[v] end) "
+	              "  end "
+	              "end"),
+	          "");
+	Step();
+	Draw();
 }
