@@ -7,6 +7,7 @@
 #include "game/CommandInterface.h"
 #include "game/GameModel.h"
 #include "game/Tool.h"
+#include "gui/console/ConsoleController.h"
 #include "gui/game/GameView.h"
 #include "gui/game/debug/DebugInfo.h"
 #include "gui/game/debug/DebugLines.h"
@@ -70,6 +71,7 @@ GameController::~GameController()
 	Client::Ref().RemoveListener(this);
 	renderOptionsScreen.reset();
 	optionsScreen.reset();
+	consoleScreen.reset();
 	overlays.clear();
 	// Scripts may still hold the model and the controller; they go before the model does.
 	scriptInterface.reset();

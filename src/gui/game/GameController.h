@@ -14,6 +14,7 @@
 class Client;
 class GameController;
 class CommandInterface;
+class ConsoleController;
 class DebugInfo;
 class GameModel;
 class GameSave;
@@ -220,6 +221,8 @@ private:
 	// they exited.
 	std::unique_ptr<OptionsController> optionsScreen;
 	std::unique_ptr<RenderController> renderOptionsScreen;
+	// Made the first time the console opens; it keeps its history until shutdown.
+	std::unique_ptr<ConsoleController> consoleScreen;
 
 	void StepWorld();
 	void ArmStickmen();
