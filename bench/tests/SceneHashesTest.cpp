@@ -37,14 +37,14 @@ struct RecordedScene
 // clang-format off
 constexpr RecordedScene recordedScenes[] = {
     {"empty", 25, 0x2382b75bf84894e5, 0xc24dce39bbe79f83},
-    {"dust_157_rows", 25, 0x567eb92dc201cbf7, 0x30ba25a7f1c8ad03},
-    {"water_63_rows", 25, 0x71c2d5085e33b107, 0x60e9a1df3d1f3183},
+    {"dust_157_rows", 25, 0xbde90f517222f38d, 0x30ba25a7f1c8ad03},
+    {"water_63_rows", 25, 0x12f248af272e1c33, 0x60e9a1df3d1f3183},
     {"metal_157_rows", 25, 0xb585ec8baa8b22f1, 0x5e87d4384519e603},
-    {"dust_full", 3, 0xeb2bb65a37f5b8ed, 0xfff082e69f24c583},
-    {"forest_fire", 25, 0x6b42e47d8756cf86, 0x80a56df3688f8ab5},
+    {"dust_full", 3, 0x9cf0ac95987fe03f, 0xfff082e69f24c583},
+    {"forest_fire", 25, 0x8adb02035d257e4b, 0x7d9330d242166e4b},
     {"life_field", 8, 0xb92337dd76410b5c, 0x9f921d8e11cb3f83},
-    {"sparking_circuit", 25, 0x390a34759d593f2e, 0x7e3bf69c611a1dd7},
-    {"ambient_heat_and_gravity", 12, 0x0ac970bc930c940b, 0xb190686719e00a54},
+    {"sparking_circuit", 25, 0x9204b74df6844d39, 0x7e3bf69c611a1dd7},
+    {"ambient_heat_and_gravity", 12, 0xe0deea7649492c99, 0xea55c6ed05733e60},
 };
 // clang-format on
 

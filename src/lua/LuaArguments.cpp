@@ -2,7 +2,10 @@
 
 #include "simulation/Helpers.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace lua
 {
@@ -19,6 +22,12 @@ int LooseInt(lua_State *L, int index)
 int OptionalInt(lua_State *L, int index, int fallback)
 {
 	return Present(L, index) ? CheckInt(L, index) : fallback;
+}
+
+int OptionalMagnitude(lua_State *L, int index, int fallback)
+{
+	const int value = OptionalInt(L, index, fallback);
+	return value == INT_MIN ? INT_MAX : std::abs(value);
 }
 
 lua_Number OptionalNumber(lua_State *L, int index, lua_Number fallback)
@@ -38,14 +47,31 @@ std::string OptionalText(lua_State *L, int index, const std::string &fallback)
 	return Present(L, index) ? CheckText(L, index) : fallback;
 }
 
-uint32_t CheckUnsigned(lua_State *L, int index)
+namespace
 {
-	const lua_Number value = luaL_checknumber(L, index);
+uint32_t WrapToUnsigned(lua_Number value)
+{
 	if (!std::isfinite(value))
 		return 0;
 	// Whole numbers well beyond 32 bits still wrap as their low 32 bits would.
 	const lua_Number wrapped = std::fmod(std::trunc(value), 4294967296.0);
 	return uint32_t(int64_t(wrapped));
+}
+} // namespace
+
+uint32_t CheckUnsigned(lua_State *L, int index)
+{
+	return WrapToUnsigned(luaL_checknumber(L, index));
+}
+
+uint32_t LooseUnsigned(lua_State *L, int index)
+{
+	return WrapToUnsigned(lua_tonumber(L, index));
+}
+
+int OptionalComponent(lua_State *L, int index)
+{
+	return std::clamp(OptionalInt(L, index, 255), 0, 255);
 }
 
 void PushUnsigned(lua_State *L, uint32_t value)

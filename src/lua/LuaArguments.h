@@ -31,6 +31,9 @@ int CheckInt(lua_State *L, int index);
 int LooseInt(lua_State *L, int index);
 // The default when the argument is missing or nil; a non-number is a "bad argument".
 int OptionalInt(lua_State *L, int index, int fallback);
+// The older flat API's coordinates, sizes and indices: the magnitude of OptionalInt,
+// INT_MIN reading as INT_MAX.
+int OptionalMagnitude(lua_State *L, int index, int fallback);
 lua_Number OptionalNumber(lua_State *L, int index, lua_Number fallback);
 // A string or a number, else a "bad argument".
 std::string CheckText(lua_State *L, int index);
@@ -39,8 +42,13 @@ std::string OptionalText(lua_State *L, int index, const std::string &fallback);
 // The number as 32 bits, wrapping as C does, so that -1 and 0xFFFFFFFF name the same
 // colour. A non-number is a "bad argument".
 uint32_t CheckUnsigned(lua_State *L, int index);
+// The same with the plain conversion: a non-number reads as 0.
+uint32_t LooseUnsigned(lua_State *L, int index);
 // Pushed as the non-negative number it is, which a Lua number holds exactly.
 void PushUnsigned(lua_State *L, uint32_t value);
+
+// A colour component: an optional integer, 255 when missing or nil, held within 0..255.
+int OptionalComponent(lua_State *L, int index);
 
 // On and off, as the older script API reports them: the numbers 1 and 0.
 void PushFlag(lua_State *L, bool on);

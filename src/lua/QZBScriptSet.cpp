@@ -1,6 +1,7 @@
 #include "lua/QZBScriptInterface.h"
 
 #include "common/Geometry.h"
+#include "lua/ParticleFields.h"
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 
@@ -10,16 +11,6 @@
 
 namespace
 {
-// What set writes: the field of the particle record, how it is stored, and the new value
-// both as an integer and as a float, since the field's format picks one.
-struct FieldWrite
-{
-	int offset;
-	int format;
-	int integer = 0;
-	float real = 0;
-};
-
 // "25C" and "77F" in kelvin. Whatever precedes the unit is read as a number, 0 when it is
 // none; the Fahrenheit formula adds the single-precision 273.15.
 float KelvinFromText(const std::string &text)
@@ -69,24 +60,6 @@ void ComputeNewValue(const Simulation &sim, const std::string &property, const S
 bool IsEnabledElementNumber(const Simulation &sim, int value)
 {
 	return value >= 0 && value < PT_NUM && sim.elements[value].Enabled;
-}
-
-void WriteParticle(Simulation &sim, int i, const FieldWrite &write)
-{
-	Particle &part = sim.parts[i];
-	unsigned char *field = reinterpret_cast<unsigned char *>(&part) + write.offset;
-	switch (write.format) {
-	case CommandInterface::FormatElement:
-		// The map entry sits where the particle's position rounds to.
-		sim.ChangeParticleType(i, PixelOf(part.x), PixelOf(part.y), write.integer);
-		break;
-	case CommandInterface::FormatFloat:
-		std::memcpy(field, &write.real, sizeof write.real);
-		break;
-	default:
-		std::memcpy(field, &write.integer, sizeof write.integer);
-		break;
-	}
 }
 
 // Every live particle that passes the test; the last active index is read again after

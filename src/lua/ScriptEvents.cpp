@@ -3,6 +3,7 @@
 #include "game/Tool.h"
 #include "gui/interface/Host.h"
 #include "gui/interface/WindowManager.h"
+#include "lua/HandlerLists.h"
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
 #include "lua/ScriptState.h"
@@ -43,19 +44,6 @@ constexpr int modAlt = 0x100;
 int ScriptButton(unsigned button)
 {
 	return button == rightButton ? scriptRightButton : int(button);
-}
-
-// Pushes the handler list kept in the registry under the key, making an empty one when
-// there is none yet.
-void PushHandlerList(lua_State *L, const char *key)
-{
-	lua_getfield(L, LUA_REGISTRYINDEX, key);
-	if (lua_istable(L, -1))
-		return;
-	lua_pop(L, 1);
-	lua_newtable(L);
-	lua_pushvalue(L, -1);
-	lua_setfield(L, LUA_REGISTRYINDEX, key);
 }
 
 // Takes the entry out of the list at the index; those after it move down a place.
@@ -121,9 +109,20 @@ std::string PressedCharacter(int key, char16_t character, int modifiers)
 }
 } // namespace
 
+void PushHandlerList(lua_State *L, const char *key)
+{
+	lua_getfield(L, LUA_REGISTRYINDEX, key);
+	if (lua_istable(L, -1))
+		return;
+	lua_pop(L, 1);
+	lua_newtable(L);
+	lua_pushvalue(L, -1);
+	lua_setfield(L, LUA_REGISTRYINDEX, key);
+}
+
 bool LuaScriptInterface::RunMouseHandlers(int x, int y, int button, int event, int wheel)
 {
-	return RunHandlerList(*this, "mousefunctions", 5, [=](lua_State *L) {
+	return RunHandlerList(*this, mouseHandlersKey, 5, [=](lua_State *L) {
 		lua_pushinteger(L, x);
 		lua_pushinteger(L, y);
 		lua_pushinteger(L, button);
@@ -134,12 +133,12 @@ bool LuaScriptInterface::RunMouseHandlers(int x, int y, int button, int event, i
 
 bool LuaScriptInterface::RunKeyHandlers(const std::string &character, int key, int modifiers, int event)
 {
-	PushHandlerList(State(), "keyfunctions");
+	PushHandlerList(State(), keyHandlersKey);
 	const bool empty = lua_objlen(State(), -1) == 0;
 	lua_pop(State(), 1);
 	if (empty)
 		return Script().shortcuts;
-	const bool verdict = RunHandlerList(*this, "keyfunctions", 4, [&](lua_State *L) {
+	const bool verdict = RunHandlerList(*this, keyHandlersKey, 4, [&](lua_State *L) {
 		lua_pushlstring(L, character.data(), character.size());
 		lua_pushinteger(L, key);
 		lua_pushinteger(L, modifiers);
@@ -150,7 +149,7 @@ bool LuaScriptInterface::RunKeyHandlers(const std::string &character, int key, i
 
 void LuaScriptInterface::RunStepHandlers()
 {
-	RunHandlerList(*this, "stepfunctions", 0, [](lua_State *) {});
+	RunHandlerList(*this, stepHandlersKey, 0, [](lua_State *) {});
 }
 
 bool LuaScriptInterface::OnActiveToolChanged(int slot, Tool *tool)

@@ -86,7 +86,6 @@ void AirField::UpdateFlow()
 	if (airMode == modeNoUpdate)
 		return;
 	DampEdges();
-	StopBlockedFaces();
 	PressureFromDivergence();
 	VelocityFromPressure();
 	BlurAndAdvect();
@@ -123,8 +122,11 @@ void AirField::DampEdges()
 }
 
 // No air crosses a face of a blocked cell, so the pressure inside a closed box is
-// untouched by the air outside.
-void AirField::StopBlockedFaces()
+// untouched by the air outside. The faces are closed here, in the same function that
+// reads them: as a pass of its own, which only stored zeros, the optimised build
+// dropped the call altogether (its stores were judged dead although the divergence
+// reads them), and the rim of a walled world came out different from every other build.
+void AirField::PressureFromDivergence()
 {
 	for (int y = 1; y < YCELLS; y++)
 		for (int x = 1; x < XCELLS; x++)
@@ -134,10 +136,6 @@ void AirField::StopBlockedFaces()
 				velocityY[y][x] = 0.0f;
 				velocityY[y - 1][x] = 0.0f;
 			}
-}
-
-void AirField::PressureFromDivergence()
-{
 	for (int y = 1; y < YCELLS; y++)
 		for (int x = 1; x < XCELLS; x++) {
 			const float inflow = velocityX[y][x - 1] - velocityX[y][x] + velocityY[y - 1][x] - velocityY[y][x];

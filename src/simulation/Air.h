@@ -58,7 +58,6 @@ public:
 
 private:
 	void DampEdges();
-	void StopBlockedFaces();
 	void PressureFromDivergence();
 	void VelocityFromPressure();
 	void BlurAndAdvect();

@@ -69,9 +69,21 @@ struct Span
 	int first, last; // inclusive; empty when first > last
 };
 
+// Both ends are held within [-1, size] before narrowing, so a span far outside the world
+// (a script may pass any int, and a brush adds its radius) stays empty instead of wrapping.
 inline Span ClipSpan(std::int64_t first, std::int64_t last, int size)
 {
-	return {int(std::max<std::int64_t>(first, 0)), int(std::min<std::int64_t>(last, size - 1))};
+	return {int(std::clamp<std::int64_t>(first, 0, size)), int(std::clamp<std::int64_t>(last, -1, size - 1))};
+}
+
+// The mask indices of `length` mask cells starting at world pixel `origin` that lie in
+// the world; empty when none do, however far away the origin is.
+inline Span MaskSpan(std::int64_t origin, int length, int size)
+{
+	const Span world = ClipSpan(origin, origin + length - 1, size);
+	if (world.first > world.last)
+		return {0, -1};
+	return {int(world.first - origin), int(world.last - origin)};
 }
 
 // The columns and rows of a brush mask centred on (x, y) that lie in the world, as mask
@@ -85,8 +97,7 @@ struct BrushWindow
 inline BrushWindow ClipBrush(int x, int y, ui::Point radius, ui::Point size)
 {
 	const std::int64_t left = std::int64_t(x) - radius.X, top = std::int64_t(y) - radius.Y;
-	const Span xs = ClipSpan(left, left + size.X - 1, XRES), ys = ClipSpan(top, top + size.Y - 1, YRES);
-	return {{int(xs.first - left), int(xs.last - left)}, {int(ys.first - top), int(ys.last - top)}, left, top};
+	return {MaskSpan(left, size.X, XRES), MaskSpan(top, size.Y, YRES), left, top};
 }
 
 // Makes the mask when it is absent; null without a brush.

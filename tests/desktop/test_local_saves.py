@@ -59,9 +59,10 @@ def test_a_world_saved_under_a_name_opens_again_the_next_day(games, tmp_path):
     wait_until(lambda: not frame_at(game, SAVE_DIALOGUE_FRAME), "the dialogue to close")
     assert game.quit() == 0
 
-    (tmp_path / "Saves" / "damaged.czv").write_bytes(b"OZV1 and then nothing much")
-    (tmp_path / "Saves" / "picture.czv").write_bytes(b"\x89PNG\r\n\x1a\n")
-    (tmp_path / "Saves" / "even older.txt").write_text("not a save")
+    # Each of these matches the search below, so only the browser's checks keep them out.
+    (tmp_path / "Saves" / "evening damaged.czv").write_bytes(b"OZV1 and then nothing much")
+    (tmp_path / "Saves" / "evening picture.czv").write_bytes(b"\x89PNG\r\n\x1a\n")
+    (tmp_path / "Saves" / "evening notes.txt").write_text("not a save")
 
     game = games()
     dismiss_first_run_offer(game)

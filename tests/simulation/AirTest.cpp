@@ -109,6 +109,22 @@ TEST_F(AirTest, PressureWaveIsStoppedByAWall)
 	EXPECT_GT(std::abs(Pressure(185, 55)), 0.01f) << "as far away outside, the wave arrives";
 }
 
+// Air blowing onto each face of a blocked cell must not count as flowing in or out: the
+// faces close before the divergence is taken, so still air with only those velocities
+// makes no pressure anywhere. The optimised build once skipped the closing altogether.
+TEST_F(AirTest, AirBlowingIntoABlockedCellMakesNoPressure)
+{
+	Air().blockAir[100][200] = 1;
+	VelocityX(199, 100) = 1.0f;  // the left face
+	VelocityX(200, 100) = -1.0f; // the right face
+	VelocityY(200, 99) = 1.0f;   // the top face
+	VelocityY(200, 100) = -1.0f; // the bottom face
+	Air().UpdateFlow();
+	for (int cy = 98; cy <= 102; cy++)
+		for (int cx = 198; cx <= 202; cx++)
+			EXPECT_EQ(Pressure(cx, cy), 0.0f) << "cell " << cx << "," << cy;
+}
+
 TEST_F(AirTest, InvertingFlipsSignsAndZeros)
 {
 	Pressure(10, 10) = 5.0f;

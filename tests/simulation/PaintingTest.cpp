@@ -51,6 +51,10 @@ TEST_F(PaintingTest, BrushStampFillsItsMaskInsideTheWorld)
 	EXPECT_EQ(ParticlesIn(0, 40, 10, 60).size(), 9u);
 	// Far off the world, as a script may ask: nothing, and at once.
 	EXPECT_EQ(sim->PaintParticles(INT_MAX, INT_MIN, PT_DUST, &brush, 0), 0);
+	// A brush reaching past the int range on one side only, in a row of the world.
+	EXPECT_EQ(sim->PaintParticles(INT_MIN, 100, PT_DUST, &brush, 0), 0);
+	EXPECT_EQ(sim->PaintParticles(INT_MIN + 1, 100, PT_DUST, &brush, 0), 0);
+	sim->DecorateBrush(INT_MIN, 100, 255, 0, 0, 255, 0, &brush);
 	EXPECT_EQ(Count(PT_DUST), 24);
 }
 

@@ -59,12 +59,17 @@ int CentredTop(int height)
 
 void DrawFrame(const ui::Window &window)
 {
+	DrawFrame(window, {200, 200, 200, 255});
+}
+
+void DrawFrame(const ui::Window &window, ui::Colour frame)
+{
 	Canvas *canvas = window.GetCanvas();
 	if (!canvas)
 		return;
 	const ui::Point at = window.Position;
 	const ui::Point size = window.Size;
 	canvas->ClearRect(at.X - 2, at.Y - 2, size.X + 3, size.Y + 3);
-	canvas->DrawRect(at.X, at.Y, size.X, size.Y, 200, 200, 200, 255);
+	canvas->DrawRect(at.X, at.Y, size.X, size.Y, frame.Red, frame.Green, frame.Blue, frame.Alpha);
 }
 } // namespace dialogue

@@ -44,4 +44,6 @@ ui::Button *AddButton(ui::Window &window, ui::Point position, ui::Point size, st
 int CentredTop(int height);
 // Black behind the window, and a grey frame.
 void DrawFrame(const ui::Window &window);
+// The same in another colour.
+void DrawFrame(const ui::Window &window, ui::Colour frame);
 } // namespace dialogue

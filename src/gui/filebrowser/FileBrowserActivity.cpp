@@ -79,7 +79,12 @@ FileBrowserActivity::FileBrowserActivity(std::string directory, FileSelectedCall
 	LoadDirectory(directory, "");
 }
 
-FileBrowserActivity::~FileBrowserActivity() = default;
+// Checking every file of a large folder takes seconds; the game should not wait for it.
+FileBrowserActivity::~FileBrowserActivity()
+{
+	if (loadFiles)
+		loadFiles->Abandon();
+}
 
 void FileBrowserActivity::LoadDirectory(std::string listedDirectory, std::string search)
 {
@@ -97,7 +102,9 @@ void FileBrowserActivity::LoadDirectory(std::string listedDirectory, std::string
 	progressBar->SetProgress(ui::ProgressBar::Indeterminate);
 	progressBar->SetStatus("Loading files");
 
-	// A listing still running is waited for; its result is of no use any more.
+	// One listing at a time: one still running would be of no use any more.
+	if (loadFiles)
+		loadFiles->Abandon();
 	loadFiles = std::make_unique<LoadFilesTask>(std::move(listedDirectory), std::move(search));
 	loadFiles->AttachListener(this);
 	loadFiles->Start();

@@ -15,7 +15,12 @@ LoadFilesTask::LoadFilesTask(std::string directory, std::string search)
     : directory(std::move(directory)), search(std::move(search))
 {}
 
-LoadFilesTask::~LoadFilesTask() = default;
+// The worker fills this task's own list, so it must have ended before the list goes; the
+// browser holds the task by its own type, whose deleter does not wait for the worker.
+LoadFilesTask::~LoadFilesTask()
+{
+	Join();
+}
 
 std::string LoadFilesTask::DisplayName(const std::string &path)
 {
@@ -35,6 +40,8 @@ bool LoadFilesTask::Work()
 	const std::vector<std::string> paths = Client::DirectorySearch(directory, search, saveExtension);
 	ReportProgress(-1);
 	for (const std::string &path : paths) {
+		if (abandoned)
+			break;
 		auto file = std::make_unique<SaveFile>(path);
 		try {
 			file->SetGameSave(std::make_unique<GameSave>(Client::ReadFile(path)));

@@ -2,6 +2,7 @@
 
 #include "tasks/Task.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ public:
 	// Main thread, once the task is done: the records, in the folder's order.
 	std::vector<std::unique_ptr<SaveFile>> TakeSaveFiles() { return std::move(saveFiles); }
 
+	// Main thread: the browser has closed, so the rest of the folder need not be read. The
+	// worker stops before its next file, which keeps the wait for it on closing short.
+	void Abandon() { abandoned = true; }
+
 	// "Saves/My.Save.czv" is shown as "My.Save".
 	static std::string DisplayName(const std::string &path);
 
@@ -29,4 +34,5 @@ private:
 	std::string directory;
 	std::string search;
 	std::vector<std::unique_ptr<SaveFile>> saveFiles;
+	std::atomic<bool> abandoned = false;
 };

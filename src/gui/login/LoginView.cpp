@@ -1,8 +1,8 @@
 #include "gui/login/LoginView.h"
 
 #include "client/Client.h"
-#include "graphics/Canvas.h"
 #include "graphics/FontSymbols.h"
+#include "gui/dialogues/DialogueParts.h"
 #include "gui/interface/Button.h"
 #include "gui/interface/Label.h"
 #include "gui/interface/Textbox.h"
@@ -126,11 +126,7 @@ void LoginView::OnTick(float)
 
 void LoginView::OnDraw()
 {
-	Canvas *canvas = GetCanvas();
-	if (!canvas)
-		return;
-	canvas->ClearRect(Position.X - 2, Position.Y - 2, Size.X + 3, Size.Y + 3);
-	canvas->DrawRect(Position.X, Position.Y, Size.X, Size.Y, 255, 255, 255, 255);
+	dialogue::DrawFrame(*this, {255, 255, 255, 255});
 }
 
 void LoginView::OnTryExit(int)

@@ -2,7 +2,7 @@
 
 #include "client/Client.h"
 #include "client/requestbroker/RequestBroker.h"
-#include "graphics/Canvas.h"
+#include "gui/dialogues/DialogueParts.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/interface/Button.h"
 #include "gui/interface/Host.h"
@@ -284,9 +284,5 @@ void ProfileActivity::OnTryExit(int)
 
 void ProfileActivity::OnDraw()
 {
-	Canvas *canvas = GetCanvas();
-	if (!canvas)
-		return;
-	canvas->ClearRect(Position.X - 2, Position.Y - 2, Size.X + 3, Size.Y + 3);
-	canvas->DrawRect(Position.X, Position.Y, Size.X, Size.Y, 255, 255, 255, 255);
+	dialogue::DrawFrame(*this, {255, 255, 255, 255});
 }

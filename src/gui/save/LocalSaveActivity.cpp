@@ -22,7 +22,7 @@ namespace
 {
 const std::string savesDirectory = "Saves";
 const std::string saveExtension = ".czv";
-// The picture behind the dialogue is added at two thirds of its strength and a bit more.
+// The picture behind the dialogue is added faintly, so that it does not outshine the dialogue.
 constexpr float pictureIntensity = 0.7f;
 constexpr int thumbnailTop = 45;
 } // namespace

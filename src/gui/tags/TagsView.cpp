@@ -2,8 +2,8 @@
 
 #include "client/Client.h"
 #include "client/SaveInfo.h"
-#include "graphics/Canvas.h"
 #include "graphics/FontSymbols.h"
+#include "gui/dialogues/DialogueParts.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/interface/Button.h"
 #include "gui/interface/Label.h"
@@ -163,11 +163,7 @@ void TagsView::AddTag()
 
 void TagsView::OnDraw()
 {
-	Canvas *canvas = GetCanvas();
-	if (!canvas)
-		return;
-	canvas->ClearRect(Position.X - 2, Position.Y - 2, Size.X + 3, Size.Y + 3);
-	canvas->DrawRect(Position.X, Position.Y, Size.X, Size.Y, 255, 255, 255, 255);
+	dialogue::DrawFrame(*this, {255, 255, 255, 255});
 }
 
 void TagsView::OnKeyPress(int key, char16_t, bool, bool, bool)

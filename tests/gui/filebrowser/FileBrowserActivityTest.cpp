@@ -3,6 +3,7 @@
 #include "client/SaveFile.h"
 #include "client/requestbroker/RequestBroker.h"
 #include "gui/filebrowser/FileSelectedCallback.h"
+#include "gui/filebrowser/LoadFilesTask.h"
 #include "gui/interface/ProgressBar.h"
 #include "gui/interface/ScrollPanel.h"
 #include "gui/interface/Textbox.h"
@@ -189,6 +190,41 @@ TEST_F(FileBrowserActivityTest, ClosingWithThumbnailsInFlightLeavesNothingBehind
 	std::this_thread::sleep_for(std::chrono::milliseconds(50));
 	RequestBroker::Ref().DeliverCompleted();
 	EXPECT_EQ(manager.GetCurrentWindow(), window);
+}
+
+// Saves of a whole world take a while to check, so the listing is still under way when
+// the player closes the browser.
+TEST_F(FileBrowserActivityTest, ClosingWhileTheFolderIsStillReadLeavesNothingBehind)
+{
+	GameSave world(200, 100);
+	const std::vector<unsigned char> bytes = world.EncodeToVector();
+	for (int i = 0; i < 200; i++)
+		std::ofstream("Saves/w" + std::to_string(i) + ".czv", std::ios::binary)
+		    .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+	Open();
+	// Long enough for the first files to have been checked, not for all of them.
+	std::this_thread::sleep_for(std::chrono::milliseconds(50));
+	ASSERT_TRUE(browser->IsListing());
+	browser->Exit();
+	manager.Tick();
+	EXPECT_EQ(manager.GetCurrentWindow(), window);
+}
+
+// A browser that closes abandons its listing, so that the game does not wait while the
+// rest of a large folder is read.
+TEST_F(FileBrowserActivityTest, AnAbandonedListingStopsBeforeTheNextFile)
+{
+	for (int i = 0; i < 5; i++)
+		WriteSave("Saves/s" + std::to_string(i) + ".czv");
+	auto listing = std::make_unique<LoadFilesTask>("Saves/", "");
+	listing->Abandon();
+	listing->Start();
+	for (int i = 0; i < 3000 && !listing->GetDone(); i++) {
+		listing->Poll();
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	}
+	ASSERT_TRUE(listing->GetDone());
+	EXPECT_TRUE(listing->TakeSaveFiles().empty());
 }
 
 TEST_F(FileBrowserActivityTest, TheSearchMatchesTheWholePathAndEditsDuringAListingAreListedAfter)

@@ -1,0 +1,334 @@
+// Drawing into the world the way the player's tools do: particles, walls and decoration
+// under the game's brushes, and the points a brush covers.
+#include "common/Colour.h"
+#include "game/GameModel.h"
+#include "game/Tool.h"
+#include "lua/LuaArguments.h"
+#include "lua/ScriptState.h"
+#include "lua/SimulationFunctions.h"
+#include "simulation/Brush.h"
+#include "simulation/Decoration.h"
+#include "simulation/Simulation.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace
+{
+constexpr int defaultPosition = -1;
+constexpr int defaultRadius = 5;
+constexpr int fullComponent = 255;
+
+Simulation &World()
+{
+	return *Script().sim;
+}
+
+// The element to paint: the script's, else the left tool's; none when the script gave
+// none and the left slot is empty.
+std::optional<int> ElementArgument(lua_State *L, int index)
+{
+	if (lua::Present(L, index))
+		return lua::CheckInt(L, index);
+	if (Tool *left = Script().model->GetActiveTool(0))
+		return left->GetToolID();
+	return std::nullopt;
+}
+
+int FlagsArgument(lua_State *L, int index)
+{
+	return lua::OptionalInt(L, index, World().replaceFlags);
+}
+
+int CheckWall(lua_State *L, int index)
+{
+	const int wall = lua::OptionalInt(L, index, WL_WALL);
+	if (wall < 0 || wall >= UI_WALLCOUNT)
+		luaL_error(L, "Unrecognised wall id '%d'", wall);
+	return wall;
+}
+
+// A wall's reach in pixels: no negative size, and no more than a brush may have, so that
+// a line of walls does not sweep the world once for each of a billion points.
+int WallRadius(lua_State *L, int index)
+{
+	return std::clamp(lua::OptionalInt(L, index, 0), 0, Brush::MaxRadius);
+}
+
+struct Point
+{
+	int x, y;
+};
+
+Point PointArguments(lua_State *L, int index)
+{
+	return {lua::OptionalInt(L, index, defaultPosition), lua::OptionalInt(L, index + 1, defaultPosition)};
+}
+
+struct Radius
+{
+	int x, y;
+};
+
+Radius RadiusArguments(lua_State *L, int index)
+{
+	return {lua::OptionalInt(L, index, defaultRadius), lua::OptionalInt(L, index + 1, defaultRadius)};
+}
+
+struct DecorationColour
+{
+	int r, g, b, a;
+};
+
+// Passed on as given: the decoration operations take any component.
+DecorationColour ColourArguments(lua_State *L, int index)
+{
+	return {lua::OptionalInt(L, index, fullComponent), lua::OptionalInt(L, index + 1, fullComponent),
+	        lua::OptionalInt(L, index + 2, fullComponent), lua::OptionalInt(L, index + 3, fullComponent)};
+}
+
+uint32_t PackColour(ui::Colour colour)
+{
+	return uint32_t(colour.Alpha) << 24 | uint32_t(colour.Red) << 16 | uint32_t(colour.Green) << 8 | colour.Blue;
+}
+
+ui::Colour UnpackColour(uint32_t packed)
+{
+	return ui::Colour(uint8_t(packed >> 16), uint8_t(packed >> 8), uint8_t(packed), uint8_t(packed >> 24));
+}
+
+// ---- The brush iterator ----
+
+// Where a copy of a brush's mask sits, walked row by row over the part of it that lies
+// in the world. The mask's width * height bytes follow it in the same userdata.
+struct BrushWalk
+{
+	int left, top;                                  // world pixel of mask column 0 and row 0
+	int width, height;                              // of the mask
+	int firstColumn, lastColumn, firstRow, lastRow; // the part inside the world
+	int column, row;                                // where the next search starts
+};
+
+unsigned char *MaskOf(BrushWalk &walk)
+{
+	return reinterpret_cast<unsigned char *>(&walk + 1);
+}
+
+int NextBrushPoint(lua_State *L)
+{
+	auto &walk = *static_cast<BrushWalk *>(lua_touserdata(L, lua_upvalueindex(1)));
+	for (; walk.row <= walk.lastRow; walk.row++, walk.column = walk.firstColumn)
+		for (; walk.column <= walk.lastColumn; walk.column++)
+			if (MaskOf(walk)[walk.row * walk.width + walk.column]) {
+				lua_pushinteger(L, walk.left + walk.column);
+				lua_pushinteger(L, walk.top + walk.row);
+				walk.column++;
+				return 2;
+			}
+	return 0;
+}
+
+// The mask indices along one axis whose world pixels lie on 0..size-1.
+std::pair<int, int> InsideWorld(std::int64_t origin, int length, int size)
+{
+	const std::int64_t first = std::max<std::int64_t>(0, -origin);
+	const std::int64_t last = std::min<std::int64_t>(length - 1, size - 1 - origin);
+	return {int(first), int(std::max<std::int64_t>(last, first - 1))};
+}
+
+void PushBrushWalk(lua_State *L, int x, int y, Brush &brush)
+{
+	const ui::Point radius = brush.GetRadius(), size = brush.GetSize();
+	const std::size_t bytes = std::size_t(size.X) * std::size_t(size.Y);
+	auto &walk = *static_cast<BrushWalk *>(lua_newuserdata(L, sizeof(BrushWalk) + bytes));
+	const std::int64_t left = std::int64_t(x) - radius.X, top = std::int64_t(y) - radius.Y;
+	const auto [firstColumn, lastColumn] = InsideWorld(left, size.X, XRES);
+	const auto [firstRow, lastRow] = InsideWorld(top, size.Y, YRES);
+	// A mask wholly outside the world is never read, so its corner may lie beyond an int.
+	walk = {int(std::clamp<std::int64_t>(left, INT_MIN, INT_MAX)),
+	        int(std::clamp<std::int64_t>(top, INT_MIN, INT_MAX)),
+	        size.X,
+	        size.Y,
+	        firstColumn,
+	        lastColumn,
+	        firstRow,
+	        lastRow,
+	        firstColumn,
+	        firstRow};
+	if (const unsigned char *mask = brush.GetBitmap())
+		std::memcpy(MaskOf(walk), mask, bytes);
+	else
+		std::memset(MaskOf(walk), 0, bytes);
+	lua_pushcclosure(L, NextBrushPoint, 1);
+}
+} // namespace
+
+namespace lua::simulation
+{
+BorrowedBrush::BorrowedBrush(lua_State *L, int id, int rx, int ry)
+{
+	const std::vector<Brush *> brushes = Script().model->GetBrushList();
+	if (id < 0 || id >= int(brushes.size()))
+		luaL_error(L, "Invalid brush id '%d'", id);
+	brush = brushes[std::size_t(id)];
+	const ui::Point saved = brush->GetRadius();
+	savedX = saved.X;
+	savedY = saved.Y;
+	brush->SetRadius(ui::Point(rx, ry));
+}
+
+BorrowedBrush::~BorrowedBrush()
+{
+	brush->SetRadius(ui::Point(savedX, savedY));
+}
+
+int BorrowedBrush::Centre(int position, int size)
+{
+	return std::clamp(position, -Brush::MaxRadius - 1, size + Brush::MaxRadius);
+}
+
+int CreateParts(lua_State *L)
+{
+	const Point at = PointArguments(L, 1);
+	const Radius radius = RadiusArguments(L, 3);
+	const std::optional<int> element = ElementArgument(L, 5);
+	const int brushID = OptionalInt(L, 6, 0), flags = FlagsArgument(L, 7);
+	BorrowedBrush brush(L, brushID, radius.x, radius.y);
+	const int x = BorrowedBrush::Centre(at.x, XRES), y = BorrowedBrush::Centre(at.y, YRES);
+	lua_pushinteger(L, element ? World().PaintParticles(x, y, *element, brush.get(), flags) : 0);
+	return 1;
+}
+
+int CreateLine(lua_State *L)
+{
+	const Point from = PointArguments(L, 1), to = PointArguments(L, 3);
+	const Radius radius = RadiusArguments(L, 5);
+	const std::optional<int> element = ElementArgument(L, 7);
+	const int brushID = OptionalInt(L, 8, 0), flags = FlagsArgument(L, 9);
+	BorrowedBrush brush(L, brushID, radius.x, radius.y);
+	if (element)
+		World().PaintParticleLine(from.x, from.y, to.x, to.y, *element, brush.get(), flags);
+	return 0;
+}
+
+int CreateBox(lua_State *L)
+{
+	const Point from = PointArguments(L, 1), to = PointArguments(L, 3);
+	const std::optional<int> element = ElementArgument(L, 5);
+	const int flags = FlagsArgument(L, 6);
+	if (element)
+		World().PaintParticleBox(from.x, from.y, to.x, to.y, *element, flags);
+	return 0;
+}
+
+int FloodParts(lua_State *L)
+{
+	const Point at = PointArguments(L, 1);
+	const std::optional<int> element = ElementArgument(L, 3);
+	const int over = OptionalInt(L, 4, -1), flags = FlagsArgument(L, 5);
+	lua_pushinteger(L, element ? World().FloodFillParticles(at.x, at.y, *element, over, flags) : 0);
+	return 1;
+}
+
+int CreateWalls(lua_State *L)
+{
+	const Point at = PointArguments(L, 1);
+	const int rx = WallRadius(L, 3), ry = WallRadius(L, 4), wall = CheckWall(L, 5);
+	lua_pushinteger(L, World().PaintWalls(at.x, at.y, rx, ry, wall, nullptr));
+	return 1;
+}
+
+int CreateWallLine(lua_State *L)
+{
+	const Point from = PointArguments(L, 1), to = PointArguments(L, 3);
+	const int rx = WallRadius(L, 5), ry = WallRadius(L, 6), wall = CheckWall(L, 7);
+	World().PaintWallLine(from.x, from.y, to.x, to.y, rx, ry, wall, nullptr);
+	return 0;
+}
+
+int CreateWallBox(lua_State *L)
+{
+	const Point from = PointArguments(L, 1), to = PointArguments(L, 3);
+	World().PaintWallBox(from.x, from.y, to.x, to.y, CheckWall(L, 5));
+	return 0;
+}
+
+int FloodWalls(lua_State *L)
+{
+	const Point at = PointArguments(L, 1);
+	const int wall = CheckWall(L, 3), over = OptionalInt(L, 4, -1);
+	// A streamline is drawn one cell at a time, never poured.
+	lua_pushinteger(L, wall == WL_STRM ? 0 : World().FloodFillWalls(at.x, at.y, wall, over));
+	return 1;
+}
+
+int DecoBrush(lua_State *L)
+{
+	const Point at = PointArguments(L, 1);
+	const Radius radius = RadiusArguments(L, 3);
+	const DecorationColour colour = ColourArguments(L, 5);
+	const int mode = OptionalInt(L, 9, DECO_DRAW), brushID = OptionalInt(L, 10, 0);
+	BorrowedBrush brush(L, brushID, radius.x, radius.y);
+	const int x = BorrowedBrush::Centre(at.x, XRES), y = BorrowedBrush::Centre(at.y, YRES);
+	World().DecorateBrush(x, y, colour.r, colour.g, colour.b, colour.a, mode, brush.get());
+	return 0;
+}
+
+int DecoLine(lua_State *L)
+{
+	const Point from = PointArguments(L, 1), to = PointArguments(L, 3);
+	const Radius radius = RadiusArguments(L, 5);
+	const DecorationColour colour = ColourArguments(L, 7);
+	const int mode = OptionalInt(L, 11, DECO_DRAW), brushID = OptionalInt(L, 12, 0);
+	BorrowedBrush brush(L, brushID, radius.x, radius.y);
+	World().DecorateLine(from.x, from.y, to.x, to.y, colour.r, colour.g, colour.b, colour.a, mode, brush.get());
+	return 0;
+}
+
+int DecoBox(lua_State *L)
+{
+	const Point from = PointArguments(L, 1), to = PointArguments(L, 3);
+	const DecorationColour colour = ColourArguments(L, 5);
+	const int mode = OptionalInt(L, 9, DECO_DRAW);
+	World().DecorateBox(from.x, from.y, to.x, to.y, colour.r, colour.g, colour.b, colour.a, mode);
+	return 0;
+}
+
+int DecoColour(lua_State *L)
+{
+	GameModel &model = *Script().model;
+	const int arguments = lua_gettop(L);
+	if (arguments == 0) {
+		PushUnsigned(L, PackColour(model.GetColourSelectorColour()));
+		return 1;
+	}
+	if (arguments == 1) {
+		model.SetColourSelectorColour(UnpackColour(CheckUnsigned(L, 1)));
+		return 0;
+	}
+	const auto component = [L](int index) { return uint8_t(OptionalComponent(L, index)); };
+	const uint8_t r = component(1), g = component(2), b = component(3);
+	model.SetColourSelectorColour(ui::Colour(r, g, b, component(4)));
+	return 0;
+}
+
+int BrushPoints(lua_State *L)
+{
+	const int x = CheckInt(L, 1), y = CheckInt(L, 2);
+	Brush *current = Script().model->GetBrush();
+	int rx = 0, ry = 0;
+	if (lua_gettop(L) >= 4 || !current) {
+		rx = CheckInt(L, 3);
+		ry = CheckInt(L, 4);
+	} else {
+		rx = current->GetSize().X;
+		ry = current->GetSize().Y;
+	}
+	const int brushID = OptionalInt(L, 5, Script().model->GetBrushID());
+	BorrowedBrush brush(L, brushID, rx, ry);
+	PushBrushWalk(L, x, y, *brush.get());
+	return 1;
+}
+} // namespace lua::simulation
