@@ -1,7 +1,7 @@
 #include "CommandLanguageFixture.h"
 
 #include "common/Geometry.h"
-#include "gui/dialogues/InformationMessage.h"
+#include "gui/preview/PreviewView.h"
 
 #include <set>
 #include <vector>
@@ -115,8 +115,7 @@ TEST_F(CommandWordsTest, LoadOpensThePreviewOfASaveId)
 	EXPECT_EQ(ui::WindowManager::Instance().GetCurrentWindow(), nullptr);
 
 	EXPECT_EQ(Run("load 1.5"), Ok("0"));
-	EXPECT_NE(dynamic_cast<InformationMessage *>(ui::WindowManager::Instance().GetCurrentWindow()), nullptr)
-	    << "this version says the preview is not there yet";
+	EXPECT_NE(dynamic_cast<PreviewView *>(ui::WindowManager::Instance().GetCurrentWindow()), nullptr);
 }
 
 TEST_F(CommandWordsTest, ResetClearsOneField)

@@ -14,9 +14,12 @@
 #include "gui/game/debug/ElementPopulationDebug.h"
 #include "gui/game/debug/ParticleDebug.h"
 #include "gui/interface/WindowManager.h"
+#include "gui/login/LoginController.h"
 #include "gui/options/OptionsController.h"
+#include "gui/preview/PreviewController.h"
 #include "gui/renderoptions/RenderController.h"
 #include "gui/stamps/LocalBrowserController.h"
+#include "gui/tags/TagsController.h"
 #include "render/Renderer.h"
 #include "simulation/Cursor.h"
 #include "simulation/Simulation.h"
@@ -68,6 +71,10 @@ GameController::GameController(ScriptHostFactory scriptHost) : scriptHostFactory
 GameController::~GameController()
 {
 	Client::Ref().RemoveListener(this);
+	previewScreen.reset();
+	// The tag editor borrows the model's save.
+	tagsScreen.reset();
+	loginScreen.reset();
 	renderOptionsScreen.reset();
 	optionsScreen.reset();
 	overlays.clear();
@@ -88,6 +95,8 @@ void GameController::Update()
 {
 	if (stampBrowserScreen && stampBrowserScreen->HasExited())
 		stampBrowserScreen.reset();
+	if (previewScreen && previewScreen->HasExited())
+		previewScreen.reset();
 	const ui::Point mouse = view->GetMousePosition();
 	const ui::Point world = PointTranslate(mouse);
 	Renderer *renderer = model->GetRenderer();
@@ -102,6 +111,8 @@ void GameController::Update()
 	ArmStickmen();
 	if (renderOptionsScreen && renderOptionsScreen->HasExited())
 		renderOptionsScreen.reset();
+	if (loginScreen && loginScreen->HasExited())
+		loginScreen.reset();
 }
 
 void GameController::StepWorld()

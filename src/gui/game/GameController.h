@@ -19,12 +19,15 @@ class GameModel;
 class GameSave;
 class GameView;
 class LocalBrowserController;
+class LoginController;
 class Menu;
 class Notification;
 class OptionsController;
+class PreviewController;
 class RenderController;
 class SaveFile;
 class SaveInfo;
+class TagsController;
 class Tool;
 
 namespace ui
@@ -220,6 +223,13 @@ private:
 	// they exited.
 	std::unique_ptr<OptionsController> optionsScreen;
 	std::unique_ptr<RenderController> renderOptionsScreen;
+	// The login goes on the first update after it exited; one closed by Escape has not,
+	// and goes when the next one opens. The tag editor stays until the next one opens.
+	std::unique_ptr<LoginController> loginScreen;
+	std::unique_ptr<TagsController> tagsScreen;
+	// The save preview, replaced by each opening and deleted by the first update after
+	// it exited.
+	std::unique_ptr<PreviewController> previewScreen;
 
 	void StepWorld();
 	void ArmStickmen();
@@ -237,6 +247,9 @@ private:
 	void ShowUnavailable(const std::string &screen);
 	// Loads a chosen save or file into the world, showing what goes wrong.
 	void OpenChosenSave(SaveInfo &save);
+	// What the preview leaves when it ends: the save, when the player asked to open it
+	// and its world came.
+	void OpenPreviewedSave();
 	bool ShowingLoadErrors(const std::function<void()> &load);
 	void OpenChosenFile(SaveFile &file);
 };

@@ -13,6 +13,7 @@
 #include "gui/game/GameView.h"
 #include "gui/interface/Host.h"
 #include "gui/interface/WindowManager.h"
+#include "gui/update/UpdateActivity.h"
 #include "save/BinaryFormat.h"
 
 namespace
@@ -131,11 +132,11 @@ void GameController::RemoveNotification(Notification *notification)
 	model->RemoveNotification(notification);
 }
 
+// The updater owns itself and ends the program, whichever way the update goes.
 void GameController::RunUpdater()
 {
-	// Until the updater has a window of its own the game screen stays open; closing it
-	// would leave the player without any.
-	ShowUnavailable("The updater");
+	Exit();
+	new UpdateActivity();
 }
 
 void GameController::Install()

@@ -7,10 +7,14 @@
 #include "client/SaveInfo.h"
 #include "game/GameModel.h"
 #include "game/GameModelException.h"
+#include "gui/common/ControllerCallback.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/filebrowser/FileBrowserActivity.h"
 #include "gui/filebrowser/FileSelectedCallback.h"
 #include "gui/game/GameControllerAuthors.h"
+#include "gui/interface/WindowManager.h"
+#include "gui/preview/PreviewController.h"
+#include "gui/preview/PreviewView.h"
 #include "gui/save/FileSavedCallback.h"
 #include "gui/save/LocalSaveActivity.h"
 #include "save/GameSave.h"
@@ -77,15 +81,34 @@ void GameController::OpenSearch(const std::string &)
 	ShowUnavailable("Browsing online saves");
 }
 
-void GameController::OpenSavePreview(int, int, bool)
+void GameController::OpenSavePreview(int saveID, int saveDate, bool instant)
 {
-	ShowUnavailable("The save preview");
+	class SaveOpenCallback : public ControllerCallback
+	{
+	public:
+		explicit SaveOpenCallback(GameController *controller) : controller(controller) {}
+		void ControllerExit() override { controller->OpenPreviewedSave(); }
+
+	private:
+		GameController *controller;
+	};
+
+	previewScreen = std::make_unique<PreviewController>(saveID, saveDate, instant, new SaveOpenCallback(this));
+	ui::WindowManager::Instance().ShowWindow(previewScreen->GetView());
 }
 
 void GameController::OpenSavePreview()
 {
 	if (model->GetSave())
 		OpenSavePreview(model->GetSave()->GetID(), 0, false);
+}
+
+// Only a record with its world: one without would become the current save, and the next
+// quick upload would replace the author's save with whatever world is open.
+void GameController::OpenPreviewedSave()
+{
+	if (SaveInfo *save = previewScreen->GetSaveToOpen())
+		OpenChosenSave(*save);
 }
 
 void GameController::OpenLocalBrowse()

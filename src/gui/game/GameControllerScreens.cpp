@@ -14,10 +14,15 @@
 #include "gui/elementsearch/ElementSearchActivity.h"
 #include "gui/elementsearch/ToolSelection.h"
 #include "gui/interface/WindowManager.h"
+#include "gui/login/LoginController.h"
+#include "gui/login/LoginView.h"
 #include "gui/options/OptionsController.h"
 #include "gui/options/OptionsView.h"
+#include "gui/profile/ProfileActivity.h"
 #include "gui/renderoptions/RenderController.h"
 #include "gui/renderoptions/RenderView.h"
+#include "gui/tags/TagsController.h"
+#include "gui/tags/TagsView.h"
 
 namespace
 {
@@ -59,6 +64,17 @@ public:
 private:
 	GameModel *model;
 };
+
+// The tags the editor changed are already in the game's save; the title bar shows them.
+class TagsCallback : public ControllerCallback
+{
+public:
+	explicit TagsCallback(GameModel *model) : model(model) {}
+	void ControllerExit() override { model->BroadcastSaveChanged(); }
+
+private:
+	GameModel *model;
+};
 } // namespace
 
 void GameController::ShowUnavailable(const std::string &screen)
@@ -68,7 +84,8 @@ void GameController::ShowUnavailable(const std::string &screen)
 
 void GameController::OpenLogin()
 {
-	ShowUnavailable("Logging in");
+	loginScreen = std::make_unique<LoginController>();
+	ui::WindowManager::Instance().ShowWindow(loginScreen->GetView());
 }
 
 void GameController::OpenProfile()
@@ -77,7 +94,7 @@ void GameController::OpenProfile()
 		OpenLogin();
 		return;
 	}
-	ShowUnavailable("The profile screen");
+	new ProfileActivity(Client::Ref().GetAuthUser().Username);
 }
 
 // Every menu's tools in menu order, then those of no menu: a favourite is listed twice.
@@ -105,7 +122,9 @@ void GameController::OpenTags()
 		new ErrorMessage("Error", "No save open");
 		return;
 	}
-	ShowUnavailable("The tag editor");
+	tagsScreen.reset();
+	tagsScreen = std::make_unique<TagsController>(new TagsCallback(model.get()), save);
+	ui::WindowManager::Instance().ShowWindow(tagsScreen->GetView());
 }
 
 void GameController::OpenOptions()

@@ -23,6 +23,16 @@ AvatarButton::~AvatarButton()
 	RequestBroker::Ref().DetachListener(this);
 }
 
+void AvatarButton::SetUsername(std::string username)
+{
+	if (username == name)
+		return;
+	name = std::move(username);
+	RequestBroker::Ref().DetachListener(this);
+	avatar.reset();
+	tried = false;
+}
+
 void AvatarButton::Tick(float)
 {
 	if (avatar || tried || name.empty())

@@ -39,11 +39,13 @@ public:
 	void SetActionCallback(AvatarButtonAction *action);
 
 	const std::string &GetUsername() const { return name; }
+	// Another user: that user's avatar is asked for on the next tick.
+	void SetUsername(std::string username);
 	const PixelImage *GetAvatar() const { return avatar.get(); }
 
 private:
 	std::unique_ptr<PixelImage> avatar;
-	const std::string name;
+	std::string name;
 	bool tried = false;
 	bool isButtonDown = false;
 	std::unique_ptr<AvatarButtonAction> actionCallback;
