@@ -12,10 +12,12 @@
 #include "simulation/elements/ElementList.h"
 #include "support/OnlineScreenTest.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <json/json.h>
 #include <map>
+#include <set>
 
 namespace
 {
@@ -142,13 +144,15 @@ TEST_F(ServerSaveActivityTest, AnUploadedWorldComesBackTheSame)
 	GameSave back = Decoded(parts.at("Data"));
 	sim->Clear();
 	ASSERT_EQ(sim->LoadSave(&back, true), 0);
-	int found = 0;
-	for (const auto &[type, x, y] : placed) {
-		const int entry = sim->pmap[y][x];
-		EXPECT_EQ(entry & 0xFF, type) << "at " << x << "," << y;
-		found += (entry & 0xFF) == type;
-	}
-	EXPECT_EQ(found, 4);
+	// Every particle is back where it was, and nothing else came.
+	std::set<std::array<int, 3>> loaded;
+	for (int i = 0; i < NPART; i++)
+		if (const Particle &part = sim->parts[i]; part.type)
+			loaded.insert({part.type, int(part.x + 0.5f), int(part.y + 0.5f)});
+	std::set<std::array<int, 3>> expected;
+	for (const auto &[type, x, y] : placed)
+		expected.insert({type, x, y});
+	EXPECT_EQ(loaded, expected);
 
 	// Who uploaded it, recorded in the world itself; a new save's record carries id 0.
 	EXPECT_EQ(back.authors["type"].asString(), "save");
@@ -164,12 +168,12 @@ TEST_F(ServerSaveActivityTest, ANameIsNeededButSpacesAreOne)
 {
 	service.Answer({{"/Save.api", 200, "OK 12"}});
 	ServerSaveActivity *dialogue = OpenFull(Record(0, "alice", ""));
-	dialogue->Save();
+	FakeHost::PressKey(KeyReturn);
 	EXPECT_NE(FindLabel(Top<ErrorMessage>(), "You must specify a save name."), nullptr);
 	FakeHost::PressKey(KeyEscape);
 	EXPECT_EQ(Top<ServerSaveActivity>(), dialogue) << "the dialogue stays";
 	dialogue->GetNameField()->SetText("   ");
-	dialogue->Save();
+	FakeHost::PressKey(KeyReturn);
 	EXPECT_EQ(uploaded.calls, 1);
 	EXPECT_EQ(UploadParts().at("Name"), "   ");
 }
@@ -195,7 +199,7 @@ TEST_F(ServerSaveActivityTest, PublishingAnotherAuthorsSaveAsksFirst)
 	ServerSaveActivity *dialogue = OpenFull(Record(56, "bob", "Clock", true));
 	EXPECT_FALSE(dialogue->GetPublishedCheckbox()->GetChecked());
 	dialogue->GetPublishedCheckbox()->SetChecked(true);
-	dialogue->Save();
+	FakeHost::PressKey(KeyReturn);
 	ASSERT_NE(Top<ConfirmPrompt>(), nullptr);
 	FakeHost::PressKey(KeyEscape);
 	EXPECT_EQ(Top<ServerSaveActivity>(), dialogue);
@@ -203,7 +207,7 @@ TEST_F(ServerSaveActivityTest, PublishingAnotherAuthorsSaveAsksFirst)
 	EXPECT_TRUE(UploadParts().empty());
 
 	service.Answer({{"/Save.api", 200, "OK 99"}});
-	dialogue->Save();
+	FakeHost::PressKey(KeyReturn);
 	FakeHost::PressKey(KeyReturn);
 	EXPECT_EQ(uploaded.calls, 1);
 	EXPECT_EQ(UploadParts().at("Publish"), "Public");
@@ -224,8 +228,8 @@ TEST_F(ServerSaveActivityTest, AFailedUploadSaysWhyAndChangesNothing)
 	                             {Reply{"/Save.api", 200, "No thanks"}, "No thanks"},
 	                             {Reply{"/Save.api", 200, "OK "}, "Server did not return Save ID"}}) {
 		service.Answer({reply});
-		ServerSaveActivity *dialogue = OpenFull(Record(0, "alice", "x"));
-		dialogue->Save();
+		OpenFull(Record(0, "alice", "x"));
+		FakeHost::PressKey(KeyReturn);
 		EXPECT_NE(FindLabel(Top<ErrorMessage>(), std::string("Upload failed with error:\n") + reason), nullptr)
 		    << reason;
 		EXPECT_EQ(uploaded.calls, 0);
