@@ -395,8 +395,12 @@ void SearchView::BuildGrid(const SearchModel &model, const std::vector<SaveInfo 
 void SearchView::TakeTagCloudOut()
 {
 	if (frontPageLabelsInWindow) {
-		RemoveComponent(motdLabel);
-		RemoveComponent(tagsLabel);
+		// Detached, so that the window takes them again next time.
+		for (ui::Component *label :
+		     {static_cast<ui::Component *>(motdLabel), static_cast<ui::Component *>(tagsLabel)}) {
+			RemoveComponent(label);
+			label->SetParentWindow(nullptr);
+		}
 		frontPageLabelsInWindow = false;
 	}
 	// A tag button may be in the middle of its own click.

@@ -73,7 +73,6 @@ public:
 	ui::Button *GetFavouriteButton() const { return favouriteSelected; }
 	ui::Button *GetClearSelectionButton() const { return clearSelection; }
 	ui::Spinner *GetSpinner() const { return loadingSpinner; }
-	bool FrontPageLabelsShown() const { return frontPageLabelsInWindow; }
 	SearchController *GetController() const { return controller; }
 	void ChangePageSoon(int page);
 

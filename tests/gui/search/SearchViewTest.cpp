@@ -20,7 +20,7 @@ TEST_F(SearchViewTest, TheFrontPageShowsFifteenTilesUnderTheTagCloud)
 	EXPECT_EQ(tiles[4]->Position, (ui::Point{4 * 323 + 2, 250}));
 	EXPECT_EQ(tiles[14]->Position, (ui::Point{4 * 323 + 2, 250 + 2 * 224}));
 	EXPECT_EQ(tiles[0]->Size, (ui::Point{321, 222}));
-	EXPECT_TRUE(View().FrontPageLabelsShown());
+	EXPECT_NE(FindLabel(&View(), "\boPopular Tags:"), nullptr);
 
 	const auto &tags = View().GetTagButtons();
 	ASSERT_EQ(tags.size(), 24u) << "four rows of six";
@@ -42,7 +42,7 @@ TEST_F(SearchViewTest, OtherPagesShowTwentyTilesAndNoCloud)
 	EXPECT_EQ(View().GetSaveButtons()[0]->Position, (ui::Point{2, 29}));
 	EXPECT_EQ(View().GetSaveButtons()[19]->Position, (ui::Point{4 * 323 + 2, 29 + 3 * 223}));
 	EXPECT_TRUE(View().GetTagButtons().empty());
-	EXPECT_FALSE(View().FrontPageLabelsShown());
+	EXPECT_EQ(FindLabel(&View(), "\boPopular Tags:"), nullptr);
 }
 
 TEST_F(SearchViewTest, ThePublishButtonFollowsMostOfTheSelection)
