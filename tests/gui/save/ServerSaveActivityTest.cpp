@@ -13,8 +13,6 @@
 #include "support/OnlineScreenTest.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
 #include <json/json.h>
 #include <map>
 #include <set>
@@ -28,19 +26,17 @@ constexpr int KeyEscape = 27;
 // before any test of this program makes it without.
 class StandInHosts : public ::testing::Environment
 {
+	struct Suite : OnlineScreenTest
+	{
+		using OnlineScreenTest::SetUpTestSuite;
+		using OnlineScreenTest::TearDownTestSuite;
+	};
+
 public:
 	void SetUp() override
 	{
-		const std::filesystem::path previous = std::filesystem::current_path();
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-upload-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		std::filesystem::current_path(pattern);
-		const std::string host = StandInService::Get().Host();
-		std::ofstream("quazel.pref") << "{\"ServiceHost\": \"" << host << "\", \"StaticHost\": \"" << host
-		                             << "\", \"UpdateHost\": \"" << host << "\"}";
-		Client::Ref();
-		std::filesystem::current_path(previous);
-		std::filesystem::remove_all(pattern);
+		Suite::SetUpTestSuite();
+		Suite::TearDownTestSuite();
 	}
 };
 [[maybe_unused]] const auto *standInHosts = ::testing::AddGlobalTestEnvironment(new StandInHosts);
