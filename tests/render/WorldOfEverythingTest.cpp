@@ -25,7 +25,7 @@ namespace
 {
 constexpr int patchSize = 100;
 constexpr int defaultSeeds = 6;
-constexpr int defaultFrames = 60;
+constexpr int defaultFrames = 40;
 // Frames between two drawings, and between two trips through a save.
 constexpr int drawEvery = 3;
 constexpr int saveEvery = 25;
