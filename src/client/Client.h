@@ -99,7 +99,8 @@ public:
 	// once, with WriteStamps.
 	void DeleteStamp(const std::string &stampID);
 	void RescanStamps();
-	void WriteStamps();
+	// False when the index could not be written; the one on disk is then as it was.
+	bool WriteStamps();
 
 	// The whole file; empty for anything but a regular file read whole.
 	static std::vector<unsigned char> ReadFile(const std::string &filename);
