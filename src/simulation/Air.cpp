@@ -4,6 +4,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -83,7 +84,7 @@ void AirField::InvertFlow()
 
 void AirField::UpdateFlow()
 {
-	if (airMode == modeNoUpdate)
+	if (airMode == modeNoUpdate || IsStill())
 		return;
 	DampEdges();
 	PressureFromDivergence();
@@ -92,6 +93,27 @@ void AirField::UpdateFlow()
 	std::memcpy(velocityX, velocityXNext, sizeof(velocityX));
 	std::memcpy(velocityY, velocityYNext, sizeof(velocityY));
 	std::memcpy(pressure, pressureNext, sizeof(pressure));
+}
+
+// Still air stays still. With every cell of the three grids exactly +0 and no fan pushing, each pass of the frame
+// works out +0 for every cell (sums and products of +0, limits of +0), so skipping the passes is exact. The grids
+// are tested bit by bit, since anything may write them: a -0 or a NaN still goes through the passes.
+bool AirField::IsStill() const
+{
+	for (const auto *grid : {velocityX, velocityY, pressure})
+		for (int y = 0; y < YCELLS; y++) {
+			std::uint32_t bits = 0;
+			for (int x = 0; x < XCELLS; x++)
+				bits |= std::bit_cast<std::uint32_t>(grid[y][x]);
+			if (bits)
+				return false;
+		}
+	for (int y = 0; y < YCELLS; y++)
+		for (int x = 0; x < XCELLS; x++)
+			if (owner.wallMap[y][x] == fanWall &&
+			    (owner.fanVelocityX[y][x] != 0.0f || owner.fanVelocityY[y][x] != 0.0f))
+				return false;
+	return true;
 }
 
 // The border of the world leaks: pressure drains away there and velocity is copied
@@ -165,50 +187,114 @@ void AirField::VelocityFromPressure()
 
 void AirField::BlurAndAdvect()
 {
+	BlurFlow();
 	for (int y = 0; y < YCELLS; y++)
-		for (int x = 0; x < XCELLS; x++) {
-			float dx = 0.0f, dy = 0.0f, dp = 0.0f;
-			for (int j = -1; j <= 1; j++)
-				for (int i = -1; i <= 1; i++) {
-					int nx = x + i, ny = y + j;
-					if (nx < 1 || nx > XCELLS - 2 || ny < 1 || ny > YCELLS - 2 || blockAir[ny][nx]) {
-						nx = x;
-						ny = y;
-					}
-					const float weight = kernel[j + 1][i + 1];
-					dx += velocityX[ny][nx] * weight;
-					dy += velocityY[ny][nx] * weight;
-					dp += pressure[ny][nx] * weight;
-				}
+		for (int x = 0; x < XCELLS; x++)
+			AdvectCell(x, y);
+}
 
-			float tx = float(x) - dx * advectionDistance;
-			float ty = float(y) - dy * advectionDistance;
-			// Only large positive velocities look for a wall on the way back.
-			if ((dx * advectionDistance > 1.0f || dy * advectionDistance > 1.0f) && tx >= 2.0f &&
-			    tx < float(XCELLS - 2) && ty >= 2.0f && ty < float(YCELLS - 2))
-				TraceBackToWall(x, y, dx, dy, tx, ty);
-
-			// Both tests on the float keep a NaN or infinite source from being truncated.
-			if (!blockAir[y][x] && tx >= 2.0f && tx < float(XCELLS - 2) && ty >= 2.0f && ty < float(YCELLS - 2)) {
-				dx = advectionKeep * dx + advectionTake * Sample(velocityX, tx, ty);
-				dy = advectionKeep * dy + advectionTake * Sample(velocityY, tx, ty);
-			}
-
-			if (owner.wallMap[y][x] == fanWall) {
-				dx += owner.fanVelocityX[y][x];
-				dy += owner.fanVelocityY[y][x];
-			}
-
-			dp = ClampFlow(dp);
-			dx = ClampFlow(dx);
-			dy = ClampFlow(dy);
-
-			const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
-			const bool keepPressure = airMode != modePressureOff && airMode != modeOff;
-			velocityXNext[y][x] = keepVelocity ? dx : 0.0f;
-			velocityYNext[y][x] = keepVelocity ? dy : 0.0f;
-			pressureNext[y][x] = keepPressure ? dp : 0.0f;
+// Blurs every cell into the next grids. Most cells take the open-cell row blur; the few it does not fit, by the
+// rim or beside a blocked cell, are then done again by the general rule.
+void AirField::BlurFlow()
+{
+	for (int y = 0; y < YCELLS; y++) {
+		if (y < 2 || y > YCELLS - 3) {
+			for (int x = 0; x < XCELLS; x++)
+				BlurCell(x, y);
+			continue;
 		}
+		BlurOpenRow(y);
+		for (int x : {0, 1, XCELLS - 2, XCELLS - 1})
+			BlurCell(x, y);
+		RedoCellsBesideBlocks(y);
+	}
+}
+
+// The open-cell row blur. A cell two or more cells in from the rim, with no blocked cell among its nine, takes its
+// nine neighbours unmoved, so the general rule's sums are exactly these, added in the same order. Without the
+// tests a whole row goes through in one straight loop.
+void AirField::BlurOpenRow(int y)
+{
+	float weights[3][3];
+	std::memcpy(weights, kernel, sizeof(weights));
+	for (int x = 2; x < XCELLS - 2; x++) {
+		float dx = 0.0f, dy = 0.0f, dp = 0.0f;
+		for (int j = -1; j <= 1; j++)
+			for (int i = -1; i <= 1; i++) {
+				const float weight = weights[j + 1][i + 1];
+				dx += velocityX[y + j][x + i] * weight;
+				dy += velocityY[y + j][x + i] * weight;
+				dp += pressure[y + j][x + i] * weight;
+			}
+		velocityXNext[y][x] = dx;
+		velocityYNext[y][x] = dy;
+		pressureNext[y][x] = dp;
+	}
+}
+
+void AirField::RedoCellsBesideBlocks(int y)
+{
+	std::uint8_t column[XCELLS];
+	for (int x = 0; x < XCELLS; x++)
+		column[x] = blockAir[y - 1][x] | blockAir[y][x] | blockAir[y + 1][x];
+	for (int x = 2; x < XCELLS - 2; x++)
+		if (column[x - 1] | column[x] | column[x + 1])
+			BlurCell(x, y);
+}
+
+// The general rule: a neighbour on the rim or blocked gives the cell's own value instead.
+void AirField::BlurCell(int x, int y)
+{
+	float dx = 0.0f, dy = 0.0f, dp = 0.0f;
+	for (int j = -1; j <= 1; j++)
+		for (int i = -1; i <= 1; i++) {
+			int nx = x + i, ny = y + j;
+			if (nx < 1 || nx > XCELLS - 2 || ny < 1 || ny > YCELLS - 2 || blockAir[ny][nx]) {
+				nx = x;
+				ny = y;
+			}
+			const float weight = kernel[j + 1][i + 1];
+			dx += velocityX[ny][nx] * weight;
+			dy += velocityY[ny][nx] * weight;
+			dp += pressure[ny][nx] * weight;
+		}
+	velocityXNext[y][x] = dx;
+	velocityYNext[y][x] = dy;
+	pressureNext[y][x] = dp;
+}
+
+// Takes the blurred cell from the next grids, moves its air along its velocity, adds the fan's push and the limits,
+// and puts the result back.
+void AirField::AdvectCell(int x, int y)
+{
+	float dx = velocityXNext[y][x], dy = velocityYNext[y][x], dp = pressureNext[y][x];
+	float tx = float(x) - dx * advectionDistance;
+	float ty = float(y) - dy * advectionDistance;
+	// Only large positive velocities look for a wall on the way back.
+	if ((dx * advectionDistance > 1.0f || dy * advectionDistance > 1.0f) && tx >= 2.0f && tx < float(XCELLS - 2) &&
+	    ty >= 2.0f && ty < float(YCELLS - 2))
+		TraceBackToWall(x, y, dx, dy, tx, ty);
+
+	// Both tests on the float keep a NaN or infinite source from being truncated.
+	if (!blockAir[y][x] && tx >= 2.0f && tx < float(XCELLS - 2) && ty >= 2.0f && ty < float(YCELLS - 2)) {
+		dx = advectionKeep * dx + advectionTake * Sample(velocityX, tx, ty);
+		dy = advectionKeep * dy + advectionTake * Sample(velocityY, tx, ty);
+	}
+
+	if (owner.wallMap[y][x] == fanWall) {
+		dx += owner.fanVelocityX[y][x];
+		dy += owner.fanVelocityY[y][x];
+	}
+
+	dp = ClampFlow(dp);
+	dx = ClampFlow(dx);
+	dy = ClampFlow(dy);
+
+	const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
+	const bool keepPressure = airMode != modePressureOff && airMode != modeOff;
+	velocityXNext[y][x] = keepVelocity ? dx : 0.0f;
+	velocityYNext[y][x] = keepVelocity ? dy : 0.0f;
+	pressureNext[y][x] = keepPressure ? dp : 0.0f;
 }
 
 // A cell drawing air from far away must not draw it through a wall: step from the cell

@@ -60,7 +60,13 @@ private:
 	void DampEdges();
 	void PressureFromDivergence();
 	void VelocityFromPressure();
+	bool IsStill() const;
 	void BlurAndAdvect();
+	void BlurFlow();
+	void BlurOpenRow(int y);
+	void RedoCellsBesideBlocks(int y);
+	void BlurCell(int x, int y);
+	void AdvectCell(int x, int y);
 	void TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const;
 	float Sample(const float (*grid)[XCELLS], float tx, float ty) const;
 	void ResetHeatRim();

@@ -119,12 +119,17 @@ void Simulation::BeginFrame()
 	if (live)
 		AdvanceFields();
 	AdvanceTint();
+	// Only the overcrowding check reads the pile counts, so the maps count them only on the frames it runs
+	// (forceStackCheck set). Its draw is taken before the maps are rebuilt rather than after: the rebuild and the
+	// wall maps draw nothing, so the order of draws is the same.
+	if (live && !forceStackCheck && OneIn(10))
+		forceStackCheck = true;
 	RebuildParticleMaps(true);
 	if (!live)
 		return;
 	recountElements = false;
 	RefreshWallMaps();
-	if (forceStackCheck || OneIn(10))
+	if (forceStackCheck)
 		ResolveOvercrowding();
 	if (elementCount[PT_LOVE] > 0 || elementCount[PT_LOLZ] > 0)
 		GrowShapes();
@@ -185,7 +190,7 @@ void Simulation::EnterInMaps(int i, const Particle &part)
 	}
 	if (!NeverOverwrites(t) || !pmap[y][x])
 		pmap[y][x] = entry;
-	if (EntersStackCount(t))
+	if (forceStackCheck && EntersStackCount(t))
 		stackCount[y][x]++;
 }
 
@@ -193,7 +198,8 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 {
 	std::memset(pmap, 0, sizeof(pmap));
 	std::memset(photons, 0, sizeof(photons));
-	std::memset(stackCount, 0, sizeof(stackCount));
+	if (forceStackCheck)
+		std::memset(stackCount, 0, sizeof(stackCount));
 	particleCount = 0;
 	const bool ages = ageParticles && (!paused || framerender);
 

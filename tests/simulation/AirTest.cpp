@@ -95,6 +95,15 @@ TEST_F(AirTest, FanDrivesStillAir)
 	EXPECT_EQ(VelocityY(200, 100), 0.0f);
 }
 
+TEST_F(AirTest, AirThatIsNotQuiteStillStillGoesThroughTheFrame)
+{
+	// A negative zero is still air to the eye, but the frame's sums turn it into a plain zero, as they would
+	// anywhere else in the grid.
+	Pressure(200, 100) = -0.0f;
+	Air().UpdateFlow();
+	EXPECT_FALSE(std::signbit(Pressure(200, 100)));
+}
+
 TEST_F(AirTest, PressureWaveIsStoppedByAWall)
 {
 	// A closed box of wall cells, and a blast of pressure beside it.

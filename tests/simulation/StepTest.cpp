@@ -88,6 +88,8 @@ TEST_F(WorldTest, TheMapShowsTheHighestSlotUnlessThatOneNeverOverwrites)
 	const int high = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_GLAS);
 	const int lowFirst = Put(Inert, 200, 100);
 	const int filter = sim->CreateParticle(PLACE_FORCED, 200, 100, PT_FILT);
+	// The piles are counted on the frames of the overcrowding check.
+	sim->forceStackCheck = true;
 	sim->BeginFrame();
 	EXPECT_EQ(sim->pmap[100][100], MapEntryFor(high, PT_GLAS));
 	EXPECT_EQ(sim->pmap[100][200], MapEntryFor(lowFirst, Inert));
@@ -123,6 +125,21 @@ TEST_F(WorldTest, AHugePileOnOnePixelCollapsesIntoABlackHole)
 	EXPECT_EQ(TypeAt(hole), PT_NBHL);
 	EXPECT_EQ(Part(hole).tmp, 1600);
 	EXPECT_FLOAT_EQ(Part(hole).temp, MAX_TEMP);
+}
+
+TEST_F(WorldTest, EachCheckCountsThePilesAfresh)
+{
+	// Five on a pixel is no crowd; counts carried over from check to check would pass the certain collapse long
+	// before the last of these frames.
+	for (int n = 0; n < 5; n++)
+		sim->CreateParticle(PLACE_FORCED, 300, 300, Inert);
+	for (int frame = 0; frame < 310; frame++) {
+		sim->forceStackCheck = true;
+		sim->BeginFrame();
+	}
+	EXPECT_EQ(Count(Inert), 5);
+	EXPECT_EQ(Count(PT_NBHL), 0);
+	EXPECT_EQ(sim->stackCount[300][300], 5);
 }
 
 TEST_F(WorldTest, AnEholeCellHoldsAPileThatIsNotHuge)
