@@ -44,9 +44,16 @@ int RadiusArgument(lua_State *L)
 	return std::max(0, lua::CheckInt(L, 3));
 }
 
-int ReadField(lua_State *L)
+// The legacy field a key names, or null for a number key: no field has a number for a
+// name, and the key must reach the table as the number it is, not as its text.
+const char *FieldName(lua_State *L)
 {
-	const char *field = luaL_checkstring(L, 2);
+	return lua_type(L, 2) == LUA_TNUMBER ? nullptr : luaL_checkstring(L, 2);
+}
+
+// Pushes the field's value; false for a name that is not one of the legacy fields.
+bool PushNamedField(lua_State *L, const char *field)
+{
 	if (const int slot = SlotOf(field); slot >= 0) {
 		const std::string &identifier = HostOf(L).ToolIdentifier(slot);
 		lua_pushlstring(L, identifier.data(), identifier.size());
@@ -57,6 +64,14 @@ int ReadField(lua_State *L)
 	else if (!std::strcmp(field, "brushID"))
 		lua_pushinteger(L, Script().model->GetBrushID());
 	else
+		return false;
+	return true;
+}
+
+int ReadField(lua_State *L)
+{
+	const char *field = FieldName(L);
+	if (!field || !PushNamedField(L, field))
 		lua_rawget(L, 1);
 	return 1;
 }
@@ -70,9 +85,10 @@ void SelectTool(lua_State *L, int slot)
 	Script().controller->SetActiveTool(slot, tool);
 }
 
-int WriteField(lua_State *L)
+// Stores the value at position 3 into the field; false for a name that is not one of
+// the legacy fields.
+bool StoreNamedField(lua_State *L, const char *field)
 {
-	const char *field = luaL_checkstring(L, 2);
 	if (const int slot = SlotOf(field); slot >= 0)
 		SelectTool(L, slot);
 	else if (!std::strcmp(field, "brushx"))
@@ -82,6 +98,14 @@ int WriteField(lua_State *L)
 	else if (!std::strcmp(field, "brushID"))
 		Script().model->SetBrushID(lua::CheckInt(L, 3));
 	else
+		return false;
+	return true;
+}
+
+int WriteField(lua_State *L)
+{
+	const char *field = FieldName(L);
+	if (!field || !StoreNamedField(L, field))
 		lua_rawset(L, 1);
 	return 0;
 }

@@ -17,15 +17,17 @@
 
 namespace
 {
-// A widget that tells its wrapper when its window deletes it.
-template<class Widget> class ScriptWidget : public Widget
+// The tie from a script widget back to its wrapper. A wrapper that deletes its widget
+// cuts it first, since the window manager may delete the widget only after the wrapper
+// has gone.
+class WrapperLink
 {
 public:
-	template<class... Arguments>
-	explicit ScriptWidget(LuaComponent *wrapper, Arguments &&...arguments)
-	    : Widget(std::forward<Arguments>(arguments)...), wrapper(wrapper)
-	{}
-	~ScriptWidget() override
+	explicit WrapperLink(LuaComponent *wrapper) : wrapper(wrapper) {}
+	void Cut() { wrapper = nullptr; }
+
+protected:
+	void TellWrapper()
 	{
 		if (wrapper)
 			wrapper->WidgetDestroyed();
@@ -33,6 +35,17 @@ public:
 
 private:
 	LuaComponent *wrapper;
+};
+
+// A widget that tells its wrapper when its window deletes it.
+template<class Widget> class ScriptWidget : public Widget, public WrapperLink
+{
+public:
+	template<class... Arguments>
+	explicit ScriptWidget(LuaComponent *wrapper, Arguments &&...arguments)
+	    : Widget(std::forward<Arguments>(arguments)...), WrapperLink(wrapper)
+	{}
+	~ScriptWidget() override { TellWrapper(); }
 };
 
 // The rectangle every constructor starts with: x, y, w, h from position 1.
@@ -76,6 +89,8 @@ LuaComponent::~LuaComponent()
 	if (!component)
 		return;
 	ui::Component *widget = std::exchange(component, nullptr);
+	if (auto *link = dynamic_cast<WrapperLink *>(widget))
+		link->Cut();
 	if (ui::Window *window = widget->GetParentWindow())
 		window->RemoveComponent(widget);
 	// A handler of the widget's window may be running; the manager deletes it after.

@@ -207,4 +207,11 @@ TEST_F(EventsTest, TheLegacyTableReadsAndChangesToolsAndBrush)
 	ASSERT_EQ(Run("qzb.someField = 3"), "");
 	EXPECT_EQ(Eval("rawget(qzb, 'someField')"), "3");
 	EXPECT_THAT(Run("local x = qzb[{}]"), HasSubstr("bad argument"));
+
+	// A number key stays a number: it is not the same key as its text.
+	ASSERT_EQ(Run("qzb[7] = 'seven' qzb['9'] = 'nine'"), "");
+	EXPECT_EQ(Eval("rawget(qzb, 7)"), "seven");
+	EXPECT_EQ(Eval("rawget(qzb, '7')"), "nil");
+	EXPECT_EQ(Eval("qzb[9]"), "nil");
+	ASSERT_EQ(Run("qzb[7] = nil qzb['9'] = nil"), "");
 }

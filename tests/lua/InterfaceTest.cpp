@@ -186,3 +186,20 @@ TEST_F(InterfaceTest, CallbacksRunOnTheMainStateAfterTheCoroutineThatMadeThemIsG
 	EXPECT_EQ(Eval("fromThread"), "true");
 	ASSERT_EQ(Run("ui.removeComponent(threadButton)"), "");
 }
+
+TEST_F(InterfaceTest, AWidgetFinalisedDuringAClickGoesOnceTheClickIsOver)
+{
+	ASSERT_EQ(Run("doomed = Label(50, 50, 20, 20, 'doomed') ui.addComponent(doomed) "
+	              "killer = Button(1, 1, 30, 30) ui.addComponent(killer) "
+	              "killer:action(function() debug.getregistry().Label.__gc(doomed) end)"),
+	          "");
+	const unsigned before = GameComponents();
+	NextFrame();
+	// The label's wrapper goes inside the click; the label itself only after it, when
+	// there is no wrapper left to tell.
+	FakeHost::Click(10, 10);
+	NextFrame();
+	EXPECT_EQ(GameComponents(), before - 1);
+	EXPECT_THAT(Run("doomed:text()"), HasSubstr("Label has been deleted"));
+	ASSERT_EQ(Run("ui.removeComponent(killer)"), "");
+}
