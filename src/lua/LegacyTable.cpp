@@ -95,18 +95,7 @@ void PushHandler(lua_State *L, LuaScriptInterface *host, lua_CFunction handler)
 
 int LegacyLog(lua_State *L)
 {
-	const int count = lua_gettop(L);
-	std::string text;
-	for (int index = 1; index <= count; index++) {
-		if (index > 1)
-			text += ", ";
-		ScriptValueToString(L, index);
-		size_t length = 0;
-		const char *part = lua_tolstring(L, -1, &length);
-		text.append(part, length);
-		lua_pop(L, 1);
-	}
-	Script().host->WriteScriptOutput(text);
+	Script().host->WriteScriptOutput(JoinScriptValues(L, 1, lua_gettop(L)));
 	return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "lua/LegacyTable.h"
 #include "lua/LuaArguments.h"
 #include "lua/Namespaces.h"
+#include "lua/QZBScriptInterface.h"
 #include "lua/ScriptLibraries.h"
 #include "lua/ScriptState.h"
 #include "lua/ScriptText.h"
@@ -46,7 +47,7 @@ void LuaScriptInterface::StateCloser::operator()(lua_State *L) const
 }
 
 LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *model)
-    : CommandInterface(controller, model)
+    : CommandInterface(controller, model), commands(std::make_unique<QZBScriptInterface>(controller, model))
 {
 	FillScriptState();
 	state.reset(luaL_newstate());
@@ -68,6 +69,8 @@ LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *mo
 	InstallLegacyFields(L, this);
 }
 
+// The state goes first: its objects may still log through the host as they are
+// collected. The command interpreter goes after it, then the base.
 LuaScriptInterface::~LuaScriptInterface()
 {
 	state.reset();

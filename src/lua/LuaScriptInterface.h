@@ -7,6 +7,7 @@
 #include <string>
 
 struct lua_State;
+class QZBScriptInterface;
 
 namespace ui
 {
@@ -33,6 +34,12 @@ public:
 	bool OnKeyRelease(int key, char16_t character, bool shift, bool ctrl, bool alt) override;
 	bool OnMouseTick() override;
 	void OnTick() override;
+	// A console line: "!" hands the rest to the command language, anything else is Lua,
+	// answered with the values of an expression and gathered over several lines until it
+	// forms a whole chunk.
+	int Command(std::string command) override;
+	// The line with colour escapes, as the console shows it while it is typed.
+	std::string FormatCommand(std::string command) override;
 
 	// Runs "autorun.lua" from the working directory, when there is one; once, on the
 	// game screen's first frame.
@@ -63,6 +70,8 @@ private:
 	// A press on the game screen that has not been released yet.
 	bool mouseHeld = false;
 	bool consoleCommandRunning = false;
+	// Runs the console's "!" lines; it outlives the Lua state.
+	std::unique_ptr<QZBScriptInterface> commands;
 	ui::Window *window = nullptr;
 	std::unique_ptr<lua_State, StateCloser> state;
 
@@ -74,4 +83,5 @@ private:
 	bool RunMouseHandlers(int x, int y, int button, int event, int wheel);
 	bool RunKeyHandlers(const std::string &character, int key, int modifiers, int event);
 	void RunStepHandlers();
+	int RunConsoleLua(const std::string &line);
 };

@@ -32,3 +32,18 @@ std::string LastScriptError(lua_State *L)
 	lua_pop(L, 1);
 	return error;
 }
+
+std::string JoinScriptValues(lua_State *L, int first, int last)
+{
+	std::string joined;
+	for (int index = first; index <= last; index++) {
+		if (index > first)
+			joined += ", ";
+		ScriptValueToString(L, index);
+		size_t length = 0;
+		const char *text = lua_tolstring(L, -1, &length);
+		joined.append(text, length);
+		lua_pop(L, 1);
+	}
+	return joined;
+}

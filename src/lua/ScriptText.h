@@ -12,3 +12,7 @@ int ScriptValueToString(lua_State *L, int index);
 // The text of the error object a failed protected call left on top of the stack. The
 // object stays there for the caller to remove.
 std::string LastScriptError(lua_State *L);
+
+// The values from position `first` to `last` by the rule above, joined with ", ", as
+// print and the console show several values.
+std::string JoinScriptValues(lua_State *L, int first, int last);

@@ -7,6 +7,7 @@
 #include "game/CommandInterface.h"
 #include "game/GameModel.h"
 #include "game/Tool.h"
+#include "gui/console/ConsoleController.h"
 #include "gui/game/GameView.h"
 #include "gui/game/debug/DebugInfo.h"
 #include "gui/game/debug/DebugLines.h"
@@ -77,6 +78,7 @@ GameController::~GameController()
 	loginScreen.reset();
 	renderOptionsScreen.reset();
 	optionsScreen.reset();
+	consoleScreen.reset();
 	overlays.clear();
 	// Scripts may still hold the model and the controller; they go before the model does.
 	scriptInterface.reset();

@@ -14,6 +14,7 @@
 class Client;
 class GameController;
 class CommandInterface;
+class ConsoleController;
 class DebugInfo;
 class GameModel;
 class GameSave;
@@ -230,6 +231,8 @@ private:
 	// The save preview, replaced by each opening and deleted by the first update after
 	// it exited.
 	std::unique_ptr<PreviewController> previewScreen;
+	// Made the first time the console opens; it keeps its history until shutdown.
+	std::unique_ptr<ConsoleController> consoleScreen;
 
 	void StepWorld();
 	void ArmStickmen();

@@ -9,6 +9,8 @@
 #include "gui/colourpicker/ColourPickedCallback.h"
 #include "gui/colourpicker/ColourPickerActivity.h"
 #include "gui/common/ControllerCallback.h"
+#include "gui/console/ConsoleController.h"
+#include "gui/console/ConsoleView.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/dialogues/InformationMessage.h"
 #include "gui/elementsearch/ElementSearchActivity.h"
@@ -135,10 +137,16 @@ void GameController::OpenOptions()
 
 void GameController::ShowConsole()
 {
-	ShowUnavailable("The script console");
+	if (!consoleScreen)
+		consoleScreen = std::make_unique<ConsoleController>(nullptr, scriptInterface.get());
+	consoleScreen->GetView()->ShowOnTop();
 }
 
-void GameController::HideConsole() {}
+void GameController::HideConsole()
+{
+	if (consoleScreen)
+		consoleScreen->GetView()->CloseIfTop();
+}
 
 void GameController::OpenRenderOptions()
 {
