@@ -67,3 +67,33 @@ TEST_F(ScriptingGuideTest, EveryExampleRunsWithoutAnError)
 	              "elem.loadDefault()"),
 	          "");
 }
+
+// The guide names every function scripts can call, in backticks, so that one added later
+// without a line here shows up. An unregister_ function comes with its register_ partner.
+TEST_F(ScriptingGuideTest, NamesEveryFunction)
+{
+	std::ifstream guide(FindGuide());
+	std::stringstream text;
+	text << guide.rdbuf();
+	lua_pushstring(L(), text.str().c_str());
+	lua_setglobal(L(), "guideText");
+	EXPECT_EQ(Eval(R"((function()
+		local missing = {}
+		local function named(name)
+			return guideText:find('`' .. name .. '`', 1, true) or guideText:find('`' .. name .. '(', 1, true) or
+			       guideText:find('.' .. name .. '(', 1, true) or guideText:find(':' .. name .. '(', 1, true)
+		end
+		for _, space in ipairs({'sim', 'elem', 'ren', 'gfx', 'fs', 'plat', 'ui', 'qzb', 'Window', 'Button', 'Label',
+		                        'Textbox', 'Checkbox', 'Slider', 'ProgressBar'}) do
+			for name, value in pairs(_G[space]) do
+				local partner = name:match('^unregister_(.*)')
+				if type(value) == 'function' and not named(name) and not (partner and named('register_' .. partner)) then
+					missing[#missing + 1] = space .. '.' .. name
+				end
+			end
+		end
+		table.sort(missing)
+		return table.concat(missing, ' ')
+	end)())"),
+	          "");
+}
