@@ -3,6 +3,7 @@ autorun.lua that adds an element of its own, hooks a key and opens a window. The
 shows and closes, the new element paints, the key reaches the script; in the console a Lua
 line and a "!" line are answered, and an endless line is stopped through the question the
 game asks about it."""
+import subprocess
 import time
 
 import pytest
@@ -40,8 +41,8 @@ WHITE = (255, 255, 255)
 # Where the test paints, well inside the world.
 STROKE = ((300, 600), (500, 600))
 STROKE_BOX = (290, 580, 510, 620)
-# The console covers the top 150 pixels; its newest answer sits on the right half of the
-# row above the command line.
+# The console covers the top 150 pixels of the window, dimming the world; its newest
+# answer sits on the right half of the row above the command line.
 CONSOLE_BOX = (0, 0, 1617, 150)
 ANSWER_ROW = (810, 118, 1616, 134)
 DUST_AT = (1000, 400)
@@ -64,7 +65,7 @@ def window_shown(game):
 
 def console_line(game, text):
     """Types a line into the console's command line and enters it."""
-    game.key(*["space" if c == " " else c for c in text])
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
     game.key("Return")
 
 
@@ -128,7 +129,7 @@ def test_a_script_of_the_players_own(games, tmp_path):
 
     # The game goes on: the console closes and the particle made by the "!" line shows.
     game.key("Escape")
-    wait_until(lambda: game.lit(*CONSOLE_BOX) < 50, "the console to close")
+    wait_until(lambda: answer_width(game) == 0, "the console to close")
     game.move(*PARKED)
     assert game.lit(*DUST_BOX) > 0
     assert game.quit() == 0
