@@ -152,10 +152,13 @@ TEST_F(EveryApiFunctionTest, AnswersOddArgumentsWithAResultOrAScriptErrorAndTheW
 	std::printf("swept %d functions with %d calls in %.1f s\n", functions, calls, seconds);
 
 	// Whatever the sweep switched on or off, the world still steps and draws once the
-	// defaults are back.
-	ASSERT_EQ(Run("elem.loadDefault() sim.clearSim() qzb.set_pause(0) sim.gravityMode(0) sim.airMode(0) "
-	              "sim.edgeMode(0) sim.waterEqualization(0) qzb.newtonian_gravity(0) qzb.heat(1)"),
-	          "");
+	// defaults are back; the window's settings and the saved quick options outlive this
+	// test's game screen.
+	ASSERT_EQ(
+	    Run("elem.loadDefault() sim.clearSim() qzb.set_pause(0) sim.gravityMode(0) sim.airMode(0) sim.prettyPowders(0) "
+	        "sim.edgeMode(0) sim.waterEqualization(0) qzb.newtonian_gravity(0) qzb.heat(1) "
+	        "ren.depth3d(0) qzb.setfpscap(60) qzb.setwindowsize(1, 0) qzb.set_console(0) qzb.setdebug(0)"),
+	    "");
 	const std::string dust = Eval("sim.partCreate(-1, 200, 100, elem.DEFAULT_PT_DUST)");
 	ASSERT_NE(dust, "-1");
 	for (int frame = 0; frame < 10; frame++) {
