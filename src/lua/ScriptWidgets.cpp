@@ -12,6 +12,7 @@
 #include "lua/LuaScriptInterface.h"
 #include "lua/ScriptCallbacks.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -42,12 +43,21 @@ struct Rectangle
 	ui::Point size;
 };
 
+// The toolkit adds margins and offsets to a widget's position and size, so a script's
+// value is kept far off any screen yet clear of the int range's ends.
+constexpr int farthestReach = 1 << 20;
+
+int WithinReach(int value)
+{
+	return std::clamp(value, -farthestReach, farthestReach);
+}
+
 Rectangle ReadRectangle(lua_State *L)
 {
-	const int x = lua::OptionalInt(L, 1, 0);
-	const int y = lua::OptionalInt(L, 2, 0);
-	const int w = lua::OptionalInt(L, 3, 10);
-	const int h = lua::OptionalInt(L, 4, 10);
+	const int x = WithinReach(lua::OptionalInt(L, 1, 0));
+	const int y = WithinReach(lua::OptionalInt(L, 2, 0));
+	const int w = WithinReach(lua::OptionalInt(L, 3, 10));
+	const int h = WithinReach(lua::OptionalInt(L, 4, 10));
 	return {ui::Point(x, y), ui::Point(w, h)};
 }
 
@@ -481,7 +491,7 @@ ui::Point CheckNumberPair(lua_State *L)
 {
 	luaL_checktype(L, 1, LUA_TNUMBER);
 	luaL_checktype(L, 2, LUA_TNUMBER);
-	return ui::Point(LooseInt(L, 1), LooseInt(L, 2));
+	return ui::Point(WithinReach(LooseInt(L, 1)), WithinReach(LooseInt(L, 2)));
 }
 
 int PushPoint(lua_State *L, ui::Point point)
