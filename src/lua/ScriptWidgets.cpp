@@ -43,8 +43,8 @@ struct Rectangle
 	ui::Point size;
 };
 
-// The toolkit adds margins and offsets to a widget's position and size, so a script's
-// value is kept far off any screen yet clear of the int range's ends.
+// The toolkit's layout takes margins and text heights from a widget's size, so a
+// script's size is kept far beyond any screen yet clear of the int range's ends.
 constexpr int farthestReach = 1 << 20;
 
 int WithinReach(int value)
@@ -54,8 +54,8 @@ int WithinReach(int value)
 
 Rectangle ReadRectangle(lua_State *L)
 {
-	const int x = WithinReach(lua::OptionalInt(L, 1, 0));
-	const int y = WithinReach(lua::OptionalInt(L, 2, 0));
+	const int x = lua::OptionalInt(L, 1, 0);
+	const int y = lua::OptionalInt(L, 2, 0);
 	const int w = WithinReach(lua::OptionalInt(L, 3, 10));
 	const int h = WithinReach(lua::OptionalInt(L, 4, 10));
 	return {ui::Point(x, y), ui::Point(w, h)};
@@ -112,7 +112,8 @@ int LuaComponent::size(lua_State *L)
 {
 	if (Reading(L))
 		return lua::PushPoint(L, component->Size);
-	component->Size = lua::CheckNumberPair(L);
+	const ui::Point size = lua::CheckNumberPair(L);
+	component->Size = ui::Point(WithinReach(size.X), WithinReach(size.Y));
 	component->InvalidateLayout();
 	return 0;
 }
@@ -491,7 +492,7 @@ ui::Point CheckNumberPair(lua_State *L)
 {
 	luaL_checktype(L, 1, LUA_TNUMBER);
 	luaL_checktype(L, 2, LUA_TNUMBER);
-	return ui::Point(WithinReach(LooseInt(L, 1)), WithinReach(LooseInt(L, 2)));
+	return ui::Point(LooseInt(L, 1), LooseInt(L, 2));
 }
 
 int PushPoint(lua_State *L, ui::Point point)

@@ -164,7 +164,7 @@ void RegisterScriptWidgets(lua_State *L);
 // Slider, ProgressBar; else the type error naming "Component".
 LuaComponent &CheckComponent(lua_State *L, int index);
 // The x and y, or w and h, that geometry methods take: both must be numbers as such (a
-// numeric string is refused), cut toward zero and kept within a million or so pixels.
+// numeric string is refused), cut toward zero.
 ui::Point CheckNumberPair(lua_State *L);
 // Pushes the two integers; returns 2.
 int PushPoint(lua_State *L, ui::Point point);
