@@ -99,7 +99,8 @@ public:
 	// once, with WriteStamps.
 	void DeleteStamp(const std::string &stampID);
 	void RescanStamps();
-	void WriteStamps();
+	// False when the index could not be written; the one on disk is then as it was.
+	bool WriteStamps();
 
 	// The whole file; empty for anything but a regular file read whole.
 	static std::vector<unsigned char> ReadFile(const std::string &filename);
@@ -157,6 +158,9 @@ public:
 	};
 	// The text of the latest failure of any thread's call; "" after a success.
 	std::string GetLastError() const;
+	// The same for the latest call made on the calling thread alone, which no other
+	// thread's call can overwrite: what a worker reports with its own result.
+	static std::string GetThreadLastError();
 	// Judges a reply: its status and, in JSON mode, its "Status" and "Error", or in text
 	// mode whether it begins "OK". The body may be null; it is not freed.
 	CallResult CheckServerResponse(const char *body, int status, bool json);

@@ -8,6 +8,9 @@
 
 namespace
 {
+// Each thread's own copy of the last error, written with the shared one.
+thread_local std::string threadLastError;
+
 std::string HttpErrorText(long status)
 {
 	const bool fits = status >= std::numeric_limits<int>::min() && status <= std::numeric_limits<int>::max();
@@ -26,8 +29,14 @@ std::string Client::GetLastError() const
 	return lastError;
 }
 
+std::string Client::GetThreadLastError()
+{
+	return threadLastError;
+}
+
 void Client::SetLastError(std::string error)
 {
+	threadLastError = error;
 	std::lock_guard lock(lastErrorMutex);
 	lastError = std::move(error);
 }

@@ -53,7 +53,7 @@ void Client::ReadStamps()
 	}
 }
 
-void Client::WriteStamps()
+bool Client::WriteStamps()
 {
 	MakeDirectory(stampsDirectory);
 	std::string index;
@@ -68,7 +68,7 @@ void Client::WriteStamps()
 		index += record;
 	}
 	index += '\0';
-	WriteFileSafely(stampsIndex, index);
+	return WriteFileSafely(stampsIndex, index);
 }
 
 // A stamp never takes an id that is listed or on disk: stamps made by an earlier run,
@@ -115,7 +115,13 @@ std::string Client::AddStamp(GameSave &save)
 	if (encoded.empty() || WriteFile(encoded, path) != 0)
 		return "";
 	stampIDs.insert(stampIDs.begin(), stampID);
-	WriteStamps();
+	// A stamp missing from the index would be lost to the next run: without the index
+	// written, there is no stamp.
+	if (!WriteStamps()) {
+		stampIDs.erase(stampIDs.begin());
+		std::remove(path.c_str());
+		return "";
+	}
 	return stampID;
 }
 

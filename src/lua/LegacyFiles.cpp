@@ -81,8 +81,10 @@ int Screenshot(lua_State *L)
 	const char *extension = "";
 	const std::vector<unsigned char> bytes = image ? Encode(*image, format, extension) : std::vector<unsigned char>();
 	const std::string name = NextScreenshotName(extension);
-	if (bytes.empty() || Client::WriteFile(bytes, name) != 0)
-		return 0;
+	if (bytes.empty() || Client::WriteFile(bytes, name) != 0) {
+		lua_pushnil(L);
+		return 1;
+	}
 	lua_pushlstring(L, name.data(), name.size());
 	return 1;
 }

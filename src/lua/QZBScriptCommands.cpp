@@ -3,6 +3,7 @@
 #include "common/Geometry.h"
 #include "gui/game/GameController.h"
 #include "gui/interface/WindowManager.h"
+#include "lua/SimulationCalls.h"
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
@@ -36,9 +37,9 @@ int ElementOf(const Simulation &sim, const ScriptValue &type)
 int CreatePacked(Simulation &sim, ui::Point at, int number)
 {
 	if (number >= 0 && number < PT_NUM)
-		return sim.CreateParticle(-1, at.X, at.Y, number, -1);
+		return lua::CreateParticle(sim, -1, at.X, at.Y, number, -1);
 	const std::uint32_t packed = std::uint32_t(number);
-	return sim.CreateParticle(-1, at.X, at.Y, int(packed & 0xFF), int(packed >> 8));
+	return lua::CreateParticle(sim, -1, at.X, at.Y, int(packed & 0xFF), int(packed >> 8));
 }
 
 void Fill(float (*grid)[XCELLS], float value)

@@ -1,6 +1,7 @@
 #include "lua/SimulationCalls.h"
 
 #include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +26,9 @@ namespace lua
 {
 int CreateParticle(Simulation &sim, int slot, int x, int y, int type, int value)
 {
-	if (type == 0)
+	// LIFE's value picks a rule; below -1 there is none, so the call is refused rather
+	// than quietly made into some other variant.
+	if (type == 0 || (type == PT_LIFE && value < -1))
 		return -1;
 	return sim.CreateParticle(slot, x, y, type, value);
 }

@@ -8,8 +8,8 @@ class Simulation;
 // written once so that the two APIs cannot drift apart.
 namespace lua
 {
-// A particle a script asks for: element type 0 never makes one (-1); otherwise the
-// world's own creation, with its slot rules and its answer.
+// A particle a script asks for: element type 0, or LIFE with a value below -1, never
+// makes one (-1); otherwise the world's own creation, with its slot rules and its answer.
 int CreateParticle(Simulation &sim, int slot, int x, int y, int type, int value);
 // Removes the particle in the slot; a number that is no slot does nothing.
 void KillParticle(Simulation &sim, int slot);

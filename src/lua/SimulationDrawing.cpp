@@ -184,11 +184,6 @@ BorrowedBrush::~BorrowedBrush()
 	brush->SetRadius(ui::Point(savedX, savedY));
 }
 
-int BorrowedBrush::Centre(int position, int size)
-{
-	return std::clamp(position, -Brush::MaxRadius - 1, size + Brush::MaxRadius);
-}
-
 int CreateParts(lua_State *L)
 {
 	const Point at = PointArguments(L, 1);
@@ -196,8 +191,7 @@ int CreateParts(lua_State *L)
 	const std::optional<int> element = ElementArgument(L, 5);
 	const int brushID = OptionalInt(L, 6, 0), flags = FlagsArgument(L, 7);
 	BorrowedBrush brush(L, brushID, radius.x, radius.y);
-	const int x = BorrowedBrush::Centre(at.x, XRES), y = BorrowedBrush::Centre(at.y, YRES);
-	lua_pushinteger(L, element ? World().PaintParticles(x, y, *element, brush.get(), flags) : 0);
+	lua_pushinteger(L, element ? World().PaintParticles(at.x, at.y, *element, brush.get(), flags) : 0);
 	return 1;
 }
 
@@ -271,8 +265,7 @@ int DecoBrush(lua_State *L)
 	const DecorationColour colour = ColourArguments(L, 5);
 	const int mode = OptionalInt(L, 9, DECO_DRAW), brushID = OptionalInt(L, 10, 0);
 	BorrowedBrush brush(L, brushID, radius.x, radius.y);
-	const int x = BorrowedBrush::Centre(at.x, XRES), y = BorrowedBrush::Centre(at.y, YRES);
-	World().DecorateBrush(x, y, colour.r, colour.g, colour.b, colour.a, mode, brush.get());
+	World().DecorateBrush(at.x, at.y, colour.r, colour.g, colour.b, colour.a, mode, brush.get());
 	return 0;
 }
 

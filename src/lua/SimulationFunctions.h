@@ -96,9 +96,6 @@ public:
 	BorrowedBrush &operator=(const BorrowedBrush &) = delete;
 
 	Brush *get() const { return brush; }
-	// A centre for the brush, moved in from beyond the reach of any brush: a mask that far
-	// out touches the world nowhere either way, and the world's clipping works in ints.
-	static int Centre(int position, int size);
 
 private:
 	Brush *brush;

@@ -4,14 +4,11 @@
 #include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "game/GameModel.h"
-#include "game/GameModelException.h"
-#include "gui/dialogues/ErrorMessage.h"
 #include "gui/game/GameController.h"
 #include "lua/LuaArguments.h"
 #include "lua/ScriptState.h"
 #include "lua/SimulationFunctions.h"
 #include "save/GameSave.h"
-#include "save/ParseException.h"
 #include "simulation/Simulation.h"
 
 #include <algorithm>
@@ -22,8 +19,6 @@
 
 namespace
 {
-constexpr char openSaveTitle[] = "Cannot open save";
-
 // x + length, held within the int range.
 int Beyond(int x, int length)
 {
@@ -85,30 +80,6 @@ void CreditStampAuthors(GameSave &stamp)
 	authors["type"] = "luastamp";
 	Client::Ref().MergeAuthorInfo(authors);
 }
-
-// Downloads the online save and opens it in the game, telling the player what failed.
-void OpenOnlineSave(int saveID, int saveDate)
-{
-	Client &client = Client::Ref();
-	std::unique_ptr<SaveInfo> save = client.GetSave(saveID, saveDate);
-	if (!save) {
-		new ErrorMessage(openSaveTitle, client.GetLastError());
-		return;
-	}
-	std::vector<unsigned char> data = client.GetSaveData(saveID, saveDate);
-	if (data.empty()) {
-		new ErrorMessage(openSaveTitle, client.GetLastError());
-		return;
-	}
-	try {
-		save->SetGameSave(std::make_unique<GameSave>(std::move(data)));
-		Script().controller->LoadSave(save.get());
-	} catch (const ParseException &error) {
-		new ErrorMessage(openSaveTitle, error.what());
-	} catch (const GameModelException &error) {
-		new ErrorMessage(openSaveTitle, error.what());
-	}
-}
 } // namespace
 
 namespace lua::simulation
@@ -158,10 +129,8 @@ int DeleteStamp(lua_State *L)
 int LoadSave(lua_State *L)
 {
 	const int saveID = OptionalInt(L, 1, 0), instant = OptionalInt(L, 2, 0), saveDate = OptionalInt(L, 3, 0);
-	if (instant)
-		OpenOnlineSave(saveID, saveDate);
-	else
-		Script().controller->OpenSavePreview(saveID, saveDate, false);
+	// The preview downloads in the background; an instant one opens the save once it is in.
+	Script().controller->OpenSavePreview(saveID, saveDate, instant != 0);
 	return 0;
 }
 

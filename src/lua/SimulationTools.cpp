@@ -79,8 +79,7 @@ int ToolBrush(lua_State *L)
 		return 1;
 	}
 	BorrowedBrush brush(L, brushID, rx, ry);
-	const int cx = BorrowedBrush::Centre(x, XRES), cy = BorrowedBrush::Centre(y, YRES);
-	lua_pushinteger(L, World().ApplyToolBrush(cx, cy, tool, brush.get(), strength));
+	lua_pushinteger(L, World().ApplyToolBrush(x, y, tool, brush.get(), strength));
 	return 1;
 }
 

@@ -34,10 +34,11 @@ int Clamped(int value)
 }
 
 // (w·channel + v·decoration) >> 8 with w = 255 - alpha and v = alpha + 1: an opaque
-// decoration gives exactly its own colour.
+// decoration gives exactly its own colour. A graphics routine may answer any channel,
+// so the sum is taken wide; shifted back, it fits an int again.
 int Decorated(int channel, int decoration, int alpha)
 {
-	return ((255 - alpha) * channel + (alpha + 1) * decoration) >> 8;
+	return int(((255 - alpha) * std::int64_t(channel) + (alpha + 1) * std::int64_t(decoration)) >> 8);
 }
 
 void BlendFireCell(std::uint8_t &cell, int fire, int alpha)

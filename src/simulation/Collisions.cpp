@@ -252,7 +252,8 @@ bool AbsorbMover(Simulation &sim, int i, MapEntry entry)
 	case PT_BVBR:
 		if (!(sim.elements[t].Properties & TYPE_ENERGY))
 			return false;
-		occupant.tmp += vibraniumAbsorption;
+		// A save may leave the charge anywhere; it fills up to the int range, no further.
+		occupant.tmp = SaturateToInt(double(occupant.tmp) + vibraniumAbsorption);
 		break;
 	default:
 		return false;

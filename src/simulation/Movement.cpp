@@ -251,7 +251,9 @@ void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y)
 		if (t == PT_FIGH && self.tmp >= 0 && self.tmp < MAX_FIGHTERS)
 			record = &sim.fighters[self.tmp];
 		if (record) {
-			const float shiftX = float(PixelOf(self.x) - x), shiftY = float(PixelOf(self.y) - y);
+			// In float: a head beyond any number wraps to no pixel of the world, far from
+			// any int difference, and is removed below.
+			const float shiftX = float(PixelOf(self.x)) - float(x), shiftY = float(PixelOf(self.y)) - float(y);
 			for (int k = 0; k < 16; k += 2) {
 				record->legPoints[k] += shiftX;
 				record->legPoints[k + 1] += shiftY;

@@ -337,6 +337,7 @@ TEST_F(LegacyFunctionsTest, ScreenshotsNeverOverwriteAFile)
 	// Where nothing can be written, nothing is named.
 	const std::filesystem::path here = std::filesystem::current_path();
 	std::filesystem::current_path("/proc");
+	EXPECT_EQ(Eval("select('#', qzb.screenshot())"), "1");
 	EXPECT_EQ(Eval("qzb.screenshot()"), "nil");
 	std::filesystem::current_path(here);
 }

@@ -85,11 +85,9 @@ TEST_F(SimulationParticlesTest, PartCreateTakesTheCreationValueFromTheUpperBits)
 	ASSERT_GE(variant, 0);
 	EXPECT_EQ(World().parts[variant].type, PT_LIFE);
 	EXPECT_EQ(World().parts[variant].ctype, 3);
-	// Below -1 there is no variant: the default one is made.
-	const int plain = std::stoi(Eval("sim.partCreate(-1, 12, 10, " + life + ")"));
-	const int negative = std::stoi(Eval("sim.partCreate(-1, 14, 10, " + life + " - 256 * 5)"));
-	ASSERT_GE(negative, 0);
-	EXPECT_EQ(World().parts[negative].ctype, World().parts[plain].ctype);
+	// Below -1 there is no variant: nothing is made.
+	EXPECT_EQ(Eval("sim.partCreate(-1, 14, 10, " + life + " - 256 * 5)"), "-1");
+	EXPECT_EQ(World().pmap[10][14], 0u);
 
 	for (const char *refused :
 	     {"sim.partCreate(-4, 20, 20, 1)", "sim.partCreate(-1, 20, 20, 0)", "sim.partCreate(-1, 20, 20, 256)",

@@ -1,6 +1,8 @@
 #include "SimulationTest.h"
 
 #include "client/Client.h"
+#include "gui/interface/WindowManager.h"
+#include "gui/preview/PreviewView.h"
 
 #include <fstream>
 #include <iterator>
@@ -76,4 +78,15 @@ TEST_F(SimulationStampsTest, TheCurrentSaveAndTheZoomMapping)
 	EXPECT_THAT(Run("sim.adjustCoords('x')"), HasSubstr("bad argument #1"));
 	ASSERT_EQ(Run("sim.reloadSave()"), "");
 	EXPECT_EQ(Eval("select('#', sim.loadSave(1))"), "0");
+}
+
+TEST_F(SimulationStampsTest, LoadSaveShowsThePreviewAtOnceEvenWhenOpeningInstantly)
+{
+	for (const char *call : {"sim.loadSave(7)", "sim.loadSave(7, 1)", "sim.loadSave(7, 1, 1234)"}) {
+		ui::Window *before = ui::WindowManager::Instance().GetCurrentWindow();
+		ASSERT_EQ(Run(call), "") << call;
+		ui::Window *shown = ui::WindowManager::Instance().GetCurrentWindow();
+		EXPECT_NE(shown, before) << call;
+		EXPECT_NE(dynamic_cast<PreviewView *>(shown), nullptr) << call;
+	}
 }

@@ -1,5 +1,6 @@
 #include "RenderFixture.h"
 
+#include <climits>
 #include <cmath>
 
 using ParticlePassTest = RenderTest;
@@ -111,6 +112,16 @@ TEST_F(ParticlePassTest, DecorationsMixByTheirAlpha)
 		renderer->RenderParticles();
 		EXPECT_EQ(At(100, 100), c.expected) << std::hex << c.dcolour;
 	}
+}
+
+// A graphics routine fed wild fields may answer colours far beyond a byte; decorated,
+// they saturate like any other colour.
+TEST_F(ParticlePassTest, DecoratingAWildColourSaturates)
+{
+	look.colr = INT_MAX, look.colg = INT_MIN, look.colb = 1 << 30;
+	Part(Place(PT_DUST, 100, 100)).dcolour = 0x80102030;
+	renderer->RenderParticles();
+	EXPECT_EQ(At(100, 100), PixelRGB(255, 0, 255));
 }
 
 TEST_F(ParticlePassTest, HeatColoursFollowTheTemperatureAndSoftenGlows)

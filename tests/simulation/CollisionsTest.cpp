@@ -2,6 +2,7 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
 
+#include <climits>
 #include <cmath>
 
 namespace
@@ -93,6 +94,12 @@ TEST_F(CollisionsTest, WhatAbsorbersSwallowLeavesItsMarkOnThem)
 	ResetWorld();
 	const auto vibranium = MoveRightInto(PT_PHOT, PT_VIBR, [](Particle &p) { p.tmp = 5; });
 	EXPECT_EQ(Part(vibranium.occupant).tmp, 25);
+
+	// Vibranium that a save left charged to the brim takes in light and stays full.
+	ResetWorld();
+	const auto full = MoveRightInto(PT_PHOT, PT_VIBR, [](Particle &p) { p.tmp = INT_MAX - 1; });
+	EXPECT_EQ(Part(full.occupant).tmp, INT_MAX);
+	EXPECT_EQ(TypeAt(full.mover), 0);
 }
 
 TEST_F(CollisionsTest, SomeMoversRefuseMovesTheyCouldMake)

@@ -19,6 +19,7 @@
 #include "gui/options/OptionsController.h"
 #include "gui/preview/PreviewController.h"
 #include "gui/renderoptions/RenderController.h"
+#include "gui/search/SearchController.h"
 #include "gui/stamps/LocalBrowserController.h"
 #include "gui/tags/TagsController.h"
 #include "render/Renderer.h"
@@ -73,6 +74,7 @@ GameController::~GameController()
 {
 	Client::Ref().RemoveListener(this);
 	previewScreen.reset();
+	searchScreen.reset();
 	// The tag editor borrows the model's save.
 	tagsScreen.reset();
 	loginScreen.reset();

@@ -28,6 +28,7 @@ class PreviewController;
 class RenderController;
 class SaveFile;
 class SaveInfo;
+class SearchController;
 class TagsController;
 class Tool;
 
@@ -233,6 +234,9 @@ private:
 	std::unique_ptr<PreviewController> previewScreen;
 	// Made the first time the console opens; it keeps its history until shutdown.
 	std::unique_ptr<ConsoleController> consoleScreen;
+	// The save browser, made on its first opening and kept for the whole run, so that it
+	// keeps its query, page and results.
+	std::unique_ptr<SearchController> searchScreen;
 
 	void StepWorld();
 	void ArmStickmen();
@@ -253,6 +257,10 @@ private:
 	// What the preview leaves when it ends: the save, when the player asked to open it
 	// and its world came.
 	void OpenPreviewedSave();
+	// What the save browser leaves when it closes: the save chosen there, if any.
+	void OpenSearchedSave();
+	// The uploaded save becomes the open one.
+	void TakeUploadedSave(SaveInfo &save);
 	bool ShowingLoadErrors(const std::function<void()> &load);
 	void OpenChosenFile(SaveFile &file);
 };

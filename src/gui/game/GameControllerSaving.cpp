@@ -17,6 +17,10 @@
 #include "gui/preview/PreviewView.h"
 #include "gui/save/FileSavedCallback.h"
 #include "gui/save/LocalSaveActivity.h"
+#include "gui/save/SaveUploadedCallback.h"
+#include "gui/save/ServerSaveActivity.h"
+#include "gui/search/SearchController.h"
+#include "gui/search/SearchView.h"
 #include "save/GameSave.h"
 #include "simulation/Simulation.h"
 
@@ -76,9 +80,34 @@ void GameController::ReloadSim()
 		OpenChosenFile(*file);
 }
 
-void GameController::OpenSearch(const std::string &)
+void GameController::OpenSearch(const std::string &searchText)
 {
-	ShowUnavailable("Browsing online saves");
+	class SearchCallback : public ControllerCallback
+	{
+	public:
+		explicit SearchCallback(GameController *controller) : controller(controller) {}
+		void ControllerExit() override { controller->OpenSearchedSave(); }
+
+	private:
+		GameController *controller;
+	};
+
+	if (!searchScreen)
+		searchScreen = std::make_unique<SearchController>(new SearchCallback(this));
+	if (!searchText.empty())
+		searchScreen->SetSearchQuery(searchText);
+	ui::WindowManager::Instance().ShowWindow(searchScreen->GetView());
+}
+
+// A save that does not load stays chosen in the browser, so that the player can try again.
+void GameController::OpenSearchedSave()
+{
+	SaveInfo *save = searchScreen->GetLoadedSave();
+	if (!save)
+		return;
+	HistorySnapshot();
+	if (ShowingLoadErrors([&] { model->SetSave(save); }))
+		searchScreen->ReleaseLoadedSave();
 }
 
 void GameController::OpenSavePreview(int saveID, int saveDate, bool instant)
@@ -149,9 +178,33 @@ void GameController::OpenSaveWindow()
 		new ErrorMessage("Error", "You need to login to upload saves.");
 		return;
 	}
-	if (!SaveWholeWorld())
+	std::unique_ptr<GameSave> world = SaveWholeWorld();
+	if (!world)
 		return;
-	ShowUnavailable("Uploading saves");
+	SaveInfo save = model->GetSave() ? SaveInfo(*model->GetSave()) : SaveInfo(0, 0, 0, 0, 0, user.Username, "");
+	save.SetGameSave(std::move(world));
+
+	// The player's own upload counts as their vote for it.
+	class SaveUploadedCallback : public ::SaveUploadedCallback
+	{
+	public:
+		explicit SaveUploadedCallback(GameController *controller) : controller(controller) {}
+		void SaveUploaded(SaveInfo &save) override
+		{
+			save.SetVote(1);
+			save.SetVotesUp(1);
+			controller->TakeUploadedSave(save);
+		}
+
+	private:
+		GameController *controller;
+	};
+	new ServerSaveActivity(save, new SaveUploadedCallback(this));
+}
+
+void GameController::TakeUploadedSave(SaveInfo &save)
+{
+	ShowingLoadErrors([&] { model->SetSave(&save); });
 }
 
 void GameController::SaveAsCurrent()
@@ -159,9 +212,22 @@ void GameController::SaveAsCurrent()
 	const User user = model->GetUser();
 	SaveInfo *current = model->GetSave();
 	if (current && user.UserID && current->GetUserName() == user.Username) {
-		if (!SaveWholeWorld())
+		std::unique_ptr<GameSave> world = SaveWholeWorld();
+		if (!world)
 			return;
-		ShowUnavailable("Uploading saves");
+		SaveInfo save(*current);
+		save.SetGameSave(std::move(world));
+
+		class SaveUploadedCallback : public ::SaveUploadedCallback
+		{
+		public:
+			explicit SaveUploadedCallback(GameController *controller) : controller(controller) {}
+			void SaveUploaded(SaveInfo &save) override { controller->TakeUploadedSave(save); }
+
+		private:
+			GameController *controller;
+		};
+		new ServerSaveActivity(save, true, new SaveUploadedCallback(this));
 	} else if (user.UserID) {
 		OpenSaveWindow();
 	} else {

@@ -12,7 +12,7 @@
 #include "gui/interface/Style.h"
 #include "gui/interface/Textbox.h"
 #include "gui/save/FileSavedCallback.h"
-#include "gui/save/LocalSavePicture.h"
+#include "gui/save/SavePictures.h"
 #include "save/GameSave.h"
 
 #include <ctime>

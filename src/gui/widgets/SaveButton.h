@@ -66,6 +66,7 @@ public:
 	bool GetSelectable() const { return selectable; }
 	void SetSelectable(bool value) { selectable = value; }
 	void SetShowVotes(bool value) { showVotes = value; }
+	bool GetShowVotes() const { return showVotes; }
 	// The name as drawn, cut to the tile.
 	const std::string &GetDisplayName() const { return name; }
 	const std::string &GetVoteText() const { return voteString; }

@@ -7,6 +7,7 @@
 #include "gui/interface/Textbox.h"
 #include "gui/save/FileSavedCallback.h"
 #include "save/GameSave.h"
+#include "support/FailingDisk.h"
 
 #include <fstream>
 #include <iterator>
@@ -165,5 +166,28 @@ TEST_F(LocalSaveActivityTest, AFailedWriteIsReportedAndTheDialogueStaysOpen)
 	}
 	EXPECT_TRUE(std::filesystem::is_directory("Saves/taken.czv/inside"));
 	EXPECT_FALSE(std::filesystem::exists("Saves/missing"));
+}
+} // namespace
+
+namespace
+{
+TEST_F(LocalSaveActivityTest, AFullDiskIsReportedAndTheEarlierSaveKept)
+{
+	std::filesystem::create_directories("Saves");
+	std::ofstream("Saves/bridge.czv", std::ios::binary) << "earlier";
+	Open();
+	Type("bridge");
+	FakeHost::PressKey(KeyReturn, '\r');
+	ASSERT_NE(TopWindow<ConfirmPrompt>(), nullptr);
+	{
+		// Room for less than the save's header.
+		FileSizeLimit limit(8);
+		FakeHost::PressKey(KeyReturn, '\r');
+	}
+	auto *error = TopWindow<ErrorMessage>();
+	ASSERT_NE(error, nullptr);
+	EXPECT_TRUE(Shows(error, "Unable to write save file."));
+	EXPECT_EQ(saved.calls, 0);
+	EXPECT_EQ(Contents("Saves/bridge.czv"), "earlier");
 }
 } // namespace

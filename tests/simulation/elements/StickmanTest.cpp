@@ -1,6 +1,8 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/stickmen/STKM.h"
 
+#include <limits>
+
 class StickmanTest : public WorldTest
 {
 protected:
@@ -108,5 +110,22 @@ TEST_F(StickmanTest, FighterHuntsAPlayerAndShootsOnlyWhatHarms)
 		const int x = PixelOf(Part(fighter).x), y = PixelOf(Part(fighter).y);
 		sim->elements[PT_FIGH].Update(*sim, fighter, x, y, 0, 0, sim->parts, sim->pmap);
 		EXPECT_EQ(bool(record.previousCommand & STICKMAN_SHOOT), shoots) << "element " << element;
+	}
+}
+
+// A script or a save may fling him at a speed that is no number; in loop mode the wrap
+// cannot bring him back into the world, and he is gone.
+TEST_F(StickmanTest, FlungBeyondAnyNumberInLoopModeHeLeavesTheWorld)
+{
+	constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+	constexpr float Infinity = std::numeric_limits<float>::infinity();
+	for (float speed : {NaN, Infinity, -Infinity}) {
+		ResetWorld();
+		sim->edgeMode = EDGE_LOOP;
+		const int man = Stand(PT_STKM, 400);
+		ASSERT_GE(man, 0);
+		Part(man).vx = speed;
+		Step();
+		EXPECT_EQ(TypeAt(man), 0) << speed;
 	}
 }

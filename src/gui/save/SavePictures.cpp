@@ -1,4 +1,4 @@
-#include "gui/save/LocalSavePicture.h"
+#include "gui/save/SavePictures.h"
 
 #include <array>
 #include <cstddef>
@@ -23,11 +23,14 @@ struct PictureArt
 };
 
 // The art is drawn in the assets folder as plain text.
-constexpr PictureArt art =
+constexpr PictureArt localSaveArt =
 #include "../../../assets/LocalSavePicture.art"
     ;
+constexpr PictureArt serverSaveArt =
+#include "../../../assets/ServerSavePicture.art"
+    ;
 
-constexpr uint32_t ColourOf(char key)
+constexpr uint32_t ColourOf(const PictureArt &art, char key)
 {
 	for (const PictureColour &colour : art.key)
 		if (colour.key == key && key != '\0')
@@ -35,7 +38,7 @@ constexpr uint32_t ColourOf(char key)
 	throw "the picture art uses a character that has no colour in its key";
 }
 
-constexpr std::array<unsigned char, SpriteBytes> BuildSprite()
+constexpr std::array<unsigned char, SpriteBytes> BuildSprite(const PictureArt &art)
 {
 	std::array<unsigned char, SpriteBytes> sprite{};
 	sprite[0] = Side;
@@ -45,7 +48,7 @@ constexpr std::array<unsigned char, SpriteBytes> BuildSprite()
 		if (row.size() != size_t(Side))
 			throw "every row of the picture art must be 200 characters long";
 		for (int x = 0; x < Side; x++) {
-			const uint32_t argb = ColourOf(row[size_t(x)]);
+			const uint32_t argb = ColourOf(art, row[size_t(x)]);
 			const size_t pixel = 2 + size_t(y * Side + x) * 4;
 			sprite[pixel] = uint8_t(argb >> 16);
 			sprite[pixel + 1] = uint8_t(argb >> 8);
@@ -61,6 +64,12 @@ constexpr std::array<unsigned char, SpriteBytes> BuildSprite()
 // compiler allows a constant expression.
 const unsigned char *LocalSavePicture()
 {
-	static const std::array<unsigned char, SpriteBytes> sprite = BuildSprite();
+	static const std::array<unsigned char, SpriteBytes> sprite = BuildSprite(localSaveArt);
+	return sprite.data();
+}
+
+const unsigned char *ServerSavePicture()
+{
+	static const std::array<unsigned char, SpriteBytes> sprite = BuildSprite(serverSaveArt);
 	return sprite.data();
 }

@@ -1,0 +1,110 @@
+"""The online save browser and the upload dialogue on a real X11 display, against the
+stand-in for the online service: a page of saves shows with its thumbnails and tags, and a
+painted world goes up to the service, which keeps it. What the game sent is read from the
+stand-in's log, what it showed from the screen."""
+import bz2
+import json
+import os
+import struct
+
+import pytest
+
+from stand_in import Service, preferences_for
+from test_game import DISPLAY, GAME, PARKED, Game, display_to_ourselves, wait_until  # noqa: F401
+
+pytestmark = pytest.mark.skipif(not GAME or not DISPLAY, reason="needs an X11 display and the game")
+
+OPEN_BUTTON = (9, 931)
+SAVE_BUTTON = (90, 932)
+# The first tile of the front page sits under the tag cloud, 249 pixels down.
+FIRST_TILE = (2, 250, 323, 472)
+LAST_TILE = (1294, 698, 1615, 920)
+USER = {"ID": 7, "Username": "alice", "SessionID": "s-1", "SessionKey": "k-1", "Elevation": "None"}
+NAMES = ["Clock", "Volcano", "Reactor", "Waterfall", "Castle", "Rocket", "Bridge", "Lava lamp", "Tower", "Forest",
+         "City", "Snowman", "Geyser", "Dam", "Computer", "Fireworks", "Garden", "Ship", "Cave", "Train"]
+
+
+def thumbnail(index):
+    """A packed picture of 213 x 120: a sky above a ground, in colours of their own for each save."""
+    width, height = 213, 120
+    red, green, blue = bytearray(), bytearray(), bytearray()
+    for y in range(height):
+        for x in range(width):
+            ground = y > 70 + (x * (index + 3)) % 30
+            red.append((40 + index * 11) % 256 if ground else 30)
+            green.append(160 if ground else (60 + index * 7) % 256)
+            blue.append(40 if ground else 200)
+    return b"QZi\x01" + struct.pack("<HH", width, height) + bz2.compress(bytes(red + green + blue))
+
+
+def page():
+    saves = [{"ID": 1000 + i, "Created": 1766000000, "Updated": 1766900000, "ScoreUp": 40 - i, "ScoreDown": i % 5,
+              "Username": ["bob", "carol", "dan", "erin"][i % 4], "Name": name, "Version": 2, "Published": True}
+             for i, name in enumerate(NAMES)]
+    return {"Count": 380, "Saves": saves}
+
+
+TAGS = {"TagTotal": 12, "Tags": [{"Tag": tag, "Count": 90 - 7 * i} for i, tag in enumerate(
+    ["electronics", "explosion", "art", "game", "nature", "machine", "city", "fire", "water", "space", "music",
+     "physics"])]}
+
+
+@pytest.fixture
+def service(tmp_path):
+    started = Service(str(tmp_path / "service"))
+    replies = [("/Startup.json", {"Session": True}, {}), ("/Browse.json", page(), {}),
+               ("/Browse/Tags.json", TAGS, {}), ("/Save.api", "OK 4242", {})]
+    replies += [(f"/{1000 + i}_2_small.qzi", thumbnail(i), {}) for i in range(len(NAMES))]
+    started.answer(replies)
+    yield started
+    started.stop()
+
+
+@pytest.fixture
+def game(tmp_path, service):
+    folder = tmp_path / "game"
+    folder.mkdir()
+    (folder / "quazel.pref").write_text(json.dumps({**preferences_for(service), "User": USER}))
+    started = Game(str(folder))
+    yield started
+    started.close()
+
+
+def shot(game, name):
+    folder = os.environ.get("QZ_SHOTS")
+    if folder:
+        game.grab().crop((0, 0, 1617, 940)).save(os.path.join(folder, name))
+
+
+def colours_in(game, box):
+    image = game.grab().crop(box)
+    return len(set(image.getdata()))
+
+
+def test_the_front_page_shows_its_saves_with_their_thumbnails_and_tags(game, service):
+    game.click(*OPEN_BUTTON)
+    wait_until(lambda: len(service.received("/1014_2_small.qzi")) == 1, "the fifteenth thumbnail")
+    for tile in (FIRST_TILE, LAST_TILE):
+        wait_until(lambda: colours_in(game, tile) > 20, "the tiles' pictures")
+    assert service.received("/Browse.json")[0]["target"] == "/Browse.json?Start=0&Count=20&Search_Query="
+    assert not service.received("/1015_2_small.qzi"), "the front page shows fifteen"
+    shot(game, "online-search.png")
+    game.key("Escape")
+
+
+def test_a_painted_world_is_uploaded_under_the_typed_name(game, service):
+    game.move(*PARKED)
+    game.key("space")
+    wait_until(game.paused_shown, "the world to pause")
+    game.drag((300, 300), (900, 300))
+    game.click(*SAVE_BUTTON)
+    wait_until(lambda: game.grab().getpixel((588, 370))[:3] == (255, 255, 255), "the upload dialogue")
+    game.key("D", "u", "s", "t", "space", "l", "i", "n", "e")
+    # The thumbnail of the world, right of the fields, once the renderer has made it.
+    wait_until(lambda: colours_in(game, (817, 396, 1020, 510)) > 2, "the thumbnail")
+    shot(game, "online-upload.png")
+    game.key("Return")
+    wait_until(lambda: service.received("/Save.api"), "the upload")
+    parts = {part["name"]: part for part in service.received("/Save.api")[0]["parts"]}
+    assert bytes.fromhex(parts["Name"]["data_hex"]).decode() == "Dust line"
+    assert bytes.fromhex(parts["Data"]["data_hex"])[:4] == b"OZV1"
