@@ -12,6 +12,7 @@
 #include "lua/LuaScriptInterface.h"
 #include "lua/ScriptCallbacks.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -55,12 +56,21 @@ struct Rectangle
 	ui::Point size;
 };
 
+// The toolkit's layout takes margins and text heights from a widget's size, so a
+// script's size is kept far beyond any screen yet clear of the int range's ends.
+constexpr int farthestReach = 1 << 20;
+
+int WithinReach(int value)
+{
+	return std::clamp(value, -farthestReach, farthestReach);
+}
+
 Rectangle ReadRectangle(lua_State *L)
 {
 	const int x = lua::OptionalInt(L, 1, 0);
 	const int y = lua::OptionalInt(L, 2, 0);
-	const int w = lua::OptionalInt(L, 3, 10);
-	const int h = lua::OptionalInt(L, 4, 10);
+	const int w = WithinReach(lua::OptionalInt(L, 3, 10));
+	const int h = WithinReach(lua::OptionalInt(L, 4, 10));
 	return {ui::Point(x, y), ui::Point(w, h)};
 }
 
@@ -117,7 +127,8 @@ int LuaComponent::size(lua_State *L)
 {
 	if (Reading(L))
 		return lua::PushPoint(L, component->Size);
-	component->Size = lua::CheckNumberPair(L);
+	const ui::Point size = lua::CheckNumberPair(L);
+	component->Size = ui::Point(WithinReach(size.X), WithinReach(size.Y));
 	component->InvalidateLayout();
 	return 0;
 }
