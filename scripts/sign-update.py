@@ -51,8 +51,10 @@ def pack(executable_path, package_path):
 
 
 def sign(secret_path, kind, number, package_path):
-    if kind not in KINDS or not number.isdigit():
+    if kind not in KINDS or not (number.isascii() and number.isdigit()):
         sys.exit("the kind is one of %s and the number a whole number" % ", ".join(KINDS))
+    # The game writes the number without leading zeros: "042" must sign build 42.
+    number = str(int(number))
     with open(secret_path, "rb") as file:
         secret = file.read()
     if len(secret) != SECRET_KEY_BYTES:

@@ -168,7 +168,9 @@ void PreviewView::PageAtListEnds(bool forward, bool backward)
 
 void PreviewView::OnMouseWheel(int, int, int delta)
 {
-	PageAtListEnds(delta<0, delta> 0);
+	const bool towardsTheEnd = delta < 0;
+	const bool towardsTheStart = delta > 0;
+	PageAtListEnds(towardsTheEnd, towardsTheStart);
 }
 
 // A release in the list's bar column, not on the "Submit" below it.

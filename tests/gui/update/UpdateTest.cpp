@@ -1,12 +1,16 @@
 #include "common/Update.h"
 #include "common/Geometry.h"
+#include "common/Platform.h"
 #include "gui/dialogues/ConfirmPrompt.h"
 #include "gui/interface/Button.h"
 #include "gui/update/UpdateActivity.h"
+#include "gui/update/UpdatePackage.h"
 #include "gui/update/UpdateSignature.h"
 #include "support/OnlineScreenTest.h"
 
 #include <bzlib.h>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <json/json.h>
 #include <sodium.h>
@@ -249,6 +253,49 @@ TEST(UpdateSignatureTest, TheSignedLineNamesTheKindAndNumberOfTheOffer)
 		offer.Build = 97;
 		EXPECT_EQ(update_signature::SignedLine(offer), test.line);
 	}
+}
+
+// The build names sources relative to the build's top folder, above the test programs'.
+std::string SigningScript()
+{
+	const std::filesystem::path build = std::filesystem::path(Platform::ExecutableName()).parent_path().parent_path();
+	return (build / std::filesystem::path(__FILE__).parent_path() / "../../../scripts/sign-update.py")
+	    .lexically_normal()
+	    .string();
+}
+
+std::vector<unsigned char> Bytes(const std::string &text)
+{
+	return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+// A release made the way the documentation tells, with the script, is one the game takes
+// for the offer it names; a number written with a leading zero names the same build.
+TEST_F(UpdateTest, AReleaseMadeWithTheSigningScriptProvesItselfForItsOffer)
+{
+	std::ofstream("program", std::ios::binary) << newProgram;
+	std::filesystem::remove("release.key");
+	const std::string script = "/usr/bin/python3 " + SigningScript();
+	ASSERT_EQ(std::system((script + " keygen release.key > public.hex").c_str()), 0);
+	ASSERT_EQ(std::system((script + " pack program package.bin").c_str()), 0);
+	ASSERT_EQ(std::system((script + " sign release.key stable 042 package.bin").c_str()), 0);
+	std::string publicKey = ReadWhole("public.hex");
+	publicKey.erase(publicKey.find_last_not_of("\n") + 1);
+
+	const std::vector<unsigned char> package = Bytes(ReadWhole("package.bin"));
+	const std::vector<unsigned char> signature = Bytes(ReadWhole("package.bin.sig"));
+	UpdateInfo offer(0, "/package.bin", "", UpdateInfo::Stable);
+	offer.Build = 42;
+	EXPECT_EQ(update_signature::Verify(package, signature, update_signature::SignedLine(offer), publicKey),
+	          std::nullopt);
+	offer.Build = 43;
+	EXPECT_EQ(update_signature::Verify(package, signature, update_signature::SignedLine(offer), publicKey),
+	          "Signature is missing or not valid");
+
+	EXPECT_EQ(update_package::CheckHeader(package), std::nullopt);
+	std::vector<char> executable;
+	EXPECT_EQ(update_package::Unpack(package, executable), std::nullopt);
+	EXPECT_EQ(std::string(executable.begin(), executable.end()), newProgram);
 }
 
 TEST(UpdateSignatureTest, AKeyThatIsNoKeyCountsAsNone)
