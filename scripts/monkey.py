@@ -17,6 +17,7 @@ when it fails, or always with --keep.
 """
 import argparse
 import bz2
+import ctypes
 import json
 import os
 import random
@@ -42,7 +43,9 @@ REPORT_MARKERS = (b"ERROR: ", b"runtime error:", b"SUMMARY: ")
 
 # Keys the game and its dialogues answer to, and some they should ignore.
 LETTERS = list("abcdefghijklmnopqrstuvwxyz0123456789")
-KEYS = LETTERS + [
+# q asks to quit, and the next Enter agrees: left out of the single keys, it still comes
+# in typed text, so the monkey quits now and then rather than every minute.
+KEYS = [letter for letter in LETTERS if letter != "q"] + [
     "space", "Tab", "BackSpace", "Delete", "Home", "End", "Left", "Right", "Up", "Down", "Page_Up", "Page_Down",
     "F1", "F2", "F5", "grave", "bracketleft", "bracketright", "minus", "equal", "comma", "period", "slash",
     "semicolon", "apostrophe", "backslash", "Insert", "shift+Tab",
@@ -127,12 +130,26 @@ class Display:
             return
         if not shutil.which("Xvfb"):
             sys.exit("monkey: no DISPLAY and no Xvfb to make one; install xvfb or set DISPLAY")
-        self.name = ":%d" % random.SystemRandom().randint(500, 900)
-        self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "1920x1200x24", "-nolisten", "tcp"],
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not wait_for(lambda: subprocess.run(["xdpyinfo", "-display", self.name], stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL).returncode == 0, 10):
+        # The server picks a free display number itself and writes it to the pipe.
+        reader, writer = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1920x1200x24",
+                                        "-nolisten", "tcp", "-noreset"], pass_fds=(writer,), stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+        os.close(writer)
+        with os.fdopen(reader) as numbers:
+            number = numbers.readline().strip()
+        if not number:
             sys.exit("monkey: the display server did not start")
+        self.name = ":" + number
+
+    def hold(self):
+        """Stays connected throughout: a server that loses its last client starts afresh
+        and may turn away the game started next."""
+        xlib = ctypes.CDLL("libX11.so.6")
+        xlib.XOpenDisplay.restype = ctypes.c_void_p
+        self.connection = xlib.XOpenDisplay(self.name.encode())
+        if not self.connection:
+            sys.exit("monkey: cannot open the display %s" % self.name)
 
     def stop(self):
         if self.server:
@@ -317,6 +334,7 @@ def check_ended(game, code, failures, how):
 
 def run(arguments):
     display = Display()
+    display.hold()
     scratch = Scratch(arguments.keep_in)
     service = Service(os.path.join(scratch.path, "service"))
     with open(os.path.join(scratch.game, "quazel.pref"), "w") as file:
@@ -359,6 +377,9 @@ def run(arguments):
             check_ended(game, game.process.returncode, failures, "killed after a fault, run %d" % runs)
         print("monkey: %d actions over %d runs of the game" % (count, runs), flush=True)
     finally:
+        if game is not None and game.running():
+            game.process.kill()
+            game.process.wait()
         steps.close()
         service.stop()
         display.stop()
@@ -391,6 +412,8 @@ def main():
                  % arguments.game)
     if not shutil.which("xdotool"):
         sys.exit("monkey: xdotool is missing; scripts/install-deps.sh installs it")
+    # Stopped from outside, it still ends the game, the stand-in and the display it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("monkey: stopped"))
     sys.exit(run(arguments))
 
 
