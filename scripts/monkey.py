@@ -322,6 +322,14 @@ def one_action(chance, send, count):
         send.key(chance.choice(CLOSERS))
 
 
+def clear_recorded_frames(folder):
+    """Recording, which a key turns on, writes every frame to the working folder: over a
+    long run that would fill the disk."""
+    for name in os.listdir(folder):
+        if name.startswith("frame_") and name.endswith(".ppm"):
+            os.remove(os.path.join(folder, name))
+
+
 def check_ended(game, code, failures, how):
     reports = game.reports()
     if game.fatal_shown():
@@ -364,6 +372,8 @@ def run(arguments):
             if game.fatal_shown() or game.reports():
                 failures.append("a fault while running, run %d" % runs)
                 break
+            if count % 100 == 0:
+                clear_recorded_frames(scratch.game)
             one_action(chance, send, count)
             count += 1
             time.sleep(chance.uniform(0.0, 0.12))
