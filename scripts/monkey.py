@@ -29,6 +29,8 @@ import sys
 import tempfile
 import time
 
+from PIL import ImageGrab
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 SERVICE = os.path.join(ROOT, "tests", "client", "service", "stand_in_service.py")
@@ -55,6 +57,14 @@ MODIFIERS = ["ctrl", "shift", "alt", "ctrl+shift"]
 CLOSERS = ["Escape", "Return"]
 
 SAVE_IDS = (123, 456, 789)
+
+# Buttons of the bottom bar that lead to other screens: open (the online saves), reload,
+# save, vote up and down, tags, sign in, settings, display modes and pause.
+SCREEN_BUTTONS = [(9, 931), (27, 931), (90, 932), (190, 932), (230, 932), (250, 932), (1522, 932), (1576, 932),
+                  (1592, 932), (1608, 932)]
+# A confirmation is 250 pixels wide and centred; its frame is light grey.
+PROMPT_FRAME = (683, 470)
+FRAME_GREY = (200, 200, 200)
 
 
 def small_world_save():
@@ -280,6 +290,14 @@ class Sender:
     def key(self, *keys):
         self.xdotool("key", "--delay", "20", *keys)
 
+    def prompt_shown(self):
+        x, y = PROMPT_FRAME
+        try:
+            pixel = ImageGrab.grab(bbox=(x, y, x + 1, y + 1), xdisplay=self.display).getpixel((0, 0))
+        except OSError:
+            return False
+        return pixel[:3] == FRAME_GREY
+
 
 def random_point(chance):
     # The bottom bar and the right-hand menu hold most buttons: aim there often.
@@ -291,14 +309,26 @@ def random_point(chance):
     return chance.randrange(WINDOW_WIDTH), chance.randrange(WINDOW_HEIGHT)
 
 
+def close_something(chance, send):
+    """Escape or Enter. Escape on the game screen asks whether to quit, and Enter agrees:
+    a confirmation is mostly turned down, so that the monkey quits now and then rather
+    than every few seconds."""
+    key = chance.choice(CLOSERS)
+    if key == "Return" and send.prompt_shown() and chance.random() < 0.9:
+        key = "Escape"
+    send.key(key)
+
+
 def one_action(chance, send, count):
     """One random thing done at the window."""
     if count % 25 == 0:
-        send.key(chance.choice(CLOSERS))
+        close_something(chance, send)
         return
     roll = chance.random()
     x, y = random_point(chance)
-    if roll < 0.35:
+    if roll < 0.08:
+        send.xdotool("mousemove", *map(str, chance.choice(SCREEN_BUTTONS)), "click", chance.choice(["1", "1", "3"]))
+    elif roll < 0.38:
         button = chance.choices(["1", "3", "2"], weights=[8, 2, 1])[0]
         clicks = chance.choice(["1", "1", "1", "2"])
         send.xdotool("mousemove", str(x), str(y), "click", "--repeat", clicks, button)
@@ -319,7 +349,7 @@ def one_action(chance, send, count):
     elif roll < 0.95:
         send.xdotool("type", "--delay", "10", "".join(chance.choice(LETTERS) for _ in range(chance.randint(1, 12))))
     else:
-        send.key(chance.choice(CLOSERS))
+        close_something(chance, send)
 
 
 def clear_recorded_frames(folder):
