@@ -366,3 +366,23 @@ TEST_F(LegacyFunctionsTest, TheSignedOutPlayerHasNoName)
 	ASSERT_EQ(Run("qzb.test(7)"), "");
 	EXPECT_EQ(testing::internal::GetCapturedStdout(), "Test successful, got 7\n");
 }
+
+TEST_F(LegacyFunctionsTest, TheTableHoldsTheSixtyFiveFunctionsAndNoOthers)
+{
+	const std::string names =
+	    "test drawtext create set_pause toggle_pause set_console log set_pressure set_gravity reset_gravity_field "
+	    "reset_velocity reset_spark set_property get_property set_wallmap get_wallmap set_elecmap get_elecmap "
+	    "drawpixel drawrect fillrect drawline textwidth get_name set_shortcuts delete register_step unregister_step "
+	    "register_mouseclick unregister_mouseclick register_keypress unregister_keypress register_mouseevent "
+	    "unregister_mouseevent register_keyevent unregister_keyevent input message_box confirm get_numOfParts "
+	    "start_getPartIndex next_getPartIndex getPartIndex hud newtonian_gravity ambient_heat active_menu "
+	    "menu_enabled num_menus decorations_enable display_mode throw_error heat setfire setdebug setfpscap "
+	    "getscript setwindowsize watertest screenshot element element_func graphics_func get_clipboard set_clipboard";
+	ASSERT_EQ(Run("missing = {} for name in ('" + names +
+	              "'):gmatch('%S+') do if type(qzb[name]) ~= 'function' then missing[#missing + 1] = name end end "
+	              "count = 0 for _, v in pairs(qzb) do if type(v) == 'function' then count = count + 1 end end"),
+	          "");
+	EXPECT_EQ(Eval("table.concat(missing, ' ')"), "");
+	EXPECT_EQ(Eval("count"), "65");
+	EXPECT_EQ(Eval("qzb.log == print"), "true");
+}

@@ -171,9 +171,12 @@ void PreviewView::OnMouseWheel(int, int, int delta)
 	PageAtListEnds(delta<0, delta> 0);
 }
 
-void PreviewView::OnMouseUp(int x, int, unsigned)
+// A release in the list's bar column, not on the "Submit" below it.
+void PreviewView::OnMouseUp(int x, int y, unsigned)
 {
-	if (x >= Position.X + CommentsLeft + commentsPanel->Size.X - barColumnWidth)
+	const int top = Position.Y + commentsPanel->Position.Y;
+	if (x >= Position.X + CommentsLeft + commentsPanel->Size.X - barColumnWidth && y >= top &&
+	    y < top + commentsPanel->Size.Y)
 		PageAtListEnds(true, true);
 }
 

@@ -26,7 +26,7 @@ TEST_F(PreviewControllerTest, OpeningAtOnceEndsThePreviewWithTheWorldAsSoonAsItI
 {
 	service.Answer(SaveThatIsThere());
 	Open(123, 0, true);
-	EXPECT_TRUE(TickUntil([&] { return preview->HasExited(); }));
+	EXPECT_TRUE(RunUntil([&] { return preview->HasExited(); }));
 	EXPECT_EQ(exits, 1);
 	EXPECT_TRUE(preview->GetDoOpen());
 	ASSERT_NE(preview->GetSaveInfo(), nullptr);
@@ -47,7 +47,7 @@ TEST_F(PreviewControllerTest, OpenBeforeTheSaveHasComeWaitsForItAndStopsThePagin
 	View().GetOpenButton()->DoAction();
 	EXPECT_FALSE(preview->HasExited());
 	EXPECT_FALSE(preview->NextCommentPage()) << "no more pages once the save is to open";
-	ASSERT_TRUE(TickUntil([&] { return preview->HasExited(); }));
+	ASSERT_TRUE(RunUntil([&] { return preview->HasExited(); }));
 	EXPECT_EQ(exits, 1);
 	EXPECT_NE(preview->GetSaveInfo()->GetGameSave(), nullptr);
 }
@@ -60,18 +60,18 @@ TEST_F(PreviewControllerTest, ANewerVersionSaveOpensOnceAfterItsMessage)
 	replies[0].body = NewerWorldBytes();
 	service.Answer(replies);
 	Open(123, 0, true);
-	ASSERT_TRUE(TickUntil([&] { return TopWindow<ErrorMessage>() != nullptr; }));
+	ASSERT_TRUE(RunUntil([&] { return Top<ErrorMessage>() != nullptr; }));
 	EXPECT_NE(ErrorOnTop().find("This save is from a newer version"), std::string::npos) << ErrorOnTop();
 	for (int frame = 0; frame < 5; frame++)
 		manager.Tick();
 	EXPECT_EQ(exits, 0) << "the opener hears nothing while the message is up";
 	DismissTopDialogue();
-	ASSERT_TRUE(TickUntil([&] { return preview->HasExited(); }));
+	ASSERT_TRUE(RunUntil([&] { return preview->HasExited(); }));
 	for (int frame = 0; frame < 5; frame++)
 		manager.Tick();
 	EXPECT_EQ(exits, 1);
 	EXPECT_NE(preview->GetSaveInfo()->GetGameSave(), nullptr);
-	EXPECT_EQ(manager.GetCurrentWindow(), window) << "the preview is off the screen";
+	EXPECT_FALSE(manager.IsOnScreen(preview->GetView()));
 }
 
 // Open asked for, then Escape while the world is still on its way: the record alone is no
@@ -83,7 +83,7 @@ TEST_F(PreviewControllerTest, ARecordWithoutItsWorldIsNoSaveToOpen)
 	service.Answer(replies);
 	Open();
 	EXPECT_EQ(preview->GetSaveToOpen(), nullptr);
-	ASSERT_TRUE(TickUntil([&] { return preview->GetSaveInfo() != nullptr; }));
+	ASSERT_TRUE(RunUntil([&] { return preview->GetSaveInfo() != nullptr; }));
 	View().GetOpenButton()->DoAction();
 	View().OnTryExit(ui::Window::ExitByEscape);
 	EXPECT_EQ(exits, 1);
@@ -92,7 +92,7 @@ TEST_F(PreviewControllerTest, ARecordWithoutItsWorldIsNoSaveToOpen)
 
 	service.Answer(SaveThatIsThere());
 	Open(123, 0, true);
-	ASSERT_TRUE(TickUntil([&] { return preview->HasExited(); }));
+	ASSERT_TRUE(RunUntil([&] { return preview->HasExited(); }));
 	EXPECT_EQ(preview->GetSaveToOpen(), preview->GetSaveInfo());
 }
 
@@ -105,7 +105,7 @@ TEST_F(PreviewControllerTest, EveryWayOutTellsTheOpenerOnce)
 	View().OnTryExit(ui::Window::ExitByEscape);
 	EXPECT_EQ(exits, 1);
 	EXPECT_TRUE(preview->HasExited());
-	EXPECT_EQ(manager.GetCurrentWindow(), window);
+	EXPECT_FALSE(manager.IsOnScreen(preview->GetView()));
 }
 
 TEST_F(PreviewControllerTest, AWorldThatFailsEndsThePreviewWithTheReason)
@@ -133,7 +133,7 @@ TEST_F(PreviewControllerTest, AWorldThatFailsEndsThePreviewWithTheReason)
 			DismissTopDialogue();
 		});
 		Open();
-		ASSERT_TRUE(TickUntil([&] { return preview->HasExited(); })) << test.shown;
+		ASSERT_TRUE(RunUntil([&] { return preview->HasExited(); })) << test.shown;
 		EXPECT_EQ(shown.rfind("Error loading save / " + test.shown, 0), 0u) << shown;
 		EXPECT_EQ(exits, 1);
 		EXPECT_FALSE(preview->GetSaveInfo() && preview->GetSaveInfo()->GetGameSave());
@@ -166,7 +166,7 @@ TEST_F(PreviewControllerTest, ADamagedWorldCannotBeOpened)
 	replies[0].body = "OZV1 and then nothing much of a save";
 	service.Answer(replies);
 	Open();
-	ASSERT_TRUE(TickUntil([&] { return TopWindow<ErrorMessage>() != nullptr; }));
+	ASSERT_TRUE(RunUntil([&] { return Top<ErrorMessage>() != nullptr; }));
 	EXPECT_EQ(ErrorOnTop().rfind("Error / ", 0), 0u) << ErrorOnTop();
 	DismissTopDialogue();
 	EXPECT_FALSE(Model().GetCanOpen());
@@ -276,14 +276,14 @@ TEST_F(PreviewControllerTest, AFiledReportClosesThePreviewBeforeItsNotice)
 
 	service.Answer({{"/Browse/Report.json", 200, R"({"Status": 1})"}});
 	View().GetReportButton()->DoAction();
-	auto *prompt = TopWindow<TextPrompt>();
+	auto *prompt = Top<TextPrompt>();
 	ASSERT_NE(prompt, nullptr);
 	for (char character : std::string("it is 99"))
 		FakeHost::PressKey(character, char16_t(character));
 	FakeHost::PressKey(13);
 	EXPECT_TRUE(preview->HasExited());
 	EXPECT_EQ(exits, 1);
-	ASSERT_NE(TopWindow<InformationMessage>(), nullptr);
+	ASSERT_NE(Top<InformationMessage>(), nullptr);
 	EXPECT_FALSE(manager.IsOnScreen(preview->GetView()));
 	const std::vector<Request> reports = RequestsFor("/Browse/Report.json?ID=123&Key=key-9");
 	ASSERT_EQ(reports.size(), 1u);
@@ -312,7 +312,7 @@ TEST_F(PreviewControllerTest, SigningInOverThePreviewOpensTheCommentBox)
 	service.Answer(replies);
 	Open();
 	View().GetCommentAreaButton()->DoAction();
-	auto *login = TopWindow<LoginView>();
+	auto *login = Top<LoginView>();
 	ASSERT_NE(login, nullptr);
 	login->GetUsernameField()->SetText("dora");
 	login->GetPasswordField()->SetText("secret");
@@ -347,6 +347,6 @@ TEST_F(PreviewControllerTest, APreviewClosedWhileTheServiceStallsLeavesNothingBe
 	for (int frame = 0; frame < 5; frame++)
 		manager.Tick();
 	EXPECT_EQ(exits, 1);
-	EXPECT_EQ(manager.GetCurrentWindow(), window);
+	EXPECT_EQ(manager.GetCurrentWindow(), nullptr);
 }
 } // namespace

@@ -10,7 +10,7 @@ protected:
 	// A model on its own, polled by the test as the controller would.
 	bool Poll(PreviewModel &model, const std::function<bool()> &condition)
 	{
-		return TickUntil([&] {
+		return RunUntil([&] {
 			model.Update();
 			return condition();
 		});

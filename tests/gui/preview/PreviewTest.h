@@ -3,82 +3,42 @@
 #include "client/Client.h"
 #include "client/SaveInfo.h"
 #include "client/User.h"
-#include "client/http/HTTP.h"
-#include "client/requestbroker/RequestBroker.h"
 #include "client/service/StandInService.h"
 #include "gui/common/ControllerCallback.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/interface/Label.h"
-#include "gui/interface/ScreenWindowTest.h"
 #include "gui/preview/PreviewController.h"
 #include "gui/preview/PreviewModel.h"
 #include "gui/preview/PreviewView.h"
 #include "save/GameSave.h"
+#include "support/OnlineScreenTest.h"
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <stdlib.h>
 #include <string>
-#include <thread>
 #include <vector>
 
-// The preview talks to the game's one client, whose hosts are read once: here they are the
-// stand-in service, for every test of this program. Each test starts logged out, with the
-// service answering nothing but 404.
-class PreviewTest : public ScreenWindowTest
+// The preview against the stand-in service, which answers nothing but 404 until a test
+// says otherwise. Avatars are off unless a test turns them on, and no placeholder is set.
+class PreviewTest : public OnlineScreenTest
 {
 protected:
-	using Reply = StandInService::Reply;
 	using Request = StandInService::Request;
-
-	static void SetUpTestSuite()
-	{
-		static const bool made = [] {
-			http_init("");
-			const std::filesystem::path previous = std::filesystem::current_path();
-			std::string pattern = (std::filesystem::temp_directory_path() / "qz-preview-XXXXXX").string();
-			if (!mkdtemp(pattern.data()))
-				return false;
-			std::filesystem::current_path(pattern);
-			const std::string host = StandInService::Get().Host();
-			std::ofstream("quazel.pref") << "{\"ServiceHost\": \"" << host << "\", \"StaticHost\": \"" << host
-			                             << "\", \"UpdateHost\": \"" << host << "\"}";
-			Client::Ref();
-			std::filesystem::current_path(previous);
-			std::filesystem::remove_all(pattern);
-			return true;
-		}();
-		ASSERT_TRUE(made);
-	}
 
 	void SetUp() override
 	{
-		ScreenWindowTest::SetUp();
-		LogOut();
+		OnlineScreenTest::SetUp();
 		Client::Ref().SetPref("ShowAvatars", false);
 		Client::Ref().SetPref("PlaceholderSaveID", 0);
-		service.Answer({});
 	}
 
 	void TearDown() override
 	{
 		preview.reset();
-		manager.CloseAllWindows();
-		RequestBroker::Ref().Shutdown();
-		LogOut();
-		ScreenWindowTest::TearDown();
+		OnlineScreenTest::TearDown();
 	}
 
-	static void LogIn(const std::string &name = "alice")
-	{
-		User user(7, name);
-		user.SessionID = "session-3";
-		user.SessionKey = "key-9";
-		Client::Ref().SetAuthUser(user);
-	}
+	static void LogIn(const std::string &name = "alice") { OnlineScreenTest::LogIn(name); }
 	static void LogOut() { Client::Ref().SetAuthUser(User(0, "")); }
 
 	// A small world of the size given in cells, as the service keeps it.
@@ -133,25 +93,13 @@ protected:
 	PreviewView &View() const { return *preview->GetView(); }
 	PreviewModel &Model() const { return *preview->GetModel(); }
 
-	// Frames pass, as in the game, until the condition holds or five seconds have gone.
-	bool TickUntil(const std::function<bool()> &condition)
-	{
-		const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-		while (!condition()) {
-			if (std::chrono::steady_clock::now() > deadline)
-				return false;
-			manager.Tick();
-			std::this_thread::sleep_for(std::chrono::milliseconds(2));
-		}
-		return true;
-	}
 	bool SaveArrives()
 	{
-		return TickUntil([&] { return preview->GetSaveInfo() && preview->GetSaveInfo()->GetGameSave(); });
+		return RunUntil([&] { return preview->GetSaveInfo() && preview->GetSaveInfo()->GetGameSave(); });
 	}
 	bool CommentsArrive()
 	{
-		return TickUntil([&] { return Model().GetCommentsLoaded(); });
+		return RunUntil([&] { return Model().GetCommentsLoaded(); });
 	}
 
 	// The requests whose target begins with the text.
@@ -164,15 +112,10 @@ protected:
 		return found;
 	}
 
-	template<class WindowClass> WindowClass *TopWindow() const
-	{
-		return dynamic_cast<WindowClass *>(manager.GetCurrentWindow());
-	}
-
 	// The text of the error dialogue on top, or "" when there is none.
 	std::string ErrorOnTop() const
 	{
-		ErrorMessage *message = TopWindow<ErrorMessage>();
+		ErrorMessage *message = Top<ErrorMessage>();
 		if (!message)
 			return "";
 		std::string texts;
@@ -182,7 +125,6 @@ protected:
 		return texts;
 	}
 
-	StandInService &service = StandInService::Get();
 	std::unique_ptr<PreviewController> preview;
 	int exits = 0;
 };

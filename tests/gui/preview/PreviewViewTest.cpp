@@ -240,6 +240,22 @@ TEST_F(PreviewViewTest, TheWheelTurnsThePageOnlyAtTheEndsOfTheList)
 	EXPECT_EQ(panel->GetScrollLimit(), 1) << "the page before opens at its last comment";
 }
 
+TEST_F(PreviewViewTest, AReleaseInTheBarColumnTurnsThePageButOneOnSubmitDoesNot)
+{
+	LogIn();
+	std::vector<Reply> replies = SaveThatIsThere();
+	replies[1].body = SaveRecord(123, ", \"Comments\": 45");
+	PreviewView &view = OpenFilled(replies);
+	ASSERT_TRUE(preview->NextCommentPage());
+	ASSERT_TRUE(CommentsArrive());
+	const int column = view.Position.X + PreviewView::Width - 3;
+	ui::Button *submit = view.GetCommentAreaButton();
+	ui::WindowManager::Instance().InputMouseUp(column, view.Position.Y + submit->Position.Y + 5, 1);
+	EXPECT_EQ(Model().GetCommentsPageNum(), 2) << "a release on the right edge of \"Submit\"";
+	ui::WindowManager::Instance().InputMouseUp(column, view.Position.Y + 300, 1);
+	EXPECT_EQ(Model().GetCommentsPageNum(), 1) << "the short list is at its top: back a page";
+}
+
 TEST(CommentWarningTest, EachKindOfCommentDrawsItsWarning)
 {
 	struct Case
