@@ -45,9 +45,10 @@ REPORT_MARKERS = (b"ERROR: ", b"runtime error:", b"SUMMARY: ")
 
 # Keys the game and its dialogues answer to, and some they should ignore.
 LETTERS = list("abcdefghijklmnopqrstuvwxyz0123456789")
-# q asks to quit, and the next Enter agrees: left out of the single keys, it still comes
-# in typed text, so the monkey quits now and then rather than every minute.
-KEYS = [letter for letter in LETTERS if letter != "q"] + [
+# q asks to quit, and the next Enter agrees: it is left out of the keys and of typed text,
+# so that the monkey quits only now and then, through the confirmations it lets pass.
+TYPED = [letter for letter in LETTERS if letter != "q"]
+KEYS = TYPED + [
     "space", "Tab", "BackSpace", "Delete", "Home", "End", "Left", "Right", "Up", "Down", "Page_Up", "Page_Down",
     "F1", "F2", "F5", "grave", "bracketleft", "bracketright", "minus", "equal", "comma", "period", "slash",
     "semicolon", "apostrophe", "backslash", "Insert", "shift+Tab",
@@ -207,7 +208,7 @@ class Service:
 class Game:
     """One run of the game, its output kept in files of the logs folder."""
 
-    def __init__(self, binary, scratch, display, run):
+    def __init__(self, binary, scratch, display, run, arguments=()):
         self.scratch = scratch
         self.asan_prefix = os.path.join(scratch.logs, "sanitizer-%d" % run)
         self.stderr_path = os.path.join(scratch.logs, "game-%d.stderr" % run)
@@ -220,7 +221,7 @@ class Game:
             "LSAN_OPTIONS": "log_path=%s" % self.asan_prefix,
         })
         self.stderr = open(self.stderr_path, "wb")
-        self.process = subprocess.Popen([binary], cwd=scratch.game, env=environment, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen([binary, *arguments], cwd=scratch.game, env=environment, stdout=subprocess.DEVNULL,
                                         stderr=self.stderr)
 
     def running(self):
@@ -347,7 +348,7 @@ def one_action(chance, send, count):
     elif roll < 0.9:
         send.key(chance.choice(MODIFIERS) + "+" + chance.choice(LETTERS))
     elif roll < 0.95:
-        send.xdotool("type", "--delay", "10", "".join(chance.choice(LETTERS) for _ in range(chance.randint(1, 12))))
+        send.xdotool("type", "--delay", "10", "".join(chance.choice(TYPED) for _ in range(chance.randint(1, 12))))
     else:
         close_something(chance, send)
 
@@ -394,8 +395,11 @@ def run(arguments):
                     if failures:
                         break
                 runs += 1
-                send.log("start run %d" % runs)
-                game = Game(arguments.game, scratch, display.name, runs)
+                # Every other run opens an online save, as a link from a browser would,
+                # which leads on to its preview, its comments and its votes.
+                opening = ("qzsave", "qzsave:%d" % chance.choice(SAVE_IDS)) if runs % 2 == 1 else ()
+                send.log("start run %d %s" % (runs, " ".join(opening)))
+                game = Game(arguments.game, scratch, display.name, runs, opening)
                 # The first frame takes a while under the sanitizer.
                 time.sleep(3)
                 continue
