@@ -5,6 +5,7 @@
 #include "gui/search/SearchView.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace
 {
@@ -31,9 +32,10 @@ bool SearchModel::IsDefaultListing() const
 }
 
 // Whole pages of 20; the plain listing offers one more, for saves that arrive meanwhile.
+// Worked out in 64 bits, as the service may claim as many saves as an int holds.
 int SearchModel::GetPageCount() const
 {
-	const int filled = (resultCount + PageSize - 1) / PageSize;
+	const int filled = int((int64_t(resultCount) + PageSize - 1) / PageSize);
 	return std::max(1, IsDefaultListing() ? filled + 1 : filled);
 }
 

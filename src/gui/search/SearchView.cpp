@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
@@ -51,9 +52,12 @@ bool IsStaff(const User &user)
 	       (user.UserElevation == User::ElevationAdmin || user.UserElevation == User::ElevationModerator);
 }
 
+// A number too long for an int reads as the int's end, so that a page typed far past the
+// last is still corrected to the last page rather than wrapping round to some other one.
 int NumberIn(const std::string &text)
 {
-	return std::atoi(text.c_str());
+	const long long number = std::strtoll(text.c_str(), nullptr, 10);
+	return int(std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 uint32_t Ticks()

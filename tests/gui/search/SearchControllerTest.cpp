@@ -141,6 +141,29 @@ TEST_F(SearchControllerTest, APageTypedOutOfRangeIsCorrectedAndAppliedLater)
 	EXPECT_EQ(Model().GetPageNum(), 5);
 }
 
+// Numbers past the int range must not wrap round to a page inside it.
+TEST_F(SearchControllerTest, AHugePageNumberMeansTheLastPage)
+{
+	service.Answer({{"/Browse.json", 200, Page(20, 95)}});
+	Open();
+	ASSERT_TRUE(Loaded());
+	search->DoSearch("abcd", true);
+	ASSERT_TRUE(Loaded());
+	for (const std::string typed : {"4294967298", "99999999999999999999999"}) {
+		search->SetPage(1);
+		ASSERT_TRUE(Loaded());
+		View().FocusComponent(View().GetPageBox());
+		// Set without the box's action; the last key typed makes the whole number be read.
+		View().GetPageBox()->SetText(typed.substr(0, typed.size() - 1));
+		Type(typed.substr(typed.size() - 1));
+		EXPECT_EQ(View().GetPageBox()->GetText(), "5") << typed;
+		host.Advance(601);
+		manager.Tick();
+		ASSERT_TRUE(Loaded());
+		EXPECT_EQ(Model().GetPageNum(), 5) << typed;
+	}
+}
+
 TEST_F(SearchControllerTest, TheSortSwitchesOnlyOnceThePageHasLoaded)
 {
 	service.Answer({{"/Browse.json", 200, Page(2, 2), false, false, 0.3}});

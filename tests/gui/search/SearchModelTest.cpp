@@ -5,6 +5,7 @@
 #include "gui/interface/Spinner.h"
 
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace
@@ -20,8 +21,11 @@ TEST_F(SearchModelTest, PageCountsFollowTheResultCount)
 		std::string query;
 		int pages;
 	};
-	const Case cases[] = {{0, "", 1},  {0, "abcd", 1},  {20, "", 2}, {20, "abcd", 1},
-	                      {21, "", 3}, {21, "abcd", 2}, {40, "", 3}, {95, "abcd", 5}};
+	// A service may claim as many saves as an int holds.
+	const int most = std::numeric_limits<int>::max();
+	const Case cases[] = {
+	    {0, "", 1},      {0, "abcd", 1}, {20, "", 2},     {20, "abcd", 1},           {21, "", 3},
+	    {21, "abcd", 2}, {40, "", 3},    {95, "abcd", 5}, {most, "abcd", 107374183}, {most, "", 107374184}};
 	Open();
 	ASSERT_TRUE(Loaded());
 	for (const Case &test : cases) {
