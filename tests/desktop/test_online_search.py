@@ -179,3 +179,25 @@ def test_an_uploaded_world_comes_back_the_same_through_the_browser(game, service
         assert shape(again.grab().crop(BAND)) == shape(painted)
     finally:
         again.close()
+
+
+NEXT_PAGE = (1589, 930)
+
+
+def test_the_next_page_asks_from_the_twentieth_save_and_shows_other_tiles(game, service):
+    game.click(*OPEN_BUTTON)
+    wait_until(lambda: colours_in(game, FIRST_TILE) > 20, "the first page's pictures")
+    first = game.grab().crop(FIRST_TILE)
+    second = {"Count": 380, "Saves": [{**save, "ID": save["ID"] + 1000, "Name": save["Name"] + " two"}
+                                      for save in page()["Saves"]]}
+    service.answer([("/Startup.json", {"Session": True}, {}), ("/Browse.json", second, {}),
+                    ("/Browse/Tags.json", TAGS, {})]
+                   + [(f"/{2000 + i}_2_small.qzi", thumbnail(19 - i), {}) for i in range(len(NAMES))])
+    game.click(*NEXT_PAGE)
+    wait_until(lambda: len(service.received("/Browse.json")) == 2, "the second page")
+    assert service.received("/Browse.json")[1]["target"] == "/Browse.json?Start=20&Count=20&Search_Query="
+    wait_until(lambda: service.received("/2000_2_small.qzi"), "the second page's first thumbnail")
+    wait_until(lambda: colours_in(game, FIRST_TILE) > 20
+               and game.grab().crop(FIRST_TILE).tobytes() != first.tobytes(), "the second page's pictures")
+    shot(game, "online-search-page-two.png")
+    game.key("Escape")
