@@ -201,3 +201,40 @@ def test_the_next_page_asks_from_the_twentieth_save_and_shows_other_tiles(game, 
                and game.grab().crop(FIRST_TILE).tobytes() != first.tobytes(), "the second page's pictures")
     shot(game, "online-search-page-two.png")
     game.key("Escape")
+
+
+PREVIEW_FAVOURITE = (378, 761)
+VOTE_UP = (207, 931)
+
+
+def test_a_save_is_favoured_from_its_preview_and_voted_up_from_the_game(game, service):
+    body = upload_dust_line(game, service)
+    record = {"ID": 1000, "ScoreUp": 40, "ScoreDown": 0, "Username": "bob", "Name": "Clock",
+              "Description": "A clock of dust.", "DateCreated": 1766000000, "Date": 1766900000, "Comments": 0,
+              "Views": 10, "Version": 2, "Tags": []}
+    service.answer([("/Startup.json", {"Session": True}, {}), ("/Browse.json", page(), {}),
+                    ("/Browse/Tags.json", TAGS, {}), ("/Browse/View.json", record, {}),
+                    ("/Browse/Comments.json", [], {}), ("/1000.czv", body, {}), ("/1000_2.czv", body, {}),
+                    ("/Browse/Favourite.json", {"Status": 1}, {}), ("/Vote.api", "OK", {})]
+                   + [(f"/{1000 + i}_2_small.qzi", thumbnail(i), {}) for i in range(len(NAMES))])
+    game.click(*OPEN_BUTTON)
+    wait_until(lambda: colours_in(game, FIRST_TILE) > 20, "the tiles' pictures")
+    game.click(160, 360)
+    wait_until(lambda: game.grab().getpixel(PREVIEW_ORIGIN)[:3] == (255, 255, 255), "the preview")
+    wait_until(lambda: service.received("/Browse/View.json"), "the save's record")
+    wait_until(lambda: service.received("/1000_2.czv"), "the save itself")
+    wait_until(lambda: game.lit(304, 171, 1103, 620) > 200, "the save's picture")
+    game.click(*PREVIEW_FAVOURITE)
+    favourites = wait_until(lambda: service.received("/Browse/Favourite.json"), "the favourite")
+    shot(game, "online-favourite.png")
+    assert "ID=1000" in favourites[0]["target"] and "Mode=Remove" not in favourites[0]["target"]
+
+    game.click(*PREVIEW_OPEN)
+    wait_until(lambda: game.grab().getpixel(PREVIEW_ORIGIN)[:3] != (255, 255, 255), "the preview to close")
+    game.click(*VOTE_UP)
+    votes = wait_until(lambda: service.received("/Vote.api"), "the vote")
+    game.move(*PARKED)
+    shot(game, "online-vote.png")
+    parts = {part["name"]: bytes.fromhex(part["data_hex"]) for part in votes[0]["parts"]}
+    assert parts["ID"] == b"1000" and parts["Action"] == b"Up"
+    assert dict(votes[0]["headers"]).get("X-Auth-User-Id") == "7"
