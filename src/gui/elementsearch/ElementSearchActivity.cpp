@@ -4,6 +4,7 @@
 #include "game/Tool.h"
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
+#include "gui/dialogues/DialogueParts.h"
 #include "gui/elementsearch/ToolMatching.h"
 #include "gui/elementsearch/ToolSelection.h"
 #include "gui/interface/Button.h"
@@ -244,8 +245,7 @@ void ElementSearchActivity::OnDraw()
 		return;
 	const int x = Position.X;
 	const int y = Position.Y;
-	canvas->ClearRect(x - 2, y - 2, Size.X + 3, Size.Y + 3);
-	canvas->DrawRect(x, y, Size.X, Size.Y, 255, 255, 255, 255);
+	dialogue::DrawFrame(*this, {255, 255, 255, 255});
 	const int resultsTop = SearchBoxPosition.Y + SearchBoxSize.Y + 8;
 	canvas->DrawRect(x + SearchBoxPosition.X, y + resultsTop, SearchBoxSize.X,
 	                 Size.Y - SearchBoxPosition.Y - SearchBoxSize.Y - 31, 255, 255, 255, 180);

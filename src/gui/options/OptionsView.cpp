@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "graphics/Canvas.h"
+#include "gui/dialogues/DialogueParts.h"
 #include "gui/interface/Button.h"
 #include "gui/interface/Checkbox.h"
 #include "gui/interface/DropDown.h"
@@ -222,7 +223,6 @@ void OptionsView::OnDraw()
 		return;
 	const int x = Position.X;
 	const int y = Position.Y;
-	canvas->ClearRect(x - 2, y - 2, Size.X + 3, Size.Y + 3);
-	canvas->DrawRect(x, y, Size.X, Size.Y, 255, 255, 255, 255);
+	dialogue::DrawFrame(*this, {255, 255, 255, 255});
 	canvas->DrawLine(x + 1, y + SettingsTop - 4, x + Size.X - 1, y + SettingsTop - 4, 255, 255, 255, 180);
 }
