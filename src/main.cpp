@@ -177,7 +177,8 @@ void OpenSaveLink(GameController &controller, const std::string &link)
 	}
 }
 
-// Steps 18 to 22 of start-up: the game screen, what the command line opens, and the loop.
+// The part of start-up that a fault screen guards: the game screen, what the command line
+// opens, and the loop.
 void RunGame(std::unique_ptr<GameController> &controller, const Arguments &arguments)
 {
 	controller = std::make_unique<GameController>(LuaHostFactory());
