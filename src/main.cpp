@@ -13,6 +13,7 @@
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/game/GameController.h"
 #include "gui/game/GameView.h"
+#include "gui/interface/Style.h"
 #include "gui/interface/WindowManager.h"
 #include "lua/LuaHostFactory.h"
 #include "save/GameSave.h"
@@ -151,7 +152,9 @@ void DrawLoadingBox()
 	const std::string text = "Loading save...";
 	canvas.FillRect(width / 2 - 101, height / 2 - 26, 202, 52, 0, 0, 0, 210);
 	canvas.DrawRect(width / 2 - 100, height / 2 - 25, 200, 50, 255, 255, 255, 180);
-	canvas.DrawText(width / 2 - Canvas::MeasureTextWidth(text) / 2, height / 2 - 5, text, 140, 140, 255, 255);
+	const ui::Colour colour = ui::StyleColour::InformationTitle;
+	canvas.DrawText(width / 2 - Canvas::MeasureTextWidth(text) / 2, height / 2 - 5, text, colour.Red, colour.Green,
+	                colour.Blue, colour.Alpha);
 	if (manager.Scale == 2)
 		BlitScreenScaled(canvas.Pixels(), 2);
 	else
@@ -177,7 +180,8 @@ void OpenSaveLink(GameController &controller, const std::string &link)
 	}
 }
 
-// Steps 18 to 22 of start-up: the game screen, what the command line opens, and the loop.
+// The part of start-up that a fault screen guards: the game screen, what the command line
+// opens, and the loop.
 void RunGame(std::unique_ptr<GameController> &controller, const Arguments &arguments)
 {
 	controller = std::make_unique<GameController>(LuaHostFactory());

@@ -32,7 +32,15 @@ def display_to_ourselves():
     xlib = ctypes.CDLL("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    connection = xlib.XOpenDisplay(None)
+    # When the suite before this one let go of the display, the server may be starting
+    # afresh just now and refuse us; once we are let in it stays up for the programs below.
+    connection = None
+    deadline = time.monotonic() + 10
+    while not connection and time.monotonic() < deadline:
+        connection = xlib.XOpenDisplay(None)
+        if not connection:
+            time.sleep(0.1)
+    assert connection, "the display never let us in"
     path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
     with open(path, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
