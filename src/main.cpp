@@ -95,6 +95,16 @@ std::string SettleProxy(const std::string &argument)
 	return proxy;
 }
 
+// The address the fatal-error screen asks players to report at: the one this build was
+// given, or else the online service the player set up.
+std::string FatalErrorWebsite(const std::string &serviceHost)
+{
+	const std::string built = QZ_WEBSITE;
+	if (!built.empty() || serviceHost.empty())
+		return built;
+	return "http://" + serviceHost;
+}
+
 void ShowLargeScreenPrompt()
 {
 	const ShellState &shell = Shell();
@@ -239,8 +249,7 @@ int main(int argc, char **argv)
 	manager.SetMaxSize(shell.desktopWidth, shell.desktopHeight);
 	manager.Begin(WINDOWW, WINDOWH);
 	manager.FastQuit = client.GetPrefBool("FastQuit", true);
-	if (!client.ServiceHost().empty())
-		SetFatalErrorWebsite("http://" + client.ServiceHost());
+	SetFatalErrorWebsite(FatalErrorWebsite(client.ServiceHost()));
 	InstallFatalSignalHandlers();
 	// Results too small to be normal become zero, as the world's rules expect.
 	_mm_setcsr(_mm_getcsr() | 0x8000);
