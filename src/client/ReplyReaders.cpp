@@ -8,10 +8,11 @@
 
 namespace
 {
-// Accounts whose comments are shown in a colour of their own. None are, for now; a name
-// added here gets the text colour escape in front of its formatted name, and only an
-// exact match does.
-constexpr std::array<std::string_view, 0> highlightedAccounts{};
+// The service's own accounts, which post its news and speak for its moderators: their
+// comments are shown in a colour of their own, so that players can tell them from the
+// rest. Only the exact shown name counts, so nobody borrows the colour with a name that
+// merely contains one of these.
+constexpr std::array<std::string_view, 2> highlightedAccounts{"Quazelbox", "QuazelboxModerators"};
 constexpr char highlightEscape[] = "\x08t";
 
 std::string ShownCommenterName(std::string formatted)

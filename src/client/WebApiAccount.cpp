@@ -21,15 +21,6 @@ std::string LoginHash(const std::string &username, const std::string &password)
 {
 	return Md5Hex(username + "-" + Md5Hex(password));
 }
-
-User::Elevation ElevationOf(const std::string &name)
-{
-	if (name == "Admin")
-		return User::ElevationAdmin;
-	if (name == "Mod")
-		return User::ElevationModerator;
-	return User::ElevationNone;
-}
 } // namespace
 
 Client::CallResult Client::Login(const std::string &username, const std::string &password, User &user)
@@ -49,7 +40,7 @@ Client::CallResult Client::Login(const std::string &username, const std::string 
 		const int userID = root["UserID"].asInt();
 		std::string sessionID = root["SessionID"].asString();
 		std::string sessionKey = root["SessionKey"].asString();
-		const User::Elevation elevation = ElevationOf(root["Elevation"].asString());
+		const User::Elevation elevation = User::ElevationFromName(root["Elevation"].asString());
 		ReadNotifications(root["Notifications"]);
 		// A reply that grants no session is no login, whatever its status says.
 		if (userID == 0 || sessionID.empty())

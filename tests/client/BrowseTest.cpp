@@ -229,6 +229,23 @@ TEST_F(BrowseTest, CommentsKeepTheirOrderAndReadTheAuthorsIDFromTextOrNumber)
 	EXPECT_EQ((*comments)[2]->authorNameFormatted, "");
 }
 
+TEST_F(BrowseTest, TheServicesOwnAccountsStandOutInTheCommentsByTheirExactNameOnly)
+{
+	RequestResult result = Parse(client->GetCommentsAsync(1, 0, 20), R"([
+		{"Username": "quazelbox", "FormattedUsername": "Quazelbox", "Text": "News"},
+		{"Username": "mods", "FormattedUsername": "QuazelboxModerators", "Text": "Rules"},
+		{"Username": "fan", "FormattedUsername": "QuazelboxFan", "Text": "Hi"},
+		{"Username": "copy", "FormattedUsername": "xQuazelbox", "Text": "Me too"}])");
+	const std::unique_ptr<Comments> comments = result.Take<Comments>();
+	ASSERT_TRUE(comments);
+	ASSERT_EQ(comments->size(), 4u);
+	EXPECT_EQ((*comments)[0]->authorNameFormatted, "\x08tQuazelbox");
+	EXPECT_EQ((*comments)[0]->authorName, "quazelbox");
+	EXPECT_EQ((*comments)[1]->authorNameFormatted, "\x08tQuazelboxModerators");
+	EXPECT_EQ((*comments)[2]->authorNameFormatted, "QuazelboxFan");
+	EXPECT_EQ((*comments)[3]->authorNameFormatted, "xQuazelbox");
+}
+
 TEST_F(BrowseTest, AnEmptyCommentPageIsAPageAndAMalformedOneIsNone)
 {
 	for (const char *empty : {"[]", "{}", "5", "\"text\""}) {
