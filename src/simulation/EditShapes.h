@@ -76,6 +76,19 @@ inline Span ClipSpan(std::int64_t first, std::int64_t last, int size)
 	return {int(std::clamp<std::int64_t>(first, 0, size)), int(std::clamp<std::int64_t>(last, -1, size - 1))};
 }
 
+// The run of pixels along row y through x whose pixels match, reaching left no further
+// than `left` and right no further than `right` (a start beyond a limit does not extend
+// that way). Each pop of a flood fill covers such a run.
+template<class Matches> Span ExtendRun(int x, int y, int left, int right, Matches &&matches)
+{
+	Span run{x, x};
+	while (run.first > left && matches(run.first - 1, y))
+		run.first--;
+	while (run.last < right && matches(run.last + 1, y))
+		run.last++;
+	return run;
+}
+
 // The mask indices of `length` mask cells starting at world pixel `origin` that lie in
 // the world; empty when none do, however far away the origin is.
 inline Span MaskSpan(std::int64_t origin, int length, int size)

@@ -1,4 +1,5 @@
 #include "simulation/CoordStack.h"
+#include "simulation/EditShapes.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
@@ -98,15 +99,12 @@ int Simulation::FloodFillParticles(int x, int y, int c, int cm, int flags)
 	while (!stack.Empty()) {
 		const CoordPoint start = stack.Pop();
 		const int py = start.y;
-		int x1 = start.x, x2 = start.x;
 		// A pixel that was painted and still matches can never change: without this the
 		// fill would cycle for ever in a hole too narrow to fill its stack.
-		if (tried[py * XRES + x1] && matches(x1, py))
+		if (tried[py * XRES + start.x] && matches(start.x, py))
 			return -1;
-		while (x1 > limits.left && matches(x1 - 1, py))
-			x1--;
-		while (x2 < limits.right && matches(x2 + 1, py))
-			x2++;
+		const Span run = ExtendRun(start.x, py, limits.left, limits.right, matches);
+		const int x1 = run.first, x2 = run.last;
 
 		for (int px = x1; px <= x2; px++) {
 			if (t) {
@@ -157,11 +155,8 @@ int Simulation::FloodProperty(int x, int y, std::size_t fieldOffset, PropertyVal
 		while (!stack.Empty()) {
 			const CoordPoint start = stack.Pop();
 			const int py = start.y;
-			int x1 = start.x, x2 = start.x;
-			while (x1 > runLeftLimit && matches(x1 - 1, py))
-				x1--;
-			while (x2 < runRightLimit && matches(x2 + 1, py))
-				x2++;
+			const Span run = ExtendRun(start.x, py, runLeftLimit, runRightLimit, matches);
+			const int x1 = run.first, x2 = run.last;
 			for (int px = x1; px <= x2; px++) {
 				if (!layer[py][px])
 					continue;
@@ -218,11 +213,8 @@ int Simulation::FloodSparkConductor(int x, int y, int c, int cm)
 	while (!stack.Empty()) {
 		const CoordPoint start = stack.Pop();
 		const int py = start.y;
-		int x1 = start.x, x2 = start.x;
-		while (x1 > runLeftLimit && fillable(x1 - 1, py))
-			x1--;
-		while (x2 < runRightLimit && fillable(x2 + 1, py))
-			x2++;
+		const Span run = ExtendRun(start.x, py, runLeftLimit, runRightLimit, fillable);
+		const int x1 = run.first, x2 = run.last;
 		for (int px = x1; px <= x2; px++)
 			if (CreateParticle(PLACE_PLAIN, px, py, c & 0xFF, c >> 8) >= 0)
 				result = 1;

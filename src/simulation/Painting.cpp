@@ -35,6 +35,17 @@ int TeslaSize(ui::Point radius)
 {
 	return std::min(4 * (radius.X + radius.Y) + pointTeslaSize, maxTeslaSize);
 }
+
+// The power of a bolt painted with a brush reaching rx + ry, which starts a cooldown of a
+// quarter of that power in frames; -1 while the last bolt is still cooling down.
+int TakeLightningPower(Simulation &sim, int reach)
+{
+	if (sim.frameCount < sim.lightningCooldownFrame)
+		return -1;
+	const int power = std::min(reach, maxLightningPower);
+	sim.lightningCooldownFrame = sim.frameCount + power / 4;
+	return power;
+}
 } // namespace
 
 bool Simulation::HoldsReplaceType(int x, int y) const
@@ -88,11 +99,8 @@ int Simulation::PaintParticles(int x, int y, int c, Brush *brush, int flags)
 		return 0;
 	const ui::Point radius = brush->GetRadius(), size = brush->GetSize();
 	if (c == PT_LIGH) {
-		if (frameCount < lightningCooldownFrame)
-			return 1;
-		const int power = std::min(radius.X + radius.Y, maxLightningPower);
-		lightningCooldownFrame = frameCount + power / 4;
-		return CreateParticleWithFlags(x, y, Pack(PT_LIGH, power), flags);
+		const int power = TakeLightningPower(*this, radius.X + radius.Y);
+		return power < 0 ? 1 : CreateParticleWithFlags(x, y, Pack(PT_LIGH, power), flags);
 	}
 	if (c == PT_TESC)
 		c = Pack(PT_TESC, TeslaSize(radius));
@@ -130,10 +138,9 @@ int Simulation::PaintParticlesRect(int x, int y, int rx, int ry, int c, int flag
 	if (flags == -1)
 		flags = replaceFlags;
 	if (c == PT_LIGH) {
-		if (frameCount < lightningCooldownFrame)
+		const int power = TakeLightningPower(*this, rx + ry);
+		if (power < 0)
 			return 1;
-		const int power = std::min(rx + ry, maxLightningPower);
-		lightningCooldownFrame = frameCount + power / 4;
 		c = Pack(PT_LIGH, power);
 		rx = ry = 0;
 	}

@@ -14,6 +14,9 @@ Snapshot::~Snapshot() = default;
 namespace
 {
 constexpr std::size_t CellCount = std::size_t(XCELLS) * YCELLS;
+// The portal store and the wireless words, flattened channel by channel.
+constexpr std::size_t PortalPlaces = std::size_t(CHANNELS) * PORTAL_DIRECTIONS * PORTAL_PLACES;
+constexpr std::size_t WirelessWords = std::size_t(CHANNELS) * 2;
 
 template<class T> std::vector<T> CopyGrid(const T (*grid)[XCELLS])
 {
@@ -44,8 +47,8 @@ std::unique_ptr<Snapshot> Simulation::CreateSnapshot() const
 	snapshot->fanVelocityX = CopyGrid<float>(fanVelocityX);
 	snapshot->fanVelocityY = CopyGrid<float>(fanVelocityY);
 	const Particle *portal = &portalBuffer[0][0][0];
-	snapshot->portalBuffer.assign(portal, portal + CHANNELS * PORTAL_DIRECTIONS * PORTAL_PLACES);
-	snapshot->wirelessData.assign(&wirelessData[0][0], &wirelessData[0][0] + CHANNELS * 2);
+	snapshot->portalBuffer.assign(portal, portal + PortalPlaces);
+	snapshot->wirelessData.assign(&wirelessData[0][0], &wirelessData[0][0] + WirelessWords);
 	snapshot->stickmen.assign(std::begin(fighters), std::end(fighters));
 	snapshot->stickmen.push_back(player2);
 	snapshot->stickmen.push_back(player);
@@ -68,10 +71,9 @@ void Simulation::RestoreSnapshot(const Snapshot &snapshot)
 	std::copy_n(snapshot.particles.begin(), std::min<std::size_t>(snapshot.particles.size(), NPART), parts);
 	RebuildAllMaps();
 
-	std::copy_n(snapshot.portalBuffer.begin(),
-	            std::min<std::size_t>(snapshot.portalBuffer.size(), CHANNELS * PORTAL_DIRECTIONS * PORTAL_PLACES),
+	std::copy_n(snapshot.portalBuffer.begin(), std::min(snapshot.portalBuffer.size(), PortalPlaces),
 	            &portalBuffer[0][0][0]);
-	std::copy_n(snapshot.wirelessData.begin(), std::min<std::size_t>(snapshot.wirelessData.size(), CHANNELS * 2),
+	std::copy_n(snapshot.wirelessData.begin(), std::min(snapshot.wirelessData.size(), WirelessWords),
 	            &wirelessData[0][0]);
 	if (newtonianGravity->Enabled()) {
 		RestoreGrid(gravityX, snapshot.gravityX);

@@ -141,14 +141,10 @@ void Simulation::FloodWallRuns(int x, int y, int wall, int covered)
 	};
 	const auto isCovered = [&](int px, int py) { return wallMap[py / CELL][px / CELL] == covered; };
 	const auto call = [&](int px, int py) {
-		int x1 = px, x2 = px;
-		while (x1 > wallRunLeft && isCovered(x1 - 1, py))
-			x1--;
-		while (x2 < wallRunRight && isCovered(x2 + 1, py))
-			x2++;
-		for (int i = x1; i <= x2; i++)
+		const Span run = ExtendRun(px, py, wallRunLeft, wallRunRight, isCovered);
+		for (int i = run.first; i <= run.last; i++)
 			PaintWallCell(i, py, wall);
-		wallFloodStack.push_back({x1, x2, py, searchingAbove, x1});
+		wallFloodStack.push_back({run.first, run.last, py, searchingAbove, run.first});
 	};
 
 	wallFloodStack.clear();

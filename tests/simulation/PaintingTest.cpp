@@ -78,6 +78,18 @@ TEST_F(PaintingTest, LightningTakesItsPowerFromTheBrushAndCoolsDown)
 	sim->frameCount = 112;
 	EXPECT_EQ(sim->PaintParticles(500, 400, PT_LIGH, &brush, 0), 1);
 	EXPECT_EQ(Count(PT_LIGH), 1);
+
+	// Dragging the lightning tool paints one bolt at the centre of its rectangle, by the
+	// same power and cooldown.
+	sim->frameCount = 113;
+	EXPECT_EQ(sim->PaintParticlesRect(600, 400, 10, 6, PT_LIGH, 0), 1);
+	ASSERT_EQ(Count(PT_LIGH), 2);
+	EXPECT_EQ(Part(SlotOf(sim->pmap[400][600])).life, 16);
+	EXPECT_EQ(sim->lightningCooldownFrame, 117);
+	sim->frameCount = 116;
+	sim->PaintParticlesRect(700, 400, 10, 6, PT_LIGH, 0);
+	EXPECT_EQ(Count(PT_LIGH), 2);
+	EXPECT_EQ(sim->lightningCooldownFrame, 117);
 }
 
 TEST_F(PaintingTest, TeslaCoilSizeComesFromTheBrush)
