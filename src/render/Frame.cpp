@@ -25,6 +25,22 @@ struct Rgb
 	int red, green, blue;
 };
 
+// Sign labels: a grey frame and pointer, white text; a button sign's text is yellow and a
+// link's light blue.
+constexpr Rgb signFrame{0xC0, 0xC0, 0xC0}, signText{255, 255, 255}, buttonText{211, 211, 40}, linkText{0, 191, 255};
+// Labels of anchors above this row hang below them (the label box follows the same rule),
+// so the pointer runs down to them there and up everywhere else.
+constexpr int signHangsBelowUntil = 19;
+constexpr int signPointerLength = 4;
+// Gravity zones: each cell's diagonal amber, the rest dark grey, both faint.
+constexpr Rgb zoneDiagonal{255, 200, 0}, zoneRest{32, 32, 32};
+constexpr int zoneAlpha = 120;
+// Past this level an EMP flash is a steady pale blue; below it, it fades.
+constexpr int steadyFlashLevel = 40;
+constexpr Rgb steadyFlash{100, 160, 255};
+constexpr int steadyFlashAlpha = 92;
+constexpr Rgb zoomFrame{192, 192, 192};
+
 Rgb AirColour(unsigned int display, float pressure, float vx, float vy, float heat)
 {
 	if (display & DISPLAY_AIRP)
@@ -127,10 +143,8 @@ void Renderer::DrawGravityZones()
 				continue;
 			for (int j = 0; j < CELL; j++)
 				for (int i = 0; i < CELL; i++) {
-					if (i == j)
-						BlendPixel(CELL * cx + i, CELL * cy + j, 255, 200, 0, 120);
-					else
-						BlendPixel(CELL * cx + i, CELL * cy + j, 32, 32, 32, 120);
+					const Rgb colour = i == j ? zoneDiagonal : zoneRest;
+					BlendPixel(CELL * cx + i, CELL * cy + j, colour.red, colour.green, colour.blue, zoneAlpha);
 				}
 		}
 }
@@ -140,8 +154,8 @@ void Renderer::DrawEmpFlash()
 	const int flash = sim->empFlash;
 	if (flash <= 0 || !(renderMode & EFFECT))
 		return;
-	if (flash > 40) {
-		FillRect(0, 0, XRES, YRES, 100, 160, 255, 92);
+	if (flash > steadyFlashLevel) {
+		FillRect(0, 0, XRES, YRES, steadyFlash.red, steadyFlash.green, steadyFlash.blue, steadyFlashAlpha);
 		return;
 	}
 	// A fading blue-white, its alpha 255/110 of the level.
@@ -162,20 +176,16 @@ void Renderer::DrawSigns()
 		const bool link = Sign::ParseLink(sign.text, &letter) > 0;
 		const Sign::Box box = sign.GetLabelBox(text);
 		ClearRect(box.x, box.y, box.width + 1, box.height);
-		DrawRect(box.x, box.y, box.width + 1, box.height, 0xC0, 0xC0, 0xC0, 255);
-		if (!link)
-			DrawText(box.x + 3, box.y + 3, text, 255, 255, 255, 255);
-		else if (letter == 'b')
-			DrawText(box.x + 3, box.y + 3, text, 211, 211, 40, 255);
-		else
-			DrawText(box.x + 3, box.y + 3, text, 0, 191, 255, 255);
+		DrawRect(box.x, box.y, box.width + 1, box.height, signFrame.red, signFrame.green, signFrame.blue, 255);
+		const Rgb colour = !link ? signText : letter == 'b' ? buttonText : linkText;
+		DrawText(box.x + 3, box.y + 3, text, colour.red, colour.green, colour.blue, 255);
 
 		if (sign.justification == Sign::none)
 			continue;
-		const int dy = sign.y < 19 ? 1 : -1;
+		const int dy = sign.y < signHangsBelowUntil ? 1 : -1;
 		const int dx = 1 - sign.justification;
-		for (int k = 0; k < 4; k++)
-			BlendPixel(sign.x + k * dx, sign.y + k * dy, 0xC0, 0xC0, 0xC0, 255);
+		for (int k = 0; k < signPointerLength; k++)
+			BlendPixel(sign.x + k * dx, sign.y + k * dy, signFrame.red, signFrame.green, signFrame.blue, 255);
 	}
 }
 
@@ -188,7 +198,7 @@ void Renderer::DrawZoomWindow()
 	const int n = zoomScopeSize, f = zoomFactor;
 	const int side = n * f;
 	FillRect(wx, wy, side, side, 0, 0, 0, 255);
-	DrawRect(wx - 2, wy - 2, side + 3, side + 3, 192, 192, 192, 255);
+	DrawRect(wx - 2, wy - 2, side + 3, side + 3, zoomFrame.red, zoomFrame.green, zoomFrame.blue, 255);
 	DrawRect(wx - 1, wy - 1, side + 1, side + 1, 0, 0, 0, 255);
 	// Each magnified pixel is an (f - 1)-square; the black row and column left of the
 	// next one draw the grid. Every pixel is clipped, though the game keeps it inside.

@@ -121,6 +121,82 @@ void SetUpLoadedSideRecords(Simulation &sim, int slot)
 	}
 }
 
+// Saved element id -> element id in this world.
+using IdMap = std::array<int, PT_NUM>;
+
+// Each palette entry names its element by identifier: the highest enabled element of that
+// identifier here takes its particles. A built-in name that is missing keeps its number,
+// so that a renamed element still shows in older saves; any other missing name (a script
+// element that is not defined here) maps to nothing.
+IdMap MapPalette(const Simulation &sim, const GameSave &save)
+{
+	IdMap idMap;
+	for (int id = 0; id < PT_NUM; id++)
+		idMap[std::size_t(id)] = id;
+	for (const auto &[identifier, savedId] : save.palette) {
+		if (!IsElementId(savedId))
+			continue;
+		int found = 0;
+		for (int id = PT_NUM - 1; id > 0 && !found; id--)
+			if (sim.elements[id].Enabled && identifier == sim.elements[id].Identifier)
+				found = id;
+		if (found)
+			idMap[std::size_t(savedId)] = found;
+		else if (!StartsWith(identifier, "DEFAULT_PT_"))
+			idMap[std::size_t(savedId)] = 0;
+	}
+	return idMap;
+}
+
+// Signs marked removed (a zero first byte) or landing outside the world stay behind.
+void LoadSigns(Simulation &sim, const GameSave &save, int originX, int originY)
+{
+	for (const Sign &sign : save.signs) {
+		if (sim.signs.size() >= MAXSIGNS)
+			break;
+		const int sx = sign.x + originX, sy = sign.y + originY;
+		if (sign.text.empty() || sign.text[0] == 0 || !InWorld(sx, sy))
+			continue;
+		sim.signs.emplace_back(sign.text, sx, sy, sign.justification);
+	}
+}
+
+// Walls (with their fans) replace what is under them only where the save has one; the
+// air comes along only when asked, and the ambient heat only when the save kept it.
+void LoadCells(Simulation &sim, const GameSave &save, int cx, int cy, bool withAir)
+{
+	for (int bx = 0; bx < save.widthCells; bx++) {
+		for (int by = 0; by < save.heightCells; by++) {
+			const int wx = cx + bx, wy = cy + by;
+			if (!InCellGrid(wx, wy))
+				continue;
+			if (save.wallMap[by][bx]) {
+				sim.wallMap[wy][wx] = save.wallMap[by][bx];
+				sim.fanVelocityX[wy][wx] = save.fanVx[by][bx];
+				sim.fanVelocityY[wy][wx] = save.fanVy[by][bx];
+			}
+			if (withAir) {
+				sim.pressure[wy][wx] = save.pressMap[by][bx];
+				sim.velocityX[wy][wx] = save.vxMap[by][bx];
+				sim.velocityY[wy][wx] = save.vyMap[by][bx];
+				if (save.hasAmbientMap)
+					sim.ambientHeat[wy][wx] = save.ambientMap[by][bx];
+			}
+		}
+	}
+}
+
+// As at creation: otherwise glass saved under steady pressure would feel a jump.
+void SettleLoadedGlass(Simulation &sim, const std::vector<int> &slotOf)
+{
+	for (const int slot : slotOf) {
+		if (slot < 0 || !RemembersPressure(sim.parts[slot].type))
+			continue;
+		Particle &part = sim.parts[slot];
+		part.pavg1 = sim.pressure[PixelOf(part.y) / CELL][PixelOf(part.x) / CELL];
+	}
+}
+
 } // namespace
 
 int Simulation::LoadSave(GameSave *save, bool withAir)
@@ -145,22 +221,7 @@ int Simulation::LoadSaveAt(int x, int y, GameSave *save, bool withAir)
 	const int cx = (x + 2) / CELL, cy = (y + 2) / CELL;
 	const int originX = cx * CELL, originY = cy * CELL;
 
-	// Saved id -> id here.
-	std::array<int, PT_NUM> idMap;
-	for (int id = 0; id < PT_NUM; id++)
-		idMap[std::size_t(id)] = id;
-	for (const auto &[identifier, savedId] : save->palette) {
-		if (!IsElementId(savedId))
-			continue;
-		int found = 0;
-		for (int id = PT_NUM - 1; id > 0 && !found; id--)
-			if (elements[id].Enabled && identifier == elements[id].Identifier)
-				found = id;
-		if (found)
-			idMap[std::size_t(savedId)] = found;
-		else if (!StartsWith(identifier, "DEFAULT_PT_"))
-			idMap[std::size_t(savedId)] = 0;
-	}
+	const IdMap idMap = MapPalette(*this, *save);
 	auto mapped = [&](int id) { return IsElementId(id) ? idMap[std::size_t(id)] : id; };
 
 	const int count = std::min(save->SlotsInUse(), NPART);
@@ -227,42 +288,9 @@ int Simulation::LoadSaveAt(int x, int y, GameSave *save, bool withAir)
 	forceStackCheck = true;
 	ppipTriggerPending = true;
 
-	for (const Sign &sign : save->signs) {
-		if (signs.size() >= MAXSIGNS)
-			break;
-		const int sx = sign.x + originX, sy = sign.y + originY;
-		if (sign.text.empty() || sign.text[0] == 0 || !InWorld(sx, sy))
-			continue;
-		signs.emplace_back(sign.text, sx, sy, sign.justification);
-	}
-
-	for (int bx = 0; bx < save->widthCells; bx++) {
-		for (int by = 0; by < save->heightCells; by++) {
-			const int wx = cx + bx, wy = cy + by;
-			if (!InCellGrid(wx, wy))
-				continue;
-			if (save->wallMap[by][bx]) {
-				wallMap[wy][wx] = save->wallMap[by][bx];
-				fanVelocityX[wy][wx] = save->fanVx[by][bx];
-				fanVelocityY[wy][wx] = save->fanVy[by][bx];
-			}
-			if (withAir) {
-				pressure[wy][wx] = save->pressMap[by][bx];
-				velocityX[wy][wx] = save->vxMap[by][bx];
-				velocityY[wy][wx] = save->vyMap[by][bx];
-				if (save->hasAmbientMap)
-					ambientHeat[wy][wx] = save->ambientMap[by][bx];
-			}
-		}
-	}
-
-	// As at creation: otherwise glass saved under steady pressure would feel a jump.
-	for (int k = 0; k < count; k++) {
-		const int slot = slotOf[std::size_t(k)];
-		if (slot < 0 || !RemembersPressure(parts[slot].type))
-			continue;
-		parts[slot].pavg1 = pressure[PixelOf(parts[slot].y) / CELL][PixelOf(parts[slot].x) / CELL];
-	}
+	LoadSigns(*this, *save, originX, originY);
+	LoadCells(*this, *save, cx, cy, withAir);
+	SettleLoadedGlass(*this, slotOf);
 
 	gravityWallChanged = true;
 	airField->RebuildBlockMaps();

@@ -356,6 +356,35 @@ void AppendOrigin(BsonBuffer &document)
 	document.FinishObject();
 }
 
+void AppendMinimumVersion(BsonBuffer &document, Version minimum)
+{
+	document.StartObject("minimumVersion");
+	document.AppendInt("major", minimum.major);
+	document.AppendInt("minor", minimum.minor);
+	document.FinishObject();
+}
+
+void AppendModes(BsonBuffer &document, const GameSave &save)
+{
+	document.AppendBool("waterEEnabled", save.waterEEnabled);
+	document.AppendBool("legacyEnable", save.legacyEnable);
+	document.AppendBool("gravityEnable", save.gravityEnable);
+	document.AppendBool("aheat_enable", save.aheatEnable);
+	document.AppendBool("paused", save.paused);
+	document.AppendInt("gravityMode", save.gravityMode);
+	document.AppendInt("airMode", save.airMode);
+	document.AppendInt("edgeMode", save.edgeMode);
+}
+
+// Keyed by element identifier, not by position: a reader maps the numbers by name.
+void AppendPalette(BsonBuffer &document, const std::vector<std::pair<std::string, int>> &palette)
+{
+	document.StartArray("palette");
+	for (const auto &[identifier, id] : palette)
+		document.AppendInt(identifier.c_str(), id);
+	document.FinishArray();
+}
+
 bool SignInArea(const Sign &sign, int width, int height)
 {
 	return !sign.text.empty() && sign.x >= 0 && sign.x <= width && sign.y >= 0 && sign.y <= height;
@@ -441,18 +470,8 @@ std::unique_ptr<unsigned char[]> GameSave::EncodeBinary(unsigned &length)
 		DocumentBuilder builder;
 		BsonBuffer &document = builder.document;
 		AppendOrigin(document);
-		document.StartObject("minimumVersion");
-		document.AppendInt("major", minimum.major);
-		document.AppendInt("minor", minimum.minor);
-		document.FinishObject();
-		document.AppendBool("waterEEnabled", waterEEnabled);
-		document.AppendBool("legacyEnable", legacyEnable);
-		document.AppendBool("gravityEnable", gravityEnable);
-		document.AppendBool("aheat_enable", aheatEnable);
-		document.AppendBool("paused", paused);
-		document.AppendInt("gravityMode", gravityMode);
-		document.AppendInt("airMode", airMode);
-		document.AppendInt("edgeMode", edgeMode);
+		AppendMinimumVersion(document, minimum);
+		AppendModes(document, *this);
 		if (written)
 			AppendBlob(document, "parts", writer.records);
 		AppendBlob(document, "partsPos", positions);
@@ -468,12 +487,8 @@ std::unique_ptr<unsigned char[]> GameSave::EncodeBinary(unsigned &length)
 			AppendBlob(document, "ambientMap", grids.ambient);
 		if (soapCount)
 			AppendBlob(document, "soapLinks", soapLinks);
-		if (written && !palette.empty()) {
-			document.StartArray("palette");
-			for (const auto &[identifier, id] : palette)
-				document.AppendInt(identifier.c_str(), id);
-			document.FinishArray();
-		}
+		if (written && !palette.empty())
+			AppendPalette(document, palette);
 		AppendSigns(document, signs, widthCells * CELL, heightCells * CELL);
 		if (authors.isObject() && authors.size()) {
 			document.StartObject("authors");

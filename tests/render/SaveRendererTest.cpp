@@ -3,6 +3,8 @@
 #include "graphics/PixelImage.h"
 #include "render/SaveRenderer.h"
 #include "save/GameSave.h"
+#include "simulation/Signs.h"
+#include "simulation/elements/liquids/SOAP.h"
 
 #include <thread>
 #include <vector>
@@ -169,4 +171,52 @@ TEST_F(SaveRendererTest, FireBuildsUpOverFifteenPassesBeforeThePicture)
 	EXPECT_EQ(PixelsOf(*image), warmedUp(15));
 	EXPECT_NE(PixelsOf(*image), warmedUp(14)) << "the glow tells the passes apart";
 	EXPECT_NE(PixelsOf(*image), warmedUp(0));
+}
+
+// What a player put into a stamp shows in its picture after the stamp went to bytes and
+// back: decoration colours (all of them, or only black ones), a soap bubble's film, a
+// figure with its head and legs, and a sign with its box and pointer.
+TEST_F(SaveRendererTest, AStampsPictureShowsWhatTheWorldHeld)
+{
+	constexpr Pixel green = 0x00FF00, black = 0, frame = 0xC0C0C0, white = 0xFFFFFF;
+	Part(Put(PT_DUST, 8, 12)).dcolour = 0xFF000000 | green;
+	Part(Put(PT_DUST, 10, 12)).dcolour = 0xFF000000 | black;
+	Part(Put(PT_DUST, 12, 12)).dcolour = 0;
+	const int first = Put(PT_SOAP, 30, 10), second = Put(PT_SOAP, 36, 10);
+	for (auto [self, other] : {std::pair{first, second}, {second, first}}) {
+		Part(self).ctype = SOAP_BUBBLE | SOAP_FORWARD | SOAP_BACKWARD;
+		Part(self).tmp = Part(self).tmp2 = other;
+	}
+	Put(PT_STKM, 20, 30);
+	sim->signs.emplace_back("Hi", 60, 30, Sign::left);
+	const std::vector<unsigned char> bytes = sim->SaveArea(0, 0, 79, 39, true)->EncodeToVector();
+	ASSERT_FALSE(bytes.empty());
+	GameSave stamp(bytes);
+	ASSERT_TRUE(stamp.IsEncodedOnly());
+	const Pixel dust = sim->elements[PT_DUST].Colour & 0xFFFFFF;
+
+	for (bool decorations : {true, false}) {
+		SCOPED_TRACE(decorations ? "with decorations" : "black decorations only");
+		const std::unique_ptr<PixelImage> image = SaveRenderer::Ref().RenderSave(&stamp, decorations, false);
+		ASSERT_TRUE(image);
+		ASSERT_EQ(image->Width(), 80);
+		EXPECT_EQ(image->At(8, 12), decorations ? green : dust);
+		EXPECT_EQ(image->At(10, 12), black);
+		EXPECT_EQ(image->At(12, 12), dust);
+		EXPECT_NE(image->At(33, 10), black) << "the film between the two bubbles";
+		// The head is a box around the figure in the colour of what it carries (dust
+		// after a load); the legs are white and reach down from the hip.
+		EXPECT_EQ(image->At(18, 28), dust);
+		EXPECT_EQ(image->At(22, 32), dust);
+		int legPixels = 0;
+		for (int y = 33; y < 40; y++)
+			for (int x = 10; x < 30; x++)
+				legPixels += image->At(x, y) == white;
+		EXPECT_GT(legPixels, 3);
+		// A sign below y 19 hangs its box above its point; the pointer runs up and right.
+		EXPECT_EQ(image->At(60, 12), frame);
+		EXPECT_EQ(image->At(61, 29), frame);
+		EXPECT_EQ(image->At(63, 27), frame);
+		EXPECT_TRUE(stamp.IsEncodedOnly());
+	}
 }
