@@ -251,7 +251,6 @@ private:
 	void ShowGravityZonesForWall();
 	std::unique_ptr<GameSave> SaveWholeWorld();
 	void SaveOverCurrentFile(std::unique_ptr<SaveFile> file);
-	void ShowUnavailable(const std::string &screen);
 	// Loads a chosen save or file into the world, showing what goes wrong.
 	void OpenChosenSave(SaveInfo &save);
 	// What the preview leaves when it ends: the save, when the player asked to open it

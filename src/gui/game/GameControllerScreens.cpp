@@ -1,5 +1,4 @@
-// The screens the game screen opens that are not about opening or saving worlds. Those
-// that this version of the game does not have yet say so rather than doing nothing.
+// The screens the game screen opens that are not about opening or saving worlds.
 #include "gui/game/GameController.h"
 
 #include "client/Client.h"
@@ -12,7 +11,6 @@
 #include "gui/console/ConsoleController.h"
 #include "gui/console/ConsoleView.h"
 #include "gui/dialogues/ErrorMessage.h"
-#include "gui/dialogues/InformationMessage.h"
 #include "gui/elementsearch/ElementSearchActivity.h"
 #include "gui/elementsearch/ToolSelection.h"
 #include "gui/interface/WindowManager.h"
@@ -78,11 +76,6 @@ private:
 	GameModel *model;
 };
 } // namespace
-
-void GameController::ShowUnavailable(const std::string &screen)
-{
-	new InformationMessage("Not available", screen + " is not part of this version of the game yet.", false);
-}
 
 void GameController::OpenLogin()
 {
