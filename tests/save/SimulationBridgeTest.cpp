@@ -1,5 +1,6 @@
 #include "save/GameSave.h"
 #include "simulation/Signs.h"
+#include "simulation/Stickman.h"
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
 
@@ -276,4 +277,60 @@ TEST_F(SaveBridgeTest, BubbleLinksFollowTheirPartnersOrAreDropped)
 	const std::unique_ptr<GameSave> half = sim->SaveArea(200, 200, 200, 200, false);
 	ASSERT_EQ(half->partsCount, 1);
 	EXPECT_EQ(half->parts[0].ctype & 6, 0);
+}
+
+TEST_F(SaveBridgeTest, SavedStickmenComeBackReadyToPlay)
+{
+	// A thick floor: the loaded head lands on a whole pixel, and its feet a little lower.
+	for (int x = 60; x <= 300; x++)
+		for (int y = 320; y < 330; y++)
+			Put(PT_DMND, x, y);
+	Put(PT_STKM, 100, 305);
+	Put(PT_FIGH, 250, 305);
+	sim->player.element = PT_WATR;
+	Step(30);
+	SaveAndReload();
+
+	ASSERT_TRUE(sim->player.spawned);
+	ASSERT_EQ(Count(PT_STKM), 1);
+	ASSERT_EQ(Count(PT_FIGH), 1);
+	EXPECT_EQ(sim->fighterCount, 1);
+	ASSERT_GE(sim->player.spawnMarker, 0) << "the spawn point came along";
+	EXPECT_EQ(TypeAt(sim->player.spawnMarker), PT_SPAWN);
+	int head = -1, fighter = -1;
+	for (int i = 0; i <= sim->lastActiveIndex; i++) {
+		if (TypeAt(i) == PT_STKM)
+			head = i;
+		if (TypeAt(i) == PT_FIGH)
+			fighter = i;
+	}
+	ASSERT_TRUE(sim->fighters[Part(fighter).tmp].spawned);
+
+	// The arrow key walks it right, and it still carries its water.
+	const float startX = Part(head).x;
+	sim->player.command = STICKMAN_RIGHT;
+	Step(60);
+	ASSERT_EQ(TypeAt(head), PT_STKM);
+	EXPECT_EQ(sim->player.element, PT_WATR);
+	EXPECT_GT(Part(head).x, startX + 5.0f);
+
+	// Killed, it reappears at its spawn point.
+	sim->KillParticle(head);
+	Step(2);
+	EXPECT_EQ(Count(PT_STKM), 1);
+}
+
+TEST_F(SaveBridgeTest, APastedFighterTakesAFreeRecordWithoutRocketBoots)
+{
+	// A fighter that flew on rocket boots died and left its record free.
+	sim->fighters[0].hasRocketBoots = 1;
+	GameSave stamp(1, 1);
+	Particle part{};
+	part.type = PT_FIGH;
+	stamp.parts.push_back(part);
+	stamp.partsCount = 1;
+	ASSERT_EQ(sim->LoadSaveAt(100, 100, &stamp, false), 0);
+	ASSERT_TRUE(sim->fighters[0].spawned);
+	EXPECT_EQ(sim->fighters[0].element, PT_DUST);
+	EXPECT_FALSE(sim->fighters[0].hasRocketBoots);
 }
