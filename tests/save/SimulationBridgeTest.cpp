@@ -334,3 +334,51 @@ TEST_F(SaveBridgeTest, APastedFighterTakesAFreeRecordWithoutRocketBoots)
 	EXPECT_EQ(sim->fighters[0].element, PT_DUST);
 	EXPECT_FALSE(sim->fighters[0].hasRocketBoots);
 }
+
+TEST_F(SaveBridgeTest, APipeSavedWithWaterInsideDeliversItAfterLoading)
+{
+	constexpr int left = 100, right = 110, row = 100;
+	auto erase = [&](int x, int y1, int y2) {
+		for (int y = y1; y <= y2; y++)
+			if (sim->pmap[y][x])
+				sim->KillParticle(SlotOf(sim->pmap[y][x]));
+	};
+	for (int x = left; x <= right; x++)
+		Put(PT_PIPE, x, row);
+	Step(60);
+	erase(right + 1, row - 2, row + 2);
+	erase(right + 2, row - 2, row + 2);
+	Step(100);
+	erase(left - 1, row - 1, row + 1);
+	const int water = Put(PT_WATR, left - 1, row);
+	ASSERT_GE(water, 0);
+	for (int frame = 0; frame < 100 && Count(PT_WATR); frame++)
+		Step();
+	ASSERT_EQ(Count(PT_WATR), 0) << "the water is inside the pipe";
+
+	SaveAndReload();
+	bool delivered = false;
+	for (int frame = 0; frame < 300 && !delivered; frame++) {
+		Step();
+		delivered = Count(PT_WATR) == 1;
+	}
+	ASSERT_TRUE(delivered);
+	int out = -1;
+	for (int i = 0; i <= sim->lastActiveIndex; i++)
+		if (TypeAt(i) == PT_WATR)
+			out = i;
+	EXPECT_GT(PixelOf(Part(out).x), right) << "out of the exit";
+}
+
+TEST_F(SaveBridgeTest, APoweredPipeKeepsItsSwitchAndDirectionThroughASave)
+{
+	const int pipe = Put(PT_PPIP, 200, 200);
+	constexpr int paused = 0x2000000, reversed = 0x1000000;
+	Part(pipe).ctype = 4;
+	Part(pipe).tmp = paused | reversed | PT_DUST;
+	SaveAndReload();
+	const int back = SlotAt(200, 200);
+	ASSERT_GE(back, 0);
+	EXPECT_EQ(Part(back).tmp, paused | reversed | PT_DUST);
+	EXPECT_EQ(Part(back).ctype, 4);
+}
