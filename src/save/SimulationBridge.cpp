@@ -113,6 +113,7 @@ void SetUpLoadedSideRecords(Simulation &sim, int slot)
 			Element_STKM::SetUpLegs(sim, sim.fighters[k], slot);
 			sim.fighters[k].spawned = 1;
 			sim.fighters[k].element = PT_DUST;
+			sim.fighters[k].hasRocketBoots = 0;
 			break;
 		}
 		break;

@@ -352,9 +352,10 @@ void Simulation::SetStartingValues(int i, int t, int x, int y, int v)
 		part.life = 3;
 		break;
 	case PT_TRON: {
-		const int direction = Random();
+		// A head of tail length 4, the hue drawn before the direction.
 		const int hue = Random();
-		part.tmp = 1 | ((hue % 4) << 5) | ((direction % 360) << 7);
+		const int direction = Random();
+		part.tmp = 1 | ((direction % 4) << 5) | ((hue % 360) << 7);
 		part.tmp2 = 4;
 		part.life = 5;
 		break;

@@ -1,5 +1,6 @@
 #include "save/GameSave.h"
 #include "simulation/Signs.h"
+#include "simulation/Stickman.h"
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
 
@@ -276,4 +277,108 @@ TEST_F(SaveBridgeTest, BubbleLinksFollowTheirPartnersOrAreDropped)
 	const std::unique_ptr<GameSave> half = sim->SaveArea(200, 200, 200, 200, false);
 	ASSERT_EQ(half->partsCount, 1);
 	EXPECT_EQ(half->parts[0].ctype & 6, 0);
+}
+
+TEST_F(SaveBridgeTest, SavedStickmenComeBackReadyToPlay)
+{
+	// A thick floor: the loaded head lands on a whole pixel, and its feet a little lower.
+	for (int x = 60; x <= 300; x++)
+		for (int y = 320; y < 330; y++)
+			Put(PT_DMND, x, y);
+	Put(PT_STKM, 100, 305);
+	Put(PT_FIGH, 250, 305);
+	sim->player.element = PT_WATR;
+	Step(30);
+	SaveAndReload();
+
+	ASSERT_TRUE(sim->player.spawned);
+	ASSERT_EQ(Count(PT_STKM), 1);
+	ASSERT_EQ(Count(PT_FIGH), 1);
+	EXPECT_EQ(sim->fighterCount, 1);
+	ASSERT_GE(sim->player.spawnMarker, 0) << "the spawn point came along";
+	EXPECT_EQ(TypeAt(sim->player.spawnMarker), PT_SPAWN);
+	int head = -1, fighter = -1;
+	for (int i = 0; i <= sim->lastActiveIndex; i++) {
+		if (TypeAt(i) == PT_STKM)
+			head = i;
+		if (TypeAt(i) == PT_FIGH)
+			fighter = i;
+	}
+	ASSERT_TRUE(sim->fighters[Part(fighter).tmp].spawned);
+
+	// The arrow key walks it right, and it still carries its water.
+	const float startX = Part(head).x;
+	sim->player.command = STICKMAN_RIGHT;
+	Step(60);
+	ASSERT_EQ(TypeAt(head), PT_STKM);
+	EXPECT_EQ(sim->player.element, PT_WATR);
+	EXPECT_GT(Part(head).x, startX + 5.0f);
+
+	// Killed, it reappears at its spawn point.
+	sim->KillParticle(head);
+	Step(2);
+	EXPECT_EQ(Count(PT_STKM), 1);
+}
+
+TEST_F(SaveBridgeTest, APastedFighterTakesAFreeRecordWithoutRocketBoots)
+{
+	// A fighter that flew on rocket boots died and left its record free.
+	sim->fighters[0].hasRocketBoots = 1;
+	GameSave stamp(1, 1);
+	Particle part{};
+	part.type = PT_FIGH;
+	stamp.parts.push_back(part);
+	stamp.partsCount = 1;
+	ASSERT_EQ(sim->LoadSaveAt(100, 100, &stamp, false), 0);
+	ASSERT_TRUE(sim->fighters[0].spawned);
+	EXPECT_EQ(sim->fighters[0].element, PT_DUST);
+	EXPECT_FALSE(sim->fighters[0].hasRocketBoots);
+}
+
+TEST_F(SaveBridgeTest, APipeSavedWithWaterInsideDeliversItAfterLoading)
+{
+	constexpr int left = 100, right = 110, row = 100;
+	auto erase = [&](int x, int y1, int y2) {
+		for (int y = y1; y <= y2; y++)
+			if (sim->pmap[y][x])
+				sim->KillParticle(SlotOf(sim->pmap[y][x]));
+	};
+	for (int x = left; x <= right; x++)
+		Put(PT_PIPE, x, row);
+	Step(60);
+	erase(right + 1, row - 2, row + 2);
+	erase(right + 2, row - 2, row + 2);
+	Step(100);
+	erase(left - 1, row - 1, row + 1);
+	const int water = Put(PT_WATR, left - 1, row);
+	ASSERT_GE(water, 0);
+	for (int frame = 0; frame < 100 && Count(PT_WATR); frame++)
+		Step();
+	ASSERT_EQ(Count(PT_WATR), 0) << "the water is inside the pipe";
+
+	SaveAndReload();
+	bool delivered = false;
+	for (int frame = 0; frame < 300 && !delivered; frame++) {
+		Step();
+		delivered = Count(PT_WATR) == 1;
+	}
+	ASSERT_TRUE(delivered);
+	int out = -1;
+	for (int i = 0; i <= sim->lastActiveIndex; i++)
+		if (TypeAt(i) == PT_WATR)
+			out = i;
+	EXPECT_GT(PixelOf(Part(out).x), right) << "out of the exit";
+}
+
+TEST_F(SaveBridgeTest, APoweredPipeKeepsItsSwitchAndDirectionThroughASave)
+{
+	const int pipe = Put(PT_PPIP, 200, 200);
+	constexpr int paused = 0x2000000, reversed = 0x1000000;
+	Part(pipe).ctype = 4;
+	Part(pipe).tmp = paused | reversed | PT_DUST;
+	SaveAndReload();
+	const int back = SlotAt(200, 200);
+	ASSERT_GE(back, 0);
+	EXPECT_EQ(Part(back).tmp, paused | reversed | PT_DUST);
+	EXPECT_EQ(Part(back).ctype, 4);
 }

@@ -1,3 +1,4 @@
+#include "common/Random.h"
 #include "simulation/GraphicsContext.h"
 #include "simulation/PixelModes.h"
 #include "simulation/WorldFixture.h"
@@ -164,4 +165,19 @@ TEST_F(ForceTest, TronHeadRunsOnAndLeavesAFadingTail)
 	EXPECT_EQ(mode & (PMODE_FLAT | PMODE_BLEND), int(PMODE_BLEND));
 	EXPECT_EQ(a, 127) << "half its tail life left";
 	EXPECT_EQ(r, 255) << "hue 0 is red";
+}
+
+TEST_F(ForceTest, ANewTronIsAHeadWithTheHueDrawnBeforeItsDirection)
+{
+	for (unsigned int seed : {1u, 7u, 12345u}) {
+		SeedRandom(seed);
+		const int hue = Random() % 360;
+		const int direction = Random() % 4;
+		SeedRandom(seed);
+		const int head = Put(PT_TRON, 100 + int(seed % 50), 100);
+		ASSERT_GE(head, 0);
+		EXPECT_EQ(Part(head).tmp, 1 | direction << 5 | hue << 7) << "seed " << seed;
+		EXPECT_EQ(Part(head).tmp2, 4);
+		EXPECT_EQ(Part(head).life, 5);
+	}
 }

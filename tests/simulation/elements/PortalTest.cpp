@@ -107,3 +107,34 @@ TEST_F(PortalTest, FighterComesOutWithItsOwnRecordAndABadRecordIsLeftAlone)
 		sim->KillParticle(fighter);
 	}
 }
+
+TEST_F(PortalTest, APlayerWalksThroughAPortalAndIsNotRespawnedMeanwhile)
+{
+	sim->gravityMode = GRAVITY_OFF;
+	const int in = Put(PT_PRTI, 202, 200);
+	const int head = Put(PT_STKM, 200, 200);
+	ASSERT_GE(head, 0);
+	ASSERT_GE(sim->player.spawnMarker, 0);
+	Part(head).life = 70;
+	sim->player.element = PT_WATR;
+
+	Step();
+	ASSERT_EQ(Count(PT_STKM), 0);
+	EXPECT_EQ(sim->portalBuffer[Part(in).tmp][1][0].type, PT_STKM);
+	EXPECT_TRUE(sim->player.spawned) << "waiting in the portal";
+	EXPECT_LT(Put(PT_STKM, 500, 500), 0) << "no second first player meanwhile";
+	Step(3);
+	EXPECT_EQ(Count(PT_STKM), 0) << "the spawn point does not bring it back";
+
+	Put(PT_PRTO, 400, 200);
+	Step(2);
+	ASSERT_EQ(Count(PT_STKM), 1);
+	int out = -1;
+	for (int i = 0; i <= sim->lastActiveIndex; i++)
+		if (TypeAt(i) == PT_STKM)
+			out = i;
+	EXPECT_LE(std::abs(PixelOf(Part(out).x) - 400), 3);
+	EXPECT_EQ(Part(out).life, 70) << "the same figure, not a new one";
+	EXPECT_EQ(sim->player.element, PT_WATR);
+	EXPECT_NEAR(sim->player.legPoints[FOOT_1], Part(out).x - 3.0f, 3.0f) << "legs set up where it came out";
+}
