@@ -1,0 +1,282 @@
+#include "simulation/elements/ElementCalls.h"
+
+#include <cmath>
+
+// Shields, the bizarre family, steam trains, rime, titanium, goo, uranium, polonium, warp
+// and the Life colours: what a player sees them do on their own.
+
+namespace
+{
+class OddmentsTest : public ElementTest
+{
+protected:
+	bool AirSealed(int x, int y) const { return sim->airField->blockAir[y / CELL][x / CELL] != 0; }
+
+	// A spark only lives on a conductor.
+	void Spark(int x, int y)
+	{
+		Put(PT_METL, x, y);
+		ASSERT_GE(sim->CreateParticle(PLACE_PLAIN, x, y, PT_SPRK), 0);
+		ASSERT_EQ(TypeOn(x, y), PT_SPRK);
+	}
+};
+} // namespace
+
+TEST_F(OddmentsTest, ASparkMakesAShieldGrowAroundTheSpark)
+{
+	// A sparked wire right of the shield, nothing else near: every empty pixel around the
+	// spark fills.
+	const int shield = Put(PT_SHLD1, 100, 100);
+	Spark(101, 100);
+	Update(shield);
+	for (int dx = 0; dx <= 2; dx++)
+		for (int dy = -1; dy <= 1; dy++) {
+			if (dx == 1 && dy == 0)
+				continue;
+			EXPECT_EQ(TypeOn(100 + dx, 100 + dy), dx == 0 && dy == 0 ? TypeAt(shield) : PT_SHLD1) << dx << "," << dy;
+		}
+	EXPECT_TRUE(TypeAt(shield) == PT_SHLD1 || TypeAt(shield) == PT_SHLD2);
+
+	// An active shield (life above 0) ignores the spark.
+	RemoveAll();
+	const int busy = Put(PT_SHLD1, 100, 100);
+	Part(busy).life = 3;
+	Spark(101, 100);
+	Update(busy);
+	EXPECT_EQ(TypeOn(102, 100), PT_NONE);
+	EXPECT_EQ(TypeAt(busy), PT_SHLD1);
+}
+
+TEST_F(OddmentsTest, HigherShieldsRaiseTheLevelsTwoBelowThemWhileActive)
+{
+	for (auto [level, lower, raised] : {std::tuple{PT_SHLD3, PT_SHLD1, PT_SHLD2}, {PT_SHLD4, PT_SHLD2, PT_SHLD3}}) {
+		RemoveAll();
+		// Walled in by the lower level, so the seeding into empty space cannot happen.
+		const int high = Put(level, 100, 100);
+		for (auto [dx, dy] : Neighbours<1>)
+			Put(lower, 100 + dx, 100 + dy);
+		Part(high).life = 4;
+		Update(high);
+		for (auto [dx, dy] : Neighbours<1>) {
+			EXPECT_EQ(TypeOn(100 + dx, 100 + dy), raised) << "level " << level;
+			EXPECT_EQ(Part(SlotOf(sim->pmap[100 + dy][100 + dx])).life, 7);
+		}
+
+		// With its life at 3 it leaves them alone.
+		RemoveAll();
+		const int calm = Put(level, 100, 100);
+		for (auto [dx, dy] : Neighbours<1>)
+			Put(lower, 100 + dx, 100 + dy);
+		Part(calm).life = 3;
+		Update(calm);
+		EXPECT_EQ(TypeOn(99, 99), lower);
+	}
+}
+
+TEST_F(OddmentsTest, BizarreLiquidPullsItsNeighboursDecorationTowardItsOwn)
+{
+	const int bizr = Put(PT_BIZR, 100, 100);
+	const int dust = Put(PT_DUST, 102, 100);
+	const int other = Put(PT_BIZRS, 100, 102);
+	Part(dust).dcolour = 0x00000000;
+	Part(other).dcolour = 0x00000000;
+
+	Update(bizr);
+	EXPECT_EQ(Part(dust).dcolour, 0u) << "no decoration, nothing to paint";
+
+	Part(bizr).dcolour = 0xFF6400C8;
+	Update(bizr);
+	// Each byte: trunc(own * 0.050000012 + theirs * 0.95).
+	const unsigned a = unsigned(255 * 0.050000012f), r = unsigned(100 * 0.050000012f), b = unsigned(200 * 0.050000012f);
+	EXPECT_EQ(Part(dust).dcolour, a << 24 | r << 16 | b);
+	EXPECT_EQ(Part(other).dcolour, 0u) << "the family never paints itself";
+}
+
+TEST_F(OddmentsTest, BizarreLiquidGlowsOnlyWhileItMoves)
+{
+	const int bizr = Put(PT_BIZR, 100, 100);
+	Part(bizr).ctype = 0x3FFFFFFF;
+	Look still = Draw(Part(bizr));
+	EXPECT_EQ(still.colr, 192);
+	EXPECT_EQ(still.firea, 0);
+	EXPECT_TRUE(still.pixelMode & PMODE_BLUR);
+	EXPECT_FALSE(still.pixelMode & FIRE_ADD);
+
+	Part(bizr).vx = 3.0f;
+	Part(bizr).vy = -2.0f;
+	Look moving = Draw(Part(bizr));
+	EXPECT_EQ(moving.firea, 255);
+	EXPECT_EQ(moving.firer, 192) << "speed 5 times 0.2 keeps the colour itself";
+	EXPECT_TRUE(moving.pixelMode & FIRE_ADD);
+}
+
+TEST_F(OddmentsTest, ASteamTrainLeavesSmokeAboveItWhereThereIsRoom)
+{
+	const int train = Put(PT_MORT, 100, 100);
+	Update(train);
+	EXPECT_EQ(TypeOn(100, 99), PT_SMKE);
+
+	RemoveAll();
+	const int blocked = Put(PT_MORT, 100, 100);
+	Put(PT_DMND, 100, 99);
+	Update(blocked);
+	EXPECT_EQ(Count(PT_SMKE), 0);
+}
+
+TEST_F(OddmentsTest, RimeTurnsToFogBySparksAndByLivingFog)
+{
+	const int rime = Put(PT_RIME, 100, 100);
+	const int fog = Put(PT_FOG, 101, 100);
+	Part(fog).life = 0;
+	Update(rime);
+	EXPECT_EQ(TypeAt(rime), PT_RIME) << "dead fog does nothing";
+
+	Part(fog).life = 33;
+	Update(rime);
+	EXPECT_EQ(TypeAt(rime), PT_FOG);
+	EXPECT_EQ(Part(rime).life, 33);
+
+	RemoveAll();
+	const int sparked = Put(PT_RIME, 100, 100);
+	Spark(100, 101);
+	Update(sparked);
+	EXPECT_EQ(TypeAt(sparked), PT_FOG);
+	EXPECT_GE(Part(sparked).life, 60);
+	EXPECT_LE(Part(sparked).life, 109);
+}
+
+TEST_F(OddmentsTest, TitaniumSealsTheAirWhereItIsSolidEnough)
+{
+	struct Case
+	{
+		const char *what;
+		std::vector<std::pair<int, int>> others;
+		int tmp;
+		bool sealed;
+	};
+	const Case cases[] = {
+	    {"alone", {}, 0, false},
+	    {"alone but marked", {}, 1, true},
+	    {"in a straight line", {{-1, 0}, {1, 0}}, 0, true},
+	    {"at the end of a line", {{1, 0}}, 0, false},
+	    {"inside a block", {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}, 0, true},
+	};
+	for (const Case &c : cases) {
+		ResetWithFrozenAir();
+		// The middle of a cell, so that every neighbour shares it.
+		const int ttan = Put(PT_TTAN, 101, 101);
+		for (auto [dx, dy] : c.others)
+			Put(PT_TTAN, 101 + dx, 101 + dy);
+		Part(ttan).tmp = c.tmp;
+		sim->airField->blockAir[101 / CELL][101 / CELL] = 0; // the air step rebuilds it every frame
+		Update(ttan);
+		EXPECT_EQ(AirSealed(101, 101), c.sealed) << c.what;
+	}
+}
+
+TEST_F(OddmentsTest, GooRestsUntilThePressureTouchesItAndThenDriftsWithTheAir)
+{
+	const int goo = Put(PT_GOO, 100, 100);
+	PressureAt(100, 100) = 1.0f;
+	sim->velocityX[100 / CELL][100 / CELL] = 2.0f;
+	Update(goo);
+	EXPECT_EQ(Part(goo).life, 0);
+	EXPECT_EQ(Part(goo).vx, 0.0f);
+
+	PressureAt(100, 100) = 1.5f;
+	Update(goo);
+	EXPECT_GE(Part(goo).life, 300);
+	EXPECT_LE(Part(goo).life, 379);
+	EXPECT_FLOAT_EQ(Part(goo).vx, 0.2f);
+}
+
+TEST_F(OddmentsTest, UraniumWarmsOnlyUnderPressureAndWithHeatOn)
+{
+	const int uran = Put(PT_URAN, 100, 100);
+	Part(uran).temp = 0.0f;
+	PressureAt(100, 100) = 1.0f;
+	Update(uran);
+	EXPECT_FLOAT_EQ(Part(uran).temp, 0.01f);
+	Part(uran).temp = 1000.0f;
+	Update(uran);
+	EXPECT_FLOAT_EQ(Part(uran).temp, 1000.5f);
+
+	sim->legacyHeat = 1;
+	Update(uran);
+	EXPECT_FLOAT_EQ(Part(uran).temp, 1000.5f);
+	sim->legacyHeat = 0;
+	PressureAt(100, 100) = 0.0f;
+	Update(uran);
+	EXPECT_FLOAT_EQ(Part(uran).temp, 1000.5f);
+}
+
+TEST_F(OddmentsTest, PoloniumTakesInOnlyProtonsThatPassOverIt)
+{
+	// A proton elsewhere, in the very first slot, is no business of the polonium.
+	const int elsewhere = sim->CreateParticle(PLACE_FORCED, 300, 300, PT_PROT);
+	const int polo = Put(PT_POLO, 100, 100);
+	Part(polo).tmp = 5; // spent: it emits nothing
+	Update(polo);
+	EXPECT_EQ(Part(polo).tmp2, 0);
+	EXPECT_EQ(TypeAt(elsewhere), PT_PROT);
+
+	const int over = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_PROT);
+	Update(polo);
+	EXPECT_EQ(Part(polo).tmp2, 1);
+	EXPECT_EQ(TypeAt(over), PT_NONE);
+
+	Part(polo).tmp2 = 10;
+	Part(polo).temp = 400.0f;
+	EXPECT_EQ(Update(polo), 1);
+	EXPECT_EQ(TypeAt(polo), PT_PLUT);
+	EXPECT_FLOAT_EQ(Part(polo).temp, 500.0f);
+}
+
+TEST_F(OddmentsTest, WarpNeverSwapsWithDiamondClonesStickmenOrWarp)
+{
+	for (int kept : {PT_DMND, PT_CLNE, PT_PCLN, PT_BCLN, PT_WARP}) {
+		RemoveAll();
+		const int warp = Put(PT_WARP, 100, 100);
+		for (auto [dx, dy] : Neighbours<1>)
+			Put(kept, 100 + dx, 100 + dy);
+		const int life = Part(warp).life;
+		Update(warp);
+		EXPECT_EQ(TypeOn(100, 100), PT_WARP) << "beside " << kept;
+		EXPECT_EQ(Part(warp).life, life);
+	}
+
+	RemoveAll();
+	const int warp = Put(PT_WARP, 100, 100);
+	for (auto [dx, dy] : Neighbours<1>)
+		Put(PT_STNE, 100 + dx, 100 + dy);
+	const int life = Part(warp).life;
+	Update(warp);
+	EXPECT_EQ(TypeOn(100, 100), PT_STNE) << "stone takes the warp's pixel";
+	EXPECT_EQ(Part(warp).life, life + 4);
+}
+
+TEST_F(OddmentsTest, LifeCellsAreDrawnInTheColourOfTheirVariantAndState)
+{
+	const int cell = Put(PT_LIFE, 100, 100, 0);
+	struct Case
+	{
+		int ctype, tmp, r, g, b;
+	};
+	for (const Case c : {Case{0, 0, 0x0C, 0xAC, 0x00},
+	                     {12, 0, 0xFB, 0xEC, 0x7D},
+	                     {30, 0, 0x0C, 0xAC, 0x00},
+	                     {21, 1, 0, 0, 230},
+	                     {21, 4, 0, 0, 128},
+	                     {21, 5, 0, 0, 70},
+	                     {19, 2, 255, 128, 0},
+	                     {23, 1, 150, 150, 0},
+	                     {-1, 0, 0x0C, 0xAC, 0x00}}) {
+		Part(cell).ctype = c.ctype;
+		Part(cell).tmp = c.tmp;
+		const Look look = Draw(Part(cell));
+		EXPECT_EQ(look.colr, c.r) << c.ctype << "/" << c.tmp;
+		EXPECT_EQ(look.colg, c.g) << c.ctype << "/" << c.tmp;
+		EXPECT_EQ(look.colb, c.b) << c.ctype << "/" << c.tmp;
+		EXPECT_EQ(look.result, 0);
+	}
+}
