@@ -50,28 +50,24 @@ TEST_F(OddmentsTest, ASparkMakesAShieldGrowAroundTheSpark)
 
 TEST_F(OddmentsTest, HigherShieldsRaiseTheLevelsTwoBelowThemWhileActive)
 {
-	for (auto [level, lower, raised] : {std::tuple{PT_SHLD3, PT_SHLD1, PT_SHLD2}, {PT_SHLD4, PT_SHLD2, PT_SHLD3}}) {
-		RemoveAll();
-		// Walled in by the lower level, so the seeding into empty space cannot happen.
-		const int high = Put(level, 100, 100);
-		for (auto [dx, dy] : Neighbours<1>)
-			Put(lower, 100 + dx, 100 + dy);
-		Part(high).life = 4;
-		Update(high);
-		for (auto [dx, dy] : Neighbours<1>) {
-			EXPECT_EQ(TypeOn(100 + dx, 100 + dy), raised) << "level " << level;
-			EXPECT_EQ(Part(SlotOf(sim->pmap[100 + dy][100 + dx])).life, 7);
+	for (auto [level, lower, raised] : {std::tuple{PT_SHLD3, PT_SHLD1, PT_SHLD2}, {PT_SHLD4, PT_SHLD2, PT_SHLD3}})
+		for (int life : {4, 3}) {
+			RemoveAll();
+			// Walled in by the lower level, so the seeding into empty space cannot happen.
+			const int high = Put(level, 100, 100);
+			for (auto [dx, dy] : Neighbours<1>)
+				Put(lower, 100 + dx, 100 + dy);
+			Part(high).life = life;
+			Update(high);
+			const bool active = life > 3;
+			for (auto [dx, dy] : Neighbours<1>) {
+				EXPECT_EQ(TypeOn(100 + dx, 100 + dy), active ? raised : lower)
+				    << "level " << level << ", life " << life;
+				if (active) {
+					EXPECT_EQ(Part(SlotOf(sim->pmap[100 + dy][100 + dx])).life, 7);
+				}
+			}
 		}
-
-		// With its life at 3 it leaves them alone.
-		RemoveAll();
-		const int calm = Put(level, 100, 100);
-		for (auto [dx, dy] : Neighbours<1>)
-			Put(lower, 100 + dx, 100 + dy);
-		Part(calm).life = 3;
-		Update(calm);
-		EXPECT_EQ(TypeOn(99, 99), lower);
-	}
 }
 
 TEST_F(OddmentsTest, BizarreLiquidPullsItsNeighboursDecorationTowardItsOwn)
@@ -233,27 +229,19 @@ TEST_F(OddmentsTest, PoloniumTakesInOnlyProtonsThatPassOverIt)
 	EXPECT_FLOAT_EQ(Part(polo).temp, 500.0f);
 }
 
-TEST_F(OddmentsTest, WarpNeverSwapsWithDiamondClonesStickmenOrWarp)
+TEST_F(OddmentsTest, WarpSwapsWithOrdinaryMatterButNeverWithDiamondClonesOrWarp)
 {
-	for (int kept : {PT_DMND, PT_CLNE, PT_PCLN, PT_BCLN, PT_WARP}) {
+	for (int around : {PT_STNE, PT_DMND, PT_CLNE, PT_PCLN, PT_BCLN, PT_WARP}) {
 		RemoveAll();
 		const int warp = Put(PT_WARP, 100, 100);
 		for (auto [dx, dy] : Neighbours<1>)
-			Put(kept, 100 + dx, 100 + dy);
+			Put(around, 100 + dx, 100 + dy);
 		const int life = Part(warp).life;
 		Update(warp);
-		EXPECT_EQ(TypeOn(100, 100), PT_WARP) << "beside " << kept;
-		EXPECT_EQ(Part(warp).life, life);
+		const bool swaps = around == PT_STNE;
+		EXPECT_EQ(TypeOn(100, 100), swaps ? PT_STNE : PT_WARP) << "beside " << around;
+		EXPECT_EQ(Part(warp).life, swaps ? life + 4 : life) << "each swap gives it 4 frames more";
 	}
-
-	RemoveAll();
-	const int warp = Put(PT_WARP, 100, 100);
-	for (auto [dx, dy] : Neighbours<1>)
-		Put(PT_STNE, 100 + dx, 100 + dy);
-	const int life = Part(warp).life;
-	Update(warp);
-	EXPECT_EQ(TypeOn(100, 100), PT_STNE) << "stone takes the warp's pixel";
-	EXPECT_EQ(Part(warp).life, life + 4);
 }
 
 TEST_F(OddmentsTest, LifeCellsAreDrawnInTheColourOfTheirVariantAndState)
