@@ -382,3 +382,50 @@ TEST_F(SaveBridgeTest, APoweredPipeKeepsItsSwitchAndDirectionThroughASave)
 	EXPECT_EQ(Part(back).tmp, paused | reversed | PT_DUST);
 	EXPECT_EQ(Part(back).ctype, 4);
 }
+
+TEST_F(SaveBridgeTest, ASavedBubbleComesBackAsAWorkingBubble)
+{
+	// A ring of four bubble particles as the soap rules leave it: bubble mode and both links.
+	constexpr int bubbleRing = 7;
+	const std::pair<int, int> pixels[] = {{400, 400}, {402, 400}, {402, 402}, {400, 402}};
+	ShiftSlots(5);
+	int slots[4];
+	for (int n = 0; n < 4; n++)
+		slots[n] = Put(PT_SOAP, pixels[n].first, pixels[n].second);
+	for (int n = 0; n < 4; n++) {
+		Link(Part(slots[n]), slots[(n + 1) % 4], Part(slots[(n + 1) % 4]), slots[n]);
+		Part(slots[n]).ctype = bubbleRing;
+		Part(slots[n]).life = 3;
+	}
+
+	auto expectRing = [&](int dx, int dy, const char *how) {
+		int here[4];
+		for (int n = 0; n < 4; n++) {
+			here[n] = SlotAt(pixels[n].first + dx, pixels[n].second + dy);
+			ASSERT_GE(here[n], 0) << how;
+		}
+		for (int n = 0; n < 4; n++) {
+			const Particle &bubble = Part(here[n]);
+			EXPECT_EQ(bubble.ctype, bubbleRing) << how << ": bubble " << n;
+			EXPECT_EQ(bubble.life, 3) << how << ": its grace time";
+			EXPECT_EQ(bubble.tmp, here[(n + 1) % 4]) << how << ": bubble " << n << " links forward";
+			EXPECT_EQ(bubble.tmp2, here[(n + 3) % 4]) << how << ": bubble " << n << " links back";
+		}
+	};
+
+	const std::unique_ptr<GameSave> stamp = sim->SaveArea(390, 390, 410, 410, false);
+	SaveAndReload();
+	expectRing(0, 0, "after a save");
+
+	GameSave copied(stamp->EncodeToVector());
+	sim->Clear();
+	ASSERT_EQ(sim->LoadSaveAt(600, 300, &copied, false), 0);
+	// The stamp keeps the ring's place within the area it was cut from, whatever the cell rounding.
+	int left = XRES, top = YRES;
+	for (int i = 0; i <= sim->lastActiveIndex; i++)
+		if (sim->parts[i].type == PT_SOAP) {
+			left = std::min(left, PixelOf(sim->parts[i].x));
+			top = std::min(top, PixelOf(sim->parts[i].y));
+		}
+	expectRing(left - 400, top - 400, "pasted as a stamp");
+}

@@ -26,8 +26,6 @@ class Element_FILT : public Element
 {
 public:
 	Element_FILT();
-	static int update(Simulation &sim, int i, int x, int y, int surroundSpace, int nt, Particle *parts,
-	                  ParticleMap &pmap);
 	static int graphics(GraphicsContext &gfx, const Particle &cpart, int nx, int ny, int &pixelMode, int &cola,
 	                    int &colr, int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb);
 

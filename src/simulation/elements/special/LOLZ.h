@@ -9,10 +9,6 @@ class Element_LOLZ : public Element
 {
 public:
 	Element_LOLZ();
-	static int update(Simulation &sim, int i, int x, int y, int surroundSpace, int nt, Particle *parts,
-	                  ParticleMap &pmap);
-	static int graphics(GraphicsContext &gfx, const Particle &cpart, int nx, int ny, int &pixelMode, int &cola,
-	                    int &colr, int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb);
 
 	// The picture, stored row by row: each line of the table is one row of the block, left
 	// to right.

@@ -9,10 +9,6 @@ class Element_LOVE : public Element
 {
 public:
 	Element_LOVE();
-	static int update(Simulation &sim, int i, int x, int y, int surroundSpace, int nt, Particle *parts,
-	                  ParticleMap &pmap);
-	static int graphics(GraphicsContext &gfx, const Particle &cpart, int nx, int ny, int &pixelMode, int &cola,
-	                    int &colr, int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb);
 
 	// The heart, stored column by column: each line of the table is one column of the block,
 	// top to bottom.
