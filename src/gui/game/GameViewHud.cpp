@@ -1,6 +1,7 @@
 #include "gui/game/GameViewHud.h"
 
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/energy/FILT.h"
 
 #include <algorithm>
 #include <array>
@@ -13,10 +14,8 @@ namespace GameViewHud
 {
 namespace
 {
-constexpr int WavelengthMask = 0x3FFFFFFF;
-constexpr int FilterModeCount = 12;
 // FILT's modes by its tmp.
-constexpr std::array<const char *, FilterModeCount> FilterModes{
+constexpr std::array<const char *, FILT_MODE_COUNT> FilterModes{
     "set colour", "AND", "OR",  "subtract colour",     "red shift",          "blue shift",
     "no effect",  "XOR", "NOT", "old QRTZ scattering", "variable red shift", "variable blue shift",
 };
@@ -90,7 +89,7 @@ std::string FilterName(const Particle &particle, bool debug, const Names &names)
 	std::string name = names.element(PT_FILT, 0);
 	if (!debug)
 		return name;
-	if (particle.tmp >= 0 && particle.tmp < FilterModeCount)
+	if (particle.tmp >= 0 && particle.tmp < FILT_MODE_COUNT)
 		return name + " (" + FilterModes[size_t(particle.tmp)] + ")";
 	return name + " (unknown mode)";
 }
@@ -110,7 +109,7 @@ float Celsius(float kelvin)
 
 int Wavelength(const Particle &particle)
 {
-	return CarriesWavelength(particle.type) ? particle.ctype & WavelengthMask : 0;
+	return CarriesWavelength(particle.type) ? particle.ctype & WAVELENGTH_BANDS : 0;
 }
 
 ui::Colour WavelengthColour(int bit)
