@@ -72,7 +72,7 @@ constexpr lua::Constant constants[] = {
 
 Element &Slot(int id)
 {
-	return Script().sim->elements[std::size_t(id)];
+	return World().elements[std::size_t(id)];
 }
 
 // The id argument of a function that works on an element that exists.
@@ -363,18 +363,24 @@ void RegisterNamespaceTable(lua_State *L)
 	AddIdentifierEntries(L);
 }
 
+// What the game defines in the slot; an empty record beyond the built-in list.
+Element BuiltInElement(int id, const std::vector<Element> &builtIn)
+{
+	return std::size_t(id) < builtIn.size() ? builtIn[std::size_t(id)] : Element();
+}
+
 void RestoreSlot(lua_State *L, int id, const std::vector<Element> &builtIn)
 {
 	Element &element = Slot(id);
 	ForgetIdentifier(L, element.Identifier);
-	element = std::size_t(id) < builtIn.size() ? builtIn[std::size_t(id)] : Element();
+	element = BuiltInElement(id, builtIn);
 	SetIdentifierEntry(L, element.Identifier, id);
 }
 
 void RestoreAll(lua_State *L, const std::vector<Element> &builtIn)
 {
 	for (int id = 0; id < PT_NUM; id++)
-		Slot(id) = std::size_t(id) < builtIn.size() ? builtIn[std::size_t(id)] : Element();
+		Slot(id) = BuiltInElement(id, builtIn);
 	// A new namespace table, so that no script identifier survives in it.
 	lua_pushnil(L);
 	lua_setglobal(L, "elements");

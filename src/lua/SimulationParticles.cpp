@@ -1,5 +1,6 @@
 // The simulation namespace's functions on single particles and on the particle maps.
 #include "lua/LuaArguments.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/SimulationCalls.h"
 #include "lua/SimulationFunctions.h"
@@ -11,11 +12,6 @@
 
 namespace
 {
-Simulation &World()
-{
-	return *Script().sim;
-}
-
 bool IsLive(int i)
 {
 	return i >= 0 && i < NPART && World().parts[i].type;
@@ -29,7 +25,7 @@ void CheckInWorld(lua_State *L, int x, int y)
 
 int CheckElementId(lua_State *L, int type)
 {
-	if (type < 0 || type >= PT_NUM)
+	if (!lua::IsElementSlot(type))
 		luaL_error(L, "Invalid element ID (%d)", type);
 	return type;
 }
@@ -83,7 +79,7 @@ void WriteField(lua_State *L, int i, const PropertyDescriptor &field)
 	default: {
 		const int value = lua::LooseInt(L, 3);
 		// No element has such an id, so the particle could never be looked up again.
-		if (field.Offset == offsetof(Particle, type) && (value < 0 || value >= PT_NUM))
+		if (field.Offset == offsetof(Particle, type) && !lua::IsElementSlot(value))
 			World().KillParticle(i);
 		else
 			FieldOf<int>(part, field) = value;
@@ -293,7 +289,7 @@ int PartKill(lua_State *L)
 	if (lua_gettop(L) == 2)
 		World().KillParticleAt(LooseInt(L, 1), LooseInt(L, 2));
 	else
-		KillParticle(World(), LooseInt(L, 1));
+		World().KillParticle(LooseInt(L, 1));
 	return 0;
 }
 
