@@ -20,8 +20,9 @@ constexpr const char *namespaceKey = "elements_namespace";
 // Built-in elements keep their identifiers in this group, and scripts may not add to it.
 constexpr const char *defaultGroup = "DEFAULT";
 constexpr const char *builtInPrefix = "DEFAULT_PT_";
-// Display names that differ from the identifier reach these elements only by id.
-constexpr int unnamedById[] = {0, 150, 151};
+// These elements reach the namespace table only by their identifiers, never as
+// DEFAULT_PT_ and their display names: the empty slot and the two holes.
+constexpr int unnamedById[] = {PT_NONE, PT_NBHL, PT_NWHL};
 
 constexpr lua::Constant constants[] = {
     {"TYPE_PART", TYPE_PART},

@@ -12,6 +12,9 @@
 
 namespace
 {
+// How far the neighbour iterator looks when not told.
+constexpr int defaultReach = 2;
+
 bool IsLive(int i)
 {
 	return i >= 0 && i < NPART && World().parts[i].type;
@@ -142,11 +145,8 @@ int NextNeighbour(lua_State *L)
 		if (!walk.dx && !walk.dy)
 			continue;
 		const int px = walk.x + walk.dx, py = walk.y + walk.dy;
-		MapEntry entry = sim.pmap[py][px];
-		if (!entry)
-			entry = sim.photons[py][px];
-		if (entry) {
-			lua_pushinteger(L, SlotOf(entry));
+		if (const int slot = lua::ParticleAt(sim, px, py); slot >= 0) {
+			lua_pushinteger(L, slot);
 			lua_pushinteger(L, px);
 			lua_pushinteger(L, py);
 			return 3;
@@ -337,7 +337,7 @@ int Photons(lua_State *L)
 int NeighbourIterator(lua_State *L)
 {
 	const int x = CheckInt(L, 1), y = CheckInt(L, 2);
-	const int rx = OptionalInt(L, 3, 2), ry = OptionalInt(L, 4, 2);
+	const int rx = OptionalInt(L, 3, defaultReach), ry = OptionalInt(L, 4, defaultReach);
 	auto &walk = *static_cast<NeighbourWalk *>(lua_newuserdata(L, sizeof(NeighbourWalk)));
 	const auto [firstDx, lastDx] = OffsetsInside(x, rx, XRES);
 	const auto [firstDy, lastDy] = OffsetsInside(y, ry, YRES);
