@@ -20,8 +20,9 @@ constexpr const char *namespaceKey = "elements_namespace";
 // Built-in elements keep their identifiers in this group, and scripts may not add to it.
 constexpr const char *defaultGroup = "DEFAULT";
 constexpr const char *builtInPrefix = "DEFAULT_PT_";
-// Display names that differ from the identifier reach these elements only by id.
-constexpr int unnamedById[] = {0, 150, 151};
+// These elements reach the namespace table only by their identifiers, never as
+// DEFAULT_PT_ and their display names: the empty slot and the two holes.
+constexpr int unnamedById[] = {PT_NONE, PT_NBHL, PT_NWHL};
 
 constexpr lua::Constant constants[] = {
     {"TYPE_PART", TYPE_PART},
@@ -72,7 +73,7 @@ constexpr lua::Constant constants[] = {
 
 Element &Slot(int id)
 {
-	return Script().sim->elements[std::size_t(id)];
+	return World().elements[std::size_t(id)];
 }
 
 // The id argument of a function that works on an element that exists.
@@ -363,18 +364,24 @@ void RegisterNamespaceTable(lua_State *L)
 	AddIdentifierEntries(L);
 }
 
+// What the game defines in the slot; an empty record beyond the built-in list.
+Element BuiltInElement(int id, const std::vector<Element> &builtIn)
+{
+	return std::size_t(id) < builtIn.size() ? builtIn[std::size_t(id)] : Element();
+}
+
 void RestoreSlot(lua_State *L, int id, const std::vector<Element> &builtIn)
 {
 	Element &element = Slot(id);
 	ForgetIdentifier(L, element.Identifier);
-	element = std::size_t(id) < builtIn.size() ? builtIn[std::size_t(id)] : Element();
+	element = BuiltInElement(id, builtIn);
 	SetIdentifierEntry(L, element.Identifier, id);
 }
 
 void RestoreAll(lua_State *L, const std::vector<Element> &builtIn)
 {
 	for (int id = 0; id < PT_NUM; id++)
-		Slot(id) = std::size_t(id) < builtIn.size() ? builtIn[std::size_t(id)] : Element();
+		Slot(id) = BuiltInElement(id, builtIn);
 	// A new namespace table, so that no script identifier survives in it.
 	lua_pushnil(L);
 	lua_setglobal(L, "elements");

@@ -33,21 +33,21 @@ float FieldValue(lua_State *L)
 int SetPressure(lua_State *L)
 {
 	const lua::CellRect rect = ReadCellRect(L);
-	lua::FillCells(Script().sim->pressure, rect, FieldValue(L));
+	lua::FillCells(World().pressure, rect, FieldValue(L));
 	return 0;
 }
 
 int SetGravity(lua_State *L)
 {
 	const lua::CellRect rect = ReadCellRect(L);
-	lua::FillCells(Script().sim->gravityMass, rect, FieldValue(L));
+	lua::FillCells(World().gravityMass, rect, FieldValue(L));
 	return 0;
 }
 
 int ResetGravityField(lua_State *L)
 {
 	const lua::CellRect rect = ReadCellRect(L);
-	Simulation &sim = *Script().sim;
+	Simulation &sim = World();
 	for (float(*grid)[XCELLS] : {sim.gravityX, sim.gravityY, sim.gravityMagnitude})
 		lua::FillCells(grid, rect, 0);
 	return 0;
@@ -56,7 +56,7 @@ int ResetGravityField(lua_State *L)
 int ResetVelocity(lua_State *L)
 {
 	const lua::CellRect rect = ReadCellRect(L);
-	Simulation &sim = *Script().sim;
+	Simulation &sim = World();
 	for (float(*grid)[XCELLS] : {sim.velocityX, sim.velocityY})
 		lua::FillCells(grid, rect, 0);
 	return 0;
@@ -91,14 +91,14 @@ int SetWallMap(lua_State *L)
 	const int wall = LastArgument(L);
 	if (wall < 0 || wall >= UI_WALLCOUNT)
 		return luaL_error(L, "Unrecognised wall number %d", wall);
-	FillMap(L, Script().sim->wallMap, std::uint8_t(wall));
+	FillMap(L, World().wallMap, std::uint8_t(wall));
 	return 0;
 }
 
 // Any number is taken; the map keeps its low byte.
 int SetElecMap(lua_State *L)
 {
-	FillMap(L, Script().sim->electricMap, std::uint8_t(LastArgument(L)));
+	FillMap(L, World().electricMap, std::uint8_t(LastArgument(L)));
 	return 0;
 }
 
@@ -113,12 +113,12 @@ int ReadMap(lua_State *L, const std::uint8_t (&map)[YCELLS][XCELLS])
 
 int GetWallMap(lua_State *L)
 {
-	return ReadMap(L, Script().sim->wallMap);
+	return ReadMap(L, World().wallMap);
 }
 
 int GetElecMap(lua_State *L)
 {
-	return ReadMap(L, Script().sim->electricMap);
+	return ReadMap(L, World().electricMap);
 }
 } // namespace
 

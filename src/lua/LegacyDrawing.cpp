@@ -6,6 +6,7 @@
 #include "lua/LegacyLists.h"
 #include "lua/LuaArguments.h"
 #include "lua/ScriptDrawing.h"
+#include "simulation/Helpers.h"
 
 #include <algorithm>
 #include <climits>
@@ -25,15 +26,10 @@ void CheckOnScreen(lua_State *L, int x, int y)
 		luaL_error(L, "Screen coordinates out of range (%d,%d)", x, y);
 }
 
-int ToInt(int64_t value)
-{
-	return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
-
 // An extent of `size` from `start`, cut so that it ends at `limit`.
 int CutExtent(int start, int64_t size, int limit)
 {
-	return ToInt(std::min<int64_t>(size, limit - start));
+	return SaturateToInt(std::min<int64_t>(size, limit - start));
 }
 
 int DrawText(lua_State *L)
@@ -73,10 +69,10 @@ int FillRect(lua_State *L)
 	const lua::Components colour = lua::ReadComponents(L, 5);
 	const int64_t left = int64_t(x) + 1, top = int64_t(y) + 1;
 	if (!OnScreen(left, top))
-		return luaL_error(L, "Screen coordinates out of range (%d,%d)", ToInt(left), ToInt(top));
+		return luaL_error(L, "Screen coordinates out of range (%d,%d)", SaturateToInt(left), SaturateToInt(top));
 	const int64_t width = int64_t(x) + w >= WINDOWW + 1 ? WINDOWW - 1 - x : int64_t(w) - 1;
 	const int64_t height = int64_t(y) + h >= WINDOWH + 1 ? WINDOWH - 1 - y : int64_t(h) - 1;
-	lua::FillClippedRect(int(left), int(top), ToInt(width), ToInt(height), colour);
+	lua::FillClippedRect(int(left), int(top), SaturateToInt(width), SaturateToInt(height), colour);
 	return 0;
 }
 

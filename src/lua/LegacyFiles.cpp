@@ -85,7 +85,7 @@ int Screenshot(lua_State *L)
 		lua_pushnil(L);
 		return 1;
 	}
-	lua_pushlstring(L, name.data(), name.size());
+	lua::PushText(L, name);
 	return 1;
 }
 

@@ -32,7 +32,7 @@ int GetName(lua_State *L)
 	if (user.UserID == 0)
 		lua_pushliteral(L, "");
 	else
-		lua_pushlstring(L, user.Username.data(), user.Username.size());
+		lua::PushText(L, user.Username);
 	return 1;
 }
 } // namespace

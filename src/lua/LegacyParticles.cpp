@@ -6,6 +6,7 @@
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
 #include "lua/ParticleFields.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/SimulationCalls.h"
 #include "simulation/Helpers.h"
@@ -20,19 +21,9 @@ namespace
 // The slot that next_getPartIndex moves on from; -1 before the first.
 int partIndexCursor = 0;
 
-Simulation &World()
-{
-	return *Script().sim;
-}
-
-bool InUse(int type)
-{
-	return type >= 0 && type < PT_NUM && World().elements[type].Enabled;
-}
-
 int CheckElementNumber(lua_State *L, int type)
 {
-	if (!InUse(type))
+	if (!lua::ElementInUse(type))
 		luaL_error(L, "Unrecognised element number '%d'", type);
 	return type;
 }
@@ -47,7 +38,7 @@ int ElementNamed(lua_State *L, const std::string &name)
 
 void CheckInWorld(lua_State *L, int x, int y)
 {
-	if (x < 0 || x >= XRES || y < 0 || y >= YRES)
+	if (!InWorld(x, y))
 		luaL_error(L, "Coordinates out of range (%d,%d)", x, y);
 }
 
@@ -212,7 +203,7 @@ int Delete(lua_State *L)
 	const int first = lua::OptionalMagnitude(L, 1, 0);
 	const int rawY = lua::OptionalInt(L, 2, -1);
 	if (rawY == -1 && first < NPART) {
-		lua::KillParticle(World(), first);
+		World().KillParticle(first);
 		return 0;
 	}
 	const int y = lua::OptionalMagnitude(L, 2, -1);
@@ -254,7 +245,7 @@ int ElementLookup(lua_State *L)
 {
 	if (lua_type(L, 1) == LUA_TNUMBER) {
 		const int type = lua::CheckInt(L, 1);
-		if (type < 0 || type >= PT_NUM)
+		if (!lua::IsElementSlot(type))
 			return luaL_error(L, "Unrecognised element number '%d'", type);
 		lua_pushstring(L, World().elements[type].Name);
 		return 1;

@@ -96,7 +96,7 @@ std::string KeyName(lua_State *L)
 
 Particle &CursorParticle()
 {
-	return Script().sim->parts[Script().particleCursor];
+	return World().parts[Script().particleCursor];
 }
 
 int IndexParts(lua_State *L)
@@ -155,30 +155,18 @@ int WriteParticleField(lua_State *L)
 		write.real = float(lua::OptionalNumber(L, 3, 0));
 	else
 		write.integer = IntegerValue(L, 3);
-	WriteParticle(*Script().sim, Script().particleCursor, write);
+	WriteParticle(World(), Script().particleCursor, write);
 	return 0;
-}
-
-// Gives the table on top of the stack a metatable of its own that reads and writes
-// through the two functions.
-void SetHandlers(lua_State *L, lua_CFunction read, lua_CFunction write)
-{
-	lua_newtable(L);
-	lua_pushcfunction(L, read);
-	lua_setfield(L, -2, "__index");
-	lua_pushcfunction(L, write);
-	lua_setfield(L, -2, "__newindex");
-	lua_setmetatable(L, -2);
 }
 
 void InstallParts(lua_State *L)
 {
 	lua_newtable(L);
-	SetHandlers(L, IndexParts, ReadOnly);
+	lua::SetAccessors(L, IndexParts, ReadOnly);
 	lua_setfield(L, -2, "parts");
 
 	lua_newtable(L);
-	SetHandlers(L, ReadParticleField, WriteParticleField);
+	lua::SetAccessors(L, ReadParticleField, WriteParticleField);
 	Script().partsProxyRef = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
@@ -227,7 +215,7 @@ int ReadProxy(lua_State *L, std::span<const LegacyField> fields, const char *idF
 	if (field.kind == PropertyType::Removed)
 		lua_pushinteger(L, 0);
 	else
-		lua::PushElementField(L, Script().sim->elements[std::size_t(id)], RecordField(field));
+		lua::PushElementField(L, World().elements[std::size_t(id)], RecordField(field));
 	return 1;
 }
 
@@ -235,7 +223,7 @@ int ReadProxy(lua_State *L, std::span<const LegacyField> fields, const char *idF
 void RenameElement(lua_State *L, Element &element)
 {
 	const std::string name = lua::UpperCase(std::string(lua::TextArgument(L, 3, lua::Conversion::NilAsZero)));
-	if (Script().sim->FindElementByName(name) >= 0)
+	if (World().FindElementByName(name) >= 0)
 		luaL_error(L, "Name in use");
 	element.Name = lua::KeepElementText(name);
 }
@@ -256,7 +244,7 @@ int WriteProxy(lua_State *L, std::span<const LegacyField> fields, const char *id
 {
 	int id = 0;
 	const LegacyField &field = ProxyField(L, fields, idField, id);
-	Element &element = Script().sim->elements[std::size_t(id)];
+	Element &element = World().elements[std::size_t(id)];
 	if (field.kind == PropertyType::Removed)
 		return 0;
 	const lua::ElementEdit edit(id);
@@ -288,14 +276,6 @@ int WriteTransitionProxy(lua_State *L)
 	return WriteProxy(L, transitionFields, transitionIdField);
 }
 
-std::string LowerCase(std::string text)
-{
-	for (char &c : text)
-		if (c >= 'A' && c <= 'Z')
-			c = char(c - 'A' + 'a');
-	return text;
-}
-
 // A table of one proxy per element id 1..255 under its name in lower case; a later id
 // takes the place of an earlier one of the same name, as the free slots all do.
 void InstallElementTable(lua_State *L, const char *tableName, const char *idField, lua_CFunction read,
@@ -306,8 +286,8 @@ void InstallElementTable(lua_State *L, const char *tableName, const char *idFiel
 		lua_newtable(L);
 		lua_pushinteger(L, id);
 		lua_setfield(L, -2, idField);
-		SetHandlers(L, read, write);
-		lua_setfield(L, -2, LowerCase(Script().sim->elements[std::size_t(id)].Name).c_str());
+		lua::SetAccessors(L, read, write);
+		lua_setfield(L, -2, lua::LowerCase(World().elements[std::size_t(id)].Name).c_str());
 	}
 	lua_setfield(L, -2, tableName);
 }

@@ -20,11 +20,6 @@ constexpr int highestDisplayMode = Renderer::PresetCount - 1;
 // A frame-rate limit must leave the game able to draw.
 constexpr int lowestFpsCap = 2;
 
-bool Reading(lua_State *L)
-{
-	return lua_gettop(L) == 0;
-}
-
 // The strict integer a switch is set to.
 bool SetTo(lua_State *L)
 {
@@ -40,7 +35,7 @@ int CheckMenu(lua_State *L, int menu)
 
 int SetPause(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua::PushFlag(L, Script().model->GetPaused());
 		return 1;
 	}
@@ -58,7 +53,7 @@ int TogglePause(lua_State *L)
 
 int SetShortcuts(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua::PushFlag(L, Script().shortcuts);
 		return 1;
 	}
@@ -68,7 +63,7 @@ int SetShortcuts(lua_State *L)
 
 int Hud(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua::PushFlag(L, Script().controller->GetHudEnable());
 		return 1;
 	}
@@ -78,8 +73,8 @@ int Hud(lua_State *L)
 
 int NewtonianGravitySwitch(lua_State *L)
 {
-	NewtonianGravity &gravity = *Script().sim->newtonianGravity;
-	if (Reading(L)) {
+	NewtonianGravity &gravity = *World().newtonianGravity;
+	if (lua::Reads(L)) {
 		lua::PushFlag(L, gravity.Enabled());
 		return 1;
 	}
@@ -93,8 +88,8 @@ int NewtonianGravitySwitch(lua_State *L)
 
 int AmbientHeat(lua_State *L)
 {
-	Simulation &sim = *Script().sim;
-	if (Reading(L)) {
+	Simulation &sim = World();
+	if (lua::Reads(L)) {
 		lua::PushFlag(L, sim.ambientHeatEnabled != 0);
 		return 1;
 	}
@@ -106,8 +101,8 @@ int AmbientHeat(lua_State *L)
 // Only 1 turns the heat simulation on; any other number turns it off.
 int Heat(lua_State *L)
 {
-	Simulation &sim = *Script().sim;
-	if (Reading(L)) {
+	Simulation &sim = World();
+	if (lua::Reads(L)) {
 		lua::PushFlag(L, sim.legacyHeat == 0);
 		return 1;
 	}
@@ -117,7 +112,7 @@ int Heat(lua_State *L)
 
 int DecorationsEnable(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua::PushFlag(L, Script().model->GetDecoration());
 		return 1;
 	}
@@ -128,7 +123,7 @@ int DecorationsEnable(lua_State *L)
 
 int ActiveMenu(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, Script().model->GetActiveMenu());
 		return 1;
 	}
@@ -138,7 +133,7 @@ int ActiveMenu(lua_State *L)
 
 int MenuEnabled(lua_State *L)
 {
-	MenuSectionInfo &section = Script().sim->menuSections[CheckMenu(L, lua::CheckInt(L, 1))];
+	MenuSectionInfo &section = World().menuSections[CheckMenu(L, lua::CheckInt(L, 1))];
 	if (lua_gettop(L) == 1) {
 		lua_pushboolean(L, section.doshow != 0);
 		return 1;
@@ -183,7 +178,7 @@ int SetDebug(lua_State *L)
 int SetFpsCap(lua_State *L)
 {
 	ui::WindowManager &manager = ui::WindowManager::Instance();
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, int(manager.FpsLimit));
 		return 1;
 	}
@@ -207,7 +202,7 @@ int SetWindowSize(lua_State *L)
 
 int WaterTest(lua_State *L)
 {
-	Simulation &sim = *Script().sim;
+	Simulation &sim = World();
 	sim.waterEqualisation = sim.waterEqualisation ? 0 : 1;
 	lua_pushinteger(L, sim.waterEqualisation);
 	return 1;

@@ -19,12 +19,7 @@ namespace
 // The script names of the four selection slots, in slot order.
 constexpr std::array<const char *, 4> slotFields{"selectedl", "selectedr", "selecteda", "selectedreplace"};
 
-LuaScriptInterface &HostOf(lua_State *L)
-{
-	return *static_cast<LuaScriptInterface *>(lua_touserdata(L, lua_upvalueindex(1)));
-}
-
-int SlotOf(const char *field)
+int SelectionSlot(const char *field)
 {
 	for (size_t slot = 0; slot < slotFields.size(); slot++)
 		if (!std::strcmp(field, slotFields[slot]))
@@ -54,9 +49,9 @@ const char *FieldName(lua_State *L)
 // Pushes the field's value; false for a name that is not one of the legacy fields.
 bool PushNamedField(lua_State *L, const char *field)
 {
-	if (const int slot = SlotOf(field); slot >= 0) {
-		const std::string &identifier = HostOf(L).ToolIdentifier(slot);
-		lua_pushlstring(L, identifier.data(), identifier.size());
+	if (const int slot = SelectionSlot(field); slot >= 0) {
+		const std::string &identifier = Script().host->ToolIdentifier(slot);
+		lua::PushText(L, identifier);
 	} else if (!std::strcmp(field, "brushx"))
 		lua_pushinteger(L, BrushRadius().X);
 	else if (!std::strcmp(field, "brushy"))
@@ -89,7 +84,7 @@ void SelectTool(lua_State *L, int slot)
 // the legacy fields.
 bool StoreNamedField(lua_State *L, const char *field)
 {
-	if (const int slot = SlotOf(field); slot >= 0)
+	if (const int slot = SelectionSlot(field); slot >= 0)
 		SelectTool(L, slot);
 	else if (!std::strcmp(field, "brushx"))
 		Script().controller->SetBrushSize(ui::Point(RadiusArgument(L), BrushRadius().Y));
@@ -109,12 +104,6 @@ int WriteField(lua_State *L)
 		lua_rawset(L, 1);
 	return 0;
 }
-
-void PushHandler(lua_State *L, LuaScriptInterface *host, lua_CFunction handler)
-{
-	lua_pushlightuserdata(L, host);
-	lua_pushcclosure(L, handler, 1);
-}
 } // namespace
 
 int LegacyLog(lua_State *L)
@@ -123,12 +112,7 @@ int LegacyLog(lua_State *L)
 	return 0;
 }
 
-void InstallLegacyFields(lua_State *L, LuaScriptInterface *host)
+void InstallLegacyFields(lua_State *L)
 {
-	lua_newtable(L);
-	PushHandler(L, host, ReadField);
-	lua_setfield(L, -2, "__index");
-	PushHandler(L, host, WriteField);
-	lua_setfield(L, -2, "__newindex");
-	lua_setmetatable(L, -2);
+	lua::SetAccessors(L, ReadField, WriteField);
 }

@@ -22,7 +22,7 @@ int Input(lua_State *L)
 	const std::string text = lua::OptionalText(L, 3, "");
 	const std::string placeholder = lua::OptionalText(L, 4, "");
 	const std::string answer = TextPrompt::Blocking(title, message, text, placeholder, false);
-	lua_pushlstring(L, answer.data(), answer.size());
+	lua::PushText(L, answer);
 	return 1;
 }
 
@@ -54,7 +54,7 @@ int ThrowError(lua_State *L)
 // The console counts as open whenever anything covers the game screen.
 int SetConsole(lua_State *L)
 {
-	if (lua_gettop(L) == 0) {
+	if (lua::Reads(L)) {
 		const ui::Window *game = Script().host->GetWindow();
 		lua::PushFlag(L, ui::WindowManager::Instance().GetCurrentWindow() != game);
 		return 1;

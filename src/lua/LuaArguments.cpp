@@ -91,6 +91,16 @@ bool ToFlag(lua_State *L, int index)
 	return lua_toboolean(L, index);
 }
 
+void SetAccessors(lua_State *L, lua_CFunction read, lua_CFunction write)
+{
+	lua_newtable(L);
+	lua_pushcfunction(L, read);
+	lua_setfield(L, -2, "__index");
+	lua_pushcfunction(L, write);
+	lua_setfield(L, -2, "__newindex");
+	lua_setmetatable(L, -2);
+}
+
 void RegisterNamespace(lua_State *L, const char *longName, const char *shortName, const luaL_Reg *functions,
                        std::span<const Constant> constants)
 {

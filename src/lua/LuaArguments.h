@@ -18,6 +18,13 @@ inline bool Given(lua_State *L, int index)
 	return index <= lua_gettop(L);
 }
 
+// True when the call passed nothing at all: the reading form of the functions that report
+// a setting when called bare and change it when given a value.
+inline bool Reads(lua_State *L)
+{
+	return lua_gettop(L) == 0;
+}
+
 // True when the position holds neither nothing nor nil.
 inline bool Present(lua_State *L, int index)
 {
@@ -47,6 +54,12 @@ uint32_t LooseUnsigned(lua_State *L, int index);
 // Pushed as the non-negative number it is, which a Lua number holds exactly.
 void PushUnsigned(lua_State *L, uint32_t value);
 
+// Pushes the whole text, zero bytes included.
+inline void PushText(lua_State *L, const std::string &text)
+{
+	lua_pushlstring(L, text.data(), text.size());
+}
+
 // A colour component: an optional integer, 255 when missing or nil, held within 0..255.
 int OptionalComponent(lua_State *L, int index);
 
@@ -61,6 +74,11 @@ struct Constant
 	const char *name;
 	lua_Number value;
 };
+
+// Gives the table on top of the stack a metatable of its own whose __index and
+// __newindex are the two functions, so that every read and write of a missing key goes
+// through them.
+void SetAccessors(lua_State *L, lua_CFunction read, lua_CFunction write);
 
 // Registers the functions as the global table `longName` (reusing a table already
 // there), makes `shortName` the same table, adds the constants, and leaves the table on

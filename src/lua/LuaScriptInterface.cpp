@@ -64,9 +64,8 @@ LuaScriptInterface::LuaScriptInterface(GameController *controller, GameModel *mo
 	InstallScriptTimeout(L);
 	lua::InstallLegacyProxies(L);
 	Script().updateRefs.fill(0);
-	Script().updateModes.fill(0);
 	Script().graphicsRefs.fill(0);
-	InstallLegacyFields(L, this);
+	InstallLegacyFields(L);
 }
 
 // The state goes first: its objects may still log through the host as they are

@@ -33,7 +33,7 @@ int ExeName(lua_State *L)
 	const std::string name = Platform::ExecutableName();
 	if (name.empty())
 		return luaL_error(L, "Error, could not get executable name");
-	lua_pushlstring(L, name.data(), name.size());
+	lua::PushText(L, name);
 	return 1;
 }
 
@@ -54,7 +54,7 @@ int OpenLink(lua_State *L)
 int ClipboardCopy(lua_State *L)
 {
 	const std::string text = ui::WindowManager::Instance().GetHost().ClipboardPaste();
-	lua_pushlstring(L, text.data(), text.size());
+	lua::PushText(L, text);
 	return 1;
 }
 

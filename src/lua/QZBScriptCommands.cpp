@@ -42,22 +42,6 @@ int CreatePacked(Simulation &sim, ui::Point at, int number)
 	return lua::CreateParticle(sim, -1, at.X, at.Y, int(packed & 0xFF), int(packed >> 8));
 }
 
-void Fill(float (*grid)[XCELLS], float value)
-{
-	for (int y = 0; y < YCELLS; y++)
-		for (int x = 0; x < XCELLS; x++)
-			grid[y][x] = value;
-}
-
-void ResetTemperatures(Simulation &sim)
-{
-	for (int i = 0; i <= sim.lastActiveIndex; i++) {
-		Particle &part = sim.parts[i];
-		if (IsElementId(part.type))
-			part.temp = sim.elements[part.type].Temperature;
-	}
-}
-
 // A soap bubble links its particles in a ring through ctype 7, tmp (the next one) and
 // tmp2 (the one before).
 constexpr int SoapLinked = 7;
@@ -153,14 +137,14 @@ ScriptValue QZBScriptInterface::CommandReset(std::deque<std::string> &words)
 	const std::string what = Evaluate(words).ToString().Value();
 	Simulation &sim = World();
 	if (what == "pressure")
-		Fill(sim.pressure, 0);
+		lua::FillCells(sim.pressure, lua::allCells, 0);
 	else if (what == "velocity") {
-		Fill(sim.velocityX, 0);
-		Fill(sim.velocityY, 0);
+		lua::FillCells(sim.velocityX, lua::allCells, 0);
+		lua::FillCells(sim.velocityY, lua::allCells, 0);
 	} else if (what == "sparks")
 		controller->ResetSpark();
 	else if (what == "temp")
-		ResetTemperatures(sim);
+		lua::ResetTemperatures(sim, false);
 	else
 		throw GeneralException("Unknown reset command");
 	return ScriptNumber(0);

@@ -2,6 +2,7 @@
 
 #include "common/Geometry.h"
 #include "lua/ParticleFields.h"
+#include "lua/SimulationCalls.h"
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 
@@ -101,12 +102,10 @@ int WriteAtPosition(Simulation &sim, const FieldWrite &write, ui::Point position
 {
 	if (!InWorld(position.X, position.Y))
 		throw GeneralException("Invalid position");
-	MapEntry entry = sim.pmap[position.Y][position.X];
-	if (!entry)
-		entry = sim.photons[position.Y][position.X];
-	if (!entry)
+	const int i = lua::ParticleAt(sim, position.X, position.Y);
+	if (i < 0)
 		throw GeneralException("Invalid particle");
-	return WriteOne(sim, write, SlotOf(entry));
+	return WriteOne(sim, write, i);
 }
 
 int WriteSelected(Simulation &sim, const FieldWrite &write, const ScriptValue &selector)

@@ -17,11 +17,6 @@ namespace
 // The stereo picture shifts its two halves by at most this many pixels.
 constexpr int maxDepth3d = 30;
 
-bool Reading(lua_State *L)
-{
-	return lua_gettop(L) == 0;
-}
-
 void PushModeList(lua_State *L, const std::vector<unsigned int> &modes)
 {
 	lua_createtable(L, int(modes.size()), 0);
@@ -49,7 +44,7 @@ std::vector<unsigned int> ReadModeList(lua_State *L)
 int RenderModes(lua_State *L)
 {
 	Renderer &renderer = *Script().renderer;
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		PushModeList(L, renderer.GetRenderModes());
 		return 1;
 	}
@@ -60,7 +55,7 @@ int RenderModes(lua_State *L)
 int DisplayModes(lua_State *L)
 {
 	Renderer &renderer = *Script().renderer;
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		PushModeList(L, renderer.GetDisplayModes());
 		return 1;
 	}
@@ -71,7 +66,7 @@ int DisplayModes(lua_State *L)
 int ColourMode(lua_State *L)
 {
 	Renderer &renderer = *Script().renderer;
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua::PushUnsigned(L, renderer.GetColourMode());
 		return 1;
 	}
@@ -82,7 +77,7 @@ int ColourMode(lua_State *L)
 int Decorations(lua_State *L)
 {
 	Renderer &renderer = *Script().renderer;
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushboolean(L, renderer.decorations != 0);
 		return 1;
 	}
@@ -93,7 +88,7 @@ int Decorations(lua_State *L)
 int Grid(lua_State *L)
 {
 	Renderer &renderer = *Script().renderer;
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, renderer.gridSize);
 		return 1;
 	}
@@ -104,7 +99,7 @@ int Grid(lua_State *L)
 int DebugHUD(lua_State *L)
 {
 	GameController &controller = *Script().controller;
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua::PushFlag(L, controller.GetDebugHUD());
 		return 1;
 	}
@@ -115,7 +110,7 @@ int DebugHUD(lua_State *L)
 int Depth3d(lua_State *L)
 {
 	ui::WindowManager &manager = ui::WindowManager::Instance();
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, manager.Depth3d);
 		return 1;
 	}

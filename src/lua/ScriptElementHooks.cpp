@@ -34,7 +34,7 @@ bool ReportFailedCall(lua_State *L)
 	const std::string error = LastScriptError(L);
 	lua_pop(L, 1);
 	LogScriptError(error);
-	if (!error.ends_with(scriptNotResponding))
+	if (!StoppedForNotResponding(error))
 		return false;
 	StampScriptClock();
 	return true;
@@ -126,7 +126,7 @@ void CheckRoutineArgument(lua_State *L)
 int LegacyRoutineTarget(lua_State *L)
 {
 	const int id = lua::OptionalInt(L, 2, 0);
-	if (id < 1 || id >= PT_NUM)
+	if (!IsElementId(id))
 		luaL_error(L, "Invalid element");
 	return id;
 }
@@ -178,7 +178,6 @@ void AttachUpdate(int id, int reference, int mode)
 {
 	ScriptState &script = Script();
 	script.updateRefs[std::size_t(id)] = reference;
-	script.updateModes[std::size_t(id)] = mode;
 	script.sim->scriptUpdateModes[id] = mode;
 }
 

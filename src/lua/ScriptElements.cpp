@@ -15,7 +15,7 @@ bool menusBehind = false;
 
 const Element &Record(int id)
 {
-	return Script().sim->elements[std::size_t(id)];
+	return World().elements[std::size_t(id)];
 }
 } // namespace
 
@@ -39,6 +39,14 @@ std::string UpperCase(std::string text)
 	return text;
 }
 
+std::string LowerCase(std::string text)
+{
+	for (char &c : text)
+		if (c >= 'A' && c <= 'Z')
+			c = char(c - 'A' + 'a');
+	return text;
+}
+
 bool IsElementSlot(int id)
 {
 	return id >= 0 && id < PT_NUM;
@@ -46,7 +54,7 @@ bool IsElementSlot(int id)
 
 bool ElementInUse(int id)
 {
-	return IsElementSlot(id) && Script().sim->elements[std::size_t(id)].Enabled;
+	return IsElementSlot(id) && World().elements[std::size_t(id)].Enabled;
 }
 
 void RebuildMenus()
@@ -57,7 +65,7 @@ void RebuildMenus()
 
 void RebuildMoveTable()
 {
-	Script().sim->BuildMoveTable();
+	World().BuildMoveTable();
 }
 
 void MenusFallBehind()

@@ -15,8 +15,10 @@ namespace lua
 // element is kept here, once per distinct text, until the program ends.
 const char *KeepElementText(std::string_view text);
 
-// Element names and groups are upper case; only the ASCII letters change.
+// Element names and groups are upper case, and the older API's element tables key them in
+// lower case; only the ASCII letters change.
 std::string UpperCase(std::string text);
+std::string LowerCase(std::string text);
 
 // True for an id of the element table, 0..255.
 bool IsElementSlot(int id);

@@ -58,11 +58,6 @@ void RemoveHandler(lua_State *L, int list, int index)
 	lua_rawseti(L, list, length);
 }
 
-bool EndsWith(const std::string &text, const std::string &ending)
-{
-	return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 // Calls every handler of the list with the arguments that pushArguments pushes. A
 // handler's result, unless nil, becomes the verdict; a false verdict ends the walk. A
 // failing handler is logged and leaves the verdict as it was; one the player stopped
@@ -82,7 +77,7 @@ bool RunHandlerList(LuaScriptInterface &host, const char *key, int argumentCount
 			const std::string error = LastScriptError(L);
 			lua_pop(L, 1);
 			host.Log(CommandInterface::LogError, error);
-			if (EndsWith(error, scriptNotResponding)) {
+			if (StoppedForNotResponding(error)) {
 				StampScriptClock();
 				RemoveHandler(L, list, index);
 				continue;
@@ -139,7 +134,7 @@ bool LuaScriptInterface::RunKeyHandlers(const std::string &character, int key, i
 	if (empty)
 		return Script().shortcuts;
 	const bool verdict = RunHandlerList(*this, keyHandlersKey, 4, [&](lua_State *L) {
-		lua_pushlstring(L, character.data(), character.size());
+		lua::PushText(L, character);
 		lua_pushinteger(L, key);
 		lua_pushinteger(L, modifiers);
 		lua_pushinteger(L, event);
@@ -225,7 +220,7 @@ void LuaScriptInterface::OnTick()
 	lua_State *L = State();
 	lua_getglobal(L, "simulation");
 	if (lua_istable(L, -1)) {
-		lua_pushinteger(L, Script().sim->particleCount);
+		lua_pushinteger(L, World().particleCount);
 		lua_setfield(L, -2, "NUM_PARTS");
 	}
 	lua_pop(L, 1);

@@ -32,13 +32,18 @@ struct ScriptState
 	int particleCursor = 0;
 	// Console text kept until it forms a whole chunk.
 	std::string continuation;
-	// Per element id: registry references of script update and graphics functions (0
-	// none), and how a script update combines with the element's own (0 none).
+	// Per element id: registry references of script update and graphics functions, 0
+	// none. How an update combines with the element's own is the world's to keep.
 	std::array<int, PT_NUM> updateRefs{};
-	std::array<int, PT_NUM> updateModes{};
 	std::array<int, PT_NUM> graphicsRefs{};
 	// What key events answer when no key handler swallowed them.
 	bool shortcuts = true;
 };
 
 ScriptState &Script();
+
+// The world the script functions act on.
+inline Simulation &World()
+{
+	return *Script().sim;
+}

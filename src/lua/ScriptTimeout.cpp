@@ -39,6 +39,11 @@ void CheckScriptClock(lua_State *L, lua_Debug *event)
 }
 } // namespace
 
+bool StoppedForNotResponding(const std::string &error)
+{
+	return error.ends_with(scriptNotResponding);
+}
+
 void StampScriptClock()
 {
 	ui::WindowManager::Instance().TickTime = Now();

@@ -80,16 +80,6 @@ bool CheckBoolean(lua_State *L, int index)
 	return lua_toboolean(L, index);
 }
 
-void PushText(lua_State *L, const std::string &text)
-{
-	lua_pushlstring(L, text.data(), text.size());
-}
-
-bool Reading(lua_State *L)
-{
-	return lua_gettop(L) == 0;
-}
-
 } // namespace
 
 LuaComponent::LuaComponent(lua_State *L) : owner(lua::HostOf(L)) {}
@@ -117,7 +107,7 @@ void LuaComponent::Adopt(ui::Component *widget)
 
 int LuaComponent::position(lua_State *L)
 {
-	if (Reading(L))
+	if (lua::Reads(L))
 		return lua::PushPoint(L, component->Position);
 	component->Position = lua::CheckNumberPair(L);
 	return 0;
@@ -125,7 +115,7 @@ int LuaComponent::position(lua_State *L)
 
 int LuaComponent::size(lua_State *L)
 {
-	if (Reading(L))
+	if (lua::Reads(L))
 		return lua::PushPoint(L, component->Size);
 	const ui::Point size = lua::CheckNumberPair(L);
 	component->Size = ui::Point(WithinReach(size.X), WithinReach(size.Y));
@@ -135,7 +125,7 @@ int LuaComponent::size(lua_State *L)
 
 int LuaComponent::visible(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushboolean(L, component->Visible);
 		return 1;
 	}
@@ -215,8 +205,8 @@ int LuaButton::action(lua_State *L)
 
 int LuaButton::text(lua_State *L)
 {
-	if (Reading(L)) {
-		PushText(L, button->ButtonText);
+	if (lua::Reads(L)) {
+		lua::PushText(L, button->ButtonText);
 		return 1;
 	}
 	luaL_checktype(L, 1, LUA_TSTRING);
@@ -226,7 +216,7 @@ int LuaButton::text(lua_State *L)
 
 int LuaButton::enabled(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushboolean(L, button->Enabled);
 		return 1;
 	}
@@ -252,8 +242,8 @@ LuaLabel::LuaLabel(lua_State *L) : LuaComponent(L)
 
 int LuaLabel::text(lua_State *L)
 {
-	if (Reading(L)) {
-		PushText(L, label->GetText());
+	if (lua::Reads(L)) {
+		lua::PushText(L, label->GetText());
 		return 1;
 	}
 	label->SetText(lua::CheckText(L, 1));
@@ -296,8 +286,8 @@ LuaTextbox::LuaTextbox(lua_State *L) : LuaComponent(L)
 
 int LuaTextbox::text(lua_State *L)
 {
-	if (Reading(L)) {
-		PushText(L, textbox->GetText());
+	if (lua::Reads(L)) {
+		lua::PushText(L, textbox->GetText());
 		return 1;
 	}
 	textbox->SetText(lua::CheckText(L, 1));
@@ -306,7 +296,7 @@ int LuaTextbox::text(lua_State *L)
 
 int LuaTextbox::readonly(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushboolean(L, textbox->ReadOnly);
 		return 1;
 	}
@@ -360,8 +350,8 @@ int LuaCheckbox::action(lua_State *L)
 
 int LuaCheckbox::text(lua_State *L)
 {
-	if (Reading(L)) {
-		PushText(L, checkbox->GetText());
+	if (lua::Reads(L)) {
+		lua::PushText(L, checkbox->GetText());
 		return 1;
 	}
 	checkbox->SetText(lua::CheckText(L, 1));
@@ -370,7 +360,7 @@ int LuaCheckbox::text(lua_State *L)
 
 int LuaCheckbox::checked(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushboolean(L, checkbox->GetChecked());
 		return 1;
 	}
@@ -418,7 +408,7 @@ int LuaSlider::onValueChanged(lua_State *L)
 
 int LuaSlider::value(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, slider->GetValue());
 		return 1;
 	}
@@ -428,7 +418,7 @@ int LuaSlider::value(lua_State *L)
 
 int LuaSlider::steps(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, slider->GetSteps());
 		return 1;
 	}
@@ -455,7 +445,7 @@ LuaProgressBar::LuaProgressBar(lua_State *L) : LuaComponent(L)
 
 int LuaProgressBar::progress(lua_State *L)
 {
-	if (Reading(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, progressBar->GetProgress());
 		return 1;
 	}
@@ -465,8 +455,8 @@ int LuaProgressBar::progress(lua_State *L)
 
 int LuaProgressBar::status(lua_State *L)
 {
-	if (Reading(L)) {
-		PushText(L, progressBar->GetStatus());
+	if (lua::Reads(L)) {
+		lua::PushText(L, progressBar->GetStatus());
 		return 1;
 	}
 	progressBar->SetStatus(lua::CheckText(L, 1));

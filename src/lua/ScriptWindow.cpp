@@ -185,7 +185,7 @@ void LuaWindow::FinishHandler(int argumentCount)
 
 int LuaWindow::position(lua_State *L)
 {
-	if (lua_gettop(L) == 0)
+	if (lua::Reads(L))
 		return lua::PushPoint(L, window->Position);
 	const ui::Point position = lua::CheckNumberPair(L);
 	if (position.X < 1 || position.Y < 1)
@@ -196,7 +196,7 @@ int LuaWindow::position(lua_State *L)
 
 int LuaWindow::size(lua_State *L)
 {
-	if (lua_gettop(L) == 0)
+	if (lua::Reads(L))
 		return lua::PushPoint(L, window->Size);
 	const ui::Point size = lua::CheckNumberPair(L);
 	if (size.X < smallestSide || size.Y < smallestSide)

@@ -33,12 +33,6 @@ int CreateParticle(Simulation &sim, int slot, int x, int y, int type, int value)
 	return sim.CreateParticle(slot, x, y, type, value);
 }
 
-void KillParticle(Simulation &sim, int slot)
-{
-	if (slot >= 0 && slot < NPART)
-		sim.KillParticle(slot);
-}
-
 int NextParticle(const Simulation &sim, int after)
 {
 	if (after >= NPART - 1)
@@ -58,6 +52,16 @@ int ParticleAt(const Simulation &sim, int x, int y)
 	if (const MapEntry entry = sim.photons[y][x])
 		return SlotOf(entry);
 	return -1;
+}
+
+void ResetTemperatures(Simulation &sim, bool onlyConducting)
+{
+	for (int i = 0; i <= sim.lastActiveIndex && i < NPART; i++) {
+		Particle &part = sim.parts[i];
+		if (!IsElementId(part.type) || (onlyConducting && !sim.elements[part.type].HeatConduct))
+			continue;
+		part.temp = sim.elements[part.type].Temperature;
+	}
 }
 
 CellRect LegacyCellRect(int x, int y, int width, int height)

@@ -21,11 +21,6 @@ constexpr int defaultPosition = -1;
 constexpr int defaultRadius = 5;
 constexpr int fullComponent = 255;
 
-Simulation &World()
-{
-	return *Script().sim;
-}
-
 // The element to paint: the script's, else the left tool's; none when the script gave
 // none and the left slot is empty.
 std::optional<int> ElementArgument(lua_State *L, int index)
@@ -147,16 +142,8 @@ void PushBrushWalk(lua_State *L, int x, int y, Brush &brush)
 	const auto [firstColumn, lastColumn] = InsideWorld(left, size.X, XRES);
 	const auto [firstRow, lastRow] = InsideWorld(top, size.Y, YRES);
 	// A mask wholly outside the world is never read, so its corner may lie beyond an int.
-	walk = {int(std::clamp<std::int64_t>(left, INT_MIN, INT_MAX)),
-	        int(std::clamp<std::int64_t>(top, INT_MIN, INT_MAX)),
-	        size.X,
-	        size.Y,
-	        firstColumn,
-	        lastColumn,
-	        firstRow,
-	        lastRow,
-	        firstColumn,
-	        firstRow};
+	walk = {SaturateToInt(left), SaturateToInt(top), size.X,  size.Y,      firstColumn,
+	        lastColumn,          firstRow,           lastRow, firstColumn, firstRow};
 	if (const unsigned char *mask = brush.GetBitmap())
 		std::memcpy(MaskOf(walk), mask, bytes);
 	else

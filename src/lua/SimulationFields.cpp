@@ -17,11 +17,6 @@ using Grid = float (*)[XCELLS];
 
 constexpr float airLimit = 256.0f;
 
-Simulation &World()
-{
-	return *Script().sim;
-}
-
 // One grid as scripts see it: read from one array, written to another (the gravity
 // solver's output and input differ), with the written value kept within limits.
 struct GridAccess
@@ -65,11 +60,6 @@ int AccessGrid(lua_State *L, const GridAccess &grid)
 	const float value = Limited(float(luaL_checknumber(L, valueIndex)), grid);
 	lua::FillCells(grid.write, {cx, cy, CutLength(cx, width, XCELLS), CutLength(cy, height, YCELLS)}, value);
 	return 0;
-}
-
-bool Conducts(const Simulation &sim, int type)
-{
-	return IsElementId(type) && sim.elements[type].HeatConduct;
 }
 } // namespace
 
@@ -119,21 +109,14 @@ int ClearRect(lua_State *L)
 
 int ResetTemp(lua_State *L)
 {
-	Simulation &sim = World();
-	const bool onlyConducting = OptionalInt(L, 1, 0) != 0;
-	for (int i = 0; i <= sim.lastActiveIndex && i < NPART; i++) {
-		Particle &part = sim.parts[i];
-		if (!IsElementId(part.type) || (onlyConducting && !Conducts(sim, part.type)))
-			continue;
-		part.temp = sim.elements[part.type].Temperature;
-	}
+	ResetTemperatures(World(), OptionalInt(L, 1, 0) != 0);
 	return 0;
 }
 
 int ResetPressure(lua_State *L)
 {
 	const int arguments = lua_gettop(L);
-	CellRect cells{0, 0, XCELLS, YCELLS};
+	CellRect cells = allCells;
 	if (arguments > 0) {
 		const int x = OptionalInt(L, 1, 0), y = OptionalInt(L, 2, 0);
 		cells = arguments < 3 ? LegacyCellRect(x, y, 1, 1)

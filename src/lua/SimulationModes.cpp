@@ -11,20 +11,10 @@ namespace
 {
 constexpr lua_Number defaultAirTemperature = 295.15;
 
-Simulation &World()
-{
-	return *Script().sim;
-}
-
-bool Reads(lua_State *L)
-{
-	return lua_gettop(L) == 0;
-}
-
 // A plain integer switch of the world: its value, or the argument stored (nil is 0).
 int IntegerSwitch(lua_State *L, int &field)
 {
-	if (Reads(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, field);
 		return 1;
 	}
@@ -34,7 +24,7 @@ int IntegerSwitch(lua_State *L, int &field)
 // An integer switch whose writes are strict and refused below a least value.
 int BoundedSwitch(lua_State *L, int &field, int least, const char *refusal)
 {
-	if (Reads(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, field);
 		return 1;
 	}
@@ -59,7 +49,7 @@ int PrettyPowders(lua_State *L)
 int GravityGrid(lua_State *L)
 {
 	GameModel &model = *Script().model;
-	if (Reads(L)) {
+	if (lua::Reads(L)) {
 		PushFlag(L, model.GetGravityGrid());
 		return 1;
 	}
@@ -71,7 +61,7 @@ int GravityGrid(lua_State *L)
 int EdgeMode(lua_State *L)
 {
 	GameModel &model = *Script().model;
-	if (Reads(L)) {
+	if (lua::Reads(L)) {
 		lua_pushinteger(L, model.GetEdgeMode());
 		return 1;
 	}
@@ -97,7 +87,7 @@ int WaterEqualisation(lua_State *L)
 int AmbientAirTemp(lua_State *L)
 {
 	float &temperature = World().airField->ambientAirTemp;
-	if (Reads(L)) {
+	if (lua::Reads(L)) {
 		lua_pushnumber(L, temperature);
 		return 1;
 	}

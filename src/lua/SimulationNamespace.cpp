@@ -1,10 +1,10 @@
 #include "lua/LuaArguments.h"
 #include "lua/Namespaces.h"
+#include "lua/ScriptElements.h"
 #include "lua/SimulationFunctions.h"
 #include "simulation/Decoration.h"
 #include "simulation/Simulation.h"
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -125,10 +125,7 @@ void AddFieldConstants(lua_State *L)
 {
 	const std::vector<PropertyDescriptor> &fields = lua::simulation::ParticleFields();
 	for (size_t row = 0; row < fields.size(); row++) {
-		std::string name = "FIELD_";
-		for (char letter : fields[row].Name)
-			name += char(std::toupper(static_cast<unsigned char>(letter)));
-		SetNumber(L, name, lua_Number(row));
+		SetNumber(L, "FIELD_" + lua::UpperCase(fields[row].Name), lua_Number(row));
 	}
 }
 } // namespace

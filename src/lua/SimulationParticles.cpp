@@ -1,5 +1,6 @@
 // The simulation namespace's functions on single particles and on the particle maps.
 #include "lua/LuaArguments.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/SimulationCalls.h"
 #include "lua/SimulationFunctions.h"
@@ -11,10 +12,8 @@
 
 namespace
 {
-Simulation &World()
-{
-	return *Script().sim;
-}
+// How far the neighbour iterator looks when not told.
+constexpr int defaultReach = 2;
 
 bool IsLive(int i)
 {
@@ -29,7 +28,7 @@ void CheckInWorld(lua_State *L, int x, int y)
 
 int CheckElementId(lua_State *L, int type)
 {
-	if (type < 0 || type >= PT_NUM)
+	if (!lua::IsElementSlot(type))
 		luaL_error(L, "Invalid element ID (%d)", type);
 	return type;
 }
@@ -83,7 +82,7 @@ void WriteField(lua_State *L, int i, const PropertyDescriptor &field)
 	default: {
 		const int value = lua::LooseInt(L, 3);
 		// No element has such an id, so the particle could never be looked up again.
-		if (field.Offset == offsetof(Particle, type) && (value < 0 || value >= PT_NUM))
+		if (field.Offset == offsetof(Particle, type) && !lua::IsElementSlot(value))
 			World().KillParticle(i);
 		else
 			FieldOf<int>(part, field) = value;
@@ -146,11 +145,8 @@ int NextNeighbour(lua_State *L)
 		if (!walk.dx && !walk.dy)
 			continue;
 		const int px = walk.x + walk.dx, py = walk.y + walk.dy;
-		MapEntry entry = sim.pmap[py][px];
-		if (!entry)
-			entry = sim.photons[py][px];
-		if (entry) {
-			lua_pushinteger(L, SlotOf(entry));
+		if (const int slot = lua::ParticleAt(sim, px, py); slot >= 0) {
+			lua_pushinteger(L, slot);
 			lua_pushinteger(L, px);
 			lua_pushinteger(L, py);
 			return 3;
@@ -293,7 +289,7 @@ int PartKill(lua_State *L)
 	if (lua_gettop(L) == 2)
 		World().KillParticleAt(LooseInt(L, 1), LooseInt(L, 2));
 	else
-		KillParticle(World(), LooseInt(L, 1));
+		World().KillParticle(LooseInt(L, 1));
 	return 0;
 }
 
@@ -341,7 +337,7 @@ int Photons(lua_State *L)
 int NeighbourIterator(lua_State *L)
 {
 	const int x = CheckInt(L, 1), y = CheckInt(L, 2);
-	const int rx = OptionalInt(L, 3, 2), ry = OptionalInt(L, 4, 2);
+	const int rx = OptionalInt(L, 3, defaultReach), ry = OptionalInt(L, 4, defaultReach);
 	auto &walk = *static_cast<NeighbourWalk *>(lua_newuserdata(L, sizeof(NeighbourWalk)));
 	const auto [firstDx, lastDx] = OffsetsInside(x, rx, XRES);
 	const auto [firstDy, lastDy] = OffsetsInside(y, ry, YRES);

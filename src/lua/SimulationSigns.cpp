@@ -19,7 +19,7 @@ constexpr int lastJustification = Sign::none;
 
 std::vector<Sign> &Signs()
 {
-	return Script().sim->signs;
+	return World().signs;
 }
 
 // The number a proxy holds in its own field, read raw: a script may have removed it.
@@ -64,18 +64,13 @@ int CheckY(lua_State *L, int y)
 	return y;
 }
 
-void PushText(lua_State *L, const std::string &text)
-{
-	lua_pushlstring(L, text.data(), text.size());
-}
-
 // What a sign shows: its label box, read from its display text.
 bool PushLabelBoxField(lua_State *L, const Sign &sign, const char *key)
 {
 	constexpr const char *boxFields[] = {"screenX", "screenY", "width", "height"};
 	for (std::size_t field = 0; field < std::size(boxFields); field++)
 		if (!std::strcmp(key, boxFields[field])) {
-			const Sign::Box box = sign.GetLabelBox(sign.GetDisplayText(*Script().sim));
+			const Sign::Box box = sign.GetLabelBox(sign.GetDisplayText(World()));
 			const int values[] = {box.x, box.y, box.width, box.height};
 			lua_pushinteger(L, values[field]);
 			return true;
@@ -108,9 +103,9 @@ int ReadSign(lua_State *L)
 	}
 	const Sign &sign = *proxied;
 	if (!std::strcmp(key, "text"))
-		PushText(L, sign.text);
+		lua::PushText(L, sign.text);
 	else if (!std::strcmp(key, "displayText"))
-		PushText(L, sign.GetDisplayText(*Script().sim));
+		lua::PushText(L, sign.GetDisplayText(World()));
 	else if (!std::strcmp(key, "justification"))
 		lua_pushinteger(L, sign.justification);
 	else if (!std::strcmp(key, "x"))
@@ -190,12 +185,7 @@ void InstallSigns(lua_State *L)
 		lua_newtable(L);
 		lua_pushinteger(L, number);
 		lua_setfield(L, -2, "id");
-		lua_newtable(L);
-		lua_pushcfunction(L, ReadSign);
-		lua_setfield(L, -2, "__index");
-		lua_pushcfunction(L, WriteSign);
-		lua_setfield(L, -2, "__newindex");
-		lua_setmetatable(L, -2);
+		lua::SetAccessors(L, ReadSign, WriteSign);
 		lua_rawseti(L, -2, number);
 	}
 	lua_pushcfunction(L, NewSign);

@@ -22,7 +22,7 @@ namespace
 // x + length, held within the int range.
 int Beyond(int x, int length)
 {
-	return int(std::clamp<std::int64_t>(std::int64_t(x) + length, INT_MIN, INT_MAX));
+	return SaturateToInt(double(x) + length);
 }
 
 // A stamp is never larger than the world, so one placed a world away or farther lands
@@ -91,7 +91,7 @@ int SaveStamp(lua_State *L)
 	const bool withAir = OptionalInt(L, 5, 1) != 0;
 	const std::string id =
 	    Script().controller->MakeStamp(ui::Point(x, y), ui::Point(Beyond(x, w), Beyond(y, h)), withAir);
-	lua_pushlstring(L, id.data(), id.size());
+	lua::PushText(L, id);
 	return 1;
 }
 
@@ -101,7 +101,7 @@ int LoadStamp(lua_State *L)
 	const bool withAir = OptionalInt(L, 4, 1) != 0;
 	const std::unique_ptr<SaveFile> stamp = FindStamp(L, 1);
 	GameSave *save = stamp ? stamp->GetGameSave() : nullptr;
-	if (!save || Script().sim->LoadSaveAt(PastePosition(x, XRES), PastePosition(y, YRES), save, withAir) != 0) {
+	if (!save || World().LoadSaveAt(PastePosition(x, XRES), PastePosition(y, YRES), save, withAir) != 0) {
 		lua_pushnil(L);
 		return 1;
 	}

@@ -20,11 +20,6 @@ constexpr lua_Number defaultStrength = 1.0;
 // the distance still fits an int.
 constexpr int windReach = 1 << 29;
 
-Simulation &World()
-{
-	return *Script().sim;
-}
-
 int CheckTool(lua_State *L, int index)
 {
 	const int tool = lua::OptionalInt(L, index, 0);
