@@ -122,7 +122,8 @@ void ElementSearchActivity::SearchTools(const std::string &query)
 		if (!firstResult)
 			firstResult = tool;
 		AddResultButton(tool, origin + offset);
-		if (offset.X + 2 * ColumnStep - 2 < SearchBoxSize.X) {
+		// The next button must end within the search box's width.
+		if (offset.X + ColumnStep + ResultSize.X - 1 < SearchBoxSize.X) {
 			offset.X += ColumnStep;
 		} else {
 			offset.X = 0;

@@ -23,8 +23,7 @@ constexpr int RowHeight = 16;
 bool MayRemoveTags(const SaveInfo &save)
 {
 	const User user = Client::Ref().GetAuthUser();
-	return user.UserID != 0 && (user.Username == save.GetUserName() || user.UserElevation == User::ElevationAdmin ||
-	                            user.UserElevation == User::ElevationModerator);
+	return user.UserID != 0 && (user.Username == save.GetUserName() || user.IsStaff());
 }
 } // namespace
 

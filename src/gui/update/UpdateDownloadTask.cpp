@@ -44,20 +44,17 @@ UpdateDownloadTask::UpdateDownloadTask(UpdateSource source, UpdateActivity *acti
 
 bool UpdateDownloadTask::Work()
 {
-	ReportStatus("Downloading update");
-	ReportProgress(-1);
+	BeginStep("Downloading update");
 	std::vector<unsigned char> package;
 	if (Failure failure = Download(source.url, package))
 		return Fail(*failure);
 
-	ReportStatus("Unpacking update");
-	ReportProgress(-1);
+	BeginStep("Unpacking update");
 	std::vector<char> executable;
 	if (Failure failure = Unpack(package, executable))
 		return Fail(corrupted + *failure);
 
-	ReportStatus("Applying update");
-	ReportProgress(-1);
+	BeginStep("Applying update");
 	if (Failure failure = Install(executable))
 		return Fail(*failure);
 	return true;
@@ -114,6 +111,13 @@ UpdateDownloadTask::Failure UpdateDownloadTask::Install(const std::vector<char> 
 	client.SetPref("version.update", false);
 	CleanupUpdate();
 	return "Update failed - try downloading a new version.";
+}
+
+// Each step shows its name, and a moving bar until it knows how far it has come.
+void UpdateDownloadTask::BeginStep(const std::string &status)
+{
+	ReportStatus(status);
+	ReportProgress(-1);
 }
 
 bool UpdateDownloadTask::Fail(const std::string &error)
