@@ -22,6 +22,12 @@ public:
 
 	User(int id, std::string name) : UserID(id), Username(std::move(name)) {}
 
+	// Logged in as one of the service's moderators or administrators.
+	bool IsStaff() const
+	{
+		return UserID != 0 && (UserElevation == ElevationAdmin || UserElevation == ElevationModerator);
+	}
+
 	// The rank as the preferences file spells it: "Admin", "Mod" or "None".
 	static std::string ElevationName(Elevation elevation);
 	static Elevation ElevationFromName(const std::string &name);

@@ -72,6 +72,14 @@ bool Unreserved(unsigned char byte)
 constexpr char HexDigits[] = "0123456789ABCDEF";
 } // namespace
 
+std::string LowerCase(std::string text)
+{
+	for (char &character : text)
+		if (character >= 'A' && character <= 'Z')
+			character = char(character - 'A' + 'a');
+	return text;
+}
+
 std::string UrlEncode(const std::string &text)
 {
 	std::string encoded;

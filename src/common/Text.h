@@ -17,6 +17,9 @@ std::string IntegerToString(int number);
 std::string CleanText(std::string text, bool dropNonPrintable, bool dropColourEscapes, bool lineBreaksToSpaces,
                       bool digitsOnly);
 
+// The text with every ASCII capital made small; other bytes stay as they are.
+std::string LowerCase(std::string text);
+
 // Every byte other than an ASCII letter or digit written as '%' and two upper-case hex digits.
 std::string UrlEncode(const std::string &text);
 

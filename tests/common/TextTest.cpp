@@ -55,6 +55,13 @@ TEST(UrlEncodeTest, KeepsOnlyLettersAndDigits)
 	EXPECT_STREQ(buffer, "q=x%20y&z");
 }
 
+TEST(LowerCaseTest, ChangesOnlyAsciiCapitals)
+{
+	EXPECT_EQ(LowerCase("WATR Sand-2 @[`{"), "watr sand-2 @[`{");
+	// The bytes of "Ä" and of a colour escape are not letters.
+	EXPECT_EQ(LowerCase("\303\204\017A\300Z"), "\303\204\017a\300z");
+}
+
 TEST(DuplicateCStringTest, CopiesWithItsTerminator)
 {
 	const char original[] = "stamp";

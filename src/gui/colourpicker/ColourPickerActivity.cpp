@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "gui/colourpicker/ColourPickedCallback.h"
 #include "gui/interface/Button.h"
+#include "gui/interface/Keys.h"
 #include "gui/interface/Label.h"
 #include "gui/interface/Textbox.h"
 
@@ -12,8 +13,8 @@
 
 namespace
 {
-constexpr int KeyTab = 9;
-constexpr int BoxTop = ColourPickerActivity::Height - 23;
+// The row of the component boxes, the hex label and "Done".
+constexpr int FieldTop = ColourPickerActivity::Height - 23;
 const ui::Point ComponentBoxSize{30, 17};
 constexpr int ComponentDigits = 3;
 // A box column becomes a hue as its offset times this, close to 359 / 255.
@@ -64,10 +65,10 @@ ColourPickerActivity::ColourPickerActivity(ui::Colour colour, ColourPickedCallba
 	blueBox = AddComponentBox(75);
 	alphaBox = AddComponentBox(110);
 
-	hexLabel = new ui::Label({150, BoxTop}, {53, 17}, "0xFFFFFFFF");
+	hexLabel = new ui::Label({150, FieldTop}, {53, 17}, "0xFFFFFFFF");
 	AddComponent(hexLabel);
 
-	auto *done = new ui::Button({Width - 45, BoxTop}, {40, 17}, "Done");
+	auto *done = new ui::Button({Width - 45, FieldTop}, {40, 17}, "Done");
 	done->SetActionCallback(new OkayAction(this));
 	AddComponent(done);
 	OkayButton = done;
@@ -81,7 +82,7 @@ ColourPickerActivity::~ColourPickerActivity() = default;
 
 ui::Textbox *ColourPickerActivity::AddComponentBox(int x)
 {
-	auto *box = new ui::Textbox({x, BoxTop}, ComponentBoxSize, "255", "");
+	auto *box = new ui::Textbox({x, FieldTop}, ComponentBoxSize, "255", "");
 	box->SetLimit(ComponentDigits);
 	box->SetInputType(ui::Textbox::Digits);
 	box->SetActionCallback(new ColourChange(this));
@@ -127,7 +128,7 @@ void ColourPickerActivity::OnTryExit(int)
 
 void ColourPickerActivity::OnKeyPress(int key, char16_t, bool, bool, bool)
 {
-	if (key != KeyTab)
+	if (key != ui::Key::Tab)
 		return;
 	ui::Textbox *const order[] = {redBox, greenBox, blueBox, alphaBox};
 	for (std::size_t i = 0; i < std::size(order); i++)
@@ -141,7 +142,7 @@ void ColourPickerActivity::OnKeyPress(int key, char16_t, bool, bool, bool)
 
 ui::Point ColourPickerActivity::BoxOffset(int x, int y) const
 {
-	return {x - (Position.X + 5), y - (Position.Y + 5)};
+	return {x - (Position.X + BoxLeft), y - (Position.Y + BoxTop)};
 }
 
 void ColourPickerActivity::ShowCurrentColour()
@@ -154,14 +155,15 @@ void ColourPickerActivity::ShowCurrentColour()
 void ColourPickerActivity::OnMouseDown(int x, int y, unsigned)
 {
 	const ui::Point offset = BoxOffset(x, y);
-	const bool inColumns = offset.X >= 0 && offset.X <= 255;
-	if (inColumns && offset.Y >= 0 && offset.Y <= 128) {
+	const bool inColumns = offset.X >= 0 && offset.X < BoxColumns;
+	// The row just below the box counts as its last, and the row below the strip as the strip.
+	if (inColumns && offset.Y >= 0 && offset.Y <= BoxRows) {
 		boxDragging = true;
-		// The row just below the box counts as its last.
-		saturation = std::max(255 - 2 * offset.Y, 0);
+		saturation = SaturationAtRow(offset.Y);
 		hue = HueAtColumn(offset.X);
 	}
-	if (inColumns && offset.Y >= 132 && offset.Y <= 142) {
+	const int stripRow = offset.Y - (StripTop - BoxTop);
+	if (inColumns && stripRow >= 0 && stripRow <= StripHeight) {
 		stripDragging = true;
 		value = offset.X;
 	}

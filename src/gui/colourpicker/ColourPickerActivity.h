@@ -49,6 +49,16 @@ public:
 	int GetAlpha() const { return alpha; }
 
 private:
+	// The hue × saturation box: its top-left pixel in the window, one column a step of
+	// hue and one row every second step of saturation.
+	static constexpr int BoxLeft = 5;
+	static constexpr int BoxTop = 5;
+	static constexpr int BoxColumns = 256;
+	static constexpr int BoxRows = 128;
+	// The value strip under it, from its top row in the window.
+	static constexpr int StripTop = 137;
+	static constexpr int StripHeight = 10;
+
 	ui::Textbox *AddComponentBox(int x);
 	// The mouse position relative to the box's top-left pixel.
 	ui::Point BoxOffset(int x, int y) const;

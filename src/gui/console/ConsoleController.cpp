@@ -26,9 +26,6 @@ ConsoleController::ConsoleController(ControllerCallback *callback, CommandInterf
 ConsoleController::~ConsoleController()
 {
 	view->CloseIfTop();
-	callback.reset();
-	model.reset();
-	view.reset();
 }
 
 void ConsoleController::EvaluateCommand(std::string command)

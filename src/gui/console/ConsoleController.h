@@ -34,9 +34,10 @@ public:
 	bool HasExited() const { return exited; }
 
 private:
-	std::unique_ptr<ControllerCallback> callback;
+	// Destroyed in reverse: the model, which holds the view as an observer, goes first.
 	std::unique_ptr<ConsoleView> view;
 	std::unique_ptr<ConsoleModel> model;
+	std::unique_ptr<ControllerCallback> callback;
 	CommandInterface *commandInterface;
 	bool exited = false;
 };

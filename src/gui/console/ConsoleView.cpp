@@ -4,6 +4,8 @@
 #include "graphics/Canvas.h"
 #include "gui/console/ConsoleController.h"
 #include "gui/console/ConsoleModel.h"
+#include "gui/dialogues/DialogueParts.h"
+#include "gui/interface/Keys.h"
 #include "gui/interface/Label.h"
 #include "gui/interface/Textbox.h"
 #include "gui/interface/WindowManager.h"
@@ -15,12 +17,6 @@ constexpr int lineHeight = 16;
 // The highest row a record may take: above it there is no room for another.
 constexpr int topmostRow = 17;
 
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
-constexpr int KeyBackquote = 96;
-constexpr int KeyUp = 273;
-constexpr int KeyDown = 274;
-constexpr int KeyKeypadEnter = 271;
 // Shift and the backquote key type a tilde, which is text, not a way out.
 constexpr char16_t Tilde = u'~';
 } // namespace
@@ -38,8 +34,7 @@ ConsoleView::ConsoleView() : ui::Window(ui::Point(0, 0), ui::Point(WINDOWW, cons
 	};
 
 	commandLine = new ui::Textbox(ui::Point(0, Size.Y - lineHeight), ui::Point(Size.X, lineHeight), "", "");
-	commandLine->Appearance.VerticalAlign = ui::Style::AlignMiddle;
-	commandLine->Appearance.HorizontalAlign = ui::Style::AlignLeft;
+	dialogue::AlignLeftMiddle(*commandLine);
 	commandLine->Border = false;
 	commandLine->SetActionCallback(new CommandHighlighter(this));
 	AddComponent(commandLine);
@@ -69,8 +64,7 @@ void ConsoleView::ClearHistoryLabels()
 ui::Label *ConsoleView::AddHistoryLabel(int x, int y, const std::string &text)
 {
 	auto *label = new ui::Label(ui::Point(x, y), ui::Point(Size.X / 2, lineHeight), text);
-	label->Appearance.VerticalAlign = ui::Style::AlignMiddle;
-	label->Appearance.HorizontalAlign = ui::Style::AlignLeft;
+	dialogue::AlignLeftMiddle(*label);
 	AddComponent(label);
 	historyLabels.push_back(label);
 	return label;
@@ -96,22 +90,22 @@ void ConsoleView::DispatchKeyPress(int key, char16_t character, bool shift, bool
 	// Running a line may open or close windows; they go only after this key is handled.
 	ui::WindowManager::DispatchScope scope;
 	switch (key) {
-	case KeyReturn:
-	case KeyKeypadEnter:
+	case ui::Key::Return:
+	case ui::Key::KeypadEnter:
 		controller->EvaluateCommand(commandLine->GetText());
 		commandLine->SetText("");
 		commandLine->SetDisplayText("");
 		return;
-	case KeyEscape:
-	case KeyBackquote:
+	case ui::Key::Escape:
+	case ui::Key::Backquote:
 		if (character == Tilde)
 			break;
 		controller->CloseConsole();
 		return;
-	case KeyUp:
+	case ui::Key::Up:
 		controller->PreviousCommand();
 		return;
-	case KeyDown:
+	case ui::Key::Down:
 		controller->NextCommand();
 		return;
 	default:

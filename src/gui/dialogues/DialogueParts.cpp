@@ -21,11 +21,17 @@ void PendingAnswer::Wait()
 
 namespace dialogue
 {
+void AlignLeftMiddle(ui::Component &component)
+{
+	component.Appearance.HorizontalAlign = ui::Style::AlignLeft;
+	component.Appearance.VerticalAlign = ui::Style::AlignMiddle;
+	component.InvalidateLayout();
+}
+
 ui::Label *AddTitle(ui::Window &window, std::string title, int height, ui::Colour colour)
 {
 	auto *label = new ui::Label({4, 5}, {window.Size.X - 8, height}, std::move(title));
-	label->Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	label->Appearance.VerticalAlign = ui::Style::AlignMiddle;
+	AlignLeftMiddle(*label);
 	label->TextColour = colour;
 	window.AddComponent(label);
 	return label;
@@ -44,8 +50,7 @@ ui::Button *AddButton(ui::Window &window, ui::Point position, ui::Point size, st
                       ui::ButtonAction *action)
 {
 	auto *button = new ui::Button(position, size, std::move(text));
-	button->Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	button->Appearance.VerticalAlign = ui::Style::AlignMiddle;
+	AlignLeftMiddle(*button);
 	button->Appearance.BorderInactive = {200, 200, 200, 255};
 	button->SetActionCallback(action);
 	window.AddComponent(button);

@@ -10,6 +10,7 @@ namespace ui
 {
 class Button;
 class ButtonAction;
+class Component;
 class Label;
 class Window;
 } // namespace ui
@@ -33,6 +34,9 @@ struct PendingAnswer
 // The pieces the standard dialogues are made of.
 namespace dialogue
 {
+// Text and icon at the left, in the middle of the height: how a form's titles, boxes and
+// buttons read.
+void AlignLeftMiddle(ui::Component &component);
 // Left and middle aligned, at (4, 5), as wide as the window allows.
 ui::Label *AddTitle(ui::Window &window, std::string title, int height, ui::Colour colour);
 // A multi-line label whose height follows its text, left and top aligned.

@@ -8,23 +8,14 @@
 #include "gui/elementsearch/ToolMatching.h"
 #include "gui/elementsearch/ToolSelection.h"
 #include "gui/interface/Button.h"
+#include "gui/interface/Keys.h"
 #include "gui/interface/Label.h"
 #include "gui/interface/Textbox.h"
+#include "gui/interface/WindowManager.h"
 #include "gui/widgets/ToolButton.h"
 
 namespace
 {
-// The shell's key symbols.
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
-constexpr int KeyKeypadEnter = 271;
-constexpr int KeyRightShift = 303;
-constexpr int KeyLeftShift = 304;
-constexpr int KeyRightCtrl = 305;
-constexpr int KeyLeftCtrl = 306;
-constexpr int KeyRightAlt = 307;
-constexpr int KeyLeftAlt = 308;
-
 const ui::Point SearchBoxPosition{8, 23};
 const ui::Point SearchBoxSize{ElementSearchActivity::Width - 16, 17};
 // Result buttons and the gaps between them; a row holds seven.
@@ -90,10 +81,7 @@ private:
 ElementSearchActivity::ElementSearchActivity(std::unique_ptr<ToolSelection> game, std::vector<Tool *> tools)
     : WindowActivity({-1, -1}, {Width, Height}), game(std::move(game)), tools(std::move(tools))
 {
-	auto *title = new ui::Label({4, 5}, {Width - 8, 15}, "Element Search");
-	title->Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	title->TextColour = ui::StyleColour::InformationTitle;
-	AddComponent(title);
+	dialogue::AddTitle(*this, "Element Search", 15, ui::StyleColour::InformationTitle);
 
 	searchBox = new ui::Textbox(SearchBoxPosition, SearchBoxSize, "", "");
 	searchBox->Appearance.HorizontalAlign = ui::Style::AlignLeft;
@@ -116,12 +104,10 @@ ElementSearchActivity::~ElementSearchActivity() = default;
 void ElementSearchActivity::ClearResults()
 {
 	firstResult = nullptr;
-	for (ToolButton *button : resultButtons)
-		for (unsigned index = 0; index < GetComponentCount(); index++)
-			if (GetComponent(index) == button) {
-				DeleteComponent(index);
-				break;
-			}
+	for (ToolButton *button : resultButtons) {
+		RemoveComponent(button);
+		ui::WindowManager::Instance().DeleteLater(button);
+	}
 	resultButtons.clear();
 }
 
@@ -136,7 +122,8 @@ void ElementSearchActivity::SearchTools(const std::string &query)
 		if (!firstResult)
 			firstResult = tool;
 		AddResultButton(tool, origin + offset);
-		if (offset.X + 2 * ColumnStep - 2 < SearchBoxSize.X) {
+		// The next button must end within the search box's width.
+		if (offset.X + ColumnStep + ResultSize.X - 1 < SearchBoxSize.X) {
 			offset.X += ColumnStep;
 		} else {
 			offset.X = 0;
@@ -188,23 +175,23 @@ void ElementSearchActivity::ChooseFirstResult()
 void ElementSearchActivity::OnKeyPress(int key, char16_t, bool, bool, bool)
 {
 	switch (key) {
-	case KeyReturn:
-	case KeyKeypadEnter:
+	case ui::Key::Return:
+	case ui::Key::KeypadEnter:
 		ChooseFirstResult();
 		break;
-	case KeyEscape:
+	case ui::Key::Escape:
 		exitRequested = true;
 		break;
-	case KeyRightShift:
-	case KeyLeftShift:
+	case ui::Key::RightShift:
+	case ui::Key::LeftShift:
 		shiftHeld = true;
 		break;
-	case KeyRightCtrl:
-	case KeyLeftCtrl:
+	case ui::Key::RightCtrl:
+	case ui::Key::LeftCtrl:
 		ctrlHeld = true;
 		break;
-	case KeyRightAlt:
-	case KeyLeftAlt:
+	case ui::Key::RightAlt:
+	case ui::Key::LeftAlt:
 		altHeld = true;
 		break;
 	default:
@@ -215,16 +202,16 @@ void ElementSearchActivity::OnKeyPress(int key, char16_t, bool, bool, bool)
 void ElementSearchActivity::OnKeyRelease(int key, char16_t, bool, bool, bool)
 {
 	switch (key) {
-	case KeyRightShift:
-	case KeyLeftShift:
+	case ui::Key::RightShift:
+	case ui::Key::LeftShift:
 		shiftHeld = false;
 		break;
-	case KeyRightCtrl:
-	case KeyLeftCtrl:
+	case ui::Key::RightCtrl:
+	case ui::Key::LeftCtrl:
 		ctrlHeld = false;
 		break;
-	case KeyRightAlt:
-	case KeyLeftAlt:
+	case ui::Key::RightAlt:
+	case ui::Key::LeftAlt:
 		altHeld = false;
 		break;
 	default:

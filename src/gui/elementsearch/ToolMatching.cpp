@@ -1,19 +1,7 @@
 #include "gui/elementsearch/ToolMatching.h"
 
+#include "common/Text.h"
 #include "game/Tool.h"
-
-#include <algorithm>
-#include <cctype>
-
-namespace
-{
-std::string LowerCase(std::string text)
-{
-	std::transform(text.begin(), text.end(), text.begin(),
-	               [](unsigned char character) { return char(std::tolower(character)); });
-	return text;
-}
-} // namespace
 
 std::vector<Tool *> MatchTools(const std::vector<Tool *> &tools, const std::string &query)
 {

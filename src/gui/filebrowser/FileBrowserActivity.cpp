@@ -4,6 +4,7 @@
 #include "client/SaveFile.h"
 #include "graphics/Canvas.h"
 #include "gui/dialogues/ConfirmPrompt.h"
+#include "gui/dialogues/DialogueParts.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/dialogues/TextPrompt.h"
 #include "gui/filebrowser/FileSelectedCallback.h"
@@ -50,15 +51,10 @@ private:
 FileBrowserActivity::FileBrowserActivity(std::string directory, FileSelectedCallback *callback)
     : WindowActivity({-1, -1}, {Width, Height}), callback(callback), directory(directory)
 {
-	auto *title = new ui::Label({4, 5}, {Size.X - 8, 18}, "Save Browser");
-	title->TextColour = ui::StyleColour::WarningTitle;
-	title->Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	title->Appearance.VerticalAlign = ui::Style::AlignMiddle;
-	AddComponent(title);
+	dialogue::AddTitle(*this, "Save Browser", 18, ui::StyleColour::WarningTitle);
 
 	searchBox = new ui::Textbox({8, 25}, {Size.X - 16, 16}, "", "[search]");
-	searchBox->Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	searchBox->Appearance.VerticalAlign = ui::Style::AlignMiddle;
+	dialogue::AlignLeftMiddle(*searchBox);
 	searchBox->SetActionCallback(new SearchAction(this));
 	AddComponent(searchBox);
 	FocusComponent(searchBox);

@@ -2,6 +2,7 @@
 
 #include "gui/interface/Button.h"
 #include "gui/interface/Component.h"
+#include "gui/interface/Keys.h"
 #include "gui/interface/WindowManager.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@ namespace ui
 {
 namespace
 {
-constexpr int KeyReturn = 13;
-constexpr int KeyEscape = 27;
-constexpr int KeyKeypadEnter = 271;
-
 bool Eligible(const Component &component)
 {
 	return component.Enabled && component.Visible;
@@ -299,9 +296,9 @@ void Window::DispatchKeyPress(int key, char16_t character, bool shift, bool ctrl
 		FocusedComponent->OnKeyPress(key, character, shift, ctrl, alt);
 	if (!HooksSkipped)
 		OnKeyPress(key, character, shift, ctrl, alt);
-	if (key == KeyEscape)
+	if (key == Key::Escape)
 		OnTryExit(ExitByEscape);
-	else if (key == KeyReturn || key == KeyKeypadEnter)
+	else if (key == Key::Return || key == Key::KeypadEnter)
 		OnTryOkay(OkayByReturn);
 	FinishDispatch();
 }

@@ -16,8 +16,6 @@ LoginController::LoginController(ControllerCallback *callback) : callback(callba
 LoginController::~LoginController()
 {
 	view->CloseIfTop();
-	model.reset();
-	view.reset();
 }
 
 void LoginController::Login(const std::string &username, const std::string &password)

@@ -4,6 +4,7 @@
 #include "graphics/FontSymbols.h"
 #include "gui/dialogues/DialogueParts.h"
 #include "gui/interface/Button.h"
+#include "gui/interface/Keys.h"
 #include "gui/interface/Label.h"
 #include "gui/interface/Textbox.h"
 #include "gui/login/LoginController.h"
@@ -11,14 +12,7 @@
 
 namespace
 {
-constexpr int KeyTab = 9;
 constexpr int ButtonHeight = 17;
-
-void AlignLeftMiddle(ui::Component &component)
-{
-	component.Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	component.Appearance.VerticalAlign = ui::Style::AlignMiddle;
-}
 
 // A fifth of the way there, but at least a pixel, so the window always arrives.
 int StepTowards(int current, int target)
@@ -58,7 +52,7 @@ private:
 LoginView::LoginView() : ui::Window({-1, -1}, ClosedSize)
 {
 	titleLabel = new ui::Label({4, 5}, {Size.X - 16, 16}, "Server login");
-	AlignLeftMiddle(*titleLabel);
+	dialogue::AlignLeftMiddle(*titleLabel);
 	AddComponent(titleLabel);
 	AddFields();
 	AddButtons();
@@ -68,12 +62,12 @@ void LoginView::AddFields()
 {
 	usernameField = new ui::Textbox({8, 25}, {Size.X - 16, 17}, Client::Ref().GetAuthUser().Username, "[username]");
 	usernameField->Appearance.Icon = Icons::UserName;
-	AlignLeftMiddle(*usernameField);
+	dialogue::AlignLeftMiddle(*usernameField);
 	AddComponent(usernameField);
 
 	passwordField = new ui::Textbox({8, 46}, {Size.X - 16, 17}, "", "[password]");
 	passwordField->Appearance.Icon = Icons::Password;
-	AlignLeftMiddle(*passwordField);
+	dialogue::AlignLeftMiddle(*passwordField);
 	passwordField->SetHidden(true);
 	AddComponent(passwordField);
 
@@ -89,7 +83,7 @@ void LoginView::AddFields()
 void LoginView::AddButtons()
 {
 	cancelButton = new ui::Button({0, Size.Y - ButtonHeight}, {101, ButtonHeight}, "Sign Out");
-	AlignLeftMiddle(*cancelButton);
+	dialogue::AlignLeftMiddle(*cancelButton);
 	cancelButton->SetActionCallback(new CancelAction(this));
 	AddComponent(cancelButton);
 
@@ -136,7 +130,7 @@ void LoginView::OnTryExit(int)
 
 void LoginView::OnKeyPress(int key, char16_t, bool, bool, bool)
 {
-	if (key != KeyTab)
+	if (key != ui::Key::Tab)
 		return;
 	FocusComponent(IsFocused(usernameField) ? static_cast<ui::Component *>(passwordField) : usernameField);
 }

@@ -19,9 +19,6 @@ OptionsController::OptionsController(GameModel *gameModel, ControllerCallback *c
 OptionsController::~OptionsController()
 {
 	view->CloseIfTop();
-	model.reset();
-	view.reset();
-	callback.reset();
 }
 
 void OptionsController::SetHeatSimulation(bool on)

@@ -42,9 +42,10 @@ public:
 	void Exit();
 
 private:
+	// Destroyed in reverse: the model, which holds the view as an observer, goes first.
+	std::unique_ptr<ControllerCallback> callback;
 	std::unique_ptr<OptionsView> view;
 	std::unique_ptr<OptionsModel> model;
-	std::unique_ptr<ControllerCallback> callback;
 	int pendingDepth;
 	bool exited = false;
 };

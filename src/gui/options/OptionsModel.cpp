@@ -101,7 +101,7 @@ void OptionsModel::SetGravityMode(int mode)
 
 int OptionsModel::GetEdgeMode() const
 {
-	return gameModel->GetSimulation()->edgeMode;
+	return sim->edgeMode;
 }
 
 void OptionsModel::SetEdgeMode(int mode)

@@ -82,21 +82,11 @@ public:
 private:
 	OptionsView *view;
 };
-
-void AlignLeft(ui::Component &component)
-{
-	component.Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	component.Appearance.VerticalAlign = ui::Style::AlignMiddle;
-	component.InvalidateLayout();
-}
 } // namespace
 
 OptionsView::OptionsView() : ui::Window({-1, -1}, {Width, Height})
 {
-	auto *title = new ui::Label({4, 5}, {Width - 8, 14}, "Simulation Options");
-	title->TextColour = ui::StyleColour::InformationTitle;
-	AlignLeft(*title);
-	AddComponent(title);
+	dialogue::AddTitle(*this, "Simulation Options", 14, ui::StyleColour::InformationTitle);
 
 	heatSimulation = AddWorldSwitch(23, "Heat simulation \bgIntroduced in version 34",
 	                                "\bgCan cause odd behaviour when disabled", &OptionsController::SetHeatSimulation);
@@ -140,7 +130,7 @@ OptionsView::OptionsView() : ui::Window({-1, -1}, {Width, Height})
 void OptionsView::AddNote(ui::Point position, const char *text)
 {
 	auto *note = new ui::Label(position, {Width - 28, RowHeight}, text);
-	AlignLeft(*note);
+	dialogue::AlignLeftMiddle(*note);
 	AddComponent(note);
 }
 
@@ -161,7 +151,7 @@ ui::DropDown *OptionsView::AddModeChoice(int y, const char *label, std::vector<s
 	dropDown->SetActionCallback(new ModeChoice(this, choice));
 	AddComponent(dropDown);
 	auto *name = new ui::Label({8, y}, {Width - 96, RowHeight}, label);
-	AlignLeft(*name);
+	dialogue::AlignLeftMiddle(*name);
 	AddComponent(name);
 	return dropDown;
 }

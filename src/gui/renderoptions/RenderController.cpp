@@ -4,22 +4,18 @@
 #include "gui/renderoptions/RenderModel.h"
 #include "gui/renderoptions/RenderView.h"
 
-RenderController::RenderController(Renderer *renderer, ControllerCallback *callback)
+RenderController::RenderController(Renderer *renderer, ControllerCallback *callback) : callback(callback)
 {
 	view = std::make_unique<RenderView>();
 	model = std::make_unique<RenderModel>();
 	view->AttachController(this);
 	model->AddObserver(view.get());
 	model->SetRenderer(renderer);
-	this->callback.reset(callback);
 }
 
 RenderController::~RenderController()
 {
 	view->CloseIfTop();
-	callback.reset();
-	model.reset();
-	view.reset();
 }
 
 void RenderController::SetRenderMode(unsigned int mode)

@@ -24,22 +24,25 @@ void RenderModel::SetRenderer(Renderer *newRenderer)
 		NotifyAll(view);
 }
 
-void RenderModel::NotifyRenderChanged()
+void RenderModel::NotifyObservers(void (RenderView::*notification)(RenderModel *))
 {
 	for (RenderView *view : observers)
-		view->NotifyRenderChanged(this);
+		(view->*notification)(this);
+}
+
+void RenderModel::NotifyRenderChanged()
+{
+	NotifyObservers(&RenderView::NotifyRenderChanged);
 }
 
 void RenderModel::NotifyDisplayChanged()
 {
-	for (RenderView *view : observers)
-		view->NotifyDisplayChanged(this);
+	NotifyObservers(&RenderView::NotifyDisplayChanged);
 }
 
 void RenderModel::NotifyColourChanged()
 {
-	for (RenderView *view : observers)
-		view->NotifyColourChanged(this);
+	NotifyObservers(&RenderView::NotifyColourChanged);
 }
 
 void RenderModel::SetRenderMode(unsigned int mode)

@@ -35,6 +35,7 @@ public:
 	void LoadRenderPreset(int index);
 
 private:
+	void NotifyObservers(void (RenderView::*notification)(RenderModel *));
 	void NotifyRenderChanged();
 	void NotifyDisplayChanged();
 	void NotifyColourChanged();

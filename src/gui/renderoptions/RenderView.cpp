@@ -118,38 +118,45 @@ private:
 	int preset;
 };
 
-class RenderView::RenderModeAction : public ui::CheckboxAction
+namespace
+{
+// A box that adds its word to one of the renderer's mode lists when ticked, and takes it
+// out when unticked.
+class ModeListSwitch : public ui::CheckboxAction
 {
 public:
-	RenderModeAction(RenderView *view, unsigned int mode) : view(view), mode(mode) {}
+	using Change = void (RenderController::*)(unsigned int);
+
+	ModeListSwitch(RenderView *view, unsigned int mode, Change add, Change remove)
+	    : view(view), mode(mode), add(add), remove(remove)
+	{}
 	void Toggled(ui::Checkbox *sender) override
 	{
-		if (sender->GetChecked())
-			view->controller->SetRenderMode(mode);
-		else
-			view->controller->UnsetRenderMode(mode);
+		(view->GetController()->*(sender->GetChecked() ? add : remove))(mode);
 	}
 
 private:
 	RenderView *view;
 	unsigned int mode;
+	Change add;
+	Change remove;
+};
+} // namespace
+
+class RenderView::RenderModeAction : public ModeListSwitch
+{
+public:
+	RenderModeAction(RenderView *view, unsigned int mode)
+	    : ModeListSwitch(view, mode, &RenderController::SetRenderMode, &RenderController::UnsetRenderMode)
+	{}
 };
 
-class RenderView::DisplayModeAction : public ui::CheckboxAction
+class RenderView::DisplayModeAction : public ModeListSwitch
 {
 public:
-	DisplayModeAction(RenderView *view, unsigned int mode) : view(view), mode(mode) {}
-	void Toggled(ui::Checkbox *sender) override
-	{
-		if (sender->GetChecked())
-			view->controller->SetDisplayMode(mode);
-		else
-			view->controller->UnsetDisplayMode(mode);
-	}
-
-private:
-	RenderView *view;
-	unsigned int mode;
+	DisplayModeAction(RenderView *view, unsigned int mode)
+	    : ModeListSwitch(view, mode, &RenderController::SetDisplayMode, &RenderController::UnsetDisplayMode)
+	{}
 };
 
 // The colour boxes are a choice of one or none.

@@ -12,6 +12,7 @@
 #include "gui/interface/Style.h"
 #include "gui/interface/Textbox.h"
 #include "gui/save/FileSavedCallback.h"
+#include "gui/save/SaveDialogueDrawing.h"
 #include "gui/save/SavePictures.h"
 #include "save/GameSave.h"
 
@@ -22,8 +23,6 @@ namespace
 {
 const std::string savesDirectory = "Saves";
 const std::string saveExtension = ".czv";
-// The picture behind the dialogue is added faintly, so that it does not outshine the dialogue.
-constexpr float pictureIntensity = 0.7f;
 constexpr int thumbnailTop = 45;
 } // namespace
 
@@ -53,8 +52,7 @@ LocalSaveActivity::LocalSaveActivity(SaveFile file, FileSavedCallback *callback)
 	dialogue::AddTitle(*this, "Save to computer:", 16, ui::StyleColour::InformationTitle);
 
 	filenameField = new ui::Textbox({8, 25}, {Width - 16, 16}, save.GetDisplayName(), "[filename]");
-	filenameField->Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	filenameField->Appearance.VerticalAlign = ui::Style::AlignMiddle;
+	dialogue::AlignLeftMiddle(*filenameField);
 	AddComponent(filenameField);
 	FocusComponent(filenameField);
 
@@ -148,16 +146,10 @@ void LocalSaveActivity::OnDraw()
 	Canvas *canvas = GetCanvas();
 	if (!canvas)
 		return;
-	// The picture sits at the screen's corner, whatever the dialogue's place.
-	canvas->DrawSprite(LocalSavePicture(), 0, 0, pictureIntensity);
-	canvas->ClearRect(Position.X - 1, Position.Y - 1, Size.X + 2, Size.Y + 2);
-	canvas->DrawRect(Position.X, Position.Y, Size.X, Size.Y, 255, 255, 255, 255);
-	if (thumbnail) {
-		const int x = Position.X + (Size.X - thumbnail->Width()) / 2;
-		const int y = Position.Y + thumbnailTop;
-		canvas->DrawImage(*thumbnail, x, y, 255);
-		canvas->DrawRect(x, y, thumbnail->Width(), thumbnail->Height(), 180, 180, 180, 255);
-	}
+	DrawSaveDialogueBox(*canvas, *this, LocalSavePicture(), 0);
+	if (thumbnail)
+		DrawFramedThumbnail(*canvas, *thumbnail, Position.X + (Size.X - thumbnail->Width()) / 2,
+		                    Position.Y + thumbnailTop);
 }
 
 void LocalSaveActivity::OnResponseReady(RequestResult result, int)

@@ -22,6 +22,7 @@ class LocalSaveActivity : public WindowActivity, public RequestListener
 {
 public:
 	// The file carries the world and, when one is open, the current file's name and path.
+	// Takes the callback, which must not be null.
 	LocalSaveActivity(SaveFile save, FileSavedCallback *callback);
 	~LocalSaveActivity() override;
 

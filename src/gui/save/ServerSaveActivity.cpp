@@ -14,6 +14,7 @@
 #include "gui/interface/Label.h"
 #include "gui/interface/Style.h"
 #include "gui/interface/Textbox.h"
+#include "gui/save/SaveDialogueDrawing.h"
 #include "gui/save/SavePictures.h"
 #include "gui/save/UploadHelpTexts.h"
 #include "save/GameSave.h"
@@ -26,8 +27,6 @@ namespace
 constexpr int Half = ServerSaveActivity::Width / 2;
 constexpr int QuickWidth = 200;
 constexpr int QuickHeight = 50;
-// The picture behind the dialogue is added at a bit over two thirds of its strength.
-constexpr float pictureIntensity = 0.7f;
 constexpr int thumbnailTop = 25;
 
 std::string SignedInName()
@@ -38,8 +37,7 @@ std::string SignedInName()
 ui::Label *AddLeftLabel(ui::Window &window, ui::Point position, ui::Point size, std::string text)
 {
 	auto *label = new ui::Label(position, size, std::move(text));
-	label->Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	label->Appearance.VerticalAlign = ui::Style::AlignMiddle;
+	dialogue::AlignLeftMiddle(*label);
 	window.AddComponent(label);
 	return label;
 }
@@ -131,8 +129,7 @@ ServerSaveActivity::~ServerSaveActivity()
 void ServerSaveActivity::MakeFields()
 {
 	nameField = new ui::Textbox({8, 25}, {Half - 16, 16}, save.GetName(), "[save name]");
-	nameField->Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	nameField->Appearance.VerticalAlign = ui::Style::AlignMiddle;
+	dialogue::AlignLeftMiddle(*nameField);
 	nameField->SetActionCallback(new NameChangedAction(this));
 	AddComponent(nameField);
 	FocusComponent(nameField);
@@ -290,19 +287,13 @@ void ServerSaveActivity::OnDraw()
 	Canvas *canvas = GetCanvas();
 	if (!canvas)
 		return;
-	// The picture sits at the screen's corner, whatever the dialogue's place.
-	canvas->DrawSprite(ServerSavePicture(), -10, 0, pictureIntensity);
-	canvas->ClearRect(Position.X - 1, Position.Y - 1, Size.X + 2, Size.Y + 2);
-	canvas->DrawRect(Position.X, Position.Y, Size.X, Size.Y, 255, 255, 255, 255);
+	DrawSaveDialogueBox(*canvas, *this, ServerSavePicture(), -10);
 	if (Size.X > QuickWidth + 20)
 		canvas->DrawLine(Position.X + Half - 1, Position.Y, Position.X + Half - 1, Position.Y + Size.Y - 1, 255, 255,
 		                 255, 255);
-	if (thumbnail) {
-		const int x = Position.X + Half + (Half - thumbnail->Width()) / 2;
-		const int y = Position.Y + thumbnailTop;
-		canvas->DrawImage(*thumbnail, x, y, 255);
-		canvas->DrawRect(x, y, thumbnail->Width(), thumbnail->Height(), 180, 180, 180, 255);
-	}
+	if (thumbnail)
+		DrawFramedThumbnail(*canvas, *thumbnail, Position.X + Half + (Half - thumbnail->Width()) / 2,
+		                    Position.Y + thumbnailTop);
 }
 
 void ServerSaveActivity::OnResponseReady(RequestResult result, int)

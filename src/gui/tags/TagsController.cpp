@@ -16,9 +16,6 @@ TagsController::TagsController(ControllerCallback *callback, SaveInfo *save) : c
 TagsController::~TagsController()
 {
 	view->CloseIfTop();
-	model.reset();
-	view.reset();
-	callback.reset();
 }
 
 void TagsController::AddTag(const std::string &tag)

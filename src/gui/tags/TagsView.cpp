@@ -6,31 +6,24 @@
 #include "gui/dialogues/DialogueParts.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/interface/Button.h"
+#include "gui/interface/Keys.h"
 #include "gui/interface/Label.h"
 #include "gui/interface/Textbox.h"
+#include "gui/interface/WindowManager.h"
 #include "gui/tags/TagsController.h"
 #include "gui/tags/TagsModel.h"
 #include "gui/tags/TagsModelException.h"
 
 namespace
 {
-constexpr int KeyReturn = 13;
-constexpr int KeyKeypadEnter = 271;
 constexpr int ListTop = 35;
 constexpr int RowHeight = 16;
-
-void AlignLeftMiddle(ui::Component &component)
-{
-	component.Appearance.HorizontalAlign = ui::Style::AlignLeft;
-	component.Appearance.VerticalAlign = ui::Style::AlignMiddle;
-}
 
 // The author looks after the save's tags, and so do the service's staff.
 bool MayRemoveTags(const SaveInfo &save)
 {
 	const User user = Client::Ref().GetAuthUser();
-	return user.UserID != 0 && (user.Username == save.GetUserName() || user.UserElevation == User::ElevationAdmin ||
-	                            user.UserElevation == User::ElevationModerator);
+	return user.UserID != 0 && (user.Username == save.GetUserName() || user.IsStaff());
 }
 } // namespace
 
@@ -76,19 +69,19 @@ private:
 TagsView::TagsView() : ui::Window({-1, -1}, {195, 250})
 {
 	closeButton = new ui::Button({0, Size.Y - 16}, {Size.X, 16}, "Close");
-	AlignLeftMiddle(*closeButton);
+	dialogue::AlignLeftMiddle(*closeButton);
 	closeButton->SetActionCallback(new CloseAction(this));
 	AddComponent(closeButton);
 	CancelButton = closeButton;
 
 	tagInput = new ui::Textbox({8, Size.Y - 40}, {Size.X - 60, 16}, "", "[new tag]");
 	tagInput->Appearance.Icon = Icons::Tags;
-	AlignLeftMiddle(*tagInput);
+	dialogue::AlignLeftMiddle(*tagInput);
 	AddComponent(tagInput);
 
 	addButton = new ui::Button({tagInput->Position.X + tagInput->Size.X + 4, tagInput->Position.Y}, {40, 16}, "Add");
 	addButton->SetIcon(Icons::Add);
-	AlignLeftMiddle(*addButton);
+	dialogue::AlignLeftMiddle(*addButton);
 	addButton->SetActionCallback(new AddTagAction(this));
 	addButton->Enabled = Client::Ref().GetAuthUser().UserID != 0;
 	AddComponent(addButton);
@@ -118,19 +111,17 @@ void TagsView::NotifyTagsChanged(TagsModel *sender)
 // only once the click has been handled.
 void TagsView::ClearTagList()
 {
-	for (ui::Component *component : tags)
-		for (unsigned index = 0; index < GetComponentCount(); index++)
-			if (GetComponent(index) == component) {
-				DeleteComponent(index);
-				break;
-			}
+	for (ui::Component *component : tags) {
+		RemoveComponent(component);
+		ui::WindowManager::Instance().DeleteLater(component);
+	}
 	tags.clear();
 }
 
 void TagsView::AddTagRow(const std::string &tag, int y, bool removable)
 {
 	auto *label = new ui::Label({35, y}, {120, RowHeight}, tag);
-	AlignLeftMiddle(*label);
+	dialogue::AlignLeftMiddle(*label);
 	AddComponent(label);
 	tags.push_back(label);
 	if (!removable)
@@ -168,6 +159,6 @@ void TagsView::OnDraw()
 
 void TagsView::OnKeyPress(int key, char16_t, bool, bool, bool)
 {
-	if ((key == KeyReturn || key == KeyKeypadEnter) && IsFocused(tagInput))
+	if ((key == ui::Key::Return || key == ui::Key::KeypadEnter) && IsFocused(tagInput))
 		AddTag();
 }

@@ -22,6 +22,12 @@ int PercentReceived(const HTTPConnection &connection)
 	http_request_progress(connection, &total, &received);
 	return total > 0 ? int(double(received) / total * 100) : -1;
 }
+
+std::vector<unsigned char> BytesOf(const MallocString &data, int length)
+{
+	const auto *bytes = reinterpret_cast<const unsigned char *>(data.get());
+	return {bytes, bytes + length};
+}
 } // namespace
 
 UpdateSource OfferedUpdateSource()
@@ -38,20 +44,17 @@ UpdateDownloadTask::UpdateDownloadTask(UpdateSource source, UpdateActivity *acti
 
 bool UpdateDownloadTask::Work()
 {
-	ReportStatus("Downloading update");
-	ReportProgress(-1);
+	BeginStep("Downloading update");
 	std::vector<unsigned char> package;
 	if (Failure failure = Download(source.url, package))
 		return Fail(*failure);
 
-	ReportStatus("Unpacking update");
-	ReportProgress(-1);
+	BeginStep("Unpacking update");
 	std::vector<char> executable;
 	if (Failure failure = Unpack(package, executable))
 		return Fail(corrupted + *failure);
 
-	ReportStatus("Applying update");
-	ReportProgress(-1);
+	BeginStep("Applying update");
 	if (Failure failure = Install(executable))
 		return Fail(*failure);
 	return true;
@@ -70,8 +73,7 @@ UpdateDownloadTask::Failure UpdateDownloadTask::Download(const std::string &url,
 		return "Could not download update: Server responded with Status " + std::to_string(status);
 	if (!data || length <= 0)
 		return "Server did not return any data";
-	const auto *bytes = reinterpret_cast<const unsigned char *>(data.get());
-	body.assign(bytes, bytes + length);
+	body = BytesOf(data, length);
 	return std::nullopt;
 }
 
@@ -92,10 +94,8 @@ UpdateDownloadTask::Failure UpdateDownloadTask::CheckOrigin(std::span<const unsi
 	if (!source.publicKeyHex.empty()) {
 		int status = 0, length = 0;
 		const MallocString data = http_get(source.url + ".sig", &status, &length);
-		if (status == 200 && data && length > 0) {
-			const auto *bytes = reinterpret_cast<const unsigned char *>(data.get());
-			signature.assign(bytes, bytes + length);
-		}
+		if (status == 200 && data && length > 0)
+			signature = BytesOf(data, length);
 	}
 	return update_signature::Verify(package, signature, source.signedLine, source.publicKeyHex);
 }
@@ -111,6 +111,13 @@ UpdateDownloadTask::Failure UpdateDownloadTask::Install(const std::vector<char> 
 	client.SetPref("version.update", false);
 	CleanupUpdate();
 	return "Update failed - try downloading a new version.";
+}
+
+// Each step shows its name, and a moving bar until it knows how far it has come.
+void UpdateDownloadTask::BeginStep(const std::string &status)
+{
+	ReportStatus(status);
+	ReportProgress(-1);
 }
 
 bool UpdateDownloadTask::Fail(const std::string &error)

@@ -49,6 +49,7 @@ private:
 	Failure Unpack(std::span<const unsigned char> package, std::vector<char> &executable);
 	Failure CheckOrigin(std::span<const unsigned char> package);
 	Failure Install(const std::vector<char> &executable);
+	void BeginStep(const std::string &status);
 	bool Fail(const std::string &error);
 
 	UpdateActivity *activity;

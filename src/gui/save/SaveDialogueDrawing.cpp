@@ -1,0 +1,29 @@
+#include "gui/save/SaveDialogueDrawing.h"
+
+#include "graphics/Canvas.h"
+#include "graphics/PixelImage.h"
+#include "gui/interface/Window.h"
+
+namespace
+{
+// The picture is added faintly, so that it does not outshine the dialogue.
+constexpr float pictureIntensity = 0.7f;
+constexpr int thumbnailFrameGrey = 180;
+} // namespace
+
+void DrawSaveDialogueBox(Canvas &canvas, const ui::Window &dialogue, const unsigned char *picture, int pictureX)
+{
+	const ui::Point at = dialogue.Position;
+	const ui::Point size = dialogue.Size;
+	// The picture sits at the screen's corner, whatever the dialogue's place.
+	canvas.DrawSprite(picture, pictureX, 0, pictureIntensity);
+	canvas.ClearRect(at.X - 1, at.Y - 1, size.X + 2, size.Y + 2);
+	canvas.DrawRect(at.X, at.Y, size.X, size.Y, 255, 255, 255, 255);
+}
+
+void DrawFramedThumbnail(Canvas &canvas, const PixelImage &thumbnail, int x, int y)
+{
+	canvas.DrawImage(thumbnail, x, y, 255);
+	canvas.DrawRect(x, y, thumbnail.Width(), thumbnail.Height(), thumbnailFrameGrey, thumbnailFrameGrey,
+	                thumbnailFrameGrey, 255);
+}
