@@ -164,6 +164,8 @@ public:
 	// Judges a reply: its status and, in JSON mode, its "Status" and "Error", or in text
 	// mode whether it begins "OK". The body may be null; it is not freed.
 	CallResult CheckServerResponse(const char *body, int status, bool json);
+	// "HTTP Error " and the status with its text, as the check reports a failed status.
+	static std::string StatusErrorText(long status);
 
 	// Fills the user with the session the service grants; the client's own user is left
 	// to the caller. Only a hash of the password is sent.

@@ -1,29 +1,19 @@
 #include "client/DesktopIcons.h"
 
 #include "graphics/ImageFormats.h"
+#include "graphics/PixelArt.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 namespace
 {
 constexpr int32_t Transparent = -1;
 
-struct IconColour
-{
-	char key = '\0';
-	int32_t rgb = Transparent;
-};
-
-template<int Side> struct IconArt
-{
-	std::array<IconColour, 16> key;
-	std::array<const char *, Side> rows;
-};
+template<int Side> using IconArt = PixelArt<int32_t, 16, Side>;
 
 // The art is drawn in the assets folder as plain text.
 constexpr IconArt<32> saveFile32 =
@@ -36,14 +26,6 @@ constexpr IconArt<48> desktop48 =
 #include "../../assets/DesktopIcon.art"
     ;
 
-template<int Side> constexpr int32_t ColourOf(const IconArt<Side> &art, char key)
-{
-	for (const IconColour &colour : art.key)
-		if (colour.key == key && key != '\0')
-			return colour.rgb;
-	throw "the icon art uses a character that has no colour in its key";
-}
-
 // One byte of filter type a row (none), then red, green, blue and alpha a pixel: the
 // image data of an RGBA PNG before compression.
 template<int Side> using RawRows = std::array<unsigned char, Side *(1 + Side * 4)>;
@@ -51,21 +33,14 @@ template<int Side> using RawRows = std::array<unsigned char, Side *(1 + Side * 4
 template<int Side> constexpr RawRows<Side> BuildRows(const IconArt<Side> &art)
 {
 	RawRows<Side> raw{};
-	size_t at = 0;
-	for (const char *text : art.rows) {
-		const std::string_view row = text;
-		if (row.size() != size_t(Side))
-			throw "every row of the icon art must be as long as the icon is high";
-		raw[at++] = 0;
-		for (char key : row) {
-			const int32_t rgb = ColourOf(art, key);
-			const bool opaque = rgb != Transparent;
-			raw[at++] = opaque ? uint8_t(rgb >> 16) : 0;
-			raw[at++] = opaque ? uint8_t(rgb >> 8) : 0;
-			raw[at++] = opaque ? uint8_t(rgb) : 0;
-			raw[at++] = opaque ? 255 : 0;
-		}
-	}
+	ReadPixelArt(art, [&raw](int x, int y, int32_t rgb) {
+		const bool opaque = rgb != Transparent;
+		const size_t at = size_t(y) * (1 + Side * 4) + 1 + size_t(x) * 4;
+		raw[at] = opaque ? uint8_t(rgb >> 16) : 0;
+		raw[at + 1] = opaque ? uint8_t(rgb >> 8) : 0;
+		raw[at + 2] = opaque ? uint8_t(rgb) : 0;
+		raw[at + 3] = opaque ? 255 : 0;
+	});
 	return raw;
 }
 

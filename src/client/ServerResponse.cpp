@@ -11,17 +11,17 @@ namespace
 // Each thread's own copy of the last error, written with the shared one.
 thread_local std::string threadLastError;
 
-std::string HttpErrorText(long status)
-{
-	const bool fits = status >= std::numeric_limits<int>::min() && status <= std::numeric_limits<int>::max();
-	return "HTTP Error " + std::to_string(status) + ": " + http_status_text(fits ? int(status) : -1);
-}
-
 bool BeginsWith(const std::string &text, const char *prefix)
 {
 	return text.compare(0, std::strlen(prefix), prefix) == 0;
 }
 } // namespace
+
+std::string Client::StatusErrorText(long status)
+{
+	const bool fits = status >= std::numeric_limits<int>::min() && status <= std::numeric_limits<int>::max();
+	return "HTTP Error " + std::to_string(status) + ": " + http_status_text(fits ? int(status) : -1);
+}
 
 std::string Client::GetLastError() const
 {
@@ -50,7 +50,7 @@ Client::CallResult Client::CheckServerResponse(const char *body, int status, boo
 	if (status == 302)
 		return OK;
 	if (status != 200) {
-		SetLastError(HttpErrorText(status));
+		SetLastError(StatusErrorText(status));
 		return Failed;
 	}
 	const std::string text = ReplyText(body);
@@ -70,7 +70,7 @@ Client::CallResult Client::CheckServerResponse(const char *body, int status, boo
 	} catch (const std::exception &error) {
 		// Some failures come as a bare "Error: " and a status code instead of JSON.
 		if (BeginsWith(text, "Error: "))
-			SetLastError(HttpErrorText(std::strtol(text.c_str() + 7, nullptr, 10)));
+			SetLastError(StatusErrorText(std::strtol(text.c_str() + 7, nullptr, 10)));
 		else
 			SetLastError(std::string("Could not read response: ") + error.what());
 	}

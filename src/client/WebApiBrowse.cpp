@@ -1,6 +1,7 @@
 #include "client/Client.h"
 #include "client/JsonReply.h"
 #include "client/ReplyReaders.h"
+#include "client/SavePaths.h"
 #include "client/WebExchange.h"
 #include "client/http/HTTP.h"
 #include "client/requestbroker/APIRequest.h"
@@ -16,16 +17,6 @@ std::string SearchQuery(const std::string &query, const std::string &sort)
 	if (sort == "date")
 		parameter += UrlEncode((query.empty() ? "" : " ") + std::string("sort:") + sort);
 	return parameter;
-}
-
-std::string SaveViewPath(int saveID, int saveDate)
-{
-	return "/Browse/View.json?ID=" + IntegerToString(saveID) + (saveDate ? "&Date=" + IntegerToString(saveDate) : "");
-}
-
-std::string SaveDataPath(int saveID, int saveDate)
-{
-	return "/" + IntegerToString(saveID) + (saveDate ? "_" + IntegerToString(saveDate) : "") + ".czv";
 }
 
 // A page read part-way keeps what came before the member that would not read.
@@ -117,7 +108,7 @@ std::unique_ptr<SaveInfo> Client::GetSave(int saveID, int saveDate)
 {
 	SetLastError("");
 	const User user = GetAuthUser();
-	const WebReply reply = WebGet("http://" + serviceHost + SaveViewPath(saveID, saveDate),
+	const WebReply reply = WebGet("http://" + serviceHost + SaveInfoPath(saveID, saveDate),
 	                              user.UserID ? std::optional<Credentials>(user) : std::nullopt);
 	if (reply.status != 200 || !reply.Body()) {
 		SetLastError(BareStatusText(reply));
@@ -156,7 +147,7 @@ std::unique_ptr<RequestBroker::Request> Client::GetSaveAsync(int saveID, int sav
 			}
 		}
 	};
-	return std::make_unique<APIRequest>("http://" + serviceHost + SaveViewPath(saveID, saveDate),
+	return std::make_unique<APIRequest>("http://" + serviceHost + SaveInfoPath(saveID, saveDate),
 	                                    std::make_unique<SaveInfoParser>());
 }
 
@@ -176,9 +167,7 @@ std::unique_ptr<RequestBroker::Request> Client::GetCommentsAsync(int saveID, int
 			}
 		}
 	};
-	return std::make_unique<APIRequest>("http://" + serviceHost +
-	                                        "/Browse/Comments.json?ID=" + IntegerToString(saveID) +
-	                                        "&Start=" + IntegerToString(start) + "&Count=" + IntegerToString(count),
+	return std::make_unique<APIRequest>("http://" + serviceHost + SaveCommentsPath(saveID, start, count),
 	                                    std::make_unique<CommentsParser>());
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/TemporaryFolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // The client works in the working directory, as the game does: each test runs in a
@@ -14,18 +16,11 @@ class InDirectory : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		previous = std::filesystem::current_path();
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-client-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		directory = pattern;
-		std::filesystem::current_path(directory);
+		folder.emplace("client");
+		directory = folder->Path();
 	}
 
-	void TearDown() override
-	{
-		std::filesystem::current_path(previous);
-		std::filesystem::remove_all(directory);
-	}
+	void TearDown() override { folder.reset(); }
 
 	static void Write(const std::string &path, const std::string &text)
 	{
@@ -38,6 +33,6 @@ protected:
 		return std::string(std::istreambuf_iterator<char>(file), {});
 	}
 
-	std::filesystem::path previous;
+	std::optional<InTemporaryFolder> folder;
 	std::filesystem::path directory;
 };

@@ -1,6 +1,7 @@
 #include "common/DateText.h"
 #include "common/LoadFile.h"
 #include "common/StringList.h"
+#include "common/TemporaryFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,8 +41,8 @@ TEST(StringListTest, LongListsFreeWithoutDeepRecursion)
 
 TEST(LoadFileTest, ReadsWholeFilesAndRefusesEmptyOrMissingOnes)
 {
-	const auto folder = std::filesystem::temp_directory_path() / ("qz_load_" + std::to_string(getpid()));
-	std::filesystem::create_directories(folder);
+	const TemporaryFolder scratch("load");
+	const std::filesystem::path &folder = scratch.Path();
 	const auto full = folder / "full.bin";
 	const auto empty = folder / "empty.bin";
 	std::ofstream(full, std::ios::binary).write("\0ab\xFF", 4);
@@ -51,7 +52,6 @@ TEST(LoadFileTest, ReadsWholeFilesAndRefusesEmptyOrMissingOnes)
 	EXPECT_TRUE(LoadFileBytes(empty.string()).empty());
 	EXPECT_TRUE(LoadFileBytes((folder / "missing").string()).empty());
 	EXPECT_TRUE(LoadFileBytes(folder.string()).empty());
-	std::filesystem::remove_all(folder);
 }
 
 class DateTextTest : public ::testing::Test

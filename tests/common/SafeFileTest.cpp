@@ -1,4 +1,5 @@
 #include "common/SafeFile.h"
+#include "common/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -13,23 +14,10 @@ namespace
 class SafeFileTest : public ::testing::Test
 {
 protected:
-	fs::path folder;
+	const TemporaryFolder scratch{"safefile"};
+	const fs::path &folder = scratch.Path();
 
-	void SetUp() override
-	{
-		folder = fs::temp_directory_path() / ("quazel-safefile-" + std::to_string(getpid()));
-		fs::remove_all(folder);
-		fs::create_directories(folder);
-	}
-	void TearDown() override { fs::remove_all(folder); }
-
-	static std::string Read(const fs::path &path)
-	{
-		std::ifstream in(path, std::ios::binary);
-		std::stringstream text;
-		text << in.rdbuf();
-		return text.str();
-	}
+	static std::string Read(const fs::path &path) { return TemporaryFolder::Read(path); }
 };
 } // namespace
 

@@ -1,22 +1,24 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdlib.h>
 #include <string>
-#include <unistd.h>
+#include <system_error>
 
-// A folder of its own for one test, emptied before and removed after.
+// A folder of its own for one test: new and empty, under a name no other test or process
+// has, and removed after.
 class TemporaryFolder
 {
 public:
-	explicit TemporaryFolder(const std::string &name)
-	    : path(std::filesystem::temp_directory_path() / ("quazel-" + name + "-" + std::to_string(getpid())))
+	explicit TemporaryFolder(const std::string &name) : path(MakeFresh(name)) {}
+	~TemporaryFolder()
 	{
-		std::filesystem::remove_all(path);
-		std::filesystem::create_directories(path);
+		std::error_code ignored;
+		std::filesystem::remove_all(path, ignored);
 	}
-	~TemporaryFolder() { std::filesystem::remove_all(path); }
 	TemporaryFolder(const TemporaryFolder &) = delete;
 	TemporaryFolder &operator=(const TemporaryFolder &) = delete;
 
@@ -31,5 +33,39 @@ public:
 	}
 
 private:
+	static std::filesystem::path MakeFresh(const std::string &name)
+	{
+		std::string pattern = (std::filesystem::temp_directory_path() / ("quazel-" + name + "-XXXXXX")).string();
+		if (!mkdtemp(pattern.data()))
+			throw std::system_error(errno, std::generic_category(), "making a temporary folder");
+		return pattern;
+	}
+
 	std::filesystem::path path;
+};
+
+// The game reads and writes in its working directory, so many tests run in a temporary
+// folder of their own: this goes into one and, before the folder is removed, back to where
+// the test was.
+class InTemporaryFolder
+{
+public:
+	explicit InTemporaryFolder(const std::string &name) : previous(std::filesystem::current_path()), folder(name)
+	{
+		std::filesystem::current_path(folder.Path());
+	}
+	~InTemporaryFolder()
+	{
+		std::error_code ignored;
+		std::filesystem::current_path(previous, ignored);
+	}
+	InTemporaryFolder(const InTemporaryFolder &) = delete;
+	InTemporaryFolder &operator=(const InTemporaryFolder &) = delete;
+
+	const std::filesystem::path &Path() const { return folder.Path(); }
+	const std::filesystem::path &Previous() const { return previous; }
+
+private:
+	std::filesystem::path previous;
+	TemporaryFolder folder;
 };

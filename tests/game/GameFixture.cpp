@@ -1,32 +1,24 @@
 #include "GameFixture.h"
 
+#include "common/TemporaryFolder.h"
 #include "game/Tool.h"
 #include "gui/interface/WindowManager.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace
 {
-std::filesystem::path scratch;
-
-void RemoveScratch()
-{
-	std::error_code ignored;
-	std::filesystem::remove_all(scratch, ignored);
-}
+// The working directory of the whole run, removed as the program ends.
+std::optional<InTemporaryFolder> scratch;
 } // namespace
 
 void GameTest::SetUpTestSuite()
 {
-	if (scratch.empty()) {
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-game-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		scratch = pattern;
-		std::filesystem::current_path(scratch);
-		std::atexit(RemoveScratch);
-	}
+	if (!scratch)
+		scratch.emplace("game");
 	if (!canvas)
 		canvas = std::make_unique<Canvas>();
 }

@@ -1,4 +1,5 @@
 #include "graphics/ImageFormats.h"
+#include "common/TemporaryFolder.h"
 #include "graphics/Canvas.h"
 
 #include <bzlib.h>
@@ -163,8 +164,8 @@ TEST(ImageFilesTest, AnOutsideDecoderReadsThemBack)
 		for (int x = 0; x < width; x++)
 			image.At(x, y) = PixelRGB((x * 7) & 255, (y * 11) & 255, (x * y + 3) & 255);
 
-	const auto folder = std::filesystem::temp_directory_path() / ("qz_images_" + std::to_string(getpid()));
-	std::filesystem::create_directories(folder);
+	const TemporaryFolder scratch("images");
+	const std::filesystem::path &folder = scratch.Path();
 	const std::pair<const char *, Bytes> files[] = {
 	    {"picture.png", ImageToPng(image)}, {"picture.bmp", ImageToBmp(image)}, {"picture.ppm", ImageToPpm(image)}};
 	for (const auto &[name, bytes] : files)
@@ -188,7 +189,6 @@ for name in ("picture.png", "picture.bmp", "picture.ppm"):
 	std::ofstream(scriptPath) << script;
 	const std::string command = std::string(python) + " " + scriptPath.string() + " " + folder.string();
 	EXPECT_EQ(std::system(command.c_str()), 0);
-	std::filesystem::remove_all(folder);
 }
 
 TEST(QZiTest, WritesTheHeaderAndReadsItsOwnOutput)

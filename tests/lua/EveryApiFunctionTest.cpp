@@ -5,6 +5,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace
 {
@@ -135,14 +136,12 @@ class EveryApiFunctionTest : public ScriptHostTest
 
 TEST_F(EveryApiFunctionTest, AnswersOddArgumentsWithAResultOrAScriptErrorAndTheWorldGoesOn)
 {
-	const TemporaryFolder scratch("api-sweep");
-	const std::filesystem::path home = std::filesystem::current_path();
-	std::filesystem::current_path(scratch.Path());
+	auto scratch = std::make_optional<InTemporaryFolder>("api-sweep");
 	const auto start = std::chrono::steady_clock::now();
 	const std::string report =
 	    WithoutStandardOutput([] { return Eval("(function() " + std::string(sweep) + " end)()"); });
 	const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-	std::filesystem::current_path(home);
+	scratch.reset();
 
 	int functions = 0, calls = 0;
 	ASSERT_EQ(std::sscanf(report.c_str(), "%d %d", &functions, &calls), 2) << report;

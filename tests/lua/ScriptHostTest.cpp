@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 std::unique_ptr<FakeHost> ScriptHostTest::host;
-std::filesystem::path ScriptHostTest::previousDirectory;
+std::optional<InTemporaryFolder> ScriptHostTest::folder;
 std::filesystem::path ScriptHostTest::directory;
 std::unique_ptr<Canvas> ScriptHostTest::canvas;
 std::unique_ptr<GameController> ScriptHostTest::controller;
@@ -25,11 +25,8 @@ int AdvanceClock(lua_State *L)
 
 void ScriptHostTest::SetUpTestSuite()
 {
-	previousDirectory = std::filesystem::current_path();
-	std::string pattern = (std::filesystem::temp_directory_path() / "qz-lua-XXXXXX").string();
-	ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-	directory = pattern;
-	std::filesystem::current_path(directory);
+	folder.emplace("lua");
+	directory = folder->Path();
 	std::ofstream("quazel.pref") << "{}";
 	host = std::make_unique<FakeHost>();
 	canvas = std::make_unique<Canvas>();
@@ -47,8 +44,7 @@ void ScriptHostTest::TearDownTestSuite()
 	ui::WindowManager::Instance().DrawingCanvas = nullptr;
 	canvas.reset();
 	host.reset();
-	std::filesystem::current_path(previousDirectory);
-	std::filesystem::remove_all(directory);
+	folder.reset();
 }
 
 void ScriptHostTest::SetUp()

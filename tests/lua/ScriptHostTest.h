@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TemporaryFolder.h"
 #include "game/GameModel.h"
 #include "graphics/Canvas.h"
 #include "gui/game/GameController.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 // One game screen with the real script host for the whole suite, without a display, in
@@ -40,7 +42,7 @@ protected:
 	std::vector<std::string> NewLogLines() const;
 
 private:
-	static std::filesystem::path previousDirectory;
+	static std::optional<InTemporaryFolder> folder;
 	static std::filesystem::path directory;
 	static std::unique_ptr<Canvas> canvas;
 	static std::unique_ptr<GameController> controller;

@@ -5,6 +5,7 @@
 #include "client/http/HTTP.h"
 #include "client/requestbroker/RequestBroker.h"
 #include "client/service/StandInService.h"
+#include "common/TemporaryFolder.h"
 #include "gui/interface/Label.h"
 #include "gui/interface/Panel.h"
 #include "gui/interface/Window.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdlib.h>
 #include <string>
 #include <thread>
@@ -30,11 +32,8 @@ protected:
 
 	static void SetUpTestSuite()
 	{
-		previous = std::filesystem::current_path();
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-online-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		scratch = pattern;
-		std::filesystem::current_path(scratch);
+		folder.emplace("online");
+		scratch = folder->Path();
 		const std::string host = StandInService::Get().Host();
 		std::ofstream("quazel.pref") << "{\"ServiceHost\": \"" << host << "\", \"StaticHost\": \"" << host
 		                             << "\", \"UpdateHost\": \"" << host << "\"}";
@@ -42,11 +41,7 @@ protected:
 		http_init("");
 	}
 
-	static void TearDownTestSuite()
-	{
-		std::filesystem::current_path(previous);
-		std::filesystem::remove_all(scratch);
-	}
+	static void TearDownTestSuite() { folder.reset(); }
 
 	void SetUp() override
 	{
@@ -106,7 +101,7 @@ protected:
 	ui::WindowManager &manager = ui::WindowManager::Instance();
 	StandInService &service = StandInService::Get();
 
-	static inline std::filesystem::path previous;
+	static inline std::optional<InTemporaryFolder> folder;
 	static inline std::filesystem::path scratch;
 
 private:

@@ -5,6 +5,7 @@
 #include "client/ReplyReaders.h"
 #include "client/SaveComment.h"
 #include "client/SaveInfo.h"
+#include "client/SavePaths.h"
 #include "client/http/Download.h"
 #include "common/Text.h"
 #include "gui/dialogues/ErrorMessage.h"
@@ -21,21 +22,10 @@ namespace
 // The id of the save whose world the service shows for a missing one; 0 shows none.
 constexpr char placeholderPreference[] = "PlaceholderSaveID";
 
-std::string SaveDataPath(int saveID, int saveDate)
-{
-	return "/" + IntegerToString(saveID) + (saveDate ? "_" + IntegerToString(saveDate) : "") + ".czv";
-}
-
-std::string SaveInfoPath(int saveID, int saveDate)
-{
-	return "/Browse/View.json?ID=" + IntegerToString(saveID) + (saveDate ? "&Date=" + IntegerToString(saveDate) : "");
-}
-
 std::string CommentsPath(int saveID, int page)
 {
 	const int start = (page - 1) * PreviewModel::CommentsPerPage;
-	return "/Browse/Comments.json?ID=" + IntegerToString(saveID) + "&Start=" + IntegerToString(start) +
-	       "&Count=" + IntegerToString(PreviewModel::CommentsPerPage);
+	return SaveCommentsPath(saveID, start, PreviewModel::CommentsPerPage);
 }
 
 std::string ServiceUrl(const std::string &path)
@@ -48,13 +38,15 @@ std::string StaticUrl(const std::string &path)
 	return "http://" + Client::Ref().StaticHost() + path;
 }
 
-// What the player is told of a download that failed, made from its own status: the
-// client's shared last error belongs to whichever thread called last.
-std::string DownloadErrorText(int status)
+// What the player is told of a download that failed, made by the client's check from the
+// status alone. The check leaves its text in this thread's own copy of the last error, so
+// a worker's call meanwhile cannot take its place.
+std::string CheckedStatusText(int status)
 {
-	if (status == 200)
-		status = HTTP_STATUS_MALFORMED;
-	return "HTTP Error " + IntegerToString(status) + ": " + http_status_text(status);
+	// A redirect passes the check, as the service took the request, but brings no save.
+	if (Client::Ref().CheckServerResponse(nullptr, status, true) == Client::OK)
+		return Client::StatusErrorText(status);
+	return Client::GetThreadLastError();
 }
 } // namespace
 
@@ -96,6 +88,7 @@ bool PreviewModel::TakeReply(DownloadSlot &slot, Reply &reply)
 	MallocString body = slot->Finish(&length, &reply.status);
 	// Finished without keep-alive, the download belongs to the manager again.
 	slot.release();
+	reply.statusError = CheckedStatusText(reply.status);
 	if (body) {
 		reply.hasBody = true;
 		reply.body.assign(body.get(), body.get() + std::max(length, 0));
@@ -157,7 +150,7 @@ void PreviewModel::Update()
 void PreviewModel::ReceiveSaveData(Reply reply)
 {
 	if (!reply.Succeeded()) {
-		ReportLoadingError(DownloadErrorText(reply.status));
+		ReportLoadingError(reply.statusError);
 		return;
 	}
 	saveData = std::make_unique<std::vector<unsigned char>>(std::move(reply.body));
@@ -168,7 +161,7 @@ void PreviewModel::ReceiveSaveData(Reply reply)
 void PreviewModel::ReceiveSaveInfo(Reply reply)
 {
 	if (!reply.Succeeded()) {
-		ReportLoadingError(DownloadErrorText(reply.status));
+		ReportLoadingError(reply.statusError);
 		return;
 	}
 	if (!ParseSaveInfo(std::string(reply.body.begin(), reply.body.end()))) {

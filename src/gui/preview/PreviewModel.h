@@ -66,12 +66,14 @@ private:
 		void operator()(Download *download) const;
 	};
 	using DownloadSlot = std::unique_ptr<Download, CancelDownload>;
-	// What a finished download brought: status, and the body or nothing.
+	// What a finished download brought: status, the body or nothing, and the client's
+	// verdict on the status, which is what a failure shows.
 	struct Reply
 	{
 		int status = 0;
 		std::vector<unsigned char> body;
 		bool hasBody = false;
+		std::string statusError;
 
 		bool Succeeded() const { return status == 200 && hasBody; }
 	};

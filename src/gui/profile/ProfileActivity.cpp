@@ -246,7 +246,9 @@ void ProfileActivity::OnResponseReady(RequestResult result, int)
 
 void ProfileActivity::OnResponseFailed(int)
 {
-	const std::string reason = Client::Ref().GetLastError();
+	// This runs on the broker's thread, where the failed call was made: its own copy of the
+	// last error is this request's reason, whatever another thread has failed at since.
+	const std::string reason = Client::GetThreadLastError();
 	const std::lock_guard lock(errorLock);
 	if (loading)
 		errorMessage = "Could not load user info: " + reason;

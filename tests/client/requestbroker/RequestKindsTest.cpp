@@ -3,6 +3,7 @@
 #include "client/requestbroker/APIRequest.h"
 #include "client/requestbroker/BrokerFixture.h"
 #include "client/requestbroker/WebRequest.h"
+#include "common/TemporaryFolder.h"
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
 #include "save/GameSave.h"
@@ -159,9 +160,7 @@ bool Has(const std::string &request, const std::string &text)
 int ServiceCallsRun()
 {
 	LoopbackServer service(Ok("{\"Status\":1}")), statics(Ok("save bytes"));
-	char directory[] = "/tmp/qz-broker-XXXXXX";
-	if (!mkdtemp(directory) || chdir(directory) != 0)
-		return 10;
+	const InTemporaryFolder folder("broker");
 	std::ofstream("quazel.pref") << "{\"ServiceHost\":\"" << service.Host() << "\",\"StaticHost\":\"" << statics.Host()
 	                             << "\"}";
 	http_init("");
@@ -207,8 +206,6 @@ int ServiceCallsRun()
 		return 12;
 	check(!Has(service.Requests().back(), "X-Auth"), 128);
 	broker.Shutdown();
-	std::remove("quazel.pref");
-	rmdir(directory);
 	return failures;
 }
 

@@ -1,4 +1,5 @@
 #include "client/Client.h"
+#include "common/TemporaryFolder.h"
 #include "game/CommandInterface.h"
 #include "graphics/Canvas.h"
 #include "gui/console/ConsoleController.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -30,12 +32,8 @@ constexpr int keyBackquote = 96;
 constexpr int keyUp = 273;
 constexpr int keyDown = 274;
 
-std::filesystem::path scratch;
-
-void RemoveScratch()
-{
-	std::filesystem::remove_all(scratch);
-}
+// The working directory of the whole run, removed as the program ends.
+std::optional<InTemporaryFolder> scratch;
 
 // An interpreter that answers every line with a verdict of its own, and colours by
 // bracketing, so that the screen's use of both shows.
@@ -74,13 +72,9 @@ protected:
 
 	static void SetUpTestSuite()
 	{
-		if (!scratch.empty())
+		if (scratch)
 			return;
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-console-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		scratch = pattern;
-		std::filesystem::current_path(scratch);
-		std::atexit(RemoveScratch);
+		scratch.emplace("console");
 		std::ofstream("quazel.pref") << "{}";
 		canvas = std::make_unique<Canvas>();
 	}

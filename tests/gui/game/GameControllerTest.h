@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "common/Geometry.h"
+#include "common/TemporaryFolder.h"
 #include "game/CommandInterface.h"
 #include "game/GameModel.h"
 #include "graphics/Canvas.h"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 // A script host that lets the test decide whether mouse presses go on.
@@ -40,11 +42,8 @@ class GameControllerTest : public ::testing::Test
 public:
 	static void SetUpTestSuite()
 	{
-		previousDirectory = std::filesystem::current_path();
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-game-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		directory = pattern;
-		std::filesystem::current_path(directory);
+		folder.emplace("game");
+		directory = folder->Path();
 		// A player who has played before: the client, made once a process, finds
 		// preferences and so offers no installation to whichever game screen comes next.
 		std::ofstream("quazel.pref") << "{}";
@@ -76,8 +75,7 @@ public:
 		ui::WindowManager::Instance().DrawingCanvas = nullptr;
 		canvas.reset();
 		host.reset();
-		std::filesystem::current_path(previousDirectory);
-		std::filesystem::remove_all(directory);
+		folder.reset();
 	}
 
 	void SetUp() override
@@ -132,7 +130,8 @@ public:
 		return dynamic_cast<WindowClass *>(ui::WindowManager::Instance().GetCurrentWindow());
 	}
 
-	static inline std::filesystem::path previousDirectory, directory;
+	static inline std::optional<InTemporaryFolder> folder;
+	static inline std::filesystem::path directory;
 	static inline std::unique_ptr<FakeHost> host;
 	static inline std::unique_ptr<Canvas> canvas;
 	static inline std::unique_ptr<GameController> controller;

@@ -1,4 +1,5 @@
 #include "client/Client.h"
+#include "common/TemporaryFolder.h"
 #include "game/GameModel.h"
 #include "graphics/Canvas.h"
 #include "gui/common/ControllerCallback.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -44,13 +46,8 @@ private:
 	Exits &exits;
 };
 
-std::filesystem::path scratch;
-
-void RemoveScratch()
-{
-	std::error_code ignored;
-	std::filesystem::remove_all(scratch, ignored);
-}
+// The working directory of the whole run, removed as the program ends.
+std::optional<InTemporaryFolder> scratch;
 
 // The options over one game model, made once in a scratch working directory that holds
 // the preferences; each test opens the screen afresh on a 1920 × 1080 desktop.
@@ -67,12 +64,8 @@ protected:
 
 	static void SetUpTestSuite()
 	{
-		if (scratch.empty()) {
-			std::string pattern = (std::filesystem::temp_directory_path() / "qz-options-XXXXXX").string();
-			ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-			scratch = pattern;
-			std::filesystem::current_path(scratch);
-			std::atexit(RemoveScratch);
+		if (!scratch) {
+			scratch.emplace("options");
 			std::ofstream("quazel.pref") << "{}";
 			canvas = std::make_unique<Canvas>();
 		}

@@ -5,6 +5,8 @@
 #include "gui/profile/ProfileActivity.h"
 #include "support/OnlineScreenTest.h"
 
+#include <thread>
+
 namespace
 {
 constexpr int KeyReturn = 13;
@@ -173,6 +175,22 @@ TEST_F(ProfileTest, AFailedLoadOrSaveIsShownOnceAndCloses)
 		EXPECT_EQ(shown.rfind(test.shownBegins, 0), 0u) << shown;
 		EXPECT_EQ(host.loopsRun, int(&test - cases) + 1) << "one error a failure";
 	}
+}
+
+// The failure is reported on the broker's thread; a failure of another thread's call meanwhile
+// must not take the place of the profile's own reason.
+TEST_F(ProfileTest, AFailureShowsItsOwnReasonNotAnotherThreadsLatest)
+{
+	service.Answer({{"/User.json", 200, Profile("bob", 2, "", ""), false, false, 2}});
+	auto *profile = new ProfileActivity("bob");
+	std::thread broker([&] {
+		Client::Ref().CheckServerResponse(nullptr, 404, false);
+		std::thread([] { Client::Ref().CheckServerResponse(nullptr, 500, false); }).join();
+		profile->OnResponseFailed(0);
+	});
+	broker.join();
+	const std::string shown = ErrorBeforeClosing(profile);
+	EXPECT_EQ(shown.rfind("Could not load user info: HTTP Error 404", 0), 0u) << shown;
 }
 
 // Closed while its request stalls: the late answer is dropped, not delivered to a window

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "client/requestbroker/RequestListener.h"
+#include "common/TemporaryFolder.h"
 #include "gui/interface/Label.h"
 #include "gui/interface/Panel.h"
 #include "gui/interface/WindowManager.h"
 #include "gui/widgets/WidgetTest.h"
 
 #include <filesystem>
-#include <stdlib.h>
+#include <optional>
 #include <string>
 
 // Tests of the local screens, each in an empty working directory of its own, so that the
@@ -19,11 +20,7 @@ protected:
 	void SetUp() override
 	{
 		BrokerWidgetTest::SetUp();
-		previous = std::filesystem::current_path();
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-local-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		scratch = pattern;
-		std::filesystem::current_path(scratch);
+		scratch.emplace("local");
 		Client::Ref().ReadStamps();
 		Client::Ref().authors = Json::Value();
 	}
@@ -32,8 +29,7 @@ protected:
 	{
 		manager.CloseAllWindows();
 		BrokerWidgetTest::TearDown();
-		std::filesystem::current_path(previous);
-		std::filesystem::remove_all(scratch);
+		scratch.reset();
 		Client::Ref().ReadStamps();
 	}
 
@@ -53,7 +49,7 @@ protected:
 		return false;
 	}
 
-	std::filesystem::path previous, scratch;
+	std::optional<InTemporaryFolder> scratch;
 
 private:
 	static bool Holds(ui::Component *component, const std::string &text)

@@ -2,6 +2,7 @@
 
 #include "client/Client.h"
 #include "client/requestbroker/RequestBroker.h"
+#include "common/TemporaryFolder.h"
 #include "gui/interface/ScreenWindowTest.h"
 
 #include <filesystem>
@@ -15,13 +16,8 @@ class BrokerWidgetTest : public ScreenWindowTest
 protected:
 	static void SetUpTestSuite()
 	{
-		const std::filesystem::path previous = std::filesystem::current_path();
-		std::string pattern = (std::filesystem::temp_directory_path() / "qz-widgets-XXXXXX").string();
-		ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-		std::filesystem::current_path(pattern);
+		const InTemporaryFolder empty("widgets");
 		Client::Ref();
-		std::filesystem::current_path(previous);
-		std::filesystem::remove_all(pattern);
 	}
 
 	void TearDown() override
