@@ -1,6 +1,7 @@
 #include "client/Client.h"
 #include "client/JsonReply.h"
 #include "client/ReplyReaders.h"
+#include "client/SaveFile.h"
 #include "client/WebExchange.h"
 #include "client/http/HTTP.h"
 #include "client/requestbroker/APIRequest.h"
@@ -25,7 +26,7 @@ std::string SaveViewPath(int saveID, int saveDate)
 
 std::string SaveDataPath(int saveID, int saveDate)
 {
-	return "/" + IntegerToString(saveID) + (saveDate ? "_" + IntegerToString(saveDate) : "") + ".czv";
+	return "/" + IntegerToString(saveID) + (saveDate ? "_" + IntegerToString(saveDate) : "") + SaveFileExtension;
 }
 
 // A page read part-way keeps what came before the member that would not read.

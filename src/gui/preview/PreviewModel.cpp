@@ -4,6 +4,7 @@
 #include "client/JsonReply.h"
 #include "client/ReplyReaders.h"
 #include "client/SaveComment.h"
+#include "client/SaveFile.h"
 #include "client/SaveInfo.h"
 #include "client/http/Download.h"
 #include "common/Text.h"
@@ -23,7 +24,7 @@ constexpr char placeholderPreference[] = "PlaceholderSaveID";
 
 std::string SaveDataPath(int saveID, int saveDate)
 {
-	return "/" + IntegerToString(saveID) + (saveDate ? "_" + IntegerToString(saveDate) : "") + ".czv";
+	return "/" + IntegerToString(saveID) + (saveDate ? "_" + IntegerToString(saveDate) : "") + SaveFileExtension;
 }
 
 std::string SaveInfoPath(int saveID, int saveDate)

@@ -1,6 +1,7 @@
 #include "gui/save/LocalSaveActivity.h"
 
 #include "client/Client.h"
+#include "client/SaveFile.h"
 #include "client/requestbroker/RequestBroker.h"
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
@@ -21,7 +22,6 @@
 namespace
 {
 const std::string savesDirectory = "Saves";
-const std::string saveExtension = ".czv";
 // The picture behind the dialogue is added faintly, so that it does not outshine the dialogue.
 constexpr float pictureIntensity = 0.7f;
 constexpr int thumbnailTop = 45;
@@ -80,7 +80,7 @@ void LocalSaveActivity::Save()
 		return;
 	}
 	// The name is used as the player typed it.
-	const std::string path = savesDirectory + "/" + name + saveExtension;
+	const std::string path = savesDirectory + "/" + name + SaveFileExtension;
 	save.SetDisplayName(name);
 	save.SetFileName(path);
 
