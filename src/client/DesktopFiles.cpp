@@ -1,5 +1,7 @@
 #include "client/DesktopFiles.h"
 
+#include "client/SaveFile.h"
+
 std::string QuotedCommand(const std::string &path)
 {
 	std::string command = "'";
@@ -23,7 +25,9 @@ std::string MimeDescription()
 	       "\t<mime-info xmlns='http://www.freedesktop.org/standards/shared-mime-info'>\n"
 	       "\t<mime-type type=\"application/vnd.quazelbox.save\">\n"
 	       "\t\t<comment>Quazelbox save</comment>\n"
-	       "\t\t<glob pattern=\"*.czv\"/>\n"
+	       "\t\t<glob pattern=\"*" +
+	       std::string(SaveFileExtension) +
+	       "\"/>\n"
 	       "\t\t<glob pattern=\"*.stm\"/>\n"
 	       "\t</mime-type>\n"
 	       "</mime-info>\n";

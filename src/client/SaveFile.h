@@ -6,6 +6,9 @@
 class GameSave;
 class Thumbnail;
 
+// The extension of a save file, on the player's disk and on the service's static host.
+inline constexpr char SaveFileExtension[] = ".czv";
+
 // A save or stamp on the local disk. Screens hand each other copies, so that every
 // holder owns its own save and picture.
 class SaveFile

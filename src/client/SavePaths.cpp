@@ -1,10 +1,11 @@
 #include "client/SavePaths.h"
 
+#include "client/SaveFile.h"
 #include "common/Text.h"
 
 std::string SaveDataPath(int saveID, int saveDate)
 {
-	return "/" + IntegerToString(saveID) + (saveDate ? "_" + IntegerToString(saveDate) : "") + ".czv";
+	return "/" + IntegerToString(saveID) + (saveDate ? "_" + IntegerToString(saveDate) : "") + SaveFileExtension;
 }
 
 std::string SaveInfoPath(int saveID, int saveDate)

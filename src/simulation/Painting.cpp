@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementList.h"
 
 #include <algorithm>
+#include <optional>
 
 // Painting particles: the point rule and the shapes built on it. A packed argument c
 // holds the element in its low byte and the value handed to creation in c >> 8.
@@ -37,11 +38,12 @@ int TeslaSize(ui::Point radius)
 }
 
 // The power of a bolt painted with a brush reaching rx + ry, which starts a cooldown of a
-// quarter of that power in frames; -1 while the last bolt is still cooling down.
-int TakeLightningPower(Simulation &sim, int reach)
+// quarter of that power in frames; none while the last bolt is still cooling down. A
+// reach below zero is a (weak) bolt all the same.
+std::optional<int> TakeLightningPower(Simulation &sim, int reach)
 {
 	if (sim.frameCount < sim.lightningCooldownFrame)
-		return -1;
+		return std::nullopt;
 	const int power = std::min(reach, maxLightningPower);
 	sim.lightningCooldownFrame = sim.frameCount + power / 4;
 	return power;
@@ -99,8 +101,8 @@ int Simulation::PaintParticles(int x, int y, int c, Brush *brush, int flags)
 		return 0;
 	const ui::Point radius = brush->GetRadius(), size = brush->GetSize();
 	if (c == PT_LIGH) {
-		const int power = TakeLightningPower(*this, radius.X + radius.Y);
-		return power < 0 ? 1 : CreateParticleWithFlags(x, y, Pack(PT_LIGH, power), flags);
+		const std::optional<int> power = TakeLightningPower(*this, radius.X + radius.Y);
+		return power ? CreateParticleWithFlags(x, y, Pack(PT_LIGH, *power), flags) : 1;
 	}
 	if (c == PT_TESC)
 		c = Pack(PT_TESC, TeslaSize(radius));
@@ -138,10 +140,10 @@ int Simulation::PaintParticlesRect(int x, int y, int rx, int ry, int c, int flag
 	if (flags == -1)
 		flags = replaceFlags;
 	if (c == PT_LIGH) {
-		const int power = TakeLightningPower(*this, rx + ry);
-		if (power < 0)
+		const std::optional<int> power = TakeLightningPower(*this, rx + ry);
+		if (!power)
 			return 1;
-		c = Pack(PT_LIGH, power);
+		c = Pack(PT_LIGH, *power);
 		rx = ry = 0;
 	}
 	if (c == PT_TESC)

@@ -92,6 +92,18 @@ TEST_F(PaintingTest, LightningTakesItsPowerFromTheBrushAndCoolsDown)
 	EXPECT_EQ(sim->lightningCooldownFrame, 117);
 }
 
+// A drag rectangle whose reach sums below zero is no cooldown: the bolt is still painted,
+// with that power, and the cooldown moves to a quarter of it from now.
+TEST_F(PaintingTest, ALightningRectangleOfNegativeReachStillPaintsItsBolt)
+{
+	sim->frameCount = 100;
+	sim->lightningCooldownFrame = 0;
+	EXPECT_EQ(sim->PaintParticlesRect(600, 400, -8, 0, PT_LIGH, 0), 1);
+	EXPECT_EQ(Count(PT_LIGH), 1);
+	EXPECT_EQ(TypeOn(600, 400), PT_LIGH);
+	EXPECT_EQ(sim->lightningCooldownFrame, 98);
+}
+
 TEST_F(PaintingTest, TeslaCoilSizeComesFromTheBrush)
 {
 	for (auto [radius, size] : {std::pair{10, 87}, {80, 300}}) {

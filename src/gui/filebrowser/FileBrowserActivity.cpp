@@ -20,7 +20,6 @@
 
 namespace
 {
-const std::string saveExtension = ".czv";
 // The tile's menu of a local save: "Open", "Rename", "Delete".
 constexpr int localSaveMenu = 1;
 constexpr float tileFrameStep = 1.0f;
@@ -129,7 +128,7 @@ void FileBrowserActivity::RelistWholeFolder()
 
 void FileBrowserActivity::DeleteSave(SaveFile *file)
 {
-	const std::string question = "Are you sure you want to delete " + file->GetDisplayName() + saveExtension + "?";
+	const std::string question = "Are you sure you want to delete " + file->GetDisplayName() + SaveFileExtension + "?";
 	if (!ConfirmPrompt::Blocking("Delete Save", question, "Confirm"))
 		return;
 	std::remove(file->GetName().c_str());
@@ -149,7 +148,7 @@ void FileBrowserActivity::RenameSave(SaveFile *file)
 	}
 	// A name with a slash would move the file out of the folder, and a name that is taken
 	// would destroy the other save.
-	const std::string newPath = directory + "/" + newName + saveExtension;
+	const std::string newPath = directory + "/" + newName + SaveFileExtension;
 	if (newName.find('/') != std::string::npos || Client::FileExists(newPath) ||
 	    std::rename(file->GetName().c_str(), newPath.c_str()) != 0) {
 		ErrorMessage::Blocking("Error", "Could not rename file");

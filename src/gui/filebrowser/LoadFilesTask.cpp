@@ -6,11 +6,6 @@
 
 #include <exception>
 
-namespace
-{
-const std::string saveExtension = ".czv";
-}
-
 LoadFilesTask::LoadFilesTask(std::string directory, std::string search)
     : directory(std::move(directory)), search(std::move(search))
 {}
@@ -37,7 +32,7 @@ std::string LoadFilesTask::DisplayName(const std::string &path)
 // Touches only its own copies and the client's file functions, which keep no state.
 bool LoadFilesTask::Work()
 {
-	const std::vector<std::string> paths = Client::DirectorySearch(directory, search, saveExtension);
+	const std::vector<std::string> paths = Client::DirectorySearch(directory, search, SaveFileExtension);
 	ReportProgress(-1);
 	for (const std::string &path : paths) {
 		if (abandoned)

@@ -1,6 +1,7 @@
 #include "gui/save/LocalSaveActivity.h"
 
 #include "client/Client.h"
+#include "client/SaveFile.h"
 #include "client/requestbroker/RequestBroker.h"
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
@@ -22,7 +23,6 @@
 namespace
 {
 const std::string savesDirectory = "Saves";
-const std::string saveExtension = ".czv";
 constexpr int thumbnailTop = 45;
 } // namespace
 
@@ -78,7 +78,7 @@ void LocalSaveActivity::Save()
 		return;
 	}
 	// The name is used as the player typed it.
-	const std::string path = savesDirectory + "/" + name + saveExtension;
+	const std::string path = savesDirectory + "/" + name + SaveFileExtension;
 	save.SetDisplayName(name);
 	save.SetFileName(path);
 
