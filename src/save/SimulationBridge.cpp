@@ -84,20 +84,40 @@ template<class PartnerOf> void RenumberSoapLinks(Particle &part, PartnerOf &&par
 			part.tmp2 = partner;
 	}
 }
+
+// Every loaded figure starts afresh: legs under its head, dust in hand (its ctype gives
+// back what it carried) and no rocket boots, whoever used the record before.
+void StartLoadedFigure(Simulation &sim, StickmanRecord &record, int slot)
+{
+	Element_STKM::SetUpLegs(sim, record, slot);
+	record.spawned = 1;
+	record.element = PT_DUST;
+	record.hasRocketBoots = 0;
+}
+
+// A fighter takes the first free record; with none free it is left without one.
+void StartLoadedFighter(Simulation &sim, int slot)
+{
+	for (int k = 0; k < MAX_FIGHTERS; k++) {
+		if (sim.fighters[k].spawned)
+			continue;
+		sim.fighterCount++;
+		sim.parts[slot].tmp = k;
+		StartLoadedFigure(sim, sim.fighters[k], slot);
+		return;
+	}
+}
+
 // A loaded figure gets its legs and record; a spawn point becomes its player's.
 void SetUpLoadedSideRecords(Simulation &sim, int slot)
 {
-	Particle &part = sim.parts[slot];
-	switch (part.type) {
+	switch (sim.parts[slot].type) {
 	case PT_STKM:
-	case PT_STKM2: {
-		StickmanRecord &record = part.type == PT_STKM ? sim.player : sim.player2;
-		Element_STKM::SetUpLegs(sim, record, slot);
-		record.spawned = 1;
-		record.element = PT_DUST;
-		record.hasRocketBoots = 0;
+		StartLoadedFigure(sim, sim.player, slot);
 		break;
-	}
+	case PT_STKM2:
+		StartLoadedFigure(sim, sim.player2, slot);
+		break;
 	case PT_SPAWN:
 		sim.player.spawnMarker = slot;
 		break;
@@ -105,17 +125,7 @@ void SetUpLoadedSideRecords(Simulation &sim, int slot)
 		sim.player2.spawnMarker = slot;
 		break;
 	case PT_FIGH:
-		for (int k = 0; k < MAX_FIGHTERS; k++) {
-			if (sim.fighters[k].spawned)
-				continue;
-			sim.fighterCount++;
-			part.tmp = k;
-			Element_STKM::SetUpLegs(sim, sim.fighters[k], slot);
-			sim.fighters[k].spawned = 1;
-			sim.fighters[k].element = PT_DUST;
-			sim.fighters[k].hasRocketBoots = 0;
-			break;
-		}
+		StartLoadedFighter(sim, slot);
 		break;
 	default:
 		break;

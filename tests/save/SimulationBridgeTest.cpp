@@ -3,6 +3,7 @@
 #include "simulation/Stickman.h"
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
+#include "simulation/elements/machines/PIPE.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -320,19 +321,25 @@ TEST_F(SaveBridgeTest, SavedStickmenComeBackReadyToPlay)
 	EXPECT_EQ(Count(PT_STKM), 1);
 }
 
-TEST_F(SaveBridgeTest, APastedFighterTakesAFreeRecordWithoutRocketBoots)
+TEST_F(SaveBridgeTest, APastedFigureStartsWithDustAndWithoutTheRocketBootsItsRecordLastWore)
 {
-	// A fighter that flew on rocket boots died and left its record free.
-	sim->fighters[0].hasRocketBoots = 1;
-	GameSave stamp(1, 1);
-	Particle part{};
-	part.type = PT_FIGH;
-	stamp.parts.push_back(part);
-	stamp.partsCount = 1;
-	ASSERT_EQ(sim->LoadSaveAt(100, 100, &stamp, false), 0);
-	ASSERT_TRUE(sim->fighters[0].spawned);
-	EXPECT_EQ(sim->fighters[0].element, PT_DUST);
-	EXPECT_FALSE(sim->fighters[0].hasRocketBoots);
+	// Each record's last owner flew on rocket boots and carried water, then died.
+	for (auto [type, record] :
+	     {std::pair{PT_STKM, &sim->player}, {PT_STKM2, &sim->player2}, {PT_FIGH, &sim->fighters[0]}}) {
+		SCOPED_TRACE(type);
+		sim->Clear();
+		record->hasRocketBoots = 1;
+		record->element = PT_WATR;
+		GameSave stamp(1, 1);
+		Particle part{};
+		part.type = type;
+		stamp.parts.push_back(part);
+		stamp.partsCount = 1;
+		ASSERT_EQ(sim->LoadSaveAt(100, 100, &stamp, false), 0);
+		ASSERT_TRUE(record->spawned);
+		EXPECT_EQ(record->element, PT_DUST);
+		EXPECT_FALSE(record->hasRocketBoots);
+	}
 }
 
 TEST_F(SaveBridgeTest, APipeSavedWithWaterInsideDeliversItAfterLoading)
@@ -373,13 +380,12 @@ TEST_F(SaveBridgeTest, APipeSavedWithWaterInsideDeliversItAfterLoading)
 TEST_F(SaveBridgeTest, APoweredPipeKeepsItsSwitchAndDirectionThroughASave)
 {
 	const int pipe = Put(PT_PPIP, 200, 200);
-	constexpr int paused = 0x2000000, reversed = 0x1000000;
 	Part(pipe).ctype = 4;
-	Part(pipe).tmp = paused | reversed | PT_DUST;
+	Part(pipe).tmp = PIPE_PAUSED | PIPE_REVERSED | PT_DUST;
 	SaveAndReload();
 	const int back = SlotAt(200, 200);
 	ASSERT_GE(back, 0);
-	EXPECT_EQ(Part(back).tmp, paused | reversed | PT_DUST);
+	EXPECT_EQ(Part(back).tmp, PIPE_PAUSED | PIPE_REVERSED | PT_DUST);
 	EXPECT_EQ(Part(back).ctype, 4);
 }
 
