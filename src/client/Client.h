@@ -83,7 +83,7 @@ public:
 	void notifyUpdateAvailable();
 	void notifyAuthUserChanged();
 	void notifyMessageOfTheDay();
-	void notifyNewNotification(std::pair<std::string, std::string> notification);
+	void notifyNewNotification(const std::pair<std::string, std::string> &notification);
 
 	// Stamps: "stamps/<id>.stm" files, listed newest first in "stamps/stamps.def".
 	void ReadStamps();
