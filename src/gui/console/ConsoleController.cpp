@@ -31,7 +31,7 @@ ConsoleController::~ConsoleController()
 	view.reset();
 }
 
-void ConsoleController::EvaluateCommand(std::string command)
+void ConsoleController::EvaluateCommand(const std::string &command)
 {
 	if (command.empty()) {
 		CloseConsole();
