@@ -75,7 +75,10 @@ public:
 class SayOption : public ui::DropDownAction
 {
 public:
-	void OptionChanged(ui::DropDown *, std::pair<std::string, int> option) override { Say("dropdown " + option.first); }
+	void OptionChanged(ui::DropDown *, const std::pair<std::string, int> &option) override
+	{
+		Say("dropdown " + option.first);
+	}
 };
 
 class SayValue : public ui::SliderAction

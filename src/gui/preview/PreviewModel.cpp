@@ -95,7 +95,7 @@ bool PreviewModel::TakeReply(DownloadSlot &slot, Reply &reply)
 	int length = 0;
 	MallocString body = slot->Finish(&length, &reply.status);
 	// Finished without keep-alive, the download belongs to the manager again.
-	slot.release();
+	static_cast<void>(slot.release());
 	if (body) {
 		reply.hasBody = true;
 		reply.body.assign(body.get(), body.get() + std::max(length, 0));

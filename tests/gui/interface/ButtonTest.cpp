@@ -37,7 +37,7 @@ class TipWindow : public ui::Window
 {
 public:
 	TipWindow() : ui::Window({100, 100}, {200, 200}) {}
-	void ShowToolTip(ui::Point origin, std::string text) override { tips.push_back({origin, text}); }
+	void ShowToolTip(ui::Point origin, const std::string &text) override { tips.push_back({origin, text}); }
 	std::vector<std::pair<ui::Point, std::string>> tips;
 };
 
