@@ -42,7 +42,7 @@ constexpr WindowIcon BuildIcon()
 			const int32_t rgb = ColourOf(row[size_t(x)]);
 			if (rgb == Transparent)
 				continue;
-			const size_t pixel = size_t(y * WindowIcon::Side + x) * 3;
+			const size_t pixel = (size_t(y) * WindowIcon::Side + size_t(x)) * 3;
 			icon.pixels[pixel] = uint8_t(rgb >> 16);
 			icon.pixels[pixel + 1] = uint8_t(rgb >> 8);
 			icon.pixels[pixel + 2] = uint8_t(rgb);
