@@ -99,7 +99,7 @@ std::string SettleProxy(const std::string &argument)
 // given, or else the online service the player set up.
 std::string FatalErrorWebsite(const std::string &serviceHost)
 {
-	const std::string built = QZ_WEBSITE;
+	std::string built = QZ_WEBSITE;
 	if (!built.empty() || serviceHost.empty())
 		return built;
 	return "http://" + serviceHost;

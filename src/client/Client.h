@@ -78,7 +78,7 @@ public:
 	void SetMessageOfTheDay(std::string message);
 	std::string GetMessageOfTheDay() const { return messageOfTheDay; }
 	// (text, link)
-	void AddServerNotification(std::pair<std::string, std::string> notification);
+	void AddServerNotification(const std::pair<std::string, std::string> &notification);
 	std::vector<std::pair<std::string, std::string>> GetServerNotifications() const { return serverNotifications; }
 	void notifyUpdateAvailable();
 	void notifyAuthUserChanged();

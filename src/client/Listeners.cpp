@@ -36,7 +36,7 @@ void Client::SetMessageOfTheDay(std::string message)
 	notifyMessageOfTheDay();
 }
 
-void Client::AddServerNotification(std::pair<std::string, std::string> notification)
+void Client::AddServerNotification(const std::pair<std::string, std::string> &notification)
 {
 	serverNotifications.push_back(notification);
 	notifyNewNotification(notification);

@@ -46,7 +46,7 @@ constexpr WindowIcon BuildIcon()
 			icon.pixels[pixel] = uint8_t(rgb >> 16);
 			icon.pixels[pixel + 1] = uint8_t(rgb >> 8);
 			icon.pixels[pixel + 2] = uint8_t(rgb);
-			icon.mask[size_t(y * WindowIcon::MaskRowBytes + x / 8)] |= uint8_t(0x80 >> (x % 8));
+			icon.mask[size_t(y) * WindowIcon::MaskRowBytes + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
 		}
 	}
 	return icon;
