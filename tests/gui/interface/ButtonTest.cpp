@@ -116,7 +116,7 @@ TEST(ButtonText, ATextWiderThanTheButtonIsCutWithAnEllipsis)
 		int width, icon;
 		std::string shown;
 	} cases[] = {{39, 0, "aaaaaaaa"}, {38, 0, "aaa..."}, {61, 1, "aaaaaaaa"}, {60, 1, "aaaa..."}};
-	for (auto c : cases) {
+	for (const auto &c : cases) {
 		ui::Button button({0, 0}, {c.width, 16}, "");
 		button.SetIcon(c.icon);
 		button.SetText("aaaaaaaa");
