@@ -90,7 +90,7 @@ std::string SettleProxy(const std::string &argument)
 	Client &client = Client::Ref();
 	if (argument.empty())
 		return client.GetPrefString("Proxy", "");
-	const std::string proxy = argument == "false" ? "" : argument;
+	std::string proxy = argument == "false" ? "" : argument;
 	client.SetPref("Proxy", proxy);
 	return proxy;
 }
@@ -99,7 +99,7 @@ std::string SettleProxy(const std::string &argument)
 // given, or else the online service the player set up.
 std::string FatalErrorWebsite(const std::string &serviceHost)
 {
-	const std::string built = QZ_WEBSITE;
+	std::string built = QZ_WEBSITE;
 	if (!built.empty() || serviceHost.empty())
 		return built;
 	return "http://" + serviceHost;
@@ -279,7 +279,7 @@ int main(int argc, char **argv)
 }
 
 // The X11 and SDL libraries keep a few small strings for the life of the process.
-extern "C" const char *__lsan_default_suppressions()
+extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the leak checker's hook
 {
 	return "leak:libX11.so\nleak:libSDL-1.2.so\n";
 }

@@ -78,12 +78,12 @@ public:
 	void SetMessageOfTheDay(std::string message);
 	std::string GetMessageOfTheDay() const { return messageOfTheDay; }
 	// (text, link)
-	void AddServerNotification(std::pair<std::string, std::string> notification);
+	void AddServerNotification(const std::pair<std::string, std::string> &notification);
 	std::vector<std::pair<std::string, std::string>> GetServerNotifications() const { return serverNotifications; }
 	void notifyUpdateAvailable();
 	void notifyAuthUserChanged();
 	void notifyMessageOfTheDay();
-	void notifyNewNotification(std::pair<std::string, std::string> notification);
+	void notifyNewNotification(const std::pair<std::string, std::string> &notification);
 
 	// Stamps: "stamps/<id>.stm" files, listed newest first in "stamps/stamps.def".
 	void ReadStamps();

@@ -16,5 +16,5 @@ public:
 	virtual void NotifyAuthUserChanged(Client &) {}
 	virtual void NotifyMessageOfTheDay(Client &) {}
 	// (text, link)
-	virtual void NotifyNewNotification(Client &, std::pair<std::string, std::string>) {}
+	virtual void NotifyNewNotification(Client &, const std::pair<std::string, std::string> &) {}
 };

@@ -36,10 +36,10 @@ void Client::SetMessageOfTheDay(std::string message)
 	notifyMessageOfTheDay();
 }
 
-void Client::AddServerNotification(std::pair<std::string, std::string> notification)
+void Client::AddServerNotification(const std::pair<std::string, std::string> &notification)
 {
 	serverNotifications.push_back(notification);
-	notifyNewNotification(std::move(notification));
+	notifyNewNotification(notification);
 }
 
 // A listener that registers or leaves while being told would disturb the walk over the
@@ -66,7 +66,7 @@ void Client::notifyMessageOfTheDay()
 	NotifyListeners(&ClientListener::NotifyMessageOfTheDay);
 }
 
-void Client::notifyNewNotification(std::pair<std::string, std::string> notification)
+void Client::notifyNewNotification(const std::pair<std::string, std::string> &notification)
 {
 	const std::vector<ClientListener *> told = listeners;
 	for (ClientListener *listener : told)

@@ -98,7 +98,7 @@ std::string Client::MakeStampID()
 
 std::string Client::AddStamp(GameSave &save)
 {
-	const std::string stampID = MakeStampID();
+	std::string stampID = MakeStampID();
 	const std::string path = StampPath(stampID);
 	MakeDirectory(stampsDirectory);
 

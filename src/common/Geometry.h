@@ -11,6 +11,9 @@ constexpr int YRES = 900;
 constexpr int CELL = 4;
 constexpr int XCELLS = XRES / CELL; // 400
 constexpr int YCELLS = YRES / CELL; // 225
+// The centre pixel of the world, which radial gravity pulls toward.
+constexpr int XCENTRE = XRES / 2; // 800
+constexpr int YCENTRE = YRES / 2; // 450
 
 // Particle slots: one for every pixel.
 constexpr int NPART = XRES * YRES;

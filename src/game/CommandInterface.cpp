@@ -82,7 +82,7 @@ bool CommandInterface::OnMouseTick()
 
 void CommandInterface::OnTick() {}
 
-int CommandInterface::Command(std::string)
+int CommandInterface::Command(const std::string &)
 {
 	lastError = "No interpreter";
 	return -1;
@@ -93,9 +93,9 @@ std::string CommandInterface::FormatCommand(std::string command)
 	return command;
 }
 
-void CommandInterface::Log(int kind, std::string message)
+void CommandInterface::Log(int kind, const std::string &message)
 {
-	model->Log(std::move(message), kind != LogNotice);
+	model->Log(message, kind != LogNotice);
 }
 
 int CommandInterface::GetPropertyOffset(const std::string &name, int &format) const

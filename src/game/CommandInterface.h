@@ -44,13 +44,13 @@ public:
 	virtual bool OnMouseTick();
 	virtual void OnTick();
 	// A status for the console; the answer is in GetLastError.
-	virtual int Command(std::string command);
+	virtual int Command(const std::string &command);
 	// The command as the console shows it while it is typed.
 	virtual std::string FormatCommand(std::string command);
 
 	std::string GetLastError() const { return lastError; }
 	// Into the game screen's log; errors and script output also go to standard output.
-	void Log(int kind, std::string message);
+	void Log(int kind, const std::string &message);
 	// The byte offset of the named particle field, with its value format in `format`;
 	// -1, with `format` untouched, for a name it does not know.
 	int GetPropertyOffset(const std::string &name, int &format) const;

@@ -448,7 +448,7 @@ void GameModel::SetToolTip(std::string text)
 	BroadcastToolTipChanged();
 }
 
-void GameModel::Log(std::string message, bool echo)
+void GameModel::Log(const std::string &message, bool echo)
 {
 	consoleLog.push_front(message);
 	if (consoleLog.size() > LogLength)

@@ -206,7 +206,7 @@ public:
 	void SetToolTip(std::string text);
 	std::string GetToolTip() const { return toolTip; }
 	// Newest first, at most LogLength lines; echo also prints the line.
-	void Log(std::string message, bool echo);
+	void Log(const std::string &message, bool echo);
 	const std::deque<std::string> &GetLog() const { return consoleLog; }
 	void AddNotification(std::unique_ptr<Notification> notification);
 	// Deletes it; only notifies when it is not in the list.

@@ -140,7 +140,7 @@ class PropertyWindow::PropertyChanged : public ui::DropDownAction
 {
 public:
 	explicit PropertyChanged(PropertyWindow *window) : window(window) {}
-	void OptionChanged(ui::DropDown *, std::pair<std::string, int>) override
+	void OptionChanged(ui::DropDown *, const std::pair<std::string, int> &) override
 	{
 		window->FocusComponent(window->textField);
 	}

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 namespace
@@ -18,7 +19,7 @@ int ChannelOf(Pixel pixel, int channel)
 
 int SampleToByte(float sample)
 {
-	return std::clamp(int(sample * 255.0f + 0.5f), 0, 255);
+	return std::clamp(int(std::lround(sample * 255.0f)), 0, 255);
 }
 } // namespace
 

@@ -100,9 +100,7 @@ std::string_view TextArgument(lua_State *L, int index, Conversion conversion)
 {
 	size_t length = 0;
 	const char *text = nullptr;
-	if (conversion == Conversion::Strict)
-		text = luaL_checklstring(L, index, &length);
-	else if (conversion == Conversion::NilAsZero && Present(L, index))
+	if (conversion == Conversion::Strict || (conversion == Conversion::NilAsZero && Present(L, index)))
 		text = luaL_checklstring(L, index, &length);
 	else
 		text = lua_tolstring(L, index, &length);

@@ -104,7 +104,7 @@ std::string Download(lua_State *L, const std::string &address)
 	if (status != httpOk)
 		luaL_error(L, "%s", http_status_text(status));
 	// The script ends at its first zero byte.
-	const std::string script(body.get(), strnlen(body.get(), size_t(length)));
+	std::string script(body.get(), strnlen(body.get(), size_t(length)));
 	if (std::string_view(body.get(), size_t(length)) == unknownScriptReply)
 		luaL_error(L, "Invalid Script ID");
 	return script;

@@ -46,7 +46,7 @@ private:
 };
 } // namespace
 
-int LuaScriptInterface::Command(std::string command)
+int LuaScriptInterface::Command(const std::string &command)
 {
 	if (IsCommandLanguage(command)) {
 		lastError.clear();

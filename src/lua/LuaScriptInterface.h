@@ -37,7 +37,7 @@ public:
 	// A console line: "!" hands the rest to the command language, anything else is Lua,
 	// answered with the values of an expression and gathered over several lines until it
 	// forms a whole chunk.
-	int Command(std::string command) override;
+	int Command(const std::string &command) override;
 	// The line with colour escapes, as the console shows it while it is typed.
 	std::string FormatCommand(std::string command) override;
 

@@ -127,7 +127,7 @@ Simulation &QZBScriptInterface::World() const
 	return *model->GetSimulation();
 }
 
-int QZBScriptInterface::Command(std::string command)
+int QZBScriptInterface::Command(const std::string &command)
 {
 	std::deque<std::string> words = SplitWords(command);
 	std::deque<ScriptValue> results;

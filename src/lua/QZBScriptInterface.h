@@ -25,7 +25,7 @@ public:
 	QZBScriptInterface(GameController *controller, GameModel *model);
 
 	// 0 with the first value's text in GetLastError, or -1 with the error message.
-	int Command(std::string command) override;
+	int Command(const std::string &command) override;
 	// The line with a colour escape before each word and a blank after it.
 	std::string FormatCommand(std::string command) override;
 

@@ -430,7 +430,7 @@ std::unique_ptr<unsigned char[]> Compress(const BsonBuffer &document, int widthC
 	packed[6] = char(widthCells & 0xFF); // a 400-cell world reads back by its partsPos length
 	packed[7] = char(heightCells & 0xFF);
 	for (int i = 0; i < 4; i++)
-		packed[std::size_t(8 + i)] = char((size >> (8 * i)) & 0xFF);
+		packed[8 + std::size_t(i)] = char((size >> (8 * i)) & 0xFF);
 	std::size_t produced = 0;
 	if (CompressBzip2(document.Data(), size, packed.data() + HEADER_SIZE, 2 * size, produced) != 0) {
 		std::cout << "Save Error\n" << std::endl;

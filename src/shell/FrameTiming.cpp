@@ -1,5 +1,7 @@
 #include "shell/FrameTiming.h"
 
+#include <cmath>
+
 namespace
 {
 // How much of each new measurement enters the averages.
@@ -16,7 +18,7 @@ uint32_t FrameTiming::CapDelay(uint32_t workTime, float fpsLimit)
 	if (limit <= lowestCappedLimit)
 		return 0;
 	const double wait = 1000.0 / limit - workAverage;
-	return wait > 0 ? uint32_t(wait + 0.5) : 0;
+	return wait > 0 ? uint32_t(std::lround(wait)) : 0;
 }
 
 float FrameTiming::MeasuredFps(uint32_t frameTime)

@@ -19,11 +19,11 @@ constexpr WindowIcon BuildIcon()
 	ReadPixelArt(art, [&icon](int x, int y, int32_t rgb) {
 		if (rgb == Transparent)
 			return;
-		const size_t pixel = size_t(y * WindowIcon::Side + x) * 3;
+		const size_t pixel = (size_t(y) * WindowIcon::Side + size_t(x)) * 3;
 		icon.pixels[pixel] = uint8_t(rgb >> 16);
 		icon.pixels[pixel + 1] = uint8_t(rgb >> 8);
 		icon.pixels[pixel + 2] = uint8_t(rgb);
-		icon.mask[size_t(y * WindowIcon::MaskRowBytes + x / 8)] |= uint8_t(0x80 >> (x % 8));
+		icon.mask[size_t(y) * WindowIcon::MaskRowBytes + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
 	});
 	return icon;
 }

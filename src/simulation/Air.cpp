@@ -27,6 +27,13 @@ constexpr float buoyancy = 0.0002f;
 
 constexpr std::uint8_t fanWall = 5;
 
+// The cell a traced point falls in, taken by adding half a cell and dropping the fraction,
+// as the air has always done; near zero that is not rounding to nearest.
+int HalfUpCell(float position)
+{
+	return int(position + 0.5f); // NOLINT(bugprone-incorrect-roundings): the air's own rule
+}
+
 float ClampFlow(float value)
 {
 	if (value >= flowLimit)
@@ -316,7 +323,7 @@ void AirField::TraceBackToWall(int x, int y, float dx, float dy, float &tx, floa
 	float px = float(x), py = float(y);
 	for (int step = 0; step < steps; step++) {
 		const float nextX = px + stepX, nextY = py + stepY;
-		if (blockAir[int(nextY + 0.5f)][int(nextX + 0.5f)]) {
+		if (blockAir[HalfUpCell(nextY)][HalfUpCell(nextX)]) {
 			tx = px;
 			ty = py;
 			return;

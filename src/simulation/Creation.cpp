@@ -419,8 +419,8 @@ void Simulation::AimLightning(Particle &part, int x, int y, int v)
 	float gx = gravityX[y / CELL][x / CELL], gy = gravityY[y / CELL][x / CELL];
 	if (gravityMode == GRAVITY_VERTICAL)
 		gy += 1.0f;
-	else if (gravityMode == GRAVITY_RADIAL && (x != XRES / 2 || y != YRES / 2)) {
-		const float dx = float(x - XRES / 2), dy = float(y - YRES / 2);
+	else if (gravityMode == GRAVITY_RADIAL && (x != XCENTRE || y != YCENTRE)) {
+		const float dx = float(x - XCENTRE), dy = float(y - YCENTRE);
 		const float d = std::sqrt(dx * dx + dy * dy);
 		gx -= dx / d;
 		gy -= dy / d;

@@ -109,7 +109,7 @@ bool GravityDirection(const Simulation &sim, int t, int qx, int qy, float &gx, f
 	if (sim.gravityMode == GRAVITY_VERTICAL) {
 		gy = strength;
 	} else if (sim.gravityMode == GRAVITY_RADIAL) {
-		const float ox = float(qx - XRES / 2), oy = float(qy - YRES / 2);
+		const float ox = float(qx - XCENTRE), oy = float(qy - YCENTRE);
 		const float distance = std::hypot(ox, oy);
 		gx = ox / (0.01f - distance) * strength;
 		gy = oy / (0.01f - distance) * strength;
@@ -288,11 +288,10 @@ void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, fl
 		return;
 	}
 	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
-	if (element.Falldown == powderFalldown)
-		FallBackToClearPoint(sim, i, x, y, plan);
-	else if (plainGravity && self.vy > std::fabs(self.vx))
+	const bool flows = element.Falldown != powderFalldown;
+	if (flows && plainGravity && self.vy > std::fabs(self.vx))
 		FlowSideways(sim, i, t, x, y, nt, side, plan);
-	else if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
+	else if (flows && std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
 		FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
 	else
 		FallBackToClearPoint(sim, i, x, y, plan);

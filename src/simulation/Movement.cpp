@@ -147,7 +147,7 @@ int Simulation::EvaluateMove(int pt, int x, int y, MapEntry *entryOut)
 	if (unsigned(pt) >= unsigned(PT_NUM))
 		return 0;
 
-	int e = canMove[pt][occupantType];
+	int e = static_cast<unsigned char>(canMove[pt][occupantType]);
 	if (e == 3) {
 		const Particle &occupant = parts[SlotOf(entry)];
 		// A TRON head crosses a switch that is on, walls or not.

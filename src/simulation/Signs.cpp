@@ -71,7 +71,7 @@ int Sign::ParseLink(const std::string &text, char *letter)
 
 std::string Sign::GetDisplayText(const Simulation &simulation) const
 {
-	const std::string shown = text.substr(0, maxShownLength);
+	std::string shown = text.substr(0, maxShownLength);
 	if (shown.empty() || shown[0] != '{')
 		return shown;
 	const bool inside = x >= 0 && x < XRES && y >= 0 && y < YRES;

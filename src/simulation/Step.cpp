@@ -468,7 +468,7 @@ void Simulation::EndFrame()
 	gx = gy = 0.0f;
 	if (element.Gravity != 0.0f || !solid) {
 		if (gravityMode == GRAVITY_RADIAL) {
-			const float dx = float(x - XRES / 2), dy = float(y - YRES / 2);
+			const float dx = float(x - XCENTRE), dy = float(y - YCENTRE);
 			const float d = std::hypot(dx, dy);
 			gx = dx / (0.01f - d) * element.Gravity;
 			gy = dy / (0.01f - d) * element.Gravity;
@@ -523,7 +523,8 @@ void Simulation::EndFrame()
 		return;
 	Particle &part = parts[i];
 	part.life = Random() % FireLifeSpread + FireLifeBase;
-	part.temp = ClampTemperature(float(element.Flammable / 2) + elements[PT_FIRE].Temperature);
+	const int flameHeat = element.Flammable / 2; // whole degrees: the half is dropped
+	part.temp = ClampTemperature(float(flameHeat) + elements[PT_FIRE].Temperature);
 	ChangeParticleType(i, x, y, PT_FIRE);
 	p += ExplosionBurst;
 }

@@ -123,8 +123,8 @@ void Simulation::GravityAt(int x, int y, float particleGravity, float newtonianF
 	case GRAVITY_OFF:
 		break;
 	case GRAVITY_RADIAL:
-		if (x != XRES / 2 || y != YRES / 2) {
-			const int ox = x - XRES / 2, oy = y - YRES / 2;
+		if (x != XCENTRE || y != YCENTRE) {
+			const int ox = x - XCENTRE, oy = y - YCENTRE;
 			const float k = particleGravity / std::sqrt(float(ox * ox + oy * oy));
 			gx -= float(ox) * k;
 			gy -= float(oy) * k;

@@ -18,7 +18,7 @@ ui::Label *AddLabel(ui::Window &window, ui::Point position, std::string text)
 }
 } // namespace
 
-TaskWindow::TaskWindow(std::string title, Task *task, bool closeOnDone)
+TaskWindow::TaskWindow(const std::string &title, Task *task, bool closeOnDone)
     : ui::Window({-1, -1}, {240, 60}), task(task), title(title), closeOnDone(closeOnDone)
 {
 	MakeSelfOwned();

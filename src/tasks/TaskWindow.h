@@ -17,7 +17,7 @@ class Label;
 class TaskWindow : public ui::Window, public TaskListener
 {
 public:
-	TaskWindow(std::string title, Task *task, bool closeOnDone = true);
+	TaskWindow(const std::string &title, Task *task, bool closeOnDone = true);
 	~TaskWindow() override;
 
 	void OnTick(float dt) override;

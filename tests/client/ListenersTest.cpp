@@ -12,7 +12,7 @@ public:
 	void NotifyUpdateAvailable(Client &) override { log.push_back("update"); }
 	void NotifyAuthUserChanged(Client &client) override { log.push_back("user " + client.GetAuthUser().Username); }
 	void NotifyMessageOfTheDay(Client &client) override { log.push_back("motd " + client.GetMessageOfTheDay()); }
-	void NotifyNewNotification(Client &client, std::pair<std::string, std::string> notification) override
+	void NotifyNewNotification(Client &client, const std::pair<std::string, std::string> &notification) override
 	{
 		log.push_back("note " + notification.first + "|" + notification.second + " of " +
 		              std::to_string(client.GetServerNotifications().size()));

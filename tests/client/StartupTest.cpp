@@ -12,7 +12,7 @@ public:
 	void NotifyUpdateAvailable(Client &) override { log.push_back("update"); }
 	void NotifyAuthUserChanged(Client &client) override { log.push_back("user " + client.GetAuthUser().Username); }
 	void NotifyMessageOfTheDay(Client &client) override { log.push_back("motd " + client.GetMessageOfTheDay()); }
-	void NotifyNewNotification(Client &, std::pair<std::string, std::string> note) override
+	void NotifyNewNotification(Client &, const std::pair<std::string, std::string> &note) override
 	{
 		log.push_back("note " + note.first + "|" + note.second);
 	}

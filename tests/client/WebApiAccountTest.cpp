@@ -8,7 +8,7 @@ namespace
 class Notes : public ClientListener
 {
 public:
-	void NotifyNewNotification(Client &, std::pair<std::string, std::string> note) override
+	void NotifyNewNotification(Client &, const std::pair<std::string, std::string> &note) override
 	{
 		heard.push_back(note.first + "|" + note.second);
 	}

@@ -10,6 +10,7 @@ namespace
 std::vector<int> Draws(int (*source)(), int count)
 {
 	std::vector<int> values;
+	values.reserve(size_t(count));
 	for (int i = 0; i < count; i++)
 		values.push_back(source());
 	return values;

@@ -75,7 +75,10 @@ public:
 class SayOption : public ui::DropDownAction
 {
 public:
-	void OptionChanged(ui::DropDown *, std::pair<std::string, int> option) override { Say("dropdown " + option.first); }
+	void OptionChanged(ui::DropDown *, const std::pair<std::string, int> &option) override
+	{
+		Say("dropdown " + option.first);
+	}
 };
 
 class SayValue : public ui::SliderAction
@@ -265,7 +268,7 @@ int main(int argc, char **argv)
 }
 
 // The X11 and SDL libraries keep a few small strings for the life of the process.
-extern "C" const char *__lsan_default_suppressions()
+extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the leak checker's hook
 {
 	return "leak:libX11.so\nleak:libSDL-1.2.so\n";
 }

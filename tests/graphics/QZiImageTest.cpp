@@ -34,7 +34,7 @@ std::string Refusal(const Bytes &bytes)
 {
 	testing::internal::CaptureStdout();
 	const auto image = QZiBytesToImage(bytes);
-	const std::string printed = testing::internal::GetCapturedStdout();
+	std::string printed = testing::internal::GetCapturedStdout();
 	EXPECT_FALSE(image);
 	return printed;
 }

@@ -14,6 +14,12 @@ template<class Visit> void ForEachCell(float (*grid)[XCELLS], Visit &&visit)
 		for (int cx = 0; cx < XCELLS; cx++)
 			visit(grid[cy][cx]);
 }
+
+// The script text that calls `function` with one argument.
+std::string CallText(const std::string &function, const std::string &argument)
+{
+	return function + "(" + argument + ")";
+}
 } // namespace
 
 using SimulationFieldsTest = SimulationTest;
@@ -136,10 +142,10 @@ TEST_F(SimulationFieldsTest, SwitchesReadWithoutAnArgumentAndWriteWithOne)
 	for (const Case &c : cases) {
 		const std::string name = std::string("sim.") + c.name;
 		const std::string before = Eval(name + "()");
-		ASSERT_EQ(Run(name + "(" + c.value + ")"), "") << c.name;
+		ASSERT_EQ(Run(CallText(name, c.value)), "") << c.name;
 		EXPECT_EQ(c.stored(), std::stod(c.value)) << c.name;
 		EXPECT_EQ(Eval(name + "()"), std::string(c.name) == "gravityGrid" ? "1" : c.value) << c.name;
-		ASSERT_EQ(Run(name + "(" + before + ")"), "") << c.name;
+		ASSERT_EQ(Run(CallText(name, before)), "") << c.name;
 	}
 
 	ASSERT_EQ(Run("sim.gravityMode(nil)"), "");

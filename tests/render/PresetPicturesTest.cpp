@@ -4,6 +4,7 @@
 #include "graphics/PixelImage.h"
 #include "simulation/Signs.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -80,7 +81,7 @@ TEST_F(PresetPicturesTest, EveryPresetDrawsTheBusyScene)
 		// The stickman's head is an outline in the colour of what it carries, or of its
 		// heat; where fire glows, the glow may lie over it.
 		const Particle &man = Part(stickman);
-		const int nx = int(man.x + 0.5f), ny = int(man.y + 0.5f);
+		const int nx = int(std::lround(man.x)), ny = int(std::lround(man.y));
 		const HeatColour heat = HeatColourOf(man.temp);
 		const Pixel head = modes.colourMode == COLOUR_HEAT ? PixelRGB(heat.red, heat.green, heat.blue)
 		                                                   : sim->elements[sim->player.element].Colour;

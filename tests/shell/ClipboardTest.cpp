@@ -283,7 +283,7 @@ TEST_F(ClipboardTest, TextSentInPiecesPastesNothing)
 }
 
 // The X11 and SDL libraries keep a few small strings for the life of the process.
-extern "C" const char *__lsan_default_suppressions()
+extern "C" const char *__lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier): the leak checker's hook
 {
 	return "leak:libX11.so\nleak:libSDL-1.2.so\n";
 }

@@ -5,7 +5,7 @@
 TEST(WindowIconTest, CornersShowTheDesktopAndTheWorldIsOpaqueAndDark)
 {
 	const WindowIcon &icon = TheWindowIcon();
-	auto opaque = [&](int x, int y) { return (icon.mask[size_t(y * 6 + x / 8)] & (0x80 >> (x % 8))) != 0; };
+	auto opaque = [&](int x, int y) { return (icon.mask[size_t(y) * 6 + size_t(x / 8)] & (0x80 >> (x % 8))) != 0; };
 	auto brightness = [&](int x, int y) {
 		const size_t pixel = size_t(y * 48 + x) * 3;
 		return icon.pixels[pixel] + icon.pixels[pixel + 1] + icon.pixels[pixel + 2];

@@ -274,7 +274,7 @@ TEST_F(TaskWindowTest, TheWindowShowsTheStatusAndClosesWithItsTaskWhenDone)
 	ASSERT_NE(status, nullptr);
 	EXPECT_EQ(status->GetText(), "Saving");
 	task->RunStep();
-	while (!destroyed)
+	while (!destroyed) // NOLINT(bugprone-infinite-loop): the window manager sets it while ticking
 		manager.Tick();
 	EXPECT_EQ(manager.GetCurrentWindow(), &game);
 }
@@ -331,7 +331,7 @@ TEST_F(TaskWindowTest, AProgressPastAHundredFillsTheWholeBarAndANegativeOneNone)
 		EXPECT_EQ(canvas.Pixels()[last.X + WINDOWW * last.Y] == PixelRGB(fill.Red, fill.Green, fill.Blue), filled)
 		    << reported;
 		task->RunStep();
-		while (!destroyed)
+		while (!destroyed) // NOLINT(bugprone-infinite-loop): the window manager sets it while ticking
 			manager.Tick();
 	}
 	manager.DrawingCanvas = nullptr;

@@ -256,6 +256,7 @@ std::unique_ptr<HTTPConnection> http_request_begin(std::unique_ptr<HTTPConnectio
 	if (connection && now - connection->last_activity > HTTP_TIMEOUT_SECONDS) {
 		http_request_abort(*connection);
 		http_request_close(std::move(connection));
+		connection = nullptr;
 	}
 	if (!connection)
 		connection = std::make_unique<HTTPConnection>();
@@ -275,7 +276,11 @@ std::unique_ptr<HTTPConnection> http_request_begin(std::unique_ptr<HTTPConnectio
 		return connection;
 	}
 	connection->host = std::move(host);
-	connection->path = HTTPProxyAddress() ? uri : std::move(path);
+	// Through a proxy the whole address goes on the request line.
+	if (HTTPProxyAddress())
+		connection->path = uri;
+	else
+		connection->path = std::move(path);
 	if (!connection->connected_host.empty() && connection->connected_host != connection->host) {
 		DropSocket(*connection);
 		connection->state = HTTP_STATE_RESOLVE;

@@ -28,7 +28,7 @@ ConsoleController::~ConsoleController()
 	view->CloseIfTop();
 }
 
-void ConsoleController::EvaluateCommand(std::string command)
+void ConsoleController::EvaluateCommand(const std::string &command)
 {
 	if (command.empty()) {
 		CloseConsole();

@@ -22,7 +22,7 @@ public:
 	ConsoleController &operator=(const ConsoleController &) = delete;
 
 	// Runs the line and records it with its answer; an empty line closes the console.
-	void EvaluateCommand(std::string command);
+	void EvaluateCommand(const std::string &command);
 	// The line coloured as the interpreter colours it.
 	std::string FormatCommand(std::string command);
 	void CloseConsole();

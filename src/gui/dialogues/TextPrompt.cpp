@@ -17,11 +17,11 @@ class BlockingTextCallback : public TextDialogueCallback
 {
 public:
 	explicit BlockingTextCallback(std::shared_ptr<PendingAnswer> answer) : answer(std::move(answer)) {}
-	void TextResult(int result, std::string text) override
+	void TextResult(int result, const std::string &text) override
 	{
 		if (!answer->waiting)
 			return;
-		answer->text = result == ResultOkay ? std::move(text) : std::string();
+		answer->text = result == ResultOkay ? text : std::string();
 		answer->Release();
 	}
 

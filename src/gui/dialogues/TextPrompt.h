@@ -19,7 +19,7 @@ public:
 
 	virtual ~TextDialogueCallback() = default;
 	// The box's text comes with either answer.
-	virtual void TextResult(int /*result*/, std::string /*text*/) {}
+	virtual void TextResult(int /*result*/, const std::string & /*text*/) {}
 };
 
 struct PendingAnswer;

@@ -47,7 +47,7 @@ private:
 	FileBrowserActivity *browser;
 };
 
-FileBrowserActivity::FileBrowserActivity(std::string directory, FileSelectedCallback *callback)
+FileBrowserActivity::FileBrowserActivity(const std::string &directory, FileSelectedCallback *callback)
     : WindowActivity({-1, -1}, {Width, Height}), callback(callback), directory(directory)
 {
 	dialogue::AddTitle(*this, "Save Browser", 18, ui::StyleColour::WarningTitle);

@@ -35,7 +35,7 @@ public:
 	static constexpr int Spacing = 2;
 
 	// Owns the callback, which may be null. Shows itself and lists the whole folder.
-	FileBrowserActivity(std::string directory, FileSelectedCallback *callback);
+	FileBrowserActivity(const std::string &directory, FileSelectedCallback *callback);
 	~FileBrowserActivity() override;
 
 	void LoadDirectory(std::string directory, std::string search);

@@ -147,7 +147,7 @@ public:
 	// ---- Notifications, update offer and desktop installation ----
 	void NotifyUpdateAvailable(Client &client) override;
 	void NotifyAuthUserChanged(Client &client) override;
-	void NotifyNewNotification(Client &client, std::pair<std::string, std::string> notification) override;
+	void NotifyNewNotification(Client &client, const std::pair<std::string, std::string> &notification) override;
 	void RemoveNotification(Notification *notification);
 	void RunUpdater();
 	void Install();

@@ -122,7 +122,7 @@ void GameController::NotifyAuthUserChanged(Client &client)
 	model->SetUser(client.GetAuthUser());
 }
 
-void GameController::NotifyNewNotification(Client &, std::pair<std::string, std::string> notification)
+void GameController::NotifyNewNotification(Client &, const std::pair<std::string, std::string> &notification)
 {
 	model->AddNotification(std::make_unique<LinkNotification>(notification.first, notification.second));
 }

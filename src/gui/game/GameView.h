@@ -110,7 +110,7 @@ public:
 	void NotifyPlaceSaveChanged(GameModel *sender) override;
 
 	// ---- Window hooks ----
-	void ShowToolTip(ui::Point origin, std::string text) override;
+	void ShowToolTip(ui::Point origin, const std::string &text) override;
 
 	// Every event goes to the controller first, which may swallow it.
 	void DispatchMouseMove(int x, int y, int dx, int dy) override;

@@ -241,7 +241,8 @@ std::string GameView::NextFreeFileName(const std::string &prefix, int &counter, 
 	for (;;) {
 		char number[16];
 		std::snprintf(number, sizeof number, "%06d", counter);
-		std::string name = prefix + number + extension;
+		std::string name = prefix;
+		name.append(number).append(extension);
 		counter++;
 		if (!Client::FileExists(name))
 			return name;

@@ -305,17 +305,17 @@ void GameView::NotifyLogChanged(GameModel *, std::string entry)
 		logEntries.pop_back();
 }
 
-void GameView::ShowToolTip(ui::Point origin, std::string text)
+void GameView::ShowToolTip(ui::Point origin, const std::string &text)
 {
 	if (origin.Y >= Size.Y - 16) {
 		if (InAreaSelection())
 			return;
-		buttonTipText = std::move(text);
+		buttonTipText = text;
 		buttonTipRising = true;
 		return;
 	}
 	const int width = Canvas::MeasureTextWidth(text);
-	toolTipText = std::move(text);
+	toolTipText = text;
 	toolTipRising = true;
 	const int x = Size.X - 27 - width;
 	const bool rightColumn = origin.X >= Size.X - 16;

@@ -68,9 +68,9 @@ void SplitButton::OnMouseUpInside(int x, int y, unsigned button)
 	ui::Button::OnMouseUpInside(x, y, button);
 }
 
-void SplitButton::LayoutText(std::string text)
+void SplitButton::LayoutText(const std::string &text)
 {
-	ui::Button::LayoutText(std::move(text));
+	ui::Button::LayoutText(text);
 	TextPosition.X += TextShift;
 }
 

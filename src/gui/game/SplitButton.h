@@ -36,7 +36,7 @@ public:
 	// x is relative to the button.
 	virtual void ShowSplitToolTip(int x);
 
-	void LayoutText(std::string text) override;
+	void LayoutText(const std::string &text) override;
 	void Draw(const ui::Point &screenPosition) override;
 	void OnMouseHover(int x, int y) override;
 	void OnMouseEnter(int x, int y) override;

@@ -28,7 +28,7 @@ Button::Button(Point position, Point size, std::string text, std::string toolTip
 
 Button::~Button() = default;
 
-void Button::LayoutText(std::string text)
+void Button::LayoutText(const std::string &text)
 {
 	DisplayText = text;
 	if (!DisplayText.empty()) {

@@ -29,7 +29,7 @@ public:
 	Button(Point position, Point size, std::string text, std::string toolTip = "");
 	~Button() override;
 
-	void LayoutText(std::string text) override;
+	void LayoutText(const std::string &text) override;
 	void Draw(const Point &screenPosition) override;
 	void OnMouseHover(int x, int y) override;
 	void OnMouseEnter(int x, int y) override;

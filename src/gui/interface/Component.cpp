@@ -17,7 +17,7 @@ void Component::Draw(const Point &)
 	LaidOut = true;
 }
 
-void Component::LayoutText(std::string text)
+void Component::LayoutText(const std::string &text)
 {
 	TextPosition = {0, 0};
 	int width = 0;

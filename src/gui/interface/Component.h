@@ -37,7 +37,7 @@ public:
 	virtual ~Component();
 
 	// Places the text by the style's alignment and margins, and the icon left of it.
-	virtual void LayoutText(std::string text);
+	virtual void LayoutText(const std::string &text);
 	virtual void OnContextMenuItemSelected(int /*item*/) {}
 	// dt is in 60ths of a second.
 	virtual void Tick(float /*dt*/) {}

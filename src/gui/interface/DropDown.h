@@ -20,7 +20,7 @@ class DropDownAction
 {
 public:
 	virtual ~DropDownAction() = default;
-	virtual void OptionChanged(DropDown * /*sender*/, std::pair<std::string, int> /*option*/) {}
+	virtual void OptionChanged(DropDown * /*sender*/, const std::pair<std::string, int> & /*option*/) {}
 };
 
 // Shows the selected one of a list of (text, value) options; a click opens the whole

@@ -53,7 +53,8 @@ std::unique_ptr<Component> Panel::Detach(unsigned index)
 
 void Panel::RemoveChild(Component *child)
 {
-	TakeChild(child).release();
+	// Ownership goes back to the caller, who still holds the pointer.
+	static_cast<void>(TakeChild(child).release());
 }
 
 void Panel::RemoveChildAt(unsigned index, bool deleteIt)
@@ -62,7 +63,7 @@ void Panel::RemoveChildAt(unsigned index, bool deleteIt)
 	if (deleteIt)
 		WindowManager::Instance().DeleteLater(child.release());
 	else
-		child.release();
+		static_cast<void>(child.release()); // the caller still holds and owns it
 }
 
 Point Panel::ToChild(const Component &child, int x, int y) const

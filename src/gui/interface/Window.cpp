@@ -92,7 +92,8 @@ void Window::RemoveComponent(Component *component)
 	auto found = std::find_if(Components.begin(), Components.end(),
 	                          [component](const auto &entry) { return entry.get() == component; });
 	if (found != Components.end())
-		Detach(unsigned(found - Components.begin())).release();
+		// The caller keeps the component it named, and owns it again.
+		static_cast<void>(Detach(unsigned(found - Components.begin())).release());
 }
 
 void Window::DeleteComponent(unsigned index)

@@ -33,7 +33,7 @@ public:
 	// Deletes every component. A window still on the screen takes itself off first.
 	virtual ~Window();
 
-	virtual void ShowToolTip(Point /*origin*/, std::string /*text*/) {}
+	virtual void ShowToolTip(Point /*origin*/, const std::string & /*text*/) {}
 
 	virtual void DispatchInitialized();
 	virtual void DispatchExit();

@@ -37,7 +37,7 @@ class ModeChoice : public ui::DropDownAction
 {
 public:
 	ModeChoice(OptionsView *view, OptionsView::Choice choice) : view(view), choice(choice) {}
-	void OptionChanged(ui::DropDown *, std::pair<std::string, int> option) override
+	void OptionChanged(ui::DropDown *, const std::pair<std::string, int> &option) override
 	{
 		(view->GetController()->*choice)(option.second);
 	}

@@ -87,7 +87,7 @@ bool PreviewModel::TakeReply(DownloadSlot &slot, Reply &reply)
 	int length = 0;
 	MallocString body = slot->Finish(&length, &reply.status);
 	// Finished without keep-alive, the download belongs to the manager again.
-	slot.release();
+	static_cast<void>(slot.release());
 	reply.statusError = CheckedStatusText(reply.status);
 	if (body) {
 		reply.hasBody = true;

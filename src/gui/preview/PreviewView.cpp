@@ -99,7 +99,7 @@ void PreviewView::AddBottomButtons()
 	{
 	public:
 		explicit ReportPromptCallback(PreviewView *view) : view(view) {}
-		void TextResult(int result, std::string text) override
+		void TextResult(int result, const std::string &text) override
 		{
 			if (result == ResultOkay)
 				view->controller->Report(text);

@@ -85,7 +85,7 @@ private:
 	ProfileActivity *profile;
 };
 
-ProfileActivity::ProfileActivity(std::string username) : WindowActivity({-1, -1}, {W, H})
+ProfileActivity::ProfileActivity(const std::string &username) : WindowActivity({-1, -1}, {W, H})
 {
 	const User user = Client::Ref().GetAuthUser();
 	editable = user.UserID != 0 && user.Username == username;

@@ -25,7 +25,7 @@ public:
 	static constexpr int Width = 236;
 	static constexpr int Height = 300;
 
-	explicit ProfileActivity(std::string username);
+	explicit ProfileActivity(const std::string &username);
 	// Detaches from the broker, which then frees an answer that comes later.
 	~ProfileActivity() override;
 

@@ -237,9 +237,9 @@ void RenderView::NotifyColourChanged(RenderModel *model)
 	TickBoxes(colourBoxes, [colourMode](unsigned int mode) { return mode == colourMode; });
 }
 
-void RenderView::ShowToolTip(ui::Point, std::string text)
+void RenderView::ShowToolTip(ui::Point, const std::string &text)
 {
-	toolTip = std::move(text);
+	toolTip = text;
 	toolTipFadingIn = true;
 }
 

@@ -39,7 +39,7 @@ public:
 	void NotifyDisplayChanged(RenderModel *model);
 	void NotifyColourChanged(RenderModel *model);
 
-	void ShowToolTip(ui::Point origin, std::string text) override;
+	void ShowToolTip(ui::Point origin, const std::string &text) override;
 	void OnTick(float dt) override;
 	void OnDraw() override;
 	void OnTryExit(int reason) override;

@@ -46,7 +46,7 @@ private:
 	LocalSaveActivity *dialogue;
 };
 
-LocalSaveActivity::LocalSaveActivity(SaveFile file, FileSavedCallback *callback)
+LocalSaveActivity::LocalSaveActivity(const SaveFile &file, FileSavedCallback *callback)
     : WindowActivity({-1, -1}, {Width, Height}), save(file), callback(callback)
 {
 	dialogue::AddTitle(*this, "Save to computer:", 16, ui::StyleColour::InformationTitle);
@@ -89,7 +89,9 @@ void LocalSaveActivity::Save()
 	class FileOverwriteConfirmation : public ConfirmDialogueCallback
 	{
 	public:
-		FileOverwriteConfirmation(LocalSaveActivity *dialogue, std::string path) : dialogue(dialogue), path(path) {}
+		FileOverwriteConfirmation(LocalSaveActivity *dialogue, std::string path)
+		    : dialogue(dialogue), path(std::move(path))
+		{}
 		void ConfirmResult(int result) override
 		{
 			if (result == ResultOkay)
@@ -117,7 +119,7 @@ void LocalSaveActivity::StampAuthors(const std::string &path)
 	save.GetGameSave()->authors = record;
 }
 
-void LocalSaveActivity::WriteSaveFile(std::string path)
+void LocalSaveActivity::WriteSaveFile(const std::string &path)
 {
 	GameSave *world = save.GetGameSave();
 	if (!world) {

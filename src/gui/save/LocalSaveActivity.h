@@ -23,14 +23,14 @@ class LocalSaveActivity : public WindowActivity, public RequestListener
 public:
 	// The file carries the world and, when one is open, the current file's name and path.
 	// Takes the callback, which must not be null.
-	LocalSaveActivity(SaveFile save, FileSavedCallback *callback);
+	LocalSaveActivity(const SaveFile &save, FileSavedCallback *callback);
 	~LocalSaveActivity() override;
 
 	// The "Save" button.
 	virtual void Save();
 	// Writes the world, with a local author record, to the path; reports a failure and
 	// stays open, or tells the callback and exits.
-	void WriteSaveFile(std::string path);
+	void WriteSaveFile(const std::string &path);
 
 	void OnDraw() override;
 	void OnResponseReady(RequestResult result, int identifier) override;

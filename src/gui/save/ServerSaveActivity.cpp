@@ -93,7 +93,7 @@ private:
 	ServerSaveActivity *dialogue;
 };
 
-ServerSaveActivity::ServerSaveActivity(SaveInfo save, SaveUploadedCallback *callback)
+ServerSaveActivity::ServerSaveActivity(const SaveInfo &save, SaveUploadedCallback *callback)
     : WindowActivity({-1, -1}, {Width, Height}), save(save), callback(callback)
 {
 	titleLabel = AddLeftLabel(*this, {4, 5}, {Half - 8, 16}, "");
@@ -106,7 +106,7 @@ ServerSaveActivity::ServerSaveActivity(SaveInfo save, SaveUploadedCallback *call
 		RequestBroker::Ref().RenderThumbnail(*world, false, true, Half - 16, -1, this);
 }
 
-ServerSaveActivity::ServerSaveActivity(SaveInfo save, bool saveNow, SaveUploadedCallback *callback)
+ServerSaveActivity::ServerSaveActivity(const SaveInfo &save, bool saveNow, SaveUploadedCallback *callback)
     : WindowActivity({-1, -1}, {QuickWidth, QuickHeight}), save(save), callback(callback)
 {
 	auto *label = new ui::Label({0, 0}, Size, "Saving to server...");
@@ -170,7 +170,7 @@ bool ServerSaveActivity::OwnSave() const
 	return SignedInName() == save.GetUserName();
 }
 
-void ServerSaveActivity::CheckName(std::string name)
+void ServerSaveActivity::CheckName(const std::string &name)
 {
 	const bool modifying = !name.empty() && name == save.GetName() && OwnSave();
 	titleLabel->SetText(modifying ? "Modify simulation properties:" : "Upload new simulation:");

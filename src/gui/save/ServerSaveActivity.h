@@ -31,15 +31,15 @@ public:
 	using SaveUploadedCallback = ::SaveUploadedCallback;
 
 	// The full dialogue; the save carries the world. Owns the callback, which may be null.
-	ServerSaveActivity(SaveInfo save, SaveUploadedCallback *callback);
+	ServerSaveActivity(const SaveInfo &save, SaveUploadedCallback *callback);
 	// The quick form: uploads at once when asked to.
-	ServerSaveActivity(SaveInfo save, bool saveNow, SaveUploadedCallback *callback);
+	ServerSaveActivity(const SaveInfo &save, bool saveNow, SaveUploadedCallback *callback);
 	~ServerSaveActivity() override;
 
 	virtual void Save();
 	virtual void ShowPublishingInfo();
 	virtual void ShowRules();
-	virtual void CheckName(std::string name);
+	virtual void CheckName(const std::string &name);
 	// The full dialogue's upload, blocking.
 	void UploadSave();
 	// Stores who uploads what, with the history of the world, as the world's authors.
@@ -91,7 +91,7 @@ private:
 class SaveUploadTask : public Task
 {
 public:
-	explicit SaveUploadTask(SaveInfo save) : save(std::move(save)) {}
+	explicit SaveUploadTask(const SaveInfo &save) : save(save) {}
 
 protected:
 	bool Work() override;

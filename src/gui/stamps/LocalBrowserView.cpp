@@ -136,7 +136,7 @@ void LocalBrowserView::NotifySavesListChanged(LocalBrowserModel *sender)
 	const int columnWidth = Size.X / Columns;
 	const int rowHeight = (Size.Y - tilesReserved) / Rows;
 	const std::vector<SaveFile *> records = sender->GetSavesList();
-	for (size_t k = 0; k < records.size() && k < size_t(Columns * Rows); k++) {
+	for (size_t k = 0; k < records.size() && k < size_t(Columns) * size_t(Rows); k++) {
 		const int column = int(k) % Columns, row = int(k) / Columns;
 		auto *tile = new ui::SaveButton({columnWidth * column + 2, rowHeight * row + tilesTop},
 		                                {columnWidth - 4, rowHeight - 4}, std::make_unique<SaveFile>(*records[k]));

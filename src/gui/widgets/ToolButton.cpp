@@ -50,7 +50,8 @@ ToolButton::ToolButton(ui::Point position, ui::Point size, std::string text, std
 void ToolButton::LayOutLabel()
 {
 	DisplayText = ButtonText.substr(0, LabelLength);
-	Component::LayoutText(DisplayText);
+	// A tool's label is cut short plainly, without the ellipsis a button would add.
+	Component::LayoutText(DisplayText); // NOLINT(bugprone-parent-virtual-call): skips the ellipsis on purpose
 	LaidOut = true;
 }
 

@@ -31,7 +31,8 @@ inline bool WinsIgnitionDraw(const Simulation &sim, int fuel, int x, int y)
 // The temperature fuel of type `fuel` burns at: hotter the more flammable it is.
 inline float BurningTemperature(const Simulation &sim, int fuel)
 {
-	return ClampTemperature(float(sim.elements[fuel].Flammable / 2) + sim.elements[PT_FIRE].Temperature);
+	const int flameHeat = sim.elements[fuel].Flammable / 2; // whole degrees: the half is dropped
+	return ClampTemperature(float(flameHeat) + sim.elements[PT_FIRE].Temperature);
 }
 
 // Turns the fuel in `slot`, on pixel (x, y), into a fresh flame; `fuel` is its type

@@ -3,6 +3,8 @@
 #include "simulation/simtools/SimTool.h"
 
 // The built-in simulation tools, in id order.
+// A class name cannot be parenthesised.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define QZ_DECLARE_TOOL(className)                                                                                     \
 	class className : public SimTool                                                                                   \
 	{                                                                                                                  \
@@ -10,6 +12,7 @@
 		className();                                                                                                   \
 		int Apply(Simulation &sim, Particle *particle, int x, int y, float strength) override;                         \
 	};
+// NOLINTEND(bugprone-macro-parentheses)
 
 QZ_DECLARE_TOOL(Tool_Heat)
 QZ_DECLARE_TOOL(Tool_Cool)

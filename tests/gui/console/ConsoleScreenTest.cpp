@@ -41,7 +41,7 @@ class EchoInterpreter : public CommandInterface
 {
 public:
 	EchoInterpreter() : CommandInterface(nullptr, nullptr) {}
-	int Command(std::string command) override
+	int Command(const std::string &command) override
 	{
 		run.push_back(command);
 		consoleWasOpen.push_back(ui::WindowManager::Instance().GetWindowCount() > 1);

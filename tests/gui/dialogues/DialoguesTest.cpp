@@ -45,7 +45,10 @@ class RecordingText : public TextDialogueCallback
 {
 public:
 	RecordingText(std::vector<std::string> &log) : log(log) {}
-	void TextResult(int result, std::string text) override { log.push_back(std::to_string(result) + " " + text); }
+	void TextResult(int result, const std::string &text) override
+	{
+		log.push_back(std::to_string(result) + " " + text);
+	}
 
 private:
 	std::vector<std::string> &log;

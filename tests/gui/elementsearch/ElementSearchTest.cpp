@@ -114,6 +114,7 @@ TEST(ToolMatchingTest, ExactNamesComeFirstThenPrefixesThenContainingNamesIgnorin
 TEST_F(ElementSearchTest, OpeningShowsTheFirst84ToolsInRowsOfSeven)
 {
 	std::vector<Tool *> tools;
+	tools.reserve(100);
 	for (int i = 0; i < 100; i++)
 		tools.push_back(Element("E" + std::to_string(i)));
 	Open(tools);

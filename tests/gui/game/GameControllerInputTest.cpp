@@ -256,7 +256,7 @@ TEST_F(ControllerInputTest, TheSingleKeyCommandsGiveWayToASecondStickman)
 	controller->KeyPress('s', 's', false, true, false);
 	EXPECT_TRUE(controller->GetView()->InSelectMode()) << "ctrl+s still starts a stamp";
 	Model().SetPlaceSave(nullptr); // the view leaves its select mode
-	for (int key : {'a', 'd', 's', 'w'})
-		controller->KeyRelease(key, char16_t(key), false, false, false);
+	for (char16_t key : {u'a', u'd', u's', u'w'})
+		controller->KeyRelease(key, key, false, false, false);
 	EXPECT_EQ(Sim().player2.command, 0);
 }

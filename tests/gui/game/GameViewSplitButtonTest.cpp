@@ -29,7 +29,7 @@ class TipWindow : public ui::Window
 {
 public:
 	TipWindow() : ui::Window({0, 0}, {400, 200}) {}
-	void ShowToolTip(ui::Point, std::string text) override { tips.push_back(text); }
+	void ShowToolTip(ui::Point, const std::string &text) override { tips.push_back(text); }
 	std::vector<std::string> tips;
 };
 

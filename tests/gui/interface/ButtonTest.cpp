@@ -37,7 +37,7 @@ class TipWindow : public ui::Window
 {
 public:
 	TipWindow() : ui::Window({100, 100}, {200, 200}) {}
-	void ShowToolTip(ui::Point origin, std::string text) override { tips.push_back({origin, text}); }
+	void ShowToolTip(ui::Point origin, const std::string &text) override { tips.push_back({origin, text}); }
 	std::vector<std::pair<ui::Point, std::string>> tips;
 };
 
@@ -116,7 +116,7 @@ TEST(ButtonText, ATextWiderThanTheButtonIsCutWithAnEllipsis)
 		int width, icon;
 		std::string shown;
 	} cases[] = {{39, 0, "aaaaaaaa"}, {38, 0, "aaa..."}, {61, 1, "aaaaaaaa"}, {60, 1, "aaaa..."}};
-	for (auto c : cases) {
+	for (const auto &c : cases) {
 		ui::Button button({0, 0}, {c.width, 16}, "");
 		button.SetIcon(c.icon);
 		button.SetText("aaaaaaaa");

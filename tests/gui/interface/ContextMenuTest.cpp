@@ -28,7 +28,10 @@ class RecordChoices : public ui::DropDownAction
 {
 public:
 	explicit RecordChoices(std::vector<ui::DropDown::Option> &choices) : choices(choices) {}
-	void OptionChanged(ui::DropDown *, std::pair<std::string, int> option) override { choices.push_back(option); }
+	void OptionChanged(ui::DropDown *, const std::pair<std::string, int> &option) override
+	{
+		choices.push_back(option);
+	}
 
 private:
 	std::vector<ui::DropDown::Option> &choices;

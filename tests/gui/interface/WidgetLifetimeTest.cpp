@@ -40,7 +40,7 @@ class OnOptionChanged : public ui::DropDownAction
 {
 public:
 	explicit OnOptionChanged(std::function<void(ui::DropDown *)> run) : run(std::move(run)) {}
-	void OptionChanged(ui::DropDown *sender, std::pair<std::string, int>) override { run(sender); }
+	void OptionChanged(ui::DropDown *sender, const std::pair<std::string, int> &) override { run(sender); }
 
 private:
 	std::function<void(ui::DropDown *)> run;

@@ -13,6 +13,7 @@
 #include "support/OnlineScreenTest.h"
 
 #include <array>
+#include <cmath>
 #include <json/json.h>
 #include <map>
 #include <set>
@@ -83,7 +84,7 @@ protected:
 		return save;
 	}
 
-	ServerSaveActivity *OpenFull(SaveInfo save)
+	ServerSaveActivity *OpenFull(const SaveInfo &save)
 	{
 		new ServerSaveActivity(save, new RecordUpload(uploaded));
 		return Top<ServerSaveActivity>();
@@ -144,7 +145,7 @@ TEST_F(ServerSaveActivityTest, AnUploadedWorldComesBackTheSame)
 	std::set<std::array<int, 3>> loaded;
 	for (int i = 0; i < NPART; i++)
 		if (const Particle &part = sim->parts[i]; part.type)
-			loaded.insert({part.type, int(part.x + 0.5f), int(part.y + 0.5f)});
+			loaded.insert({part.type, int(std::lround(part.x)), int(std::lround(part.y))});
 	std::set<std::array<int, 3>> expected;
 	for (const auto &[type, x, y] : placed)
 		expected.insert({type, x, y});

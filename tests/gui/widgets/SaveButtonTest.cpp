@@ -111,7 +111,7 @@ TEST_F(SaveButtonTest, ANameTooWideIsCutShortOfTheEdge)
 	EXPECT_EQ(fits.GetDisplayName(), name);
 
 	ui::SaveButton cut({0, 0}, {width - 1, 120}, Online(1, 0, 0, name));
-	const std::string shown = cut.GetDisplayName();
+	const std::string &shown = cut.GetDisplayName();
 	ASSERT_GT(shown.size(), 3u);
 	EXPECT_EQ(shown.substr(shown.size() - 3), "...");
 	const std::string kept = shown.substr(0, shown.size() - 3);

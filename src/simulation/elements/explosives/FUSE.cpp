@@ -30,9 +30,8 @@ int Element_FUSE::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		const MapEntry entry = pmap[y + dy][x + dx];
 		if (!entry)
 			continue;
-		if (TypeOf(entry) == PT_SPRK)
-			fuse::Light(self);
-		else if (self.temp >= SelfLightingTemperature && OneIn(20))
+		// A spark lights it at once; heat only now and then.
+		if (TypeOf(entry) == PT_SPRK || (self.temp >= SelfLightingTemperature && OneIn(20)))
 			fuse::Light(self);
 	}
 	return 0;

@@ -46,8 +46,8 @@ constexpr std::array<std::uint8_t, GraphicsContext::GradientSize * 3> ColdFlameC
 int Element_CFLM::graphics(GraphicsContext &, const Particle &cpart, int, int, int &pixelMode, int &, int &colr,
                            int &colg, int &colb, int &firea, int &firer, int &fireg, int &fireb)
 {
-	DrawAsFlame(ColdFlameColours.data(), float(cpart.life / 2), pixelMode, colr, colg, colb, firea, firer, fireg,
-	            fireb);
+	const int fade = cpart.life / 2; // the colour table moves in whole steps
+	DrawAsFlame(ColdFlameColours.data(), float(fade), pixelMode, colr, colg, colb, firea, firer, fireg, fireb);
 	return 0;
 }
 

@@ -27,10 +27,17 @@ float Heated(float temp, float by)
 	return ClampTemperature(temp + by);
 }
 
+// A share of a bolt's power in whole units; what the bolt does drops the remainder.
+int ShareOf(int power, int divisor)
+{
+	return power / divisor;
+}
+
 // A bolt's strength on its neighbours: it grows with its heat and, in steps, with its life.
 int PowerOf(const Particle &bolt)
 {
-	const float product = float(bolt.life / 40 + 1) * bolt.temp;
+	const int lifeSteps = bolt.life / 40 + 1;
+	const float product = float(lifeSteps) * bolt.temp;
 	return SaturateToInt(double(product) * 0.65);
 }
 
@@ -59,7 +66,7 @@ bool StrikeByType(Simulation &sim, int x, int y, int r, int rt, int nx, int ny, 
 	case PT_CLNE:
 	case PT_THDR:
 	case PT_DMND:
-		other.temp = Heated(other.temp, float(power / 10));
+		other.temp = Heated(other.temp, float(ShareOf(power, 10)));
 		return false;
 	case PT_COAL:
 	case PT_BCOL:
@@ -73,7 +80,7 @@ bool StrikeByType(Simulation &sim, int x, int y, int r, int rt, int nx, int ny, 
 		Shock(other, sim.player2, power);
 		break;
 	case PT_HEAC:
-		other.temp = Heated(other.temp, float(power / 10));
+		other.temp = Heated(other.temp, float(ShareOf(power, 10)));
 		if (other.temp > sim.elements[PT_HEAC].HighTemperature) {
 			if (Retype(sim, r, nx, ny, PT_LAVA))
 				other.ctype = PT_HEAC;
@@ -82,7 +89,7 @@ bool StrikeByType(Simulation &sim, int x, int y, int r, int rt, int nx, int ny, 
 	case PT_PLUT:
 	case PT_DEUT:
 		other.temp = Heated(other.temp, float(power));
-		sim.pressure[y / CELL][x / CELL] += float(power / 35);
+		sim.pressure[y / CELL][x / CELL] += float(ShareOf(power, 35));
 		if (OneIn(3) && Retype(sim, r, nx, ny, PT_NEUT)) {
 			other.life = Random() % 480 + 480;
 			other.vx = float(Random() % 10 - 5);
@@ -101,7 +108,7 @@ void StrikeCommon(Simulation &sim, int x, int y, int r, int rt, int nx, int ny, 
 	const Element &element = sim.elements[rt];
 	if ((element.Properties & PROP_CONDUCTS) && sim.parts[r].life == 0)
 		sim.CreateParticle(r, nx, ny, PT_SPRK);
-	sim.pressure[y / CELL][x / CELL] += float(power / 400);
+	sim.pressure[y / CELL][x / CELL] += float(ShareOf(power, 400));
 	if (element.HeatConduct)
 		sim.parts[r].temp = ClampTemperature(float(double(sim.parts[r].temp) + power * 0.7692307692307692));
 }
@@ -218,7 +225,7 @@ int Element_LIGH::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	const int power = PowerOf(self);
 	if (sim.ambientHeatEnabled) {
 		float &ambient = sim.ambientHeat[y / CELL][x / CELL];
-		ambient = std::min(ambient + float(power / 50), float(MAX_TEMP));
+		ambient = std::min(ambient + float(ShareOf(power, 50)), float(MAX_TEMP));
 	}
 	for (auto [dx, dy] : Neighbours<2>) {
 		const int nx = x + dx, ny = y + dy;

@@ -68,7 +68,8 @@ void Stick(Simulation &sim, Particle &self, Particle &other, int type, int dx, i
 	if (!(h > 1.5f) || !(type == PT_GEL || element.Falldown == 0 || touching))
 		return;
 	const float nd = h - 0.5f;
-	float per = float((double(nd) / double(h + nd) - 0.5) * (5 - 5 * (self.tmp / soaked)));
+	const int full = self.tmp / soaked; // a gel sticks until it is full, then not at all
+	float per = float((double(nd) / double(h + nd) - 0.5) * (5 - 5 * full));
 	if (element.Properties & TYPE_LIQUID)
 		per *= 0.1f;
 	self.vx += ox * per;

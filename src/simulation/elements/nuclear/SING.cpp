@@ -70,7 +70,8 @@ int Burst(Simulation &sim, int i, int x, int y, int cx, int cy)
 			if (InCellGrid(cx + dx, cy + dy))
 				sim.pressure[cy + dy][cx + dx] += float(self.tmp);
 	const long long caught = std::llabs(self.tmp);
-	const int count = caught >= 256 ? 3019 : int(double((caught / 8) * (caught / 8)) * 3.141592653589793);
+	const long long radius = caught / 8; // in whole steps of eight
+	const int count = caught >= 256 ? 3019 : int(double(radius * radius) * 3.141592653589793);
 	for (int k = 0; k < count; k++) {
 		const int kind = Random() % 3;
 		const int type = kind == 0 ? PT_PHOT : (kind == 1 ? PT_NEUT : PT_ELEC);

@@ -51,7 +51,8 @@ int Element_WARP::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	Particle &self = parts[i];
 	if (self.tmp2 > 2000) {
 		self.temp = 10000.0f;
-		sim.pressure[y / CELL][x / CELL] += float(self.tmp2 / 5000);
+		const int push = self.tmp2 / 5000; // in whole units
+		sim.pressure[y / CELL][x / CELL] += float(push);
 		if (OneIn(50))
 			sim.CreateParticle(PLACE_FORCED, x, y, PT_ELEC);
 	}

@@ -95,9 +95,9 @@ Frame FrameOf(const Simulation &sim, const Particle &self)
 	if (sim.gravityMode == GRAVITY_OFF)
 		f.gx = f.gy = 0.0f;
 	else if (sim.gravityMode == GRAVITY_RADIAL) {
-		const float d = std::hypot(self.x - XRES / 2, self.y - YRES / 2);
-		f.gx = (self.x - XRES / 2) / (0.01f - d);
-		f.gy = (self.y - YRES / 2) / (0.01f - d);
+		const float d = std::hypot(self.x - XCENTRE, self.y - YCENTRE);
+		f.gx = (self.x - XCENTRE) / (0.01f - d);
+		f.gy = (self.y - YCENTRE) / (0.01f - d);
 	} else {
 		f.gx = 0.0f;
 		f.gy = 1.0f;
