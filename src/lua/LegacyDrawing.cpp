@@ -9,7 +9,6 @@
 #include "simulation/Helpers.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string>
 

@@ -214,6 +214,11 @@ TEST_F(ElementsNamespaceTest, IdentifiersAndDisplayNamesBothReachAnElement)
 	// Plastic explosive is shown as C-4.
 	EXPECT_EQ(Eval("elem['DEFAULT_PT_C-4']"), std::to_string(PT_PLEX));
 	EXPECT_EQ(Eval("elem.DEFAULT_PT_NONE"), "0");
+	// The two newer holes are shown as the older ones, whose entries they must not take.
+	EXPECT_EQ(Eval("elem.DEFAULT_PT_BHOL .. ' ' .. elem.DEFAULT_PT_WHOL"),
+	          std::to_string(PT_BHOL) + " " + std::to_string(PT_WHOL));
+	EXPECT_EQ(Eval("elem.DEFAULT_PT_NBHL .. ' ' .. elem.DEFAULT_PT_NWHL"),
+	          std::to_string(PT_NBHL) + " " + std::to_string(PT_NWHL));
 	EXPECT_EQ(Eval("elem.TYPE_ENERGY + elem.PROP_NOCTYPEDRAW + elem.SC_DECO + elem.FLAG_PHOTDECO"),
 	          std::to_string(16 + 1048576 + 15 + 8));
 	EXPECT_EQ(Eval("elem.ST_GAS"), "0");
