@@ -34,7 +34,8 @@ public:
 	bool HasExited() const { return exited; }
 
 private:
-	// Destroyed in reverse: the model, which holds the view as an observer, goes first.
+	// Destroyed in reverse: the callback, then the model, which holds the view as an
+	// observer, and the view last.
 	std::unique_ptr<ConsoleView> view;
 	std::unique_ptr<ConsoleModel> model;
 	std::unique_ptr<ControllerCallback> callback;

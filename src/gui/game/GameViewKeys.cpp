@@ -7,39 +7,27 @@
 #include "gui/game/GameController.h"
 #include "gui/game/GameView.h"
 #include "gui/interface/Button.h"
+#include "gui/interface/Keys.h"
 #include "render/Renderer.h"
 
 #include <algorithm>
 
 namespace
 {
-// The shell's key symbols; printable keys arrive as their lower-case character.
+// The toolkit's key symbols and the few more that only the game screen answers.
 namespace Key
 {
-constexpr int Tab = 9;
-constexpr int Escape = 27;
+using namespace ui::Key;
 constexpr int Space = 32;
 constexpr int Semicolon = ';';
 constexpr int Equals = '=';
 constexpr int LeftBracket = '[';
 constexpr int RightBracket = ']';
-constexpr int Backquote = '`';
-constexpr int Delete = 127;
-constexpr int Up = 273;
-constexpr int Down = 274;
-constexpr int Right = 275;
-constexpr int Left = 276;
 constexpr int Insert = 277;
 constexpr int F1 = 282;
 constexpr int F2 = 283;
 constexpr int F3 = 284;
 constexpr int F5 = 286;
-constexpr int RightShift = 303;
-constexpr int LeftShift = 304;
-constexpr int RightCtrl = 305;
-constexpr int LeftCtrl = 306;
-constexpr int RightAlt = 307;
-constexpr int LeftAlt = 308;
 } // namespace Key
 
 // Replace-mode flags of the world.

@@ -4,6 +4,7 @@
 #include "graphics/Canvas.h"
 #include "gui/interface/ContextMenu.h"
 #include "gui/interface/Host.h"
+#include "gui/interface/Keys.h"
 #include "gui/interface/WindowManager.h"
 
 #include <algorithm>
@@ -25,20 +26,14 @@ constexpr unsigned rightButton = 3;
 constexpr int iconWidth = 13;
 constexpr int placeholderAlpha = 170;
 
-namespace Key
+// The letters that, with ctrl, select, copy, paste and cut.
+namespace ShortcutKey
 {
-constexpr int Backspace = 8;
-constexpr int Return = 13;
-constexpr int Delete = 127;
-constexpr int Right = 275;
-constexpr int Left = 276;
-constexpr int Home = 278;
-constexpr int End = 279;
 constexpr int A = 'a';
 constexpr int C = 'c';
 constexpr int V = 'v';
 constexpr int X = 'x';
-} // namespace Key
+} // namespace ShortcutKey
 
 constexpr char16_t lineBreak = '\n';
 
@@ -308,19 +303,19 @@ bool Textbox::TypeCharacter(char16_t character)
 
 void Textbox::HandleKeyPress(int key, char16_t character, bool, bool ctrl, bool)
 {
-	if (ctrl && key == Key::C && !Masked) {
+	if (ctrl && key == ShortcutKey::C && !Masked) {
 		CopySelection();
 		return;
 	}
-	if (ctrl && key == Key::V && !ReadOnly) {
+	if (ctrl && key == ShortcutKey::V && !ReadOnly) {
 		PasteClipboard();
 		return;
 	}
-	if (ctrl && key == Key::X && !Masked && !ReadOnly) {
+	if (ctrl && key == ShortcutKey::X && !Masked && !ReadOnly) {
 		CutSelection();
 		return;
 	}
-	if (ctrl && key == Key::A) {
+	if (ctrl && key == ShortcutKey::A) {
 		SelectAll();
 		return;
 	}

@@ -145,6 +145,34 @@ TEST_F(ColourPickerTest, PressingTheStripsLeftEndMakesTheColourBlack)
 	EXPECT_EQ(Boxes(), (std::vector<std::string>{"0", "0", "0", "255"}));
 }
 
+TEST_F(ColourPickerTest, OnlyPressesWithinTheBoxAndTheStripStartADrag)
+{
+	struct Case
+	{
+		int xo, yo;
+		int saturation, value;
+	};
+	// Opened on red: saturation and value 255 until a press takes hold.
+	const Case cases[] = {
+	    {255, 20, 215, 255},  // the box's last column
+	    {256, 20, 255, 255},  // right of the box
+	    {-1, 20, 255, 255},   // left of the box
+	    {100, 130, 255, 255}, // the gap between box and strip
+	    {100, 142, 255, 100}, // the row just below the strip counts as the strip
+	    {100, 143, 255, 255}, // below that
+	    {256, 135, 255, 255}, // right of the strip
+	};
+	for (const Case &c : cases) {
+		SCOPED_TRACE(testing::Message() << "press at " << c.xo << ", " << c.yo);
+		Open({255, 0, 0, 255});
+		Press(InBox(c.xo, c.yo));
+		EXPECT_EQ(picker->GetSaturation(), c.saturation);
+		EXPECT_EQ(picker->GetValue(), c.value);
+		Release(InBox(c.xo, c.yo));
+		FakeHost::PressKey(KeyEscape);
+	}
+}
+
 TEST_F(ColourPickerTest, TheReleaseMovesTheMarkersButNotTheBoxes)
 {
 	Open({255, 0, 0, 255});
