@@ -118,9 +118,13 @@ TEST_F(PreviewControllerTest, AWorldThatFailsEndsThePreviewWithTheReason)
 	const Case cases[] = {
 	    {{"/123.czv", 503, "busy"}, "HTTP Error 503: Service Unavailable"},
 	    {{"/Browse/View.json", 500, "oops"}, "HTTP Error 500: Internal Server Error"},
+	    // The reason is the status's own, not the text of an error reply.
+	    {{"/Browse/View.json", 404, R"({"Status": 0, "Error": "No such save"})"}, "HTTP Error 404: Not Found"},
+	    // A redirect is not followed and brings no world: it still names itself.
+	    {{"/123.czv", 302, ""}, "HTTP Error 302: Found"},
 	    {{"/Browse/View.json", 200, R"({"ID": 123, "ScoreUp": "many"})"}, "Could not parse save info"},
 	    {{"/Browse/View.json", 200, "<html>not json</html>"}, "Could not parse save info"},
-	    {{"/Browse/View.json", 200, "", false, true}, "HTTP Error 603: "},
+	    {{"/Browse/View.json", 200, "", false, true}, "HTTP Error 603: Malformed Response"},
 	};
 	for (const Case &test : cases) {
 		std::vector<Reply> replies = SaveThatIsThere();
