@@ -22,6 +22,8 @@ constexpr const char *detailsPrefix = "Details: ";
 constexpr int veilRed = 17, veilGreen = 114, veilBlue = 169, veilAlpha = 210;
 constexpr int titleAbove = 100;
 constexpr int textGap = 4;
+// The screen stays up without keeping a processor busy.
+constexpr long screenRefreshMilliseconds = 20;
 // How long a failed worker waits for the main thread to stand still before it takes
 // the screen anyway (the main thread may itself be stuck waiting for the worker).
 constexpr long mainThreadGraceMilliseconds = 250;
@@ -199,9 +201,8 @@ void ShowFatalErrorScreen(const char *details)
 				End();
 			continue;
 		}
-		// No pause: the picture is put up again the moment no event waits, so a window
-		// uncovered or moved is redrawn at once.
 		ShowFrame(*canvas);
+		Platform::SleepMilliseconds(screenRefreshMilliseconds);
 	}
 }
 
