@@ -83,6 +83,7 @@ TEST_F(DesktopTest, TheToolsRunInOrderOnFilesThatAreGoneAfterwards)
 	                     "xdg-desktop-menu install quazelbox-qzb.desktop",
 	                     "xdg-icon-resource install --noupdate --context mimetypes --size 32 quazelbox-save-32.png "
 	                     "application-vnd.quazelbox.save",
+	                     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): long commands split on purpose
 	                     "xdg-icon-resource install --noupdate --context mimetypes --size 16 quazelbox-save-16.png "
 	                     "application-vnd.quazelbox.save",
 	                     "xdg-icon-resource install --noupdate --novendor --size 48 quazelbox.png",
