@@ -81,6 +81,7 @@ TEST_F(DesktopTest, TheToolsRunInOrderOnFilesThatAreGoneAfterwards)
 	                     "xdg-mime install quazelbox-save.xml",
 	                     "xdg-desktop-menu install quazelbox-qzb-open.desktop",
 	                     "xdg-desktop-menu install quazelbox-qzb.desktop",
+	                     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): clang-format splits these long commands
 	                     "xdg-icon-resource install --noupdate --context mimetypes --size 32 quazelbox-save-32.png "
 	                     "application-vnd.quazelbox.save",
 	                     "xdg-icon-resource install --noupdate --context mimetypes --size 16 quazelbox-save-16.png "

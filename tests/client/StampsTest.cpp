@@ -110,6 +110,7 @@ TEST_F(StampsTest, AStampThatCannotBeStoredLeavesListAndIndexAlone)
 TEST_F(StampsTest, PagesAreClippedToTheList)
 {
 	std::vector<std::string> ids;
+	ids.reserve(25);
 	for (int i = 0; i < 25; i++)
 		ids.push_back(IdOf(100, i));
 	std::filesystem::create_directory("stamps");

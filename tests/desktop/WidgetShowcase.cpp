@@ -110,7 +110,7 @@ public:
 		AddComponent(rich);
 
 		auto *dropDown = new ui::DropDown({20, 250}, {120, 16});
-		for (auto option : {std::pair<std::string, int>{"Alpha", 1}, {"Beta", 2}, {"Gamma", 3}})
+		for (const auto &option : {std::pair<std::string, int>{"Alpha", 1}, {"Beta", 2}, {"Gamma", 3}})
 			dropDown->AddOption(option);
 		dropDown->SetOptionByValue(1);
 		dropDown->SetActionCallback(new SayOption);

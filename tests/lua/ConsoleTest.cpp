@@ -14,6 +14,14 @@ using ::testing::StartsWith;
 
 namespace
 {
+// Joins the colour codes and token texts of an expected line.
+template<typename... Parts> std::string Cat(const Parts &...parts)
+{
+	std::string joined;
+	((joined += parts), ...);
+	return joined;
+}
+
 std::string Escape(int red, int green, int blue)
 {
 	return std::string{'\x0F', char(red), char(green), char(blue)};
@@ -147,27 +155,27 @@ TEST_F(ConsoleTest, AnEndlessLineIsStoppedAndAnsweredWithTheTimeOut)
 TEST_F(ConsoleTest, LuaLinesAreColouredTokenByToken)
 {
 	for (auto [line, coloured] : {
-	         std::pair<std::string, std::string>{"local x = 10 -- n", keyword + "local" + white + " " + name + "x" +
-	                                                                      white + " = " + number + "10" + white + " " +
-	                                                                      comment + "-- n" + white},
-	         {"{1}", brace + "{" + number + "1" + white + brace + "}"},
+	         std::pair<std::string, std::string>{"local x = 10 -- n",
+	                                             Cat(keyword, "local", white, " ", name, "x", white, " = ", number,
+	                                                 "10", white, " ", comment, "-- n", white)},
+	         {"{1}", Cat(brace, "{", number, "1", white, brace, "}")},
 	         {"", ""},
-	         {"elseifx", name + "elseifx" + white},
-	         {"nil true", constant + "nil" + white + " " + constant + "true" + white},
-	         {"0x1Fg", number + "0x1F" + white + name + "g" + white},
-	         {"1.5.2", number + "1.5" + white + number + ".2" + white},
-	         {"2e+x", number + "2e+" + white + name + "x" + white},
-	         {"'a\\'b' \"c", text + "'a\\'b'" + white + " " + text + "\"c" + white},
-	         {"[==[a]]b]==]c", text + "[==[a]]b]==]" + white + name + "c" + white},
-	         {"--[[a\nb]] c", comment + "--[[a\nb]]" + white + " " + name + "c" + white},
-	         {"--x\ny", comment + "--x" + white + "\n" + name + "y" + white},
-	         {"f(...)", name + "f" + white + "(" + name + "..." + ")"},
-	         {"a[1]..b - c", name + "a" + white + "[" + number + "1" + white + "].." + name + "b" + white + " - " +
-	                             name + "c" + white},
+	         {"elseifx", Cat(name, "elseifx", white)},
+	         {"nil true", Cat(constant, "nil", white, " ", constant, "true", white)},
+	         {"0x1Fg", Cat(number, "0x1F", white, name, "g", white)},
+	         {"1.5.2", Cat(number, "1.5", white, number, ".2", white)},
+	         {"2e+x", Cat(number, "2e+", white, name, "x", white)},
+	         {"'a\\'b' \"c", Cat(text, "'a\\'b'", white, " ", text, "\"c", white)},
+	         {"[==[a]]b]==]c", Cat(text, "[==[a]]b]==]", white, name, "c", white)},
+	         {"--[[a\nb]] c", Cat(comment, "--[[a\nb]]", white, " ", name, "c", white)},
+	         {"--x\ny", Cat(comment, "--x", white, "\n", name, "y", white)},
+	         {"f(...)", Cat(name, "f", white, "(", name, "...", ")")},
+	         {"a[1]..b - c",
+	          Cat(name, "a", white, "[", number, "1", white, "]..", name, "b", white, " - ", name, "c", white)},
 	     }) {
 		EXPECT_EQ(Host().FormatCommand(line), coloured) << line;
 	}
-	EXPECT_EQ(FormatLua("x"), name + "x" + white);
+	EXPECT_EQ(FormatLua("x"), Cat(name, "x", white));
 }
 
 TEST_F(ConsoleTest, BangLinesAreColouredByTheCommandLanguage)

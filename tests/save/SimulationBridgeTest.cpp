@@ -45,6 +45,7 @@ protected:
 	void ShiftSlots(int count)
 	{
 		std::vector<int> made;
+		made.reserve(std::size_t(count));
 		for (int n = 0; n < count; n++)
 			made.push_back(Put(PT_DUST, 700 + n, 20));
 		for (int n = 0; n < count; n += 2)

@@ -160,6 +160,7 @@ protected:
 		posix_spawn_file_actions_addclose(&actions, toChild[1]);
 		posix_spawn_file_actions_addclose(&actions, fromChild[0]);
 		std::vector<char *> arguments;
+		arguments.reserve(command.size() + 1);
 		for (auto &part : command)
 			arguments.push_back(part.data());
 		arguments.push_back(nullptr);

@@ -5,6 +5,25 @@
 
 #include <cstring>
 
+namespace
+{
+// Field by field: the record has padding, which a byte comparison would read.
+void ExpectSameStickman(const StickmanRecord &got, const StickmanRecord &want)
+{
+	EXPECT_EQ(got.command, want.command);
+	EXPECT_EQ(got.previousCommand, want.previousCommand);
+	EXPECT_EQ(got.element, want.element);
+	// NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): float bits compared on purpose
+	EXPECT_EQ(std::memcmp(got.legPoints, want.legPoints, sizeof want.legPoints), 0);
+	// NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): float bits compared on purpose
+	EXPECT_EQ(std::memcmp(got.legAccelerations, want.legAccelerations, sizeof want.legAccelerations), 0);
+	EXPECT_EQ(got.spawned, want.spawned);
+	EXPECT_EQ(got.framesSinceShot, want.framesSinceShot);
+	EXPECT_EQ(got.hasRocketBoots, want.hasRocketBoots);
+	EXPECT_EQ(got.spawnMarker, want.spawnMarker);
+}
+} // namespace
+
 TEST_F(WorldTest, ASnapshotRestoresTheWorldExactly)
 {
 	for (int x = 100; x < 300; x++)
@@ -52,6 +71,7 @@ TEST_F(WorldTest, ASnapshotRestoresTheWorldExactly)
 		// Free slots are chained afresh; live ones come back byte for byte.
 		ASSERT_EQ(sim->parts[i].type, parts[i].type) << "slot " << i;
 		if (parts[i].type) {
+			// NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit for bit on purpose; no padding
 			ASSERT_EQ(std::memcmp(&sim->parts[i], &parts[i], sizeof(Particle)), 0) << "slot " << i;
 		}
 	}
@@ -63,8 +83,8 @@ TEST_F(WorldTest, ASnapshotRestoresTheWorldExactly)
 	EXPECT_EQ(sim->wirelessData[100][1], 7);
 	ASSERT_EQ(sim->signs.size(), 1u);
 	EXPECT_EQ(sim->signs[0].text, "{p}");
-	EXPECT_EQ(std::memcmp(&sim->player, &player, sizeof(player)), 0);
-	EXPECT_EQ(std::memcmp(&sim->fighters[0], &fighter, sizeof(fighter)), 0);
+	ExpectSameStickman(sim->player, player);
+	ExpectSameStickman(sim->fighters[0], fighter);
 	EXPECT_EQ(sim->pressure[100][100], 3.0f);
 	EXPECT_EQ(sim->fighterCount, fightersBefore) << "not part of a snapshot";
 

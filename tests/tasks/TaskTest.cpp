@@ -320,8 +320,9 @@ TEST_F(TaskWindowTest, AProgressPastAHundredFillsTheWholeBarAndANegativeOneNone)
 	const ui::Colour fill = ui::StyleColour::WarningTitle;
 	for (auto [reported, filled] : {std::pair{150, true}, {-5, false}}) {
 		bool destroyed = false;
+		const int progress = reported;
 		auto *task = new CountedTask(
-		    {[reported](SteppedTask &task) { task.ReportProgress(reported); }, [](SteppedTask &) {}}, true, destroyed);
+		    {[progress](SteppedTask &task) { task.ReportProgress(progress); }, [](SteppedTask &) {}}, true, destroyed);
 		auto *window = new TaskWindow("Upload", task);
 		task->RunStep();
 		manager.Tick();

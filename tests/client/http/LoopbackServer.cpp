@@ -41,7 +41,7 @@ LoopbackServer::LoopbackServer(Script script) : script(std::move(script))
 	acceptor = std::thread(&LoopbackServer::Serve, this);
 }
 
-LoopbackServer::LoopbackServer(std::string reply)
+LoopbackServer::LoopbackServer(const std::string &reply)
     : LoopbackServer([reply](const std::string &) { return Plain(reply); })
 {}
 

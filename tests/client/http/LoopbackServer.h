@@ -32,7 +32,7 @@ public:
 
 	explicit LoopbackServer(Script script);
 	// Every request gets the same reply.
-	explicit LoopbackServer(std::string reply);
+	explicit LoopbackServer(const std::string &reply);
 	~LoopbackServer();
 	LoopbackServer(const LoopbackServer &) = delete;
 	LoopbackServer &operator=(const LoopbackServer &) = delete;

@@ -67,7 +67,7 @@ protected:
 		return *owner->PopupMenu;
 	}
 
-	ui::DropDown *AddDropDown(std::vector<ui::DropDown::Option> options)
+	ui::DropDown *AddDropDown(const std::vector<ui::DropDown::Option> &options)
 	{
 		auto *dropDown = new ui::DropDown({50, 20}, {80, 16});
 		window->AddComponent(dropDown);

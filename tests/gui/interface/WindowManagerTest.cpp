@@ -237,7 +237,7 @@ TEST_F(LifetimeTest, ShutdownDeletesSelfOwnedWindowsTopFirstAndLeavesOwnedOnesTo
 	struct Recorded : ProbeWindow
 	{
 		Recorded(std::string name, EventLog &log, EventLog &deletions)
-		    : ProbeWindow({0, 0}, {10, 10}, log), name(name), deletions(deletions)
+		    : ProbeWindow({0, 0}, {10, 10}, log), name(std::move(name)), deletions(deletions)
 		{
 			MakeSelfOwned();
 		}

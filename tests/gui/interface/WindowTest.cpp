@@ -295,7 +295,9 @@ TEST_F(WindowTest, ADispatchDrawsTheHoveredAndFocusedComponentsLast)
 {
 	struct DrawProbe : ui::Component
 	{
-		DrawProbe(std::string name, int x, EventLog &log) : ui::Component({x, 0}, {10, 10}), name(name), log(log) {}
+		DrawProbe(std::string name, int x, EventLog &log)
+		    : ui::Component({x, 0}, {10, 10}), name(std::move(name)), log(log)
+		{}
 		void Draw(const ui::Point &) override { log.push_back(name); }
 		std::string name;
 		EventLog &log;

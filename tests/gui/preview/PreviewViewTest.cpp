@@ -21,7 +21,7 @@ class PreviewViewTest : public PreviewTest
 {
 protected:
 	// Open and filled: the world, its record and the first page of comments are in.
-	PreviewView &OpenFilled(std::vector<Reply> replies = SaveThatIsThere())
+	PreviewView &OpenFilled(const std::vector<Reply> &replies = SaveThatIsThere())
 	{
 		service.Answer(replies);
 		Open();
@@ -102,7 +102,9 @@ TEST_F(PreviewViewTest, TheAuthorLineSaysWhetherTheSaveWasUpdated)
 		replies[1].body = record;
 		PreviewView &view = OpenFilled(replies);
 		const std::string author = view.GetAuthorLabel()->GetText();
-		EXPECT_EQ(author.rfind(grey + "Author:\x08w bob " + grey + word + " \x08w", 0), 0u) << author;
+		std::string start = grey;
+		start.append("Author:\x08w bob ").append(grey).append(word).append(" \x08w");
+		EXPECT_EQ(author.rfind(start, 0), 0u) << author;
 	}
 }
 

@@ -58,8 +58,8 @@ protected:
 			world->parts[size_t(i)].y = 5;
 		}
 		world->partsCount = 3;
-		SaveFile file(path);
-		file.SetDisplayName(displayName);
+		SaveFile file(std::move(path));
+		file.SetDisplayName(std::move(displayName));
 		file.SetGameSave(std::move(world));
 		dialogue = new LocalSaveActivity(file, new RecordSaved(saved));
 		return dialogue;

@@ -280,7 +280,7 @@ TEST_F(UpdateTest, AReleaseMadeWithTheSigningScriptProvesItselfForItsOffer)
 	ASSERT_EQ(std::system((script + " pack program package.bin").c_str()), 0);
 	ASSERT_EQ(std::system((script + " sign release.key stable 042 package.bin").c_str()), 0);
 	std::string publicKey = ReadWhole("public.hex");
-	publicKey.erase(publicKey.find_last_not_of("\n") + 1);
+	publicKey.erase(publicKey.find_last_not_of('\n') + 1);
 
 	const std::vector<unsigned char> package = Bytes(ReadWhole("package.bin"));
 	const std::vector<unsigned char> signature = Bytes(ReadWhole("package.bin.sig"));
