@@ -238,7 +238,7 @@ TEST_F(ConsoleScreenTest, TheStripIsDarkenedWithALineAboveTheCommandLine)
 		for (int x = 0; x < WINDOWW; x++)
 			canvas->Pixels()[y * WINDOWW + x] = 0xFFFFFF;
 	controller->GetView()->OnDraw();
-	auto at = [this](int x, int y) { return canvas->Pixels()[y * WINDOWW + x] & 0xFF; };
+	auto at = [](int x, int y) { return canvas->Pixels()[y * WINDOWW + x] & 0xFF; };
 	// Black at alpha 110 over white, then the white line at alpha 160 over that.
 	const unsigned darkened = (255 * (255 - 110)) >> 8;
 	EXPECT_EQ(at(700, 50), darkened);
