@@ -51,7 +51,9 @@ std::optional<IPv4Endpoint> HTTPProxyAddress()
 
 const std::string &HTTPUserAgent()
 {
-	static const std::string userAgent = BuildUserAgent();
+	// Never destroyed: a download worker may still be composing a request while the
+	// program's statics are torn down at exit.
+	static const std::string &userAgent = *new std::string(BuildUserAgent());
 	return userAgent;
 }
 
