@@ -44,7 +44,7 @@ constexpr RecordedScene recordedScenes[] = {
     {"forest_fire", 25, 0x8adb02035d257e4b, 0x7d9330d242166e4b},
     {"life_field", 8, 0xb92337dd76410b5c, 0x9f921d8e11cb3f83},
     {"sparking_circuit", 25, 0x9204b74df6844d39, 0x7e3bf69c611a1dd7},
-    {"ambient_heat_and_gravity", 12, 0xe0deea7649492c99, 0xea55c6ed05733e60},
+    {"ambient_heat_and_gravity", 12, 0x2df6c32e79d9f4a5, 0xea55c6ed05733e60},
 };
 // clang-format on
 

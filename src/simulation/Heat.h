@@ -78,10 +78,11 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	}
 
 	if (ambientHeatEnabled && !(element.Properties & PROP_NOAMBHEAT)) {
-		const float exchange =
-		    float(Clamp(double(ambientHeat[cy][cx] - part.temp) * 0.04, double(-MAX_TEMP), double(MAX_TEMP)));
-		part.temp += exchange;
-		ambientHeat[cy][cx] -= exchange;
+		// The exchange stays in double precision; each side rounds only its own new value.
+		const double exchange =
+		    Clamp(double(ambientHeat[cy][cx] - part.temp) * 0.04, double(-MAX_TEMP), double(MAX_TEMP));
+		part.temp = float(part.temp + exchange);
+		ambientHeat[cy][cx] = float(ambientHeat[cy][cx] - exchange);
 	}
 
 	// The particle and every conducting neighbour settle on their common temperature.

@@ -3,6 +3,7 @@
 
 #include "simulation/elements/ElementList.h"
 #include <limits>
+#include <utility>
 
 // Heat moves only when a particle wins its conduction draw, with odds HeatConduct / 250.
 // These tests give the elements involved a conduction of 255, which always wins, so
@@ -195,6 +196,26 @@ TEST_F(HeatTest, AmbientHeatWarmsAParticleAndCoolsTheAir)
 	const float gain = float((air - 300.0f) * 0.04);
 	EXPECT_FLOAT_EQ(Part(stone).temp, 300.0f + gain);
 	EXPECT_FLOAT_EQ(sim->ambientHeat[25][25], air - gain);
+}
+
+// The exchange is worked out in double precision, and each side rounds its own sum: rounding the
+// exchange to float first moves these two temperatures by a last bit.
+TEST_F(HeatTest, AmbientExchangeIsRoundedOnlyWhereItIsStored)
+{
+	for (auto [temp, air] : {std::pair{236.3457794189453f, 3865.571044921875f}, {2287.622314453125f, 9452.70703125f}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_DMND);
+		sim->ambientHeatEnabled = 1;
+		const int stone = PutAt(PT_DMND, 100, 100, temp);
+		sim->BeginFrame();
+		sim->ambientHeat[25][25] = air;
+		sim->StepParticles(0, NPART);
+		const double exchange = double(air - temp) * 0.04;
+		const float expected = float(temp + exchange);
+		ASSERT_NE(expected, temp + float(exchange)) << "the case must tell the two roundings apart";
+		EXPECT_EQ(Part(stone).temp, expected) << "from " << temp;
+		EXPECT_EQ(sim->ambientHeat[25][25], float(air - exchange)) << "from " << temp;
+	}
 }
 
 TEST_F(HeatTest, WithoutHeatSimulationWaterBoilsByTouchingFire)
