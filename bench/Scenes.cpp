@@ -1,6 +1,7 @@
 #include "Scenes.h"
 
 #include "common/Random.h"
+#include "game/EllipseBrush.h"
 #include "render/Renderer.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
@@ -93,6 +94,41 @@ void HeatAndGravity(Simulation &sim)
 	FillBox(sim, PT_LAVA, 700, 400, 899, 499);
 }
 
+// The README's evening, as its script paints it: sand and salt pouring into a glass pool of
+// water, a forest on a strip of brick lit at one end, lava poured onto a block of ice, and a
+// battery sparking along a metal wire into a block of crystal. About 250,000 particles.
+void LivelyEvening(Simulation &sim)
+{
+	constexpr int floor = 880;
+	const int flags = sim.replaceFlags;
+	EllipseBrush circle(ui::Point(0, 0));
+	auto blob = [&](int x, int y, int rx, int ry, int type) {
+		circle.SetRadius(ui::Point(rx, ry));
+		sim.PaintParticles(x, y, type, &circle, flags);
+	};
+
+	sim.PaintParticleBox(40, 640, 520, floor, PT_GLAS, flags);
+	sim.PaintParticleBox(50, 640, 510, floor - 10, PT_NONE, flags);
+	sim.PaintParticleBox(52, 700, 508, floor - 12, PT_WATR, flags);
+	sim.PaintParticleBox(180, 80, 380, 260, PT_SAND, flags);
+	sim.PaintParticleBox(420, 120, 480, 200, PT_SALT, flags);
+
+	sim.PaintParticleBox(560, floor - 20, 1060, floor, PT_BRCK, flags);
+	for (int x = 580; x <= 1040; x += 46) {
+		sim.PaintParticleBox(x, floor - 160, x + 8, floor - 21, PT_WOOD, flags);
+		blob(x + 4, floor - 190, 26, 22, PT_PLNT);
+	}
+	sim.PaintParticleBox(570, floor - 40, 600, floor - 21, PT_FIRE, flags);
+
+	sim.PaintParticleBox(1120, floor - 120, 1540, floor, PT_ICEI, flags);
+	sim.PaintParticleBox(1220, 300, 1440, 420, PT_LAVA, flags);
+
+	sim.PaintParticleBox(700, 420, 720, 440, PT_BTRY, flags);
+	circle.SetRadius(ui::Point(1, 1));
+	sim.PaintParticleLine(721, 430, 1000, 430, PT_METL, &circle, flags);
+	sim.PaintParticleBox(1001, 400, 1040, 460, PT_LCRY, flags);
+}
+
 constexpr Scene scenes[] = {
     {"empty", Empty, 200},
     {"dust_157_rows", Dust, 100},
@@ -103,6 +139,7 @@ constexpr Scene scenes[] = {
     {"life_field", LifeField, 100},
     {"sparking_circuit", SparkingCircuit, 100},
     {"ambient_heat_and_gravity", HeatAndGravity, 50},
+    {"lively_evening", LivelyEvening, 100},
 };
 
 // 64-bit FNV-1a, over bytes.
