@@ -7,10 +7,12 @@
 #include "render/Renderer.h"
 #include "render/SaveRenderer.h"
 #include "save/GameSave.h"
+#include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <cinttypes>
@@ -82,10 +84,21 @@ void BenchmarkScene(benchmark::State &state, const Scene &scene)
 
 	// The default modes draw no sparks or flares, so drawing takes no random draws and
 	// leaves the world exactly as the step alone would.
+	//
+	// Under callgrind each timed frame's step and drawing are counted apart, in every thread, and written out as
+	// dumps named "step SCENE" and "draw SCENE" (scripts/count-instructions.sh reads them); elsewhere the
+	// requests do nothing. The step's count waits for the Newtonian gravity worker, whose field is the step's work
+	// even though the next frame is the one to take it.
 	Timings step, drawing;
+	const std::string stepDump = std::string("step ") + scene.name, drawDump = std::string("draw ") + scene.name;
 	for (auto _ : state) {
+		CALLGRIND_ZERO_STATS;
 		state.SetIterationTime(step.Time([&] { RunFrame(sim); }));
+		if (RUNNING_ON_VALGRIND)
+			sim.newtonianGravity->WaitForWorker();
+		CALLGRIND_DUMP_STATS_AT(stepDump.c_str());
 		drawing.Time([&] { DrawFrame(renderer); });
+		CALLGRIND_DUMP_STATS_AT(drawDump.c_str());
 	}
 
 	if (sweepSeconds == 0)
