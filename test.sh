@@ -32,7 +32,9 @@ echo "==> Building everything ($preset), $parallel at a time"
 cmake --build --preset "$preset" -j "$parallel"
 
 # Some tests open a real window: give them a display of their own, on a number the server
-# picks itself so that it never lands on someone else's.
+# picks itself so that it never lands on someone else's. Without -noreset the server
+# starts afresh whenever its last client leaves and turns away whoever connects meanwhile,
+# which on a busy machine happens to tests that start just then.
 if [ -z "${DISPLAY:-}" ] || [ -n "${CI:-}" ]; then
 	echo "==> Starting a virtual display for the desktop tests"
 	if ! command -v Xvfb >/dev/null 2>&1; then
@@ -40,7 +42,7 @@ if [ -z "${DISPLAY:-}" ] || [ -n "${CI:-}" ]; then
 		exit 1
 	fi
 	numbers=$(mktemp)
-	Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
+	Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp -noreset 3>"$numbers" >/dev/null 2>&1 &
 	xvfb=$!
 	trap 'kill $xvfb 2>/dev/null || true; rm -f "$numbers"' EXIT
 	for _ in $(seq 100); do [ -s "$numbers" ] && break; sleep 0.1; done

@@ -219,6 +219,9 @@ private:
 	// The update task writes the preferences while the main thread runs.
 	mutable std::mutex preferencesMutex;
 	Json::Value preferences;
+	// A preferences file was there at start but gave none: it is moved aside, not
+	// lost, before the first write puts the defaults and this run's settings in its place.
+	bool keepUnreadableFile = false;
 	std::vector<ClientListener *> listeners;
 	std::string serviceHost;
 	std::string staticHost;

@@ -2,6 +2,7 @@
 
 #include "common/SafeFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -70,6 +71,39 @@ bool ParsePreferences(Json::CharReaderBuilder &reader, std::istream &file, Json:
 		return false;
 	}
 }
+
+// A link counts as there even when it leads nowhere.
+bool IsThere(const std::filesystem::path &path)
+{
+	std::error_code error;
+	return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// The first of "quazel.pref.bad", "quazel.pref.bad.1", ... that is free, so that an
+// unreadable file kept in an earlier run is never replaced by a later one.
+std::filesystem::path FreeNameBeside(const std::string &path)
+{
+	std::filesystem::path name = path + ".bad";
+	for (int number = 1; IsThere(name); number++)
+		name = path + ".bad." + std::to_string(number);
+	return name;
+}
+
+// Moves the file out of the way with its bytes and its access rights as they are; false,
+// said on standard error, when it cannot be moved.
+bool KeepAside(const std::string &path)
+{
+	const std::filesystem::path kept = FreeNameBeside(path);
+	std::error_code error;
+	std::filesystem::rename(path, kept, error);
+	if (error) {
+		std::cerr << "Client: " << path << " could not be read and cannot be kept aside (" << error.message()
+		          << "); the preferences are not written over it" << std::endl;
+		return false;
+	}
+	std::cerr << "Client: " << path << " could not be read; it is kept as " << kept.string() << std::endl;
+	return true;
+}
 } // namespace
 
 void Client::ReadPreferences()
@@ -77,6 +111,10 @@ void Client::ReadPreferences()
 	std::ifstream file(preferencesFile, std::ios::binary);
 	if (!file) {
 		firstRun = true;
+		// Not there at all, or a link to nothing, is a first run; anything else has
+		// bytes this run could not read.
+		std::error_code error;
+		keepUnreadableFile = std::filesystem::exists(preferencesFile, error);
 		return;
 	}
 	firstRun = false;
@@ -85,11 +123,15 @@ void Client::ReadPreferences()
 	std::string errors;
 	if (!ParsePreferences(reader, file, document, errors)) {
 		std::cerr << "Error from reader: " << errors << std::endl;
+		keepUnreadableFile = true;
 		return;
 	}
-	// Anything but an object holds no preferences; it is replaced when next written.
-	if (document.isObject())
-		preferences = std::move(document);
+	// Anything but an object holds no preferences; the game starts from the defaults.
+	if (!document.isObject()) {
+		keepUnreadableFile = true;
+		return;
+	}
+	preferences = std::move(document);
 	ReadUser();
 }
 
@@ -246,6 +288,11 @@ void Client::WritePrefs()
 	// Without this the writer escapes every byte beyond ASCII, mangling names in UTF-8.
 	writer["emitUTF8"] = true;
 	const std::string text = Json::writeString(writer, preferences) + "\n";
+	if (keepUnreadableFile) {
+		if (!KeepAside(preferencesFile))
+			return;
+		keepUnreadableFile = false;
+	}
 	// The file holds the session's key: it is the player's alone.
 	if (!WriteFileSafely(preferencesFile, text, FileAccess::Private))
 		std::cerr << "Client: could not write the preferences to " << preferencesFile << std::endl;

@@ -167,6 +167,76 @@ TEST_F(PreferencesTest, AFileThatIsNoObjectCountsAsEmpty)
 	}
 }
 
+// What the game cannot read it starts without, but the file, perhaps with a login and
+// every setting in it, is moved aside before the first write takes its place.
+TEST_F(PreferencesTest, AnUnreadableFileIsKeptBesideTheNewOneWithItsBytes)
+{
+	struct Case
+	{
+		std::string bytes;
+		std::filesystem::perms access = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+	};
+	const Case cases[] = {
+	    {R"({"Scale": 2, "User": {"ID": 7, "Username": "alice", "SessionKey": "k")"},
+	    {std::string("\0\xff{\"Scale\"", 10)},
+	    {"[1, 2]"},
+	    // There, but not to be opened.
+	    {R"({"Scale": 2})", std::filesystem::perms::none},
+	};
+	for (const Case &c : cases) {
+		SetUp();
+		Write("quazel.pref", c.bytes);
+		std::filesystem::permissions("quazel.pref", c.access);
+		if (c.access == std::filesystem::perms::none && std::ifstream("quazel.pref"))
+			continue; // whoever may read everything reads this too
+		Client client;
+		EXPECT_EQ(client.GetPrefInteger("Scale", 1), 1) << c.bytes;
+		EXPECT_EQ(client.GetAuthUser().UserID, 0) << c.bytes;
+		EXPECT_FALSE(std::filesystem::exists("quazel.pref.bad")) << "nothing moves before the first write";
+		client.SetPref("Scale", 3);
+		testing::internal::CaptureStderr();
+		client.WritePrefs();
+		const std::string errors = testing::internal::GetCapturedStderr();
+		EXPECT_NE(errors.find("quazel.pref could not be read; it is kept as quazel.pref.bad"), std::string::npos)
+		    << errors;
+		EXPECT_EQ(Stored()["Scale"], 3) << c.bytes;
+		std::error_code missing;
+		std::filesystem::permissions("quazel.pref.bad", std::filesystem::perms::owner_read,
+		                             std::filesystem::perm_options::add, missing);
+		EXPECT_EQ(Read("quazel.pref.bad"), c.bytes);
+
+		// The new file is the game's own: later writes go over it.
+		testing::internal::CaptureStderr();
+		client.WritePrefs();
+		EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+		EXPECT_FALSE(std::filesystem::exists("quazel.pref.bad.1"));
+	}
+
+	// Broken again in a later run: the file kept before stays as it is.
+	SetUp();
+	for (const char *bytes : {"first", "again"}) {
+		Write("quazel.pref", bytes);
+		Client client;
+		testing::internal::CaptureStderr();
+		client.WritePrefs();
+		testing::internal::GetCapturedStderr();
+	}
+	EXPECT_EQ(Read("quazel.pref.bad"), "first");
+	EXPECT_EQ(Read("quazel.pref.bad.1"), "again");
+}
+
+TEST_F(PreferencesTest, AReadableFileIsWrittenOverWithNoCopy)
+{
+	for (const std::string text : {R"({"Scale": 2})", "{}"}) {
+		Write("quazel.pref", text);
+		Client client;
+		testing::internal::CaptureStderr();
+		client.WritePrefs();
+		EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << text;
+		EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1) << text;
+	}
+}
+
 TEST_F(PreferencesTest, AFailedWriteKeepsTheOldFileAndSaysSoOnce)
 {
 	Write("quazel.pref", R"({"Scale": 2})");

@@ -2,7 +2,6 @@
 working directory it paints, pauses, steps, undoes, copies, pastes, keeps a stamp, takes a
 screenshot and quits; started again there, it finds its preferences and the stamp. What it
 did is read from the screen and from the files it leaves behind."""
-import ctypes
 import fcntl
 import json
 import os
@@ -12,6 +11,8 @@ import time
 
 import pytest
 from PIL import ImageGrab
+
+from held_display import held_display
 
 GAME = os.environ.get("QZ_GAME")
 DISPLAY = os.environ.get("DISPLAY")
@@ -42,16 +43,11 @@ def display_to_ourselves():
     if not DISPLAY:
         yield
         return
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
     with open(path, "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        connection = xlib.XOpenDisplay(None)
-        yield
-        if connection:
-            xlib.XCloseDisplay(connection)
+        with held_display():
+            yield
 
 
 def wait_until(condition, what, timeout=10.0):

@@ -1,7 +1,6 @@
 """The widgets, the clipboard and the fatal-error screen on a real X11 display, driven the
 way a player would: with the pointer, the keyboard, the wheel and another program's
 clipboard. The showcase program writes what its widgets did to its standard output."""
-import ctypes
 import fcntl
 import os
 import signal
@@ -11,6 +10,8 @@ import time
 
 import pytest
 from PIL import ImageGrab
+
+from held_display import held_display
 
 SHOWCASE = os.environ.get("QZ_SHOWCASE")
 DISPLAY = os.environ.get("DISPLAY")
@@ -29,24 +30,12 @@ def display_to_ourselves():
     if not DISPLAY:
         yield
         return
-    xlib = ctypes.CDLL("libX11.so.6")
-    xlib.XOpenDisplay.restype = ctypes.c_void_p
-    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    # When the suite before this one let go of the display, the server may be starting
-    # afresh just now and refuse us; once we are let in it stays up for the programs below.
-    connection = None
-    deadline = time.monotonic() + 10
-    while not connection and time.monotonic() < deadline:
-        connection = xlib.XOpenDisplay(None)
-        if not connection:
-            time.sleep(0.1)
-    assert connection, "the display never let us in"
-    path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
-    with open(path, "w") as lock:
-        fcntl.flock(lock, fcntl.LOCK_EX)
-        yield
-    if connection:
-        xlib.XCloseDisplay(connection)
+    # Taken before the lock: once we are let in, the server stays up for the programs below.
+    with held_display():
+        path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
+        with open(path, "w") as lock:
+            fcntl.flock(lock, fcntl.LOCK_EX)
+            yield
 
 
 @pytest.fixture

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <signal.h>
 #include <spawn.h>
+#include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
@@ -99,23 +101,60 @@ private:
 	}
 };
 
+// A display server resets when its last client leaves, and turns away whoever connects
+// meanwhile; SDL's first connection only probes the display and closes again, so a test
+// alone on the display could be turned away by its own probe, the more often the busier
+// the machine. The suite keeps a connection of its own open throughout, taken first and
+// retried while the server is resetting for someone else.
+class HeldDisplay
+{
+public:
+	HeldDisplay()
+	{
+		const auto deadline = std::chrono::steady_clock::now() + 10s;
+		while (!(display = XOpenDisplay(nullptr)) && std::chrono::steady_clock::now() < deadline)
+			std::this_thread::sleep_for(50ms);
+	}
+	~HeldDisplay()
+	{
+		if (display)
+			XCloseDisplay(display);
+	}
+	HeldDisplay(const HeldDisplay &) = delete;
+	HeldDisplay &operator=(const HeldDisplay &) = delete;
+	bool Reached() const { return display != nullptr; }
+
+private:
+	Display *display = nullptr;
+};
+
 class ClipboardTest : public ::testing::Test
 {
 protected:
 	static void SetUpTestSuite()
 	{
-		if (!std::getenv("DISPLAY"))
+		if (!DisplayGiven())
 			return;
-		SDL_Init(SDL_INIT_VIDEO);
-		SDL_SetVideoMode(64, 64, 32, 0);
-		connected = ConnectClipboard();
+		held.emplace();
+		if (!held->Reached()) {
+			unreachable = "no connection in 10 seconds";
+			return;
+		}
+		if (SDL_Init(SDL_INIT_VIDEO) != 0 || !SDL_SetVideoMode(64, 64, 32, 0) || !ConnectClipboard())
+			unreachable = std::string("no window: ") + SDL_GetError();
 	}
-	static void TearDownTestSuite() { SDL_Quit(); }
+	static void TearDownTestSuite()
+	{
+		SDL_Quit();
+		held.reset();
+	}
 
 	void SetUp() override
 	{
-		if (!connected)
+		// Without a display there is nothing to test; one that is given must work.
+		if (!DisplayGiven())
 			GTEST_SKIP() << "needs an X11 display";
+		ASSERT_EQ(unreachable, "") << "the display " << std::getenv("DISPLAY") << " is given but cannot be reached";
 		// The display has one clipboard: tests running at the same time in other processes
 		// would take it from each other.
 		clipboardLock = open(ClipboardLockPath().c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
@@ -205,7 +244,15 @@ protected:
 		return event;
 	}
 
-	static inline bool connected = false;
+	static bool DisplayGiven()
+	{
+		const char *display = std::getenv("DISPLAY");
+		return display && *display;
+	}
+
+	static inline std::optional<HeldDisplay> held;
+	// Why a given display could not be used; empty when it can.
+	static inline std::string unreachable;
 	int clipboardLock = -1;
 };
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "client/http/HTTP.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -63,8 +65,8 @@ int DigitValue(char c, int base)
 
 // A number as the C library's strtol reads one: leading white space, a sign, digits in the
 // base up to the first other character (for base 16 an optional "0x"), 0 without digits.
-// Nothing for a negative number or one beyond the limit.
-std::optional<long long> ReadCount(std::string_view text, int base, long long limit)
+// Nothing for a number outside lowest..highest, so a huge one can never wrap into range.
+std::optional<long long> ReadNumber(std::string_view text, int base, long long lowest, long long highest)
 {
 	while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
 		text.remove_prefix(1);
@@ -75,15 +77,23 @@ std::optional<long long> ReadCount(std::string_view text, int base, long long li
 	}
 	if (base == 16 && text.size() > 2 && text[0] == '0' && text[1] == 'x' && DigitValue(text[2], 16) >= 0)
 		text.remove_prefix(2);
-	long long value = 0;
+	const long long largestMagnitude = std::max(highest, -lowest);
+	long long magnitude = 0;
 	for (; !text.empty() && DigitValue(text.front(), base) >= 0; text.remove_prefix(1)) {
-		value = value * base + DigitValue(text.front(), base);
-		if (value > limit)
+		magnitude = magnitude * base + DigitValue(text.front(), base);
+		if (magnitude > largestMagnitude)
 			return std::nullopt;
 	}
-	if (negative && value != 0)
+	const long long value = negative ? -magnitude : magnitude;
+	if (value < lowest || value > highest)
 		return std::nullopt;
 	return value;
+}
+
+// A byte count: nothing when it is negative or beyond the limit.
+std::optional<long long> ReadCount(std::string_view text, int base, long long limit)
+{
+	return ReadNumber(text, base, 0, limit);
 }
 
 bool StartsWith(std::string_view line, std::string_view prefix)
@@ -119,8 +129,12 @@ bool ReadStatusLine(HTTPConnection &connection, std::string_view line)
 	const std::size_t blank = line.find(' ');
 	if (blank == std::string_view::npos)
 		return Fail(connection);
-	const auto status = ReadCount(line.substr(blank + 1), 10, 999999);
-	connection.status = status ? int(*status) : 0;
+	// Any number an int holds is the status as the server gave it, however odd; one beyond
+	// that cannot be stored faithfully and is not let through as some other status.
+	const auto status = ReadNumber(line.substr(blank + 1), 10, INT_MIN, INT_MAX);
+	if (!status)
+		return Fail(connection);
+	connection.status = int(*status);
 	return false;
 }
 

@@ -34,12 +34,13 @@ namespace
 // The world's default ammunition for a stickman whose right button holds no element.
 constexpr int defaultAmmunition = 1;
 
-// Votes go to the online service; a refusal comes back with the service's reason.
+// Votes go to the online service; a refusal comes back with the service's reason, as this
+// thread's own call left it, whatever another thread has failed at since.
 int SendVote(int saveID, int direction, std::string &error)
 {
 	if (Client::Ref().Vote(saveID, direction) == Client::OK)
 		return 0;
-	error = Client::Ref().GetLastError();
+	error = Client::GetThreadLastError();
 	return 1;
 }
 } // namespace

@@ -103,7 +103,7 @@ bool PreviewController::SubmitComment(const std::string &comment)
 		return false;
 	}
 	if (Client::Ref().AddComment(saveID, comment) != Client::OK) {
-		new ErrorMessage("Error submitting comment", Client::Ref().GetLastError());
+		new ErrorMessage("Error submitting comment", Client::GetThreadLastError());
 		return false;
 	}
 	model->CommentAdded();
@@ -147,7 +147,7 @@ void PreviewController::FavouriteSave()
 void PreviewController::Report(const std::string &reason)
 {
 	if (Client::Ref().ReportSave(saveID, reason) != Client::OK) {
-		new ErrorMessage("Error", "Unable to file report: " + Client::Ref().GetLastError());
+		new ErrorMessage("Error", "Unable to file report: " + Client::GetThreadLastError());
 		return;
 	}
 	Finish();

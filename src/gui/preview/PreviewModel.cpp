@@ -255,7 +255,7 @@ void PreviewModel::SetFavourite(bool favourite)
 	if (Client::Ref().FavouriteSave(saveID, favourite) != Client::OK)
 		throw PreviewModelException(
 		    std::string(favourite ? "Error, could not fav. the save: " : "Error, could not unfav. the save: ") +
-		    Client::Ref().GetLastError());
+		    Client::GetThreadLastError());
 	saveInfo->favourite = favourite;
 	notifySaveChanged();
 }

@@ -60,6 +60,11 @@ TEST(ResponseParserTest, ReadsWhatTheReplyAnnounces)
 	    {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nTrailer: x\r\n\r\n", {true, 200, ""}},
 	    {"HTTP/1.1\r\n", {true, 603, ""}},
 	    {"HTTP/1.1 abc\r\n\r\n", {true, 0, ""}},
+	    // Whatever number an int holds is taken as given.
+	    {"HTTP/1.1 1000000 Odd\r\n\r\n", {true, 1000000, ""}},
+	    {"HTTP/1.1 2147483647 Odd\r\n\r\n", {true, 2147483647, ""}},
+	    {"HTTP/1.1 -1 Odd\r\n\r\n", {true, -1, ""}},
+	    {"HTTP/1.1 -2147483648 Odd\r\n\r\n", {true, -2147483647 - 1, ""}},
 	    {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhalf", {false, 200, "half"}},
 	};
 	for (const auto &[reply, expected] : cases)
@@ -97,6 +102,10 @@ TEST(ResponseParserTest, AReplyBeyondTheLimitsEndsAsMalformed)
 	    ok + "Transfer-Encoding: chunked\r\n\r\nffffffffffffffff\r\n",
 	    ok + "Transfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n7ffffffd\r\n",
 	    ok + "X-Long: " + std::string(70000, 'a') + "\r\n\r\n",
+	    // A status no int holds; the first would wrap round to 200.
+	    "HTTP/1.1 4294967496 OK\r\nContent-Length: 2\r\n\r\nhi",
+	    "HTTP/1.1 2147483648 OK\r\n\r\n",
+	    "HTTP/1.1 -2147483649 OK\r\n\r\n",
 	};
 	for (const std::string &reply : cases) {
 		const Outcome outcome = Receive(reply);

@@ -6,10 +6,12 @@
 #include "gui/dialogues/ConfirmPrompt.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/interface/Button.h"
+#include "gui/interface/Label.h"
 #include "gui/interface/Textbox.h"
 #include "gui/login/LoginView.h"
 #include "gui/profile/ProfileActivity.h"
 #include "gui/tags/TagsView.h"
+#include "support/AnotherThreadFailing.h"
 #include "tasks/TaskWindow.h"
 
 namespace
@@ -38,6 +40,16 @@ protected:
 			if (view->GetComponent(i)->Position == ui::Point{242, 924})
 				return dynamic_cast<ui::Button *>(view->GetComponent(i));
 		return nullptr;
+	}
+
+	// The texts of the window's labels, joined by " / ".
+	static std::string Texts(const ui::Window &window)
+	{
+		std::string texts;
+		for (unsigned i = 0; i < window.GetComponentCount(); i++)
+			if (auto *label = dynamic_cast<ui::Label *>(window.GetComponent(i)))
+				texts += (texts.empty() ? "" : " / ") + label->GetText();
+		return texts;
 	}
 
 	static void Press(ui::Window &window, const std::string &text)
@@ -97,6 +109,30 @@ TEST_F(GameControllerOnlineScreensTest, TheTagEditorNeedsAnOnlineSaveAndRefreshe
 	Key(KeyEscape);
 	EXPECT_EQ(manager.GetCurrentWindow(), view);
 	EXPECT_EQ(TagsButton()->ButtonText, "lava rock");
+}
+
+// Without a service host the vote fails at once, while another thread's calls fail as
+// well: the dialogue gives the vote's own reason every time.
+TEST_F(GameControllerOnlineScreensTest, AFailedVoteShowsItsOwnReasonWhileAnotherThreadFails)
+{
+	Client::Ref().SetAuthUser(User(7, "alice"));
+	SaveInfo save(42, 0, 0, 1, 0, 0, "bob", "Volcano", "", true, {});
+	model->SetSave(&save);
+	// Why the vote fails depends on whether this process has started the network yet.
+	ASSERT_EQ(Client::Ref().Vote(42, 1), Client::Failed);
+	const std::string reason = Client::Ref().GetLastError();
+	ASSERT_EQ(reason.rfind("HTTP Error 60", 0), 0u) << reason;
+
+	const AnotherThreadFailing otherThread;
+	for (int attempt = 0; attempt < 10; attempt++) {
+		controller->Vote(1);
+		const auto *error = Top<ErrorMessage>();
+		ASSERT_NE(error, nullptr);
+		const std::string shown = Texts(*error);
+		Key(KeyEscape);
+		ASSERT_EQ(shown, "Error while voting / Could not vote: " + reason) << "attempt " << attempt;
+	}
+	EXPECT_EQ(model->GetSave()->GetVote(), 0);
 }
 
 // Without an update host the download fails at once; either way the game is gone.

@@ -4,6 +4,7 @@
 #include "gui/interface/Button.h"
 #include "gui/interface/Textbox.h"
 #include "gui/login/LoginView.h"
+#include "support/AnotherThreadFailing.h"
 
 namespace
 {
@@ -293,6 +294,39 @@ TEST_F(PreviewControllerTest, AFiledReportClosesThePreviewBeforeItsNotice)
 	ASSERT_EQ(reports.size(), 1u);
 	ASSERT_EQ(reports[0].parts.size(), 1u);
 	EXPECT_EQ(reports[0].parts[0].data, "it is 99");
+}
+
+// The player's own call fails while another thread's calls fail too: each dialogue gives
+// the reason of the player's call. Several tries each, since the other thread's failure
+// need not land between a call and its dialogue every time.
+TEST_F(PreviewControllerTest, AFailedActionShowsItsOwnReasonWhileAnotherThreadFails)
+{
+	LogIn();
+	service.Answer(SaveThatIsThere());
+	Open();
+	ASSERT_TRUE(SaveArrives() && CommentsArrive());
+	service.Answer({{"/Browse/Comments.json", 200, R"({"Status": 0, "Error": "Slow down"})"},
+	                {"/Browse/Favourite.json", 404, "gone"},
+	                {"/Browse/Report.json", 200, R"({"Status": 0, "Error": "Already reported"})"}});
+	const struct
+	{
+		std::function<void()> act;
+		std::string shown;
+	} actions[] = {
+	    {[&] { preview->SubmitComment("hello there"); }, "Error submitting comment / Slow down"},
+	    {[&] { preview->FavouriteSave(); }, "Error / Error, could not fav. the save: HTTP Error 404: Not Found"},
+	    {[&] { preview->Report("stolen from 99"); }, "Error / Unable to file report: Already reported"},
+	};
+	const AnotherThreadFailing otherThread;
+	for (const auto &action : actions)
+		for (int attempt = 0; attempt < 10; attempt++) {
+			action.act();
+			const std::string shown = ErrorOnTop();
+			DismissTopDialogue();
+			EXPECT_EQ(shown, action.shown) << "attempt " << attempt;
+			if (shown != action.shown)
+				break;
+		}
 }
 
 TEST_F(PreviewControllerTest, LoggingInAndOutSwitchesTheCommentBox)
