@@ -61,10 +61,10 @@ def wait_until(condition, what, timeout=10.0):
 
 
 class Game:
-    def __init__(self, directory, arguments=(), screen_first=True):
+    def __init__(self, directory, arguments=(), screen_first=True, environment=None):
         self.directory = directory
         self.process = subprocess.Popen([GAME, *arguments], cwd=directory, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE)
+                                        stderr=subprocess.PIPE, env=environment)
         if screen_first:
             wait_until(self.screen_shown, "the game screen", timeout=30)
 
