@@ -3,17 +3,28 @@
 # apart, counted by callgrind over the benchmark's brief timed frames in every thread. Unlike a
 # time, the count is the same on a busy machine, so a change can be judged by it anywhere.
 #
-# Usage: scripts/count-instructions.sh [-b BUILD] [SCENE ...]
+# Usage: scripts/count-instructions.sh [-b BUILD] [-m] [SCENE ...]
 #   -b BUILD  the build folder whose quazelbox-bench is counted (default build/release)
+#   -m        count the main thread alone, leaving out the workers (Newtonian gravity's solver)
 #   SCENE     scene names as the benchmark lists them (default: every scene)
 # QZ_JOBS sets how many scenes are counted at once (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/release
-if [ "${1:-}" = "-b" ]; then
-	build=$2
-	shift 2
-fi
+threads=no
+while [ $# -gt 0 ]; do
+	case "$1" in
+	-b)
+		build=$2
+		shift 2
+		;;
+	-m)
+		threads=yes
+		shift
+		;;
+	*) break ;;
+	esac
+done
 bench=$build/quazelbox-bench
 if [ ! -x "$bench" ]; then
 	echo "No benchmark at $bench: build it first (cmake --build --preset release --target quazelbox-bench)." >&2
@@ -37,7 +48,7 @@ trap 'rm -rf "$work"' EXIT
 count_scene() {
 	local scene=$1
 	mkdir -p "$work/$scene"
-	valgrind --tool=callgrind --callgrind-out-file="$work/$scene/out" \
+	valgrind --tool=callgrind --separate-threads=$threads --callgrind-out-file="$work/$scene/out" \
 		"$bench" --brief --benchmark_filter="^$scene/" >"$work/$scene/log" 2>&1 ||
 		{ echo "$scene: the benchmark failed under callgrind:" >&2; tail -n 20 "$work/$scene/log" >&2; return 1; }
 }
