@@ -78,18 +78,22 @@ struct Offset
 	int dx, dy;
 };
 
-template<int R> constexpr std::array<Offset, (2 * R + 1) * (2 * R + 1) - 1> MakeNeighbours()
+template<int R, bool WithCentre> constexpr auto MakeSquare()
 {
-	std::array<Offset, (2 * R + 1) * (2 * R + 1) - 1> offsets{};
+	std::array<Offset, (2 * R + 1) * (2 * R + 1) - (WithCentre ? 0 : 1)> offsets{};
 	int n = 0;
 	for (int dx = -R; dx <= R; dx++)
 		for (int dy = -R; dy <= R; dy++)
-			if (dx || dy)
+			if (WithCentre || dx || dy)
 				offsets[n++] = Offset{dx, dy};
 	return offsets;
 }
 
-template<int R> constexpr auto Neighbours = MakeNeighbours<R>();
+template<int R> constexpr auto Neighbours = MakeSquare<R, false>();
+
+// The same square in the same order with the centre in its place, for the few scans that
+// take in the pixel itself (where an energy particle may rest on the scanning one).
+template<int R> constexpr auto Square = MakeSquare<R, true>();
 
 template<class T> constexpr T Clamp(T value, T low, T high)
 {

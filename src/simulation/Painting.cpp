@@ -58,8 +58,9 @@ bool Simulation::HoldsReplaceType(int x, int y) const
 int Simulation::CreateParticleWithFlags(int x, int y, int c, int flags)
 {
 	const bool replacing = flags & REPLACE_MODE;
-	// An element of 0 with a value is still no element: erasing, never a particle of type 0.
-	if (!ElementOf(c) && !replacing) {
+	// Only nothing at all erases. An element of 0 with a value goes to creation, which
+	// makes no particle of type 0.
+	if (c == 0 && !replacing) {
 		KillParticleAt(x, y);
 		return 0;
 	}

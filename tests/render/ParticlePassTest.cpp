@@ -1,7 +1,10 @@
 #include "RenderFixture.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 using ParticlePassTest = RenderTest;
 
@@ -331,5 +334,57 @@ TEST_F(ParticlePassTest, EachFigureHasItsHeadAndLegColours)
 			EXPECT_EQ(At(101, 101), 0u) << c.type;
 		}
 		EXPECT_EQ(At(98, 105), c.legs) << c.type << " " << c.colourMode << " " << c.highlighted;
+	}
+}
+
+// Bubbling water, clay, quartz and ceramic shade their own colour by a field. The
+// shade is added whole, however large, and the channel is clamped only after the
+// decoration is blended in: under a nearly opaque decoration even a shade of thousands
+// still shows. Fields hold any int, and the sums are the exact ones.
+TEST_F(ParticlePassTest, OwnShadesAreBlendedWholeUnderADecoration)
+{
+	struct Case
+	{
+		int type;
+		int value; // tmp for clay, tmp2 for the others
+		unsigned int dcolour;
+	};
+	const Case cases[] = {
+	    {PT_CBNW, 100000, 0xFE000000},  {PT_CBNW, -100000, 0xFEFFFFFF}, {PT_CBNW, INT_MAX, 0x80102030},
+	    {PT_CLST, 300, 0xFE000000},     {PT_CLST, INT_MIN, 0xFEFFFFFF}, {PT_QRTZ, -1000, 0xFEFFFFFF},
+	    {PT_QRTZ, INT_MAX, 0xFC000000}, {PT_CRMC, 700, 0xFC000000},     {PT_CRMC, INT_MIN, 0xFEFFFFFF},
+	    {PT_PQRT, 400, 0xFD204060},
+	};
+	// What each element adds to red, green and blue, in whole 64-bit arithmetic.
+	auto shades = [](int type, std::int64_t v) -> std::array<std::int64_t, 3> {
+		switch (type) {
+		case PT_CBNW:
+			return {v - 20, 2 * (v - 20), 8 * (v - 20)};
+		case PT_CRMC:
+			return {v * 8 - 16, v * 8 - 16, v * 8 - 16};
+		default:
+			return {(v - 5) * 16, (v - 5) * 16, (v - 5) * 16};
+		}
+	};
+	for (const Case &c : cases) {
+		Refresh();
+		const int slot = Put(c.type, 100, 100);
+		ASSERT_GE(slot, 0);
+		(c.type == PT_CLST ? Part(slot).tmp : Part(slot).tmp2) = c.value;
+		Part(slot).dcolour = c.dcolour;
+		renderer->RenderParticles();
+
+		const unsigned int colour = sim->elements[c.type].Colour;
+		const std::int64_t alpha = c.dcolour >> 24;
+		const std::array<std::int64_t, 3> base{PixelRed(colour), PixelGreen(colour), PixelBlue(colour)};
+		const std::array<std::int64_t, 3> decoration{PixelRed(c.dcolour), PixelGreen(c.dcolour), PixelBlue(c.dcolour)};
+		const std::array<std::int64_t, 3> shade = shades(c.type, c.value);
+		int expected[3];
+		for (int k = 0; k < 3; k++) {
+			const std::int64_t mixed = ((255 - alpha) * (base[k] + shade[k]) + (alpha + 1) * decoration[k]) >> 8;
+			expected[k] = int(std::clamp<std::int64_t>(mixed, 0, 255));
+		}
+		EXPECT_EQ(At(100, 100), PixelRGB(expected[0], expected[1], expected[2]))
+		    << c.type << " at " << c.value << " under " << std::hex << c.dcolour;
 	}
 }

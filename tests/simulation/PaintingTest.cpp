@@ -184,11 +184,16 @@ TEST_F(PaintingTest, PointResultsAndTheSimulationsFlags)
 	sim->replaceFlags = SPECIFIC_DELETE;
 	EXPECT_EQ(sim->PaintParticlePoint(100, 100, PT_WATR, -1), 1);
 	EXPECT_EQ(TypeOn(100, 100), 0) << "-1 took the simulation's specific delete";
-	// An element of 0 with a value is still nothing: it erases, and no particle of
-	// type 0 is ever made.
-	Put(PT_DUST, 100, 100);
-	sim->CreateParticleWithFlags(100, 100, 5 << 8, 0);
-	EXPECT_EQ(TypeOn(100, 100), 0);
+	// Only a value of 0 erases. An element of 0 with a value is a creation that fails:
+	// what is there stays, and an empty pixel stays empty.
+	const int dust = Put(PT_DUST, 100, 100);
+	for (int c : {1 << 8, 5 << 8, -256}) {
+		EXPECT_EQ(sim->CreateParticleWithFlags(100, 100, c, 0), 1) << c;
+		EXPECT_EQ(sim->PaintParticlePoint(100, 100, c, 0), 0) << c;
+		EXPECT_EQ(TypeAt(dust), PT_DUST) << c;
+		EXPECT_EQ(sim->CreateParticleWithFlags(101, 100, c, 0), 1) << c;
+		EXPECT_EQ(TypeOn(101, 100), 0) << c;
+	}
 }
 
 TEST_F(PaintingTest, RectangleFailsWhenAnyPlainCreationFails)

@@ -1,5 +1,6 @@
 #include "simulation/elements/ElementCalls.h"
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -138,4 +139,116 @@ TEST_F(DisabledTargetTest, AParticleLostToADisabledTypeLeavesTheFreeChainWhole)
 			EXPECT_TRUE(made.insert(slot).second) << c.name << ": slot " << slot << " handed out twice";
 		}
 	}
+}
+
+// A flame whose end is disabled goes, and still does the rest of its frame as a flame:
+// fuel beside it catches, and the routine answers 0 as it always does.
+TEST_F(DisabledTargetTest, AFlameLostToItsDisabledEndStillLightsTheFuelBesideIt)
+{
+	struct Case
+	{
+		int type, ctype, tmp, disabled;
+	};
+	for (auto [type, ctype, tmp, disabled] :
+	     {Case{PT_FIRE, 0, 0, PT_SMKE}, {PT_FIRE, 0, 3, PT_DSTW}, {PT_PLSM, PT_NBLE, 0, PT_NBLE}}) {
+		ResetWithFrozenAir();
+		const int flame = PutHot(type, X, Y, 400.0f);
+		Part(flame).life = 1;
+		Part(flame).ctype = ctype;
+		Part(flame).tmp = tmp;
+		const int fuel = Put(PT_NITR, X + 1, Y);
+		sim->elements[disabled].Enabled = 0;
+
+		EXPECT_EQ(Update(flame), 0) << type;
+		EXPECT_EQ(TypeAt(flame), 0) << type;
+		ASSERT_EQ(TypeAt(fuel), PT_FIRE) << type << ": NITR always catches";
+		EXPECT_GE(Part(fuel).life, 180);
+		EXPECT_TRUE(FreeChainIsWhole()) << type;
+	}
+}
+
+// Without heat simulation the lost flame is still put out by water and ice, taking the
+// water with it and thawing the ice; lava lost to disabled stone still quenches every
+// water it touches.
+TEST_F(DisabledTargetTest, WithoutHeatALostFlameOrLavaStillMeetsItsWater)
+{
+	ResetWithFrozenAir();
+	sim->legacyHeat = 1;
+	const int flame = PutHot(PT_FIRE, X, Y, 400.0f);
+	Part(flame).life = 1;
+	const int ice = Put(PT_ICEI, X - 1, Y);
+	sim->elements[PT_SMKE].Enabled = 0;
+	EXPECT_EQ(Update(flame), 0);
+	EXPECT_EQ(TypeAt(flame), 0);
+	EXPECT_EQ(TypeAt(ice), PT_WATR);
+	EXPECT_TRUE(FreeChainIsWhole());
+
+	ResetWithFrozenAir();
+	sim->legacyHeat = 1;
+	const int lava = Put(PT_LAVA, X, Y);
+	const int first = Put(PT_WATR, X - 1, Y), second = Put(PT_WATR, X + 1, Y);
+	sim->elements[PT_STNE].Enabled = 0;
+	EXPECT_EQ(Update(lava), 0);
+	EXPECT_EQ(TypeAt(lava), 0);
+	EXPECT_EQ(TypeAt(first), 0);
+	EXPECT_EQ(TypeAt(second), 0) << "the lava, gone, goes on through its scan";
+	EXPECT_TRUE(FreeChainIsWhole());
+}
+
+// Thunder that would turn into disabled fire (without heat simulation, one time in 200)
+// is gone, yet still bursts on and sparks the rest of what it touches.
+TEST_F(DisabledTargetTest, ThunderLostToDisabledFireStillSparksAndBursts)
+{
+	// A seed whose first draw sends the thunder into fire.
+	unsigned int seed = 1;
+	for (SeedRandom(seed); Random() % 200 != 0; SeedRandom(++seed)) {
+	}
+	ResetWithFrozenAir();
+	sim->legacyHeat = 1;
+	const int thunder = Put(PT_THDR, X, Y);
+	Put(PT_SAND, X - 1, Y);
+	const int metal = Put(PT_METL, X + 1, Y);
+	Put(PT_SAND, X + 2, Y);
+	sim->elements[PT_FIRE].Enabled = 0;
+	SeedRandom(seed);
+
+	EXPECT_EQ(Update(thunder), 1) << "the metal took its current";
+	EXPECT_EQ(TypeAt(thunder), 0);
+	EXPECT_EQ(TypeAt(metal), PT_SPRK);
+	EXPECT_EQ(Part(metal).life, 4);
+	EXPECT_EQ(PressureAt(X, Y), 200.0f) << "both sand grains take the blast";
+	EXPECT_TRUE(FreeChainIsWhole());
+}
+
+// C-5 set off while cold flame is disabled is gone, yet each thing that sets it off
+// this frame is still chilled to 0 K and adds its push to the air. Gone, it sends out
+// no photon: it went off, and that gave it life to hold its photon by.
+TEST_F(DisabledTargetTest, ACFiveLostToDisabledColdFlameStillChillsAndPushes)
+{
+	int mostSetOffs = 0;
+	for (unsigned int seed = 1; seed <= 8; seed++) {
+		ResetWithFrozenAir();
+		const int charge = Put(PT_C5, X, Y);
+		Part(charge).ctype = 0x3FFFFFFF; // a photon it swallowed, due out now
+		Part(charge).life = 0;
+		std::vector<int> ice;
+		for (auto [dx, dy] : Neighbours<2>)
+			ice.push_back(PutHot(PT_ICEI, X + dx, Y + dy, 50.0f));
+		sim->elements[PT_CFLM].Enabled = 0;
+		SeedRandom(seed);
+
+		EXPECT_EQ(Update(charge), 0);
+		EXPECT_EQ(TypeAt(charge), 0);
+		int chilled = 0;
+		for (int slot : ice) {
+			EXPECT_TRUE(Part(slot).temp == 0.0f || Part(slot).temp == 50.0f);
+			chilled += Part(slot).temp == 0.0f;
+		}
+		EXPECT_GE(chilled, 1) << "seed " << seed;
+		EXPECT_EQ(PressureAt(X, Y), 1.5f * float(chilled)) << "seed " << seed;
+		EXPECT_EQ(Count(PT_PHOT), 0) << "seed " << seed;
+		EXPECT_TRUE(FreeChainIsWhole()) << "seed " << seed;
+		mostSetOffs = std::max(mostSetOffs, chilled);
+	}
+	EXPECT_GE(mostSetOffs, 2) << "with 24 cold neighbours some frame sets it off more than once";
 }

@@ -145,6 +145,21 @@ TEST_F(ForceTest, ConverterLearnsAndConvertsThroughItsFilter)
 	EXPECT_EQ(Part(conv).ctype & 0xFF, PT_WATR);
 }
 
+// Both scans take in the converter's own pixel, where light may rest on it.
+TEST_F(ForceTest, ConverterLearnsAndConvertsLightRestingOnIt)
+{
+	const int conv = Put(PT_CONV, 100, 100);
+	const int photon = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_PHOT);
+	ASSERT_GE(photon, 0);
+	Update(conv, 100, 100);
+	EXPECT_EQ(Part(conv).ctype, PT_PHOT);
+
+	Part(conv).ctype = PT_NEUT;
+	Update(conv, 100, 100);
+	EXPECT_EQ(TypeAt(photon), PT_NEUT);
+	EXPECT_EQ(TypeAt(conv), PT_CONV) << "the converter does not convert itself";
+}
+
 TEST_F(ForceTest, TronHeadRunsOnAndLeavesAFadingTail)
 {
 	const int head = Put(PT_TRON, 100, 100);

@@ -113,6 +113,47 @@ TEST_F(StickmanTest, FighterHuntsAPlayerAndShootsOnlyWhatHarms)
 	}
 }
 
+// The knees pull the head with the weight 36 / (d + 36) - 0.5, d being the squared
+// distance from knee to head in double precision; rounded to float first, the weight and
+// so the head's speed come out a hair apart, and the figure's fall drifts from there.
+TEST_F(StickmanTest, TheKneesPullTheHeadByTheirSquaredDistanceInDoublePrecision)
+{
+	sim->gravityMode = GRAVITY_OFF;
+	const int man = Put(PT_STKM, 400, 300);
+	ASSERT_GE(man, 0);
+	const float px = Part(man).x, py = Part(man).y;
+	StickmanRecord &record = sim->player;
+	// Each foot 5 pixels from its knee, so the foot joints pull nothing; the legs at rest.
+	const float knees[2][2] = {{px - 1.3f, py + 5.7f}, {px + 1.7f, py + 6.1f}};
+	for (int leg = 0; leg < 2; leg++) {
+		float *knee = &record.legPoints[8 * leg], *foot = &record.legPoints[8 * leg + 4];
+		knee[0] = knee[2] = knees[leg][0];
+		knee[1] = knee[3] = knees[leg][1];
+		foot[0] = foot[2] = knees[leg][0] + 3.0f;
+		foot[1] = foot[3] = knees[leg][1] + 4.0f;
+	}
+
+	auto pull = [&](bool roundedToFloat) {
+		float vx = 0.0f, vy = 0.0f;
+		for (const float *knee : knees) {
+			const float dx = knee[0] - px, dy = knee[1] - py;
+			double d = double(dx) * double(dx) + double(dy) * double(dy);
+			if (roundedToFloat)
+				d = float(d);
+			const float b = float(36.0 / (d + 36.0) - 0.5);
+			vx += dx * b;
+			vy += dy * b;
+		}
+		return std::pair{-vx, -vy};
+	};
+	const auto [vx, vy] = pull(false);
+	ASSERT_NE(pull(true), pull(false)) << "the knees must lie where rounding shows";
+
+	Element_STKM::UpdateStickman(record, *sim, man, 400, 300, 8, 8, sim->parts, sim->pmap);
+	EXPECT_EQ(Part(man).vx, vx);
+	EXPECT_EQ(Part(man).vy, vy);
+}
+
 // A script or a save may fling him at a speed that is no number; in loop mode the wrap
 // cannot bring him back into the world, and he is gone.
 TEST_F(StickmanTest, FlungBeyondAnyNumberInLoopModeHeLeavesTheWorld)

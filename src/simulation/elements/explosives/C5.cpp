@@ -59,6 +59,9 @@ void ReleasePhoton(Simulation &sim, Particle &self, int x, int y)
 int Element_C5::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
 	Particle &self = parts[i];
+	// Set off while cold flame is disabled, the C-5 is gone; it still chills what sets it
+	// off and pushes the air, but its freed slot is never written.
+	bool gone = false;
 	for (auto [dx, dy] : Neighbours<2>) {
 		const MapEntry entry = pmap[y + dy][x + dx];
 		if (!entry || TypeOf(entry) == PT_C5)
@@ -66,14 +69,18 @@ int Element_C5::update(Simulation &sim, int i, int x, int y, int, int, Particle 
 		Particle &other = parts[SlotOf(entry)];
 		if (!SetsOff(sim, other, TypeOf(entry)) || !OneIn(6))
 			continue;
-		if (!Retype(sim, i, x, y, PT_CFLM))
-			return 1; // cold flame is disabled, and the C-5 went
-		self.temp = 0.0f;
+		gone = gone || !Retype(sim, i, x, y, PT_CFLM);
 		other.temp = 0.0f;
-		self.life = Random() % 150 + 50;
+		const int life = Random() % 150 + 50;
+		if (!gone) {
+			self.temp = 0.0f;
+			self.life = life;
+		}
 		sim.pressure[y / CELL][x / CELL] += 1.5f;
 	}
-	if (self.ctype != 0 && self.life == 0)
+	// Going off gives it a life of 50 or more, so a C-5 that went off, gone or not, keeps
+	// its photon this frame.
+	if (!gone && self.ctype != 0 && self.life == 0)
 		ReleasePhoton(sim, self, x, y);
 	return 0;
 }

@@ -161,23 +161,42 @@ int MoltenFormOf(int rt)
 	return rt;
 }
 
-// False when stone is disabled, and the lava went instead.
-bool SetToStone(Simulation &sim, int i, int x, int y, bool clearCtype)
+// The particle that runs the rules below: its type as the rules see it, and whether a
+// change into a disabled element has already removed it. A removed one goes on acting as
+// what it was, but its slot is a link of the free chain now and is never written again.
+struct Burner
 {
-	sim.parts[i].life = 0;
+	int slot;
+	int type;
+	bool gone;
+};
+
+// Lava set to stone; stone that is disabled takes the lava away instead.
+void SetToStone(Simulation &sim, Burner &lava, int x, int y, bool clearCtype)
+{
+	if (lava.gone)
+		return;
+	sim.parts[lava.slot].life = 0;
 	if (clearCtype)
-		sim.parts[i].ctype = 0;
-	return Retype(sim, i, x, y, PT_STNE);
+		sim.parts[lava.slot].ctype = 0;
+	lava.gone = !Retype(sim, lava.slot, x, y, PT_STNE);
+}
+
+void PutOut(Simulation &sim, const Burner &flame)
+{
+	if (!flame.gone)
+		sim.KillParticle(flame.slot);
 }
 
 constexpr int StreamlineWall = 4;
 
 // Without heat simulation, flames melt what they touch and water puts them out. Returns 1
-// when the calling particle was removed or turned to stone. t keeps its value from entry,
-// so lava that turned to stone goes on acting as lava for the rest of the scan.
-int SpreadFireLegacy(Simulation &sim, int i, int x, int y, Particle *parts, ParticleMap &pmap)
+// when it stopped early, the flame put out or the melting lava set to stone. Its type stays
+// as it was on entry, so lava that turned to stone (or went, stone being disabled) goes on
+// acting as lava for the rest of the scan.
+int SpreadFireLegacy(Simulation &sim, Burner self, int x, int y, Particle *parts, ParticleMap &pmap)
 {
-	const int t = parts[i].type;
+	const int t = self.type;
 	for (auto [dx, dy] : Neighbours<2>) {
 		const int nx = x + dx, ny = y + dy;
 		const MapEntry entry = pmap[ny][nx];
@@ -187,8 +206,9 @@ int SpreadFireLegacy(Simulation &sim, int i, int x, int y, Particle *parts, Part
 		const std::int64_t lpv = std::max(SaturateToInt(PressureOf(sim, nx, ny)), 1);
 		const std::int64_t meltable = sim.elements[rt].Meltable;
 		if (meltable && !(IsFlame(t) && NeverMeltsInFlame(rt)) && Random() % 1000 < meltable * lpv) {
-			if (t == PT_LAVA && parts[i].life <= 0) {
-				SetToStone(sim, i, x, y, true);
+			// Lava that went had been given life 0 on its way to stone.
+			if (t == PT_LAVA && (self.gone || parts[self.slot].life <= 0)) {
+				SetToStone(sim, self, x, y, true);
 				return 1;
 			}
 			parts[r].ctype = MoltenFormOf(rt);
@@ -198,20 +218,20 @@ int SpreadFireLegacy(Simulation &sim, int i, int x, int y, Particle *parts, Part
 		if (rt == PT_SNOW || rt == PT_ICEI) {
 			sim.ChangeParticleType(r, nx, ny, PT_WATR);
 			if (t == PT_FIRE) {
-				sim.KillParticle(i);
+				PutOut(sim, self);
 				return 1;
 			}
-			if (t == PT_LAVA && !SetToStone(sim, i, x, y, false))
-				return 1;
+			if (t == PT_LAVA)
+				SetToStone(sim, self, x, y, false);
 		}
 		if (rt == PT_WATR || rt == PT_DSTW || rt == PT_SLTW) {
 			sim.KillParticle(r);
 			if (t == PT_FIRE) {
-				sim.KillParticle(i);
+				PutOut(sim, self);
 				return 1;
 			}
-			if (t == PT_LAVA && !SetToStone(sim, i, x, y, true))
-				return 1;
+			if (t == PT_LAVA)
+				SetToStone(sim, self, x, y, true);
 		}
 	}
 	return 0;
@@ -229,8 +249,9 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 		EndFlame(sim, i, x, y);
 	if (t == PT_PLSM && parts[i].life <= 1)
 		EndPlasma(sim, i, x, y);
-	if (!parts[i].type)
-		return 1; // what it was to end as is disabled
+	// A flame whose end is disabled is gone now, yet it acts as the flame it was for the
+	// rest of this frame. Nothing below writes its slot; the legacy rules are told.
+	const bool gone = !parts[i].type;
 
 	for (auto [dx, dy] : Neighbours<2>) {
 		const int nx = x + dx, ny = y + dy;
@@ -254,7 +275,7 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	}
 
 	if (sim.legacyHeat && t != PT_SPRK)
-		SpreadFireLegacy(sim, i, x, y, parts, pmap);
+		SpreadFireLegacy(sim, Burner{i, gone ? t : parts[i].type, gone}, x, y, parts, pmap);
 	return 0;
 }
 

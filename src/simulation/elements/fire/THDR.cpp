@@ -21,6 +21,19 @@ bool TakesCurrent(const Simulation &sim, const Particle &part, int type)
 }
 
 constexpr float ThunderBlast = 100.0f;
+
+// Without heat simulation thunder now and then turns into a flame instead of going.
+// False when it is gone: fire is disabled, so the change removed it, now or before. Its
+// life is drawn all the same, so that every later draw of the frame comes out as it
+// would; a gone thunder's slot is never written.
+bool BecomeFlame(Simulation &sim, int i, int x, int y, bool gone)
+{
+	const int life = Random() % 50 + 120;
+	if (gone)
+		return false;
+	sim.parts[i].life = life;
+	return Retype(sim, i, x, y, PT_FIRE);
+}
 } // namespace
 
 // Thunder sparks the conductors it touches and bursts on anything else, with a blast of
@@ -28,6 +41,8 @@ constexpr float ThunderBlast = 100.0f;
 int Element_THDR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
 	bool kill = false;
+	// Gone into disabled fire: it still sparks and bursts on the rest of what it touches.
+	bool gone = false;
 	for (auto [dx, dy] : Neighbours<2>) {
 		const int nx = x + dx, ny = y + dy;
 		const MapEntry entry = pmap[ny][nx];
@@ -41,20 +56,17 @@ int Element_THDR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			kill = true;
 		} else if (!Ignores(rt)) {
 			sim.pressure[y / CELL][x / CELL] += ThunderBlast;
-			if (!sim.legacyHeat || Random() % 200 > 0) {
+			if (!sim.legacyHeat || Random() % 200 > 0)
 				kill = true;
-			} else {
-				parts[i].life = Random() % 50 + 120;
-				if (!Retype(sim, i, x, y, PT_FIRE))
-					return 1; // fire is disabled, and the thunder went
-			}
+			else
+				gone = !BecomeFlame(sim, i, x, y, gone);
 		}
 	}
-	if (kill) {
+	if (!kill)
+		return 0;
+	if (!gone)
 		sim.KillParticle(i);
-		return 1;
-	}
-	return 0;
+	return 1;
 }
 
 // Thunder glows blue around its own pale colour.

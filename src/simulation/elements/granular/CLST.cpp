@@ -1,6 +1,7 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
+#include "simulation/elements/Shades.h"
 #include "simulation/elements/granular/Granular.h"
 
 // Clay dust makes paste with water.
@@ -71,10 +72,7 @@ int Element_CLST::update(Simulation &sim, int i, int x, int y, int, int, Particl
 int Element_CLST::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
                            int &colb, int &, int &, int &, int &)
 {
-	// Each grain has its own shade. Wild offsets are bounded; the renderer clamps anyway.
-	const int shade = int(Clamp<long long>((static_cast<long long>(cpart.tmp) - 5) * 16, -4096, 4096));
-	colr += shade;
-	colg += shade;
-	colb += shade;
+	// Each grain has its own shade.
+	AddGreyShade(colr, colg, colb, (double(cpart.tmp) - 5) * 16);
 	return 0;
 }

@@ -3,8 +3,8 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 #include "simulation/elements/Retyping.h"
+#include "simulation/elements/Shades.h"
 #include "simulation/elements/liquids/Aqueous.h"
-#include <cstdint>
 
 // Carbonated water slowly fizzes into CO2.
 Element_CBNW::Element_CBNW()
@@ -112,10 +112,10 @@ int Element_CBNW::update(Simulation &sim, int i, int x, int y, int, int, Particl
 int Element_CBNW::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
                            int &colb, int &, int &, int &, int &)
 {
-	// The renderer clamps each channel, so a larger offset draws no differently.
-	const int z = int(Clamp<std::int64_t>(std::int64_t(cpart.tmp2) - 20, -1000, 1000));
-	colr += z;
-	colg += 2 * z;
-	colb += 8 * z;
+	// Speckles: tmp2 lightens or darkens the water, its blue most.
+	const double z = double(cpart.tmp2) - 20;
+	AddShade(colr, z);
+	AddShade(colg, 2 * z);
+	AddShade(colb, 8 * z);
 	return 0;
 }

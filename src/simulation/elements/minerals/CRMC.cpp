@@ -2,6 +2,7 @@
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Shades.h"
 
 // Ceramic: the heat step decides what it melts into.
 Element_CRMC::Element_CRMC()
@@ -32,9 +33,6 @@ int Element_CRMC::update(Simulation &sim, int i, int x, int y, int, int, Particl
 int Element_CRMC::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
                            int &colb, int &, int &, int &, int &)
 {
-	const int shade = int(Clamp<long long>(static_cast<long long>(cpart.tmp2) * 8 - 16, -4096, 4096));
-	colr += shade;
-	colg += shade;
-	colb += shade;
+	AddGreyShade(colr, colg, colb, double(cpart.tmp2) * 8 - 16);
 	return 0;
 }

@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 #include "simulation/elements/Retyping.h"
+#include "simulation/elements/Shades.h"
 #include <climits>
 
 // Quartz shatters when the pressure changes too fast.
@@ -120,10 +121,7 @@ int Element_QRTZ::update(Simulation &sim, int i, int x, int y, int, int, Particl
 int Element_QRTZ::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
                            int &colb, int &, int &, int &, int &)
 {
-	// Each crystal has its own shade; wild values are bounded and the renderer clamps anyway.
-	const int shade = int(Clamp<long long>((static_cast<long long>(cpart.tmp2) - 5) * 16, -4096, 4096));
-	colr += shade;
-	colg += shade;
-	colb += shade;
+	// Each crystal has its own shade.
+	AddGreyShade(colr, colg, colb, (double(cpart.tmp2) - 5) * 16);
 	return 0;
 }

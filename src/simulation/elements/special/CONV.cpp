@@ -1,5 +1,6 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
+#include "simulation/elements/Learning.h"
 #include "simulation/elements/UsableElement.h"
 
 // Converts its neighbours into the first element it touches.
@@ -51,13 +52,14 @@ MapEntry Filtered(const Simulation &sim, int x, int y, int filter)
 }
 } // namespace
 
-int Element_CONV::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+int Element_CONV::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
 	Particle &self = parts[i];
 	const int element = ConvertsTo(sim, self.ctype);
 	if (element) {
 		const int filter = IsUsableElement(sim, self.tmp) ? self.tmp : 0;
-		for (auto [dx, dy] : Neighbours<1>) {
+		// Its own pixel too: light resting on the converter is converted.
+		for (auto [dx, dy] : Square<1>) {
 			const MapEntry entry = Filtered(sim, x + dx, y + dy, filter);
 			const int type = TypeOf(entry);
 			if (entry && type != PT_CONV && type != PT_DMND && type != element)
@@ -65,17 +67,14 @@ int Element_CONV::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		}
 		return 0;
 	}
-	// Learning: the last neighbour in scan order wins.
-	for (auto [dx, dy] : Neighbours<1>) {
-		MapEntry entry = sim.photons[y + dy][x + dx];
-		if (!entry)
-			entry = pmap[y + dy][x + dx];
+	// Learning, light resting on it included: the last one in scan order wins.
+	ForEachTouching(sim, x, y, [&](MapEntry entry) {
 		const int type = TypeOf(entry);
-		if (!entry || Unlearnable(type))
-			continue;
+		if (Unlearnable(type))
+			return;
 		self.ctype = type;
 		if (type == PT_LIFE)
 			self.ctype = int(unsigned(parts[SlotOf(entry)].ctype) << LifeRuleShift) + PT_LIFE;
-	}
+	});
 	return 0;
 }

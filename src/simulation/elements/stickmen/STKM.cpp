@@ -166,9 +166,10 @@ void IntegrateLegs(StickmanRecord &record, const Frame &f)
 		a = 0.0f;
 }
 
-float SquaredDistance(float dx, float dy)
+// Squared and summed in double precision.
+double SquaredDistance(float dx, float dy)
 {
-	return float(double(dx) * double(dx) + double(dy) * double(dy));
+	return double(dx) * double(dx) + double(dy) * double(dy);
 }
 
 void AddToFeet(StickmanRecord &record, float ax, float ay)
@@ -389,15 +390,15 @@ void HoldJoints(StickmanRecord &record, Particle &self)
 {
 	for (auto [knee, foot] : {std::pair{KNEE_1, FOOT_1}, {KNEE_2, FOOT_2}}) {
 		float *k = Point(record, knee), *p = Point(record, foot);
-		const float a = float(25.0 / (double(SquaredDistance(k[0] - p[0], k[1] - p[1])) + 25.0) - 0.5);
+		const float a = float(25.0 / (SquaredDistance(k[0] - p[0], k[1] - p[1]) + 25.0) - 0.5);
 		p[0] -= (k[0] - p[0]) * a;
 		p[1] -= (k[1] - p[1]) * a;
 		k[0] += (k[0] - p[0]) * a;
 		k[1] += (k[1] - p[1]) * a;
 	}
 	float *k1 = Point(record, KNEE_1), *k2 = Point(record, KNEE_2);
-	const float b1 = float(36.0 / (double(SquaredDistance(k1[0] - self.x, k1[1] - self.y)) + 36.0) - 0.5);
-	const float b2 = float(36.0 / (double(SquaredDistance(k2[0] - self.x, k2[1] - self.y)) + 36.0) - 0.5);
+	const float b1 = float(36.0 / (SquaredDistance(k1[0] - self.x, k1[1] - self.y) + 36.0) - 0.5);
+	const float b2 = float(36.0 / (SquaredDistance(k2[0] - self.x, k2[1] - self.y) + 36.0) - 0.5);
 	self.vx -= (k1[0] - self.x) * b1 + (k2[0] - self.x) * b2;
 	self.vy -= (k1[1] - self.y) * b1 + (k2[1] - self.y) * b2;
 	k1[0] += (k1[0] - self.x) * b1;
@@ -429,7 +430,7 @@ void SpreadLegs(StickmanRecord &record, const Frame &f)
 	for (auto [first, second, firstAcc, secondAcc] :
 	     {std::tuple{FOOT_1, FOOT_2, FOOT_1_ACC, FOOT_2_ACC}, {KNEE_1, KNEE_2, KNEE_1_ACC, KNEE_2_ACC}}) {
 		const float *a = Point(record, first), *b = Point(record, second);
-		if (!(SquaredDistance(a[0] - b[0], a[1] - b[1]) < 16.0f))
+		if (!(float(SquaredDistance(a[0] - b[0], a[1] - b[1])) < 16.0f))
 			continue;
 		record.legAccelerations[firstAcc] -= sx;
 		record.legAccelerations[firstAcc + 1] -= sy;
@@ -474,8 +475,8 @@ int Element_STKM::UpdateStickman(StickmanRecord &record, Simulation &sim, int i,
 
 	const float *foot1 = Point(record, FOOT_1), *foot2 = Point(record, FOOT_2);
 	const float mx = (foot1[0] + foot2[0]) * 0.5f - f.gy, my = (foot1[1] + foot2[1]) * 0.5f + f.gx;
-	const float d1 = SquaredDistance(mx - foot1[0], my - foot1[1]);
-	const float d2 = SquaredDistance(mx - foot2[0], my - foot2[1]);
+	const float d1 = float(SquaredDistance(mx - foot1[0], my - foot1[1]));
+	const float d2 = float(SquaredDistance(mx - foot2[0], my - foot2[1]));
 	if (record.command & STICKMAN_LEFT)
 		Walk(sim, record, self, f, -1, d1, d2);
 	if (record.command & STICKMAN_RIGHT)
