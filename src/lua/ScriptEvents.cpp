@@ -6,6 +6,7 @@
 #include "lua/HandlerLists.h"
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/ScriptText.h"
 #include "lua/ScriptTimeout.h"
@@ -100,6 +101,7 @@ bool RunHandlerList(LuaScriptInterface &host, const char *key, Answers answers, 
 		index++;
 	}
 	lua_pop(L, 1);
+	lua::CatchUpElementChanges();
 	return verdict;
 }
 
