@@ -126,18 +126,20 @@ void AddIdentifierEntries(lua_State *L)
 
 // ---- Refreshes ----
 
-// After a definition changed: its menu button, who moves through it and how it looks.
-void RefreshElement(int id, const lua::ElementEdit &edit)
+// After a definition was written, whatever the write changed: its menu button, who moves
+// through it and how it looks. The menus and the movement table are rebuilt from all the
+// records, which also undoes a script's own edits of the table.
+void RefreshElement(int id)
 {
-	edit.RefreshMenus();
-	edit.RefreshMoveTable();
+	lua::MenusOutOfDate();
+	lua::MoveTableOutOfDate();
 	lua::ForgetElementLook(id);
 }
 
 void RefreshAllElements()
 {
-	lua::RebuildMenus();
-	lua::RebuildMoveTable();
+	lua::MenusOutOfDate();
+	lua::MoveTableOutOfDate();
 	lua::ForgetAllElementLooks();
 }
 
@@ -202,9 +204,9 @@ int Allocate(lua_State *L)
 		element.Enabled = 1;
 		element.Identifier = lua::KeepElementText(identifier);
 		SetIdentifierEntry(L, element.Identifier, id);
-		// Its button comes with the first write to its definition.
-		lua::MenusFallBehind();
 	}
+	// The menus stay as they are: the new element's button comes with the first write to
+	// its definition.
 	lua_pushinteger(L, id);
 	return 1;
 }
@@ -245,7 +247,6 @@ void WriteDefinitionRoutines(lua_State *L, int id)
 int WriteDefinition(lua_State *L, int id)
 {
 	luaL_checktype(L, 2, LUA_TTABLE);
-	const lua::ElementEdit edit(id);
 	Element &element = Slot(id);
 	for (const PropertyDescriptor &property : lua::ElementProperties()) {
 		if (property.Type == PropertyType::Removed)
@@ -256,7 +257,7 @@ int WriteDefinition(lua_State *L, int id)
 		lua_pop(L, 1);
 	}
 	WriteDefinitionRoutines(L, id);
-	RefreshElement(id, edit);
+	RefreshElement(id);
 	return 0;
 }
 
@@ -313,10 +314,9 @@ int WriteProperty(lua_State *L, int id, const std::string &name)
 	const PropertyDescriptor *property = lua::FindElementProperty(name);
 	if (!property)
 		return luaL_error(L, "Invalid element property");
-	const lua::ElementEdit edit(id);
 	if (!lua_isnil(L, 3))
 		lua::StoreElementField(L, 3, Slot(id), {property->Type, property->Offset}, lua::Conversion::Strict);
-	RefreshElement(id, edit);
+	RefreshElement(id);
 	return 0;
 }
 
@@ -343,7 +343,6 @@ int Free(lua_State *L)
 		return luaL_error(L, "Cannot free default elements");
 	element.Enabled = 0;
 	ForgetIdentifier(L, element.Identifier);
-	lua::MenusFallBehind();
 	return 0;
 }
 

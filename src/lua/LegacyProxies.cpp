@@ -19,7 +19,7 @@
 
 namespace
 {
-// What a write to an element property brings up to date afterwards, in this order.
+// What a write to an element property brings up to date afterwards.
 enum Refresh : unsigned
 {
 	RefreshMenus = 1,
@@ -228,14 +228,13 @@ void RenameElement(lua_State *L, Element &element)
 	element.Name = lua::KeepElementText(name);
 }
 
-void RefreshAfterWrite(unsigned refresh, const lua::ElementEdit &edit)
+// What the field's write refreshes, whatever it changed.
+void RefreshAfterWrite(unsigned refresh)
 {
 	if (refresh & RefreshMenus)
-		edit.RefreshMenus();
-	else if (edit.MenuEntryChanged())
-		lua::MenusFallBehind();
+		lua::MenusOutOfDate();
 	if (refresh & RefreshMoves)
-		edit.RefreshMoveTable();
+		lua::MoveTableOutOfDate();
 	if (refresh & RefreshLooks)
 		lua::ForgetAllElementLooks();
 }
@@ -247,12 +246,11 @@ int WriteProxy(lua_State *L, std::span<const LegacyField> fields, const char *id
 	Element &element = World().elements[std::size_t(id)];
 	if (field.kind == PropertyType::Removed)
 		return 0;
-	const lua::ElementEdit edit(id);
 	if (!std::strcmp(field.name, "name"))
 		RenameElement(L, element);
 	else
 		lua::StoreElementField(L, 3, element, RecordField(field), lua::Conversion::NilAsZero);
-	RefreshAfterWrite(field.refresh, edit);
+	RefreshAfterWrite(field.refresh);
 	return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/interface/WindowManager.h"
 #include "lua/LegacyLists.h"
 #include "lua/LuaArguments.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "render/Renderer.h"
 #include "simulation/Gravity.h"
@@ -123,6 +124,7 @@ int DecorationsEnable(lua_State *L)
 
 int ActiveMenu(lua_State *L)
 {
+	lua::CatchUpMenus();
 	if (lua::Reads(L)) {
 		lua_pushinteger(L, Script().model->GetActiveMenu());
 		return 1;
@@ -140,13 +142,14 @@ int MenuEnabled(lua_State *L)
 	}
 	luaL_checktype(L, 2, LUA_TBOOLEAN);
 	section.doshow = lua_toboolean(L, 2);
-	Script().model->BuildMenus();
+	lua::RebuildMenus();
 	return 0;
 }
 
 int NumMenus(lua_State *L)
 {
 	const bool onlyEnabled = lua::Present(L, 1) ? lua_toboolean(L, 1) : true;
+	lua::CatchUpMenus();
 	lua_pushinteger(L, Script().controller->GetNumMenus(onlyEnabled));
 	return 1;
 }

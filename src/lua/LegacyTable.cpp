@@ -5,6 +5,7 @@
 #include "gui/game/GameController.h"
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/ScriptText.h"
 #include "simulation/Brush.h"
@@ -50,6 +51,7 @@ const char *FieldName(lua_State *L)
 bool PushNamedField(lua_State *L, const char *field)
 {
 	if (const int slot = SelectionSlot(field); slot >= 0) {
+		lua::CatchUpMenus();
 		const std::string &identifier = Script().host->ToolIdentifier(slot);
 		lua::PushText(L, identifier);
 	} else if (!std::strcmp(field, "brushx"))
@@ -74,6 +76,7 @@ int ReadField(lua_State *L)
 void SelectTool(lua_State *L, int slot)
 {
 	const std::string identifier = lua::CheckText(L, 3);
+	lua::CatchUpMenus();
 	Tool *tool = Script().model->GetToolFromIdentifier(identifier);
 	if (!tool)
 		luaL_error(L, "Invalid tool identifier: %s", identifier.c_str());

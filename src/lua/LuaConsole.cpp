@@ -3,6 +3,7 @@
 #include "lua/LuaHighlighter.h"
 #include "lua/LuaScriptInterface.h"
 #include "lua/QZBScriptInterface.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/ScriptText.h"
 #include "lua/ScriptTimeout.h"
@@ -80,17 +81,19 @@ int LuaScriptInterface::RunConsoleLua(const std::string &line)
 		return -1;
 	}
 	pending.clear();
-	if (const int status = lua_pcall(L, 0, LUA_MULTRET, 0); status != 0) {
+	const int status = lua_pcall(L, 0, LUA_MULTRET, 0);
+	if (status != 0) {
 		// The error replaces whatever print said before it.
 		lastError = LastScriptError(L);
 		lua_pop(L, 1);
-		return status;
+	} else {
+		const std::string values = JoinScriptValues(L, base + 1, lua_gettop(L));
+		lua_settop(L, base);
+		if (!values.empty())
+			lastError = lastError.empty() ? values : lastError + "; " + values;
 	}
-	const std::string values = JoinScriptValues(L, base + 1, lua_gettop(L));
-	lua_settop(L, base);
-	if (!values.empty())
-		lastError = lastError.empty() ? values : lastError + "; " + values;
-	return 0;
+	lua::CatchUpElementChanges();
+	return status;
 }
 
 std::string LuaScriptInterface::FormatCommand(std::string command)

@@ -8,6 +8,7 @@
 #include "lua/LuaArguments.h"
 #include "lua/Namespaces.h"
 #include "lua/QZBScriptInterface.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptLibraries.h"
 #include "lua/ScriptState.h"
 #include "lua/ScriptText.h"
@@ -139,7 +140,9 @@ void LuaScriptInterface::Init()
 	if (!Client::FileExists(autorunFile))
 		return;
 	lua_State *L = state.get();
-	if (luaL_loadfile(L, autorunFile) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+	const bool ran = luaL_loadfile(L, autorunFile) == 0 && lua_pcall(L, 0, 0, 0) == 0;
+	lua::CatchUpElementChanges();
+	if (!ran) {
 		Log(LogError, LastScriptError(L));
 		lua_pop(L, 1);
 		return;

@@ -1,6 +1,7 @@
 #include "lua/ScriptCallbacks.h"
 
 #include "lua/LuaScriptInterface.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptText.h"
 
 namespace lua
@@ -26,10 +27,11 @@ bool PushCallback(lua_State *L, int reference)
 void FinishCallback(LuaScriptInterface &host, int argumentCount)
 {
 	lua_State *L = host.State();
-	if (lua_pcall(L, argumentCount, 0, 0) == 0)
-		return;
-	host.Log(CommandInterface::LogError, LastScriptError(L));
-	lua_pop(L, 1);
+	if (lua_pcall(L, argumentCount, 0, 0) != 0) {
+		host.Log(CommandInterface::LogError, LastScriptError(L));
+		lua_pop(L, 1);
+	}
+	CatchUpElementChanges();
 }
 
 LuaScriptInterface &HostOf(lua_State *L)

@@ -63,13 +63,16 @@ int LuaElementUpdate(Simulation &, int i, int x, int y, int surroundSpace, int n
 	lua_State *L = Script().host->State();
 	for (const int argument : {i, x, y, surroundSpace, nt})
 		lua_pushinteger(L, argument);
+	int ends = 0;
 	if (lua_pcall(L, 5, 1, 0) != 0) {
 		if (ReportFailedCall(L))
 			lua::AttachUpdate(type, 0, SCRIPT_UPDATE_NONE);
-		return 0;
+	} else {
+		ends = lua_isboolean(L, -1) && lua_toboolean(L, -1);
+		lua_pop(L, 1);
 	}
-	const int ends = lua_isboolean(L, -1) && lua_toboolean(L, -1);
-	lua_pop(L, 1);
+	// The rest of the frame goes by the elements as the routine left them.
+	lua::CatchUpElementChanges();
 	return ends;
 }
 
@@ -101,17 +104,19 @@ int LuaElementGraphics(Renderer &, const Particle &cpart, int, int, int &pixelMo
 	lua_State *L = Script().host->State();
 	for (const int argument : {index, colr, colg, colb})
 		lua_pushinteger(L, argument);
+	int cache = 0;
 	if (lua_pcall(L, 4, graphicsResults, 0) != 0) {
 		if (ReportFailedCall(L))
 			lua::AttachGraphics(cpart.type, 0);
-		return 0;
+	} else {
+		int *const outputs[graphicsResults] = {&cache, &pixelMode, &cola,  &colr,  &colg,
+		                                       &colb,  &firea,     &firer, &fireg, &fireb};
+		if (!TakeGraphicsAnswers(L, outputs))
+			cache = 0;
+		lua_pop(L, graphicsResults);
 	}
-	int cache = 0;
-	int *const outputs[graphicsResults] = {&cache, &pixelMode, &cola,  &colr,  &colg,
-	                                       &colb,  &firea,     &firer, &fireg, &fireb};
-	const bool answered = TakeGraphicsAnswers(L, outputs);
-	lua_pop(L, graphicsResults);
-	return answered ? cache : 0;
+	lua::CatchUpElementChanges();
+	return cache;
 }
 
 // The first argument of the older API's element_func(f, id, mode) and

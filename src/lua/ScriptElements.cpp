@@ -10,13 +10,8 @@
 
 namespace
 {
-// True while an element's button differs from its record.
-bool menusBehind = false;
-
-const Element &Record(int id)
-{
-	return World().elements[std::size_t(id)];
-}
+// True while the menus wait for a rebuild that an element change asked for.
+bool menusOutOfDate = false;
 } // namespace
 
 namespace lua
@@ -57,47 +52,32 @@ bool ElementInUse(int id)
 	return IsElementSlot(id) && World().elements[std::size_t(id)].Enabled;
 }
 
+void MenusOutOfDate()
+{
+	menusOutOfDate = true;
+}
+
+void MoveTableOutOfDate()
+{
+	World().MarkMoveTableOutOfDate();
+}
+
 void RebuildMenus()
 {
+	menusOutOfDate = false;
 	Script().model->BuildMenus();
-	menusBehind = false;
 }
 
-void RebuildMoveTable()
+void CatchUpMenus()
 {
-	World().BuildMoveTable();
-}
-
-void MenusFallBehind()
-{
-	menusBehind = true;
-}
-
-ElementEdit::ElementEdit(int id)
-    : id(id), enabled(Record(id).Enabled), identifier(Record(id).Identifier), name(Record(id).Name),
-      description(Record(id).Description), colour(Record(id).Colour), menuVisible(Record(id).MenuVisible),
-      menuSection(Record(id).MenuSection), weight(Record(id).Weight), properties(Record(id).Properties)
-{}
-
-bool ElementEdit::MenuEntryChanged() const
-{
-	const Element &now = Record(id);
-	return now.Enabled != enabled || identifier != now.Identifier || name != now.Name ||
-	       description != now.Description || now.Colour != colour || now.MenuVisible != menuVisible ||
-	       now.MenuSection != menuSection;
-}
-
-void ElementEdit::RefreshMenus() const
-{
-	if (menusBehind || MenuEntryChanged())
+	if (menusOutOfDate)
 		RebuildMenus();
 }
 
-void ElementEdit::RefreshMoveTable() const
+void CatchUpElementChanges()
 {
-	const Element &now = Record(id);
-	if (now.Weight != weight || now.Properties != properties)
-		RebuildMoveTable();
+	CatchUpMenus();
+	World().CatchUpMoveTable();
 }
 
 void ForgetElementLook(int id)

@@ -25,46 +25,23 @@ bool IsElementSlot(int id);
 // True for an id of the table whose slot is in use.
 bool ElementInUse(int id);
 
-// The refreshes after an element changes: the game screen's menus and tool buttons,
-// the world's table of who may move through whom, and the renderer's remembered look of
-// one element or of all of them.
-void RebuildMenus();
-void RebuildMoveTable();
+// The refreshes after an element changes: the game screen's menus and tool buttons, the
+// world's table of who may move through whom, and the renderer's remembered look of one
+// element or of all of them. A script setting up its elements writes hundreds of
+// properties in a row, each asking for the menus and the movement table, the two dear
+// refreshes; so a write only marks those two, and they are made once, before anything
+// reads them: at the start of a script function that reads or changes them, and whenever
+// script code returns to the game. The looks are forgotten at once, as they cost nothing.
+void MenusOutOfDate();
+void MoveTableOutOfDate();
 void ForgetElementLook(int id);
 void ForgetAllElementLooks();
-// A change to what an element's menu button shows that did not rebuild the menus, so
-// that the next refresh does.
-void MenusFallBehind();
-
-// A script setting up its elements writes hundreds of properties, and each write asks
-// for the menus and the movement table to be rebuilt, the two dearest refreshes. Both
-// are built from a few fields of the records only, so this remembers those fields of
-// one element before a write and afterwards rebuilds only what the write made out of
-// date. Rebuilding anything else would give the same menus and the same table.
-class ElementEdit
-{
-public:
-	explicit ElementEdit(int id);
-	// The menus, when this element's button changed or an earlier change left them behind.
-	void RefreshMenus() const;
-	// The movement table, when the element's weight or properties changed.
-	void RefreshMoveTable() const;
-	bool MenuEntryChanged() const;
-
-private:
-	int id;
-	// What the menus show of the element.
-	int enabled;
-	std::string identifier;
-	std::string name;
-	std::string description;
-	unsigned colour;
-	int menuVisible;
-	int menuSection;
-	// What the movement table is built from.
-	int weight;
-	unsigned properties;
-};
+// The marked rebuilds: of the menus only, for a script function that reads the menus or
+// the tools they hold; of both, for code that returns from script code to the game.
+void CatchUpMenus();
+void CatchUpElementChanges();
+// The menus rebuilt now, for a change that is not an element's.
+void RebuildMenus();
 
 // How a script update routine combines with the element's own, as scripts say it: 1
 // instead, 2 before, anything else after.

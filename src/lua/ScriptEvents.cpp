@@ -6,6 +6,7 @@
 #include "lua/HandlerLists.h"
 #include "lua/LuaArguments.h"
 #include "lua/LuaScriptInterface.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/ScriptText.h"
 #include "lua/ScriptTimeout.h"
@@ -58,14 +59,24 @@ void RemoveHandler(lua_State *L, int list, int index)
 	lua_rawseti(L, list, length);
 }
 
-// Calls every handler of the list with the arguments that pushArguments pushes. A
-// handler's result, unless nil, becomes the verdict; a false verdict ends the walk. A
-// failing handler is logged and leaves the verdict as it was; one the player stopped
-// leaves the list. The list is re-read before each call, as handlers may change it.
-bool RunHandlerList(LuaScriptInterface &host, const char *key, int argumentCount,
+// Whether what the handlers of a list return decides the event: mouse and key handlers
+// may swallow theirs, while a frame has nothing to swallow and every step handler runs.
+enum class Answers
+{
+	Decide,
+	Ignored,
+};
+
+// Calls every handler of the list with the arguments that pushArguments pushes. When the
+// answers decide, a handler's result, unless nil, becomes the verdict, and a false
+// verdict ends the walk. A failing handler is logged and leaves the verdict as it was;
+// one the player stopped leaves the list. The list is re-read before each call, as
+// handlers may change it.
+bool RunHandlerList(LuaScriptInterface &host, const char *key, Answers answers, int argumentCount,
                     const std::function<void(lua_State *)> &pushArguments)
 {
 	lua_State *L = host.State();
+	const int results = answers == Answers::Decide ? 1 : 0;
 	StampScriptClock();
 	PushHandlerList(L, key);
 	const int list = lua_gettop(L);
@@ -73,7 +84,7 @@ bool RunHandlerList(LuaScriptInterface &host, const char *key, int argumentCount
 	for (int index = 1; verdict && index <= int(lua_objlen(L, list));) {
 		lua_rawgeti(L, list, index);
 		pushArguments(L);
-		if (lua_pcall(L, argumentCount, 1, 0) != 0) {
+		if (lua_pcall(L, argumentCount, results, 0) != 0) {
 			const std::string error = LastScriptError(L);
 			lua_pop(L, 1);
 			host.Log(CommandInterface::LogError, error);
@@ -82,7 +93,7 @@ bool RunHandlerList(LuaScriptInterface &host, const char *key, int argumentCount
 				RemoveHandler(L, list, index);
 				continue;
 			}
-		} else {
+		} else if (results) {
 			if (!lua_isnil(L, -1))
 				verdict = lua_toboolean(L, -1);
 			lua_pop(L, 1);
@@ -90,6 +101,7 @@ bool RunHandlerList(LuaScriptInterface &host, const char *key, int argumentCount
 		index++;
 	}
 	lua_pop(L, 1);
+	lua::CatchUpElementChanges();
 	return verdict;
 }
 
@@ -117,7 +129,7 @@ void PushHandlerList(lua_State *L, const char *key)
 
 bool LuaScriptInterface::RunMouseHandlers(int x, int y, int button, int event, int wheel)
 {
-	return RunHandlerList(*this, mouseHandlersKey, 5, [=](lua_State *L) {
+	return RunHandlerList(*this, mouseHandlersKey, Answers::Decide, 5, [=](lua_State *L) {
 		lua_pushinteger(L, x);
 		lua_pushinteger(L, y);
 		lua_pushinteger(L, button);
@@ -133,7 +145,7 @@ bool LuaScriptInterface::RunKeyHandlers(const std::string &character, int key, i
 	lua_pop(State(), 1);
 	if (empty)
 		return Script().shortcuts;
-	const bool verdict = RunHandlerList(*this, keyHandlersKey, 4, [&](lua_State *L) {
+	const bool verdict = RunHandlerList(*this, keyHandlersKey, Answers::Decide, 4, [&](lua_State *L) {
 		lua::PushText(L, character);
 		lua_pushinteger(L, key);
 		lua_pushinteger(L, modifiers);
@@ -144,7 +156,7 @@ bool LuaScriptInterface::RunKeyHandlers(const std::string &character, int key, i
 
 void LuaScriptInterface::RunStepHandlers()
 {
-	RunHandlerList(*this, stepHandlersKey, 0, [](lua_State *) {});
+	RunHandlerList(*this, stepHandlersKey, Answers::Ignored, 0, [](lua_State *) {});
 }
 
 bool LuaScriptInterface::OnActiveToolChanged(int slot, Tool *tool)

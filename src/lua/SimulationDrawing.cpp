@@ -4,6 +4,7 @@
 #include "game/GameModel.h"
 #include "game/Tool.h"
 #include "lua/LuaArguments.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/SimulationFunctions.h"
 #include "simulation/Brush.h"
@@ -27,6 +28,7 @@ std::optional<int> ElementArgument(lua_State *L, int index)
 {
 	if (lua::Present(L, index))
 		return lua::CheckInt(L, index);
+	lua::CatchUpMenus();
 	if (Tool *left = Script().model->GetActiveTool(0))
 		return left->GetToolID();
 	return std::nullopt;

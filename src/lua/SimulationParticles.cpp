@@ -305,6 +305,7 @@ int CanMove(lua_State *L)
 	const int mover = CheckInt(L, 1), occupant = CheckInt(L, 2);
 	CheckElementId(L, mover);
 	CheckElementId(L, occupant);
+	World().CatchUpMoveTable();
 	if (lua_gettop(L) >= 3) {
 		World().canMove[mover][occupant] = std::int8_t(CheckInt(L, 3) & 0xFF);
 		return 0;

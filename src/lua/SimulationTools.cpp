@@ -4,6 +4,7 @@
 #include "game/GameModel.h"
 #include "game/Tool.h"
 #include "lua/LuaArguments.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptState.h"
 #include "lua/SimulationFunctions.h"
 #include "simulation/Simulation.h"
@@ -46,6 +47,7 @@ ui::Point WindPoint(int x, int y)
 // The wind tool of the game screen, at the script's strength for this one line.
 void BlowWind(Brush *brush, ui::Point from, ui::Point to, float strength)
 {
+	lua::CatchUpMenus();
 	Tool *wind = Script().model->GetToolFromIdentifier("DEFAULT_UI_WIND");
 	if (!wind)
 		return;

@@ -127,6 +127,7 @@ int Simulation::Spark(int p, int x, int y)
 
 bool Simulation::PlacePlainly(int t, int x, int y)
 {
+	CatchUpMoveTable();
 	bool allowed;
 	if (!pmap[y][x])
 		allowed = !wallMap[y / CELL][x / CELL] || EvaluateMove(t, x, y) != 0;

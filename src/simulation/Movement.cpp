@@ -129,6 +129,7 @@ void Simulation::BuildMoveTable()
 	canMove[PT_THDR][PT_THDR] = 2;
 	canMove[PT_EMBR][PT_EMBR] = 2;
 	canMove[PT_TRON][PT_SWCH] = 3;
+	moveTableOutOfDate = false;
 }
 
 int Simulation::EvaluateMove(int pt, int x, int y, MapEntry *entryOut)

@@ -69,8 +69,13 @@ public:
 	int frameCount;
 	int replaceType;  // element that replace mode and specific delete act on, 0 any
 	int replaceFlags; // REPLACE_MODE, SPECIFIC_DELETE
-	// [moving type][occupant type]: 0 blocked, 1 swap, 2 occupy, 3 decided per case.
+	// [moving type][occupant type]: 0 blocked, 1 swap, 2 occupy, 3 decided per case. It is
+	// built from the element records, and after they change it is rebuilt at once
+	// (BuildMoveTable) or marked out of date, to be rebuilt once before the step or a
+	// creation next reads it: a script may change hundreds of records in a row. A reader
+	// from outside the world calls CatchUpMoveTable first.
 	std::int8_t canMove[PT_NUM][PT_NUM];
+	bool moveTableOutOfDate = false;
 	int debugStepSlot;    // slot up to which the debug stepper ran this frame, 0 none
 	int lastActiveIndex;  // highest slot that may be live
 	int freeHead;         // first free slot, -1 none; free slots chain through life
@@ -185,6 +190,12 @@ public:
 
 	// ---- Movement and collisions: Movement.cpp ----
 	void BuildMoveTable();
+	void MarkMoveTableOutOfDate() { moveTableOutOfDate = true; }
+	void CatchUpMoveTable()
+	{
+		if (moveTableOutOfDate)
+			BuildMoveTable();
+	}
 	// Verdict for type pt entering pixel (x, y): 0 blocked, 1 swap, 2 occupy. The pixel's
 	// entry, with its actual type, goes to *entry when asked for.
 	int EvaluateMove(int pt, int x, int y, MapEntry *entry = nullptr);

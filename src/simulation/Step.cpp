@@ -410,6 +410,7 @@ void Simulation::RespawnStickmen()
 
 void Simulation::StepParticles(int start, int end)
 {
+	CatchUpMoveTable();
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 		if (parts[i].type)
 			UpdateParticle(i);

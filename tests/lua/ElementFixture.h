@@ -52,6 +52,18 @@ protected:
 	}
 	static Pixel At(int x, int y) { return Ren().GetPixel(x, y); }
 
+	// What a script reads of the movement table for dust entering water when it set that
+	// entry to 3 and then ran the code, with `dust` and `water` the two ids; the error
+	// text if the code failed. The table is as built again afterwards.
+	static std::string DustIntoWaterAfter(const std::string &code)
+	{
+		const std::string error = Run("local dust, water = elem.DEFAULT_PT_DUST, elem.DEFAULT_PT_WATR "
+		                              "sim.can_move(dust, water, 3) " +
+		                              code + " moved = sim.can_move(dust, water)");
+		Sim().BuildMoveTable();
+		return error.empty() ? Eval("moved") : error;
+	}
+
 	// True when the error text ends with the message; script errors may carry a position.
 	static bool Raises(const std::string &code, const std::string &message)
 	{

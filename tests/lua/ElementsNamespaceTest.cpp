@@ -4,8 +4,12 @@
 #include "graphics/Pixel.h"
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <iostream>
+#include <utility>
 
 using ElementsNamespaceTest = ElementScriptTest;
 using ::testing::HasSubstr;
@@ -181,6 +185,92 @@ TEST_F(ElementsNamespaceTest, AWeightChangeDecidesWhoSinksThroughWhom)
 	ASSERT_EQ(Run("elem.property(elem.DEFAULT_PT_DUST, 'Weight', 1)"), "");
 	EXPECT_EQ(Sim().canMove[PT_DUST][PT_WATR], 0);
 	EXPECT_NE(Sim().canMove[PT_WATR][PT_DUST], 0);
+}
+
+TEST_F(ElementsNamespaceTest, EveryPropertyWriteRebuildsTheMovementTableEvenWhenItChangesNothing)
+{
+	// The table is rebuilt from the records, so any write of a definition undoes a
+	// script's own edit of it, even one of the value already there or of nil. Attaching
+	// a routine is not such a write.
+	const std::string built = std::to_string(Sim().canMove[PT_DUST][PT_WATR]);
+	ASSERT_NE(built, "3");
+	const std::pair<std::string, bool> writes[] = {
+	    {"elem.property(dust, 'Weight', elem.property(dust, 'Weight'))", true},
+	    {"elem.property(dust, 'Hardness', nil)", true},
+	    {"elem.property(dust, 'State', 1)", true},
+	    {"elem.element(dust, elem.element(dust))", true},
+	    {"elem.element(dust, {})", true},
+	    {"elem.property(dust, 'Update', function() end)", false},
+	    {"elem.property(dust, 'Graphics', function() end)", false},
+	};
+	for (const auto &[write, rebuilds] : writes)
+		EXPECT_EQ(DustIntoWaterAfter(write), rebuilds ? built : "3") << write;
+}
+
+TEST_F(ElementsNamespaceTest, EveryPropertyWriteRebuildsTheMenusEvenWhenItChangesNothing)
+{
+	// Rebuilt menus give the decoration tools their defaults again, which a script sees in
+	// the tool it holds; a tool it picks afterwards stays picked.
+	for (const std::string write : {"elem.property(dust, 'Hardness', elem.property(dust, 'Hardness'))",
+	                                "elem.property(dust, 'Hardness', nil)", "elem.element(dust, {})"}) {
+		ASSERT_EQ(Run("local dust = elem.DEFAULT_PT_DUST qzb.active_menu(elem.SC_DECO) "
+		              "qzb.selectedl = 'DEFAULT_DECOR_ADD' " +
+		              write + " held = qzb.selectedl " + write +
+		              " qzb.selectedl = 'DEFAULT_DECOR_ADD' picked = qzb.selectedl"),
+		          "");
+		EXPECT_EQ(Eval("held .. ' ' .. picked"), "DEFAULT_DECOR_SET DEFAULT_DECOR_ADD") << write;
+	}
+	ASSERT_EQ(Run("qzb.active_menu(elem.SC_POWDERS)"), "");
+}
+
+TEST_F(ElementsNamespaceTest, TheGameGoesOnWithMenusAndMovementTableUpToDateAfterEveryScript)
+{
+	// However the game ran the script, the rebuilds it asked for are made by the time the
+	// game goes on.
+	ASSERT_EQ(Run("function rewrite() "
+	              "  local dust, water = elem.DEFAULT_PT_DUST, elem.DEFAULT_PT_WATR "
+	              "  sim.can_move(dust, water, 3) qzb.active_menu(elem.SC_DECO) "
+	              "  qzb.selectedl = 'DEFAULT_DECOR_ADD' elem.property(dust, 'Hardness', nil) "
+	              "end"),
+	          "");
+	const std::int8_t built = Sim().canMove[PT_DUST][PT_WATR];
+	const std::pair<const char *, std::function<void()>> entries[] = {
+	    {"a step handler",
+	     [] {
+		     ASSERT_EQ(Run("debug.getregistry().stepfunctions = {rewrite}"), "");
+		     Host().OnTick();
+	     }},
+	    {"a console line", [] { Host().Command("rewrite()"); }},
+	    {"the start-up script",
+	     [] {
+		     std::ofstream("autorun.lua") << "rewrite()";
+		     Host().Init();
+		     std::filesystem::remove("autorun.lua");
+	     }},
+	    {"an element's update routine",
+	     [] {
+		     ASSERT_EQ(Run("elem.property(elem.DEFAULT_PT_WATR, 'Update', rewrite)"), "");
+		     Put(PT_WATR, 50, 50);
+		     Step();
+	     }},
+	    {"an element's graphics routine",
+	     [] {
+		     ASSERT_EQ(Run("elem.property(elem.DEFAULT_PT_WATR, 'Graphics', function() rewrite() return 0 end)"), "");
+		     Put(PT_WATR, 50, 50);
+		     Draw();
+	     }},
+	};
+	for (const auto &[entry, run] : entries) {
+		run();
+		EXPECT_EQ(Sim().canMove[PT_DUST][PT_WATR], built) << entry;
+		EXPECT_EQ(Model().GetActiveTool(0)->GetIdentifier(), "DEFAULT_DECOR_SET") << entry;
+		ASSERT_EQ(Run("debug.getregistry().stepfunctions = nil qzb.active_menu(elem.SC_POWDERS) "
+		              "elem.property(elem.DEFAULT_PT_WATR, 'Update', false) "
+		              "elem.property(elem.DEFAULT_PT_WATR, 'Graphics', false) "
+		              "elem.loadDefault(elem.DEFAULT_PT_WATR)"),
+		          "");
+		Sim().Clear();
+	}
 }
 
 TEST_F(ElementsNamespaceTest, LoadDefaultRestoresBuiltInDefinitionsAndForgetsScriptIdentifiers)

@@ -145,6 +145,20 @@ TEST_F(EventsTest, TheFrameHookFollowsTheMouseAndRunsStepHandlers)
 	ASSERT_EQ(Run("qzb = firstTable"), "");
 }
 
+TEST_F(EventsTest, AFrameHasNoVerdictSoEveryStepHandlerRuns)
+{
+	ASSERT_EQ(Run("order = {} debug.getregistry().stepfunctions = {"
+	              "function() order[#order + 1] = 1 return false end,"
+	              "function() order[#order + 1] = 2 return nil end,"
+	              "function() order[#order + 1] = 3 error('step broke') end,"
+	              "function() order[#order + 1] = 4 return false, false end,"
+	              "function() order[#order + 1] = 5 end}"),
+	          "");
+	Host().OnTick();
+	EXPECT_EQ(Eval("table.concat(order, ' ')"), "1 2 3 4 5");
+	EXPECT_EQ(NewLogLines().size(), 1u);
+}
+
 TEST_F(EventsTest, AnEndlessHandlerIsStoppedWhenNoFrameLoopCanAsk)
 {
 	ui::WindowManager::Instance().Running = false;

@@ -1,6 +1,7 @@
 #include "ScriptUiFixture.h"
 
 #include "gui/interface/Component.h"
+#include "simulation/Simulation.h"
 
 #include <gmock/gmock.h>
 
@@ -170,6 +171,21 @@ TEST_F(InterfaceTest, AFailingCallbackIsLoggedEachTimeAndTheWidgetGoesOn)
 	EXPECT_THAT(lines[0], HasSubstr("no luck"));
 	EXPECT_EQ(lines[0], lines[1]);
 	ASSERT_EQ(Run("ui.removeComponent(failing)"), "");
+}
+
+TEST_F(InterfaceTest, AnActionThatWritesAnElementLeavesTheMovementTableRebuilt)
+{
+	Simulation &sim = *Model().GetSimulation();
+	const std::int8_t built = sim.canMove[PT_DUST][PT_WATR];
+	ASSERT_EQ(Run("rewriting = Button(1, 1, 30, 30) rewriting:action(function() "
+	              "sim.can_move(elem.DEFAULT_PT_DUST, elem.DEFAULT_PT_WATR, 3) "
+	              "elem.property(elem.DEFAULT_PT_DUST, 'Hardness', nil) end) "
+	              "ui.addComponent(rewriting)"),
+	          "");
+	NextFrame();
+	FakeHost::Click(10, 10);
+	EXPECT_EQ(sim.canMove[PT_DUST][PT_WATR], built);
+	ASSERT_EQ(Run("ui.removeComponent(rewriting)"), "");
 }
 
 TEST_F(InterfaceTest, CallbacksRunOnTheMainStateAfterTheCoroutineThatMadeThemIsGone)

@@ -213,6 +213,29 @@ TEST_F(LegacyProxiesTest, AWeightWriteDecidesWhoSinksThroughWhom)
 	EXPECT_NE(Sim().canMove[PT_DUST][PT_WATR], 0);
 }
 
+TEST_F(LegacyProxiesTest, AWriteRebuildsWhatItsFieldAsksForEvenWhenItChangesNothing)
+{
+	// Weight and properties rebuild the movement table, undoing a script's edit of it;
+	// the other fields leave the table alone.
+	const std::string built = std::to_string(Sim().canMove[PT_DUST][PT_WATR]);
+	ASSERT_NE(built, "3");
+	const std::pair<std::string, bool> writes[] = {
+	    {"qzb.el.dust.weight = qzb.el.dust.weight", true},
+	    {"qzb.el.dust.properties = qzb.el.dust.properties", true},
+	    {"qzb.el.dust.hardness = qzb.el.dust.hardness", false},
+	    {"qzb.el.dust.menu = qzb.el.dust.menu", false},
+	    {"qzb.eltransition.dust.tempHighType = qzb.eltransition.dust.tempHighType", false},
+	};
+	for (const auto &[write, rebuilds] : writes)
+		EXPECT_EQ(DustIntoWaterAfter(write), rebuilds ? built : "3") << write;
+
+	// A menu field rebuilds the menus, which gives the decoration tools their defaults again.
+	ASSERT_EQ(Run("qzb.active_menu(elem.SC_DECO) qzb.selectedl = 'DEFAULT_DECOR_ADD' "
+	              "qzb.el.dust.menu = qzb.el.dust.menu held = qzb.selectedl qzb.active_menu(elem.SC_POWDERS)"),
+	          "");
+	EXPECT_EQ(Eval("held"), "DEFAULT_DECOR_SET");
+}
+
 TEST_F(LegacyProxiesTest, OddKeysAndValuesGiveAResultOrAnError)
 {
 	ASSERT_EQ(Run("dust = " + slot), "");

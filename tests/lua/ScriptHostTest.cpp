@@ -1,6 +1,7 @@
 #include "ScriptHostTest.h"
 
 #include "lua/LuaHostFactory.h"
+#include "lua/ScriptElements.h"
 #include "lua/ScriptText.h"
 
 #include <fstream>
@@ -62,9 +63,16 @@ void ScriptHostTest::TearDown()
 	EXPECT_EQ(lua_gettop(L()), stackHeightBefore);
 }
 
+bool ScriptHostTest::Call(const std::string &code, int results)
+{
+	const bool ran = luaL_loadstring(L(), code.c_str()) == 0 && lua_pcall(L(), 0, results, 0) == 0;
+	lua::CatchUpElementChanges();
+	return ran;
+}
+
 std::string ScriptHostTest::Run(const std::string &code)
 {
-	if (luaL_loadstring(L(), code.c_str()) == 0 && lua_pcall(L(), 0, 0, 0) == 0)
+	if (Call(code, 0))
 		return "";
 	std::string error = LastScriptError(L());
 	lua_pop(L(), 1);
@@ -73,7 +81,7 @@ std::string ScriptHostTest::Run(const std::string &code)
 
 std::string ScriptHostTest::Eval(const std::string &expression)
 {
-	if (luaL_loadstring(L(), ("return " + expression).c_str()) != 0 || lua_pcall(L(), 0, 1, 0) != 0) {
+	if (!Call("return " + expression, 1)) {
 		std::string error = "error: " + LastScriptError(L());
 		lua_pop(L(), 1);
 		return error;

@@ -34,7 +34,8 @@ protected:
 	static GameModel &Model() { return *controller->GetModel(); }
 	static GameController &Controller() { return *controller; }
 
-	// Runs the chunk in protected mode: "" when it ran, else the error text.
+	// Runs the chunk in protected mode: "" when it ran, else the error text. As when the
+	// game runs script code, what the script left for later is made up to date after it.
 	static std::string Run(const std::string &code);
 	// The text of what the expression gives, by the host's value-to-text rule.
 	static std::string Eval(const std::string &expression);
@@ -42,6 +43,9 @@ protected:
 	std::vector<std::string> NewLogLines() const;
 
 private:
+	// Runs the chunk with that many results; false, with the error on the stack, when it failed.
+	static bool Call(const std::string &code, int results);
+
 	static std::optional<InTemporaryFolder> folder;
 	static std::filesystem::path directory;
 	static std::unique_ptr<Canvas> canvas;

@@ -43,6 +43,27 @@ TEST_F(MovementTest, HeavierMatterSinksAndNothingSinksThroughGelOrConcrete)
 	}
 }
 
+TEST_F(MovementTest, AMoveTableLeftOutOfDateIsRebuiltBeforeTheStepOrAPlacementReadsIt)
+{
+	// Dust made lighter than water no longer sinks through it; a script's edit that let
+	// dust take water's place is undone by the rebuild.
+	auto outOfDate = [&] {
+		ResetWorld();
+		Put(PT_WATR, 100, 100);
+		sim->elements[PT_DUST].Weight = 1;
+		sim->canMove[PT_DUST][PT_WATR] = 2;
+		sim->MarkMoveTableOutOfDate();
+	};
+
+	outOfDate();
+	sim->StepParticles(0, NPART);
+	EXPECT_EQ(sim->canMove[PT_DUST][PT_WATR], 0);
+
+	outOfDate();
+	EXPECT_EQ(Put(PT_DUST, 100, 100), -1) << "placed by the edited table";
+	EXPECT_EQ(sim->canMove[PT_DUST][PT_WATR], 0);
+}
+
 TEST_F(MovementTest, SinkingSwapsTheTwoParticles)
 {
 	const int dust = Put(PT_DUST, 100, 100);

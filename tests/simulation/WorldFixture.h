@@ -44,6 +44,7 @@ protected:
 		sim->newtonianGravity->StopWorker();
 		sim->elements = *builtElements;
 		std::memcpy(sim->canMove, builtMoves.get(), sizeof(sim->canMove));
+		sim->moveTableOutOfDate = false;
 		sim->edgeMode = EDGE_VOID;
 		sim->gravityMode = GRAVITY_VERTICAL;
 		sim->legacyHeat = 0;
