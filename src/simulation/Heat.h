@@ -43,8 +43,8 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 
 // Folded into the particle loop: a call per particle and frame costs more than the
 // exchange itself.
-[[gnu::always_inline]] inline int Simulation::UpdateHeat(int i, int t, int x, int y, const MapEntry (&neighbours)[8],
-                                                         bool &transitioned)
+[[gnu::always_inline]] inline int Simulation::UpdateHeat(int i, int t, int x, int y,
+                                                         const std::array<MapEntry, 8> &neighbours, bool &transitioned)
 {
 	Particle &part = parts[i];
 	const Element &element = elements[t];
