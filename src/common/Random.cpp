@@ -1,35 +1,16 @@
 #include "common/Random.h"
 
-#include <array>
-#include <cstdlib>
-
-namespace
+namespace random_stream
 {
-// random_r keeps its state in a caller-owned buffer. 128 bytes of state is the size
-// that rand() itself uses, so that the sequences agree.
-struct RandomState
+void Start()
 {
-	std::array<char, 128> buffer{};
-	random_data data{};
-
-	explicit RandomState(unsigned int seed) { initstate_r(seed, buffer.data(), buffer.size(), &data); }
-};
-
-RandomState &ThreadState()
-{
-	thread_local RandomState state(1);
-	return state;
+	initstate_r(1, reinterpret_cast<char *>(state.table.data()), sizeof(state.table), &state.data);
 }
-} // namespace
-
-int Random()
-{
-	int32_t value;
-	random_r(&ThreadState().data, &value);
-	return value;
-}
+} // namespace random_stream
 
 void SeedRandom(unsigned int seed)
 {
-	srandom_r(seed, &ThreadState().data);
+	if (!random_stream::state.data.fptr)
+		random_stream::Start();
+	srandom_r(seed, &random_stream::state.data);
 }

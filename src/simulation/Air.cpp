@@ -42,6 +42,29 @@ float ClampFlow(float value)
 		return -flowLimit;
 	return value;
 }
+
+// The kernel's sums over the open cells 2 .. XCELLS - 3 of one row of a grid, given the rows above and below. The
+// rows written are never the rows read, which lets the loop take several cells at a time.
+void BlurOpenCells(const float *__restrict above, const float *__restrict row, const float *__restrict below,
+                   const float (&kernel)[3][3], float *__restrict out)
+{
+	const float k00 = kernel[0][0], k01 = kernel[0][1], k02 = kernel[0][2];
+	const float k10 = kernel[1][0], k11 = kernel[1][1], k12 = kernel[1][2];
+	const float k20 = kernel[2][0], k21 = kernel[2][1], k22 = kernel[2][2];
+	for (int x = 2; x < XCELLS - 2; x++) {
+		float sum = 0.0f;
+		sum += above[x - 1] * k00;
+		sum += above[x] * k01;
+		sum += above[x + 1] * k02;
+		sum += row[x - 1] * k10;
+		sum += row[x] * k11;
+		sum += row[x + 1] * k12;
+		sum += below[x - 1] * k20;
+		sum += below[x] * k21;
+		sum += below[x + 1] * k22;
+		out[x] = sum;
+	}
+}
 } // namespace
 
 AirField::AirField(Simulation &owner) : owner(owner)
@@ -219,24 +242,12 @@ void AirField::BlurFlow()
 
 // The open-cell row blur. A cell two or more cells in from the rim, with no blocked cell among its nine, takes its
 // nine neighbours unmoved, so the general rule's sums are exactly these, added in the same order. Without the
-// tests a whole row goes through in one straight loop.
+// tests a row goes through in one straight loop for each grid, several cells at a time.
 void AirField::BlurOpenRow(int y)
 {
-	float weights[3][3];
-	std::memcpy(weights, kernel, sizeof(weights));
-	for (int x = 2; x < XCELLS - 2; x++) {
-		float dx = 0.0f, dy = 0.0f, dp = 0.0f;
-		for (int j = -1; j <= 1; j++)
-			for (int i = -1; i <= 1; i++) {
-				const float weight = weights[j + 1][i + 1];
-				dx += velocityX[y + j][x + i] * weight;
-				dy += velocityY[y + j][x + i] * weight;
-				dp += pressure[y + j][x + i] * weight;
-			}
-		velocityXNext[y][x] = dx;
-		velocityYNext[y][x] = dy;
-		pressureNext[y][x] = dp;
-	}
+	BlurOpenCells(velocityX[y - 1], velocityX[y], velocityX[y + 1], kernel, velocityXNext[y]);
+	BlurOpenCells(velocityY[y - 1], velocityY[y], velocityY[y + 1], kernel, velocityYNext[y]);
+	BlurOpenCells(pressure[y - 1], pressure[y], pressure[y + 1], kernel, pressureNext[y]);
 }
 
 void AirField::RedoCellsBesideBlocks(int y)
@@ -272,7 +283,7 @@ void AirField::BlurCell(int x, int y)
 
 // Takes the blurred cell from the next grids, moves its air along its velocity, adds the fan's push and the limits,
 // and puts the result back.
-void AirField::AdvectCell(int x, int y)
+[[gnu::always_inline]] inline void AirField::AdvectCell(int x, int y)
 {
 	float dx = velocityXNext[y][x], dy = velocityYNext[y][x], dp = pressureNext[y][x];
 	float tx = float(x) - dx * advectionDistance;
@@ -333,7 +344,7 @@ void AirField::TraceBackToWall(int x, int y, float dx, float dy, float &tx, floa
 	}
 }
 
-float AirField::Sample(const float (*grid)[XCELLS], float tx, float ty) const
+[[gnu::always_inline]] inline float AirField::Sample(const float (*grid)[XCELLS], float tx, float ty) const
 {
 	const int i = int(tx), j = int(ty);
 	const float fx = tx - float(i), fy = ty - float(j);

@@ -9,11 +9,13 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
+#include <array>
+
 namespace heat
 {
 // Pairs that never exchange heat: filters stay cold under light, electrons and
 // deuterium ignore each other.
-inline bool Insulated(int t, int rt)
+constexpr bool Insulated(int t, int rt)
 {
 	switch (t) {
 	case PT_FILT:
@@ -32,6 +34,16 @@ inline bool Insulated(int t, int rt)
 	}
 }
 
+// Whether a type refuses heat from any other at all: most do not, and their scan of
+// the neighbours need not ask for each one.
+constexpr std::array<bool, PT_NUM> refusesSome = [] {
+	std::array<bool, PT_NUM> refuses{};
+	for (int t = 0; t < PT_NUM; t++)
+		for (int rt = 0; rt < PT_NUM; rt++)
+			refuses[t] = refuses[t] || Insulated(t, rt);
+	return refuses;
+}();
+
 // The type an element turns into at a threshold, when it is an enabled element with
 // the given property.
 inline bool TransitionHas(const Simulation &sim, int target, unsigned int property)
@@ -43,8 +55,8 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 
 // Folded into the particle loop: a call per particle and frame costs more than the
 // exchange itself.
-[[gnu::always_inline]] inline int Simulation::UpdateHeat(int i, int t, int x, int y, const MapEntry (&neighbours)[8],
-                                                         bool &transitioned)
+[[gnu::always_inline]] inline int Simulation::UpdateHeat(int i, int t, int x, int y,
+                                                         const std::array<MapEntry, 8> &neighbours, bool &transitioned)
 {
 	Particle &part = parts[i];
 	const Element &element = elements[t];
@@ -85,7 +97,10 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 		ambientHeat[cy][cx] = float(ambientHeat[cy][cx] - exchange);
 	}
 
-	// The particle and every conducting neighbour settle on their common temperature.
+	// The particle and every conducting neighbour settle on their common temperature. A
+	// neighbour of the particle's own type conducts, as the particle does, and no pair
+	// rule refuses it; of those only a switched-off heat switch stays out.
+	const bool choosy = heat::refusesSome[t];
 	Particle *sharing[8];
 	int n = 0;
 	float sum = 0.0f;
@@ -94,8 +109,9 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 			continue;
 		Particle &other = parts[SlotOf(entry)];
 		const int rt = other.type;
-		if (!IsElementId(rt) || !elements[rt].HeatConduct || (rt == PT_HSWC && other.life != 10) ||
-		    heat::Insulated(t, rt))
+		if (rt != t && (!IsElementId(rt) || !elements[rt].HeatConduct || (choosy && heat::Insulated(t, rt))))
+			continue;
+		if (rt == PT_HSWC && other.life != 10)
 			continue;
 		sharing[n++] = &other;
 		sum += other.temp;

@@ -40,25 +40,27 @@ constexpr bool IsElementId(int value)
 	return value > 0 && value < PT_NUM;
 }
 
-// A float as an int, clamped to the int range; NaN gives 0.
+// A float as an int, clamped to the int range; NaN gives 0. Nearly every value is in
+// range, so that case is tested first, with one comparison each way.
 constexpr int SaturateToInt(double value)
 {
+	if (value > double(INT_MIN) && value < double(INT_MAX)) [[likely]]
+		return int(value);
 	if (!(value == value))
 		return 0;
-	if (value >= double(INT_MAX))
-		return INT_MAX;
-	if (value <= double(INT_MIN))
-		return INT_MIN;
-	return int(value);
+	return value > 0 ? INT_MAX : INT_MIN;
 }
 
 // The pixel a particle position lies on: truncation after adding a half. NaN and
 // positions beyond the int range give a value far outside the world.
 constexpr int PixelOf(float position)
 {
+	const double shifted = double(position) + 0.5;
+	if (shifted > double(INT_MIN) && shifted < double(INT_MAX)) [[likely]]
+		return int(shifted);
 	if (!(position == position))
 		return INT_MIN;
-	return SaturateToInt(double(position) + 0.5);
+	return shifted > 0 ? INT_MAX : INT_MIN;
 }
 
 constexpr bool InWorld(int x, int y)
@@ -94,6 +96,14 @@ template<int R> constexpr auto Neighbours = MakeSquare<R, false>();
 // The same square in the same order with the centre in its place, for the few scans that
 // take in the pixel itself (where an energy particle may rest on the scanning one).
 template<int R> constexpr auto Square = MakeSquare<R, true>();
+
+// The eight entries of a map around (x, y), in the order of Neighbours<1>. Three row
+// pointers reach them without working out a row's address for each.
+inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int y)
+{
+	const MapEntry *above = &map[y - 1][x], *row = &map[y][x], *below = &map[y + 1][x];
+	return {above[-1], row[-1], below[-1], above[0], below[0], above[1], row[1], below[1]};
+}
 
 template<class T> constexpr T Clamp(T value, T low, T high)
 {

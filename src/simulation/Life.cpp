@@ -3,115 +3,108 @@
 
 #include <cstring>
 
-// One generation of the Life elements over the whole world at once. Pass 1 counts, for
-// every pixel, the living cells around it by variant; pass 2 gives births, survivals
-// and deaths. The working area wraps round as a torus whatever the edge mode.
+// One generation of the Life elements over the whole world at once. Pass 1 settles which
+// cells pass life on this generation (the others fade by a stage); pass 2 counts, for
+// every pixel, those among the nine round it and gives births, survivals and deaths. The
+// working area wraps round as a torus whatever the edge mode.
 
 namespace
 {
 constexpr int AreaLeft = UPDATE_MARGIN, AreaTop = UPDATE_MARGIN;
 constexpr int AreaWidth = XRES - 2 * UPDATE_MARGIN;  // 1592
 constexpr int AreaHeight = YRES - 2 * UPDATE_MARGIN; // 892
+constexpr int AreaRight = AreaLeft + AreaWidth, AreaBottom = AreaTop + AreaHeight;
 
 // Neighbours are at most one pixel outside the area, so wrapping is one step back in.
 int WrapX(int x)
 {
-	return x < AreaLeft ? x + AreaWidth : (x >= AreaLeft + AreaWidth ? x - AreaWidth : x);
+	return x < AreaLeft ? x + AreaWidth : (x >= AreaRight ? x - AreaWidth : x);
 }
 
 int WrapY(int y)
 {
-	return y < AreaTop ? y + AreaHeight : (y >= AreaTop + AreaHeight ? y - AreaHeight : y);
-}
-
-// Variants met around a pixel are listed as variant << 4 | count.
-constexpr int VariantOf(std::uint16_t word)
-{
-	return word >> 4;
-}
-
-constexpr int CountOf(std::uint16_t word)
-{
-	return word & 0xF;
+	return y < AreaTop ? y + AreaHeight : (y >= AreaBottom ? y - AreaHeight : y);
 }
 } // namespace
 
-void Simulation::StepLife()
-{
-	lifeStepCounter = 0;
-	for (int y = AreaTop; y < AreaTop + AreaHeight; y++)
-		for (int x = AreaLeft; x < AreaLeft + AreaWidth; x++)
-			CountLifeNeighbours(x, y);
-	for (int y = AreaTop; y < AreaTop + AreaHeight; y++)
-		for (int x = AreaLeft; x < AreaLeft + AreaWidth; x++)
-			ApplyLifeRules(x, y);
-}
-
-void Simulation::CountLifeNeighbours(int x, int y)
+// Pass 1 for one pixel. Returns the bit of the variant the pixel's cell passes on, 0 for none.
+[[gnu::always_inline]] inline std::uint32_t Simulation::SettleLifeCell(int x, int y)
 {
 	const MapEntry entry = pmap[y][x];
+	lifeSource[y][x] = 0;
 	if (!entry) {
 		lifeState[y][x] = 0;
-		return;
+		return 0;
 	}
 	if (TypeOf(entry) != PT_LIFE)
-		return;
+		return 0;
 	Particle &cell = parts[SlotOf(entry)];
 	if (cell.ctype < 0 || cell.ctype >= NGOL) {
 		KillParticle(SlotOf(entry));
-		return;
+		return 0;
 	}
 	const int v = cell.ctype + 1;
 	lifeState[y][x] = std::uint8_t(v);
 	if (cell.tmp != lifeRules[v][LIFE_RULE_STATES] - 1) {
 		cell.tmp--; // a dying stage fades by one each generation
-		return;
+		return 0;
 	}
-	for (int dx = -1; dx <= 1; dx++)
-		for (int dy = -1; dy <= 1; dy++) {
-			const int ax = WrapX(x + dx), ay = WrapY(y + dy);
-			const MapEntry around = pmap[ay][ax];
-			if (around && TypeOf(around) != PT_LIFE)
-				continue;
-			std::uint16_t *words = lifeNeighbours[ay][ax];
-			words[0]++;
-			for (int k = 1; k < LIFE_NEIGHBOUR_WORDS; k++) {
-				if (!words[k]) {
-					words[k] = std::uint16_t(v << 4 | 1);
-					break;
-				}
-				if (VariantOf(words[k]) == v) {
-					words[k]++;
-					break;
-				}
-			}
-		}
+	lifeSource[y][x] = std::uint8_t(v);
+	return std::uint32_t(1) << v;
+}
+
+// How many of the nine pixels round each pixel of row y (itself included) hold a cell passing life on, wrapped
+// round the torus. Outside the area the sources are always 0, so whole rows are summed, many pixels at a time.
+void Simulation::CountLifeSources(int y, std::uint8_t (&counts)[XRES]) const
+{
+	const std::uint8_t *above = lifeSource[WrapY(y - 1)], *row = lifeSource[y], *below = lifeSource[WrapY(y + 1)];
+	// column[x + 1] is the count over the three rows at x.
+	std::uint8_t column[XRES + 2];
+	for (int x = 0; x < XRES; x++)
+		column[x + 1] = std::uint8_t((above[x] != 0) + (row[x] != 0) + (below[x] != 0));
+	column[AreaLeft - 1 + 1] = column[AreaRight - 1 + 1];
+	column[AreaRight + 1] = column[AreaLeft + 1];
+	column[0] = column[XRES + 1] = 0;
+	for (int x = 0; x < XRES; x++)
+		counts[x] = std::uint8_t(column[x] + column[x + 1] + column[x + 2]);
 }
 
 // The variant born on an empty pixel with n living neighbours: the lowest one that has
 // a birth rule for n and holds at least half of them. 0 for none.
-int Simulation::LifeBirthVariant(const std::uint16_t *words, int n) const
+int Simulation::LifeBirthVariant(int x, int y, int n) const
 {
+	const std::uint8_t *rows[] = {lifeSource[WrapY(y - 1)], lifeSource[y], lifeSource[WrapY(y + 1)]};
+	const int columns[] = {WrapX(x - 1), x, WrapX(x + 1)};
+	int found[9], k = 0;
+	for (const std::uint8_t *row : rows)
+		for (int column : columns)
+			if (const int g = row[column])
+				found[k++] = g;
+	const int half = (n >> 1) + (n & 1);
 	int winner = 0;
-	for (int k = 1; k < LIFE_NEIGHBOUR_WORDS && words[k]; k++) {
-		const int g = VariantOf(words[k]);
-		if ((lifeRules[g][n] & LIFE_RULE_BORN) && CountOf(words[k]) >= (n >> 1) + (n & 1) && (!winner || g < winner))
+	for (int a = 0; a < k; a++) {
+		const int g = found[a];
+		if (!(lifeRules[g][n] & LIFE_RULE_BORN) || (winner && g >= winner))
+			continue;
+		int holds = 0;
+		for (int b = 0; b < k; b++)
+			holds += found[b] == g;
+		if (holds >= half)
 			winner = g;
 	}
 	return winner;
 }
 
-void Simulation::ApplyLifeRules(int x, int y)
+// Pass 2 for one pixel, given the sources round it.
+[[gnu::always_inline]] inline void Simulation::ApplyLifeRules(int x, int y, int n, std::uint8_t bornWith)
 {
 	const MapEntry entry = pmap[y][x];
 	const bool wasLife = entry && TypeOf(entry) == PT_LIFE;
 	if (entry && !wasLife)
 		return;
-	std::uint16_t *words = lifeNeighbours[y][x];
-	const int n = words[0];
 	if (n) {
 		if (!entry) {
-			const int g = LifeBirthVariant(words, n);
+			const int g = bornWith >> (n - 1) & 1 ? LifeBirthVariant(x, y, n) : 0;
 			if (g)
 				CreateParticle(PLACE_PLAIN, x, y, PT_LIFE, g - 1);
 		} else {
@@ -121,8 +114,28 @@ void Simulation::ApplyLifeRules(int x, int y)
 			if (!(lifeRules[g][n - 1] & LIFE_RULE_SURVIVE) && cell.tmp == states - 1)
 				cell.tmp = states - 2; // it starts dying
 		}
-		std::memset(words, 0, sizeof(std::uint16_t) * LIFE_NEIGHBOUR_WORDS);
 	}
 	if (wasLife && parts[SlotOf(entry)].tmp < 1)
 		KillParticle(SlotOf(entry));
+}
+
+void Simulation::StepLife()
+{
+	lifeStepCounter = 0;
+	std::uint32_t variants = 0;
+	for (int y = AreaTop; y < AreaBottom; y++)
+		for (int x = AreaLeft; x < AreaRight; x++)
+			variants |= SettleLifeCell(x, y);
+	// A count of neighbours can give a birth only if some variant passing life on is born with it.
+	std::uint8_t bornWith = 0;
+	for (int n = 1; n <= 8; n++)
+		for (int g = 1; g <= NGOL; g++)
+			if ((variants >> g & 1) && (lifeRules[g][n] & LIFE_RULE_BORN))
+				bornWith |= std::uint8_t(1 << (n - 1));
+	for (int y = AreaTop; y < AreaBottom; y++) {
+		std::uint8_t counts[XRES];
+		CountLifeSources(y, counts);
+		for (int x = AreaLeft; x < AreaRight; x++)
+			ApplyLifeRules(x, y, counts[x], bornWith);
+	}
 }

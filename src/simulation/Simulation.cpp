@@ -21,6 +21,7 @@ Simulation::Simulation()
 {
 	std::memset(elementCount, 0, sizeof(elementCount));
 	std::memset(lifeState, 0, sizeof(lifeState));
+	std::memset(lifeSource, 0, sizeof(lifeSource));
 	std::memset(loveShape, 0, sizeof(loveShape));
 	std::memset(lolzShape, 0, sizeof(lolzShape));
 	// A player who has not picked anything up yet carries dust.
@@ -86,7 +87,6 @@ void Simulation::Clear()
 	std::memset(fanVelocityY, 0, sizeof(fanVelocityY));
 	std::memset(photons, 0, sizeof(photons));
 	std::memset(wirelessData, 0, sizeof(wirelessData));
-	std::memset(lifeNeighbours, 0, sizeof(lifeNeighbours));
 	std::memset(portalBuffer, 0, sizeof(portalBuffer));
 	std::fill(std::begin(fighters), std::end(fighters), StickmanRecord{});
 

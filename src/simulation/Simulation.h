@@ -26,8 +26,7 @@ struct GraphicsContext;
 // Fixed sizes of the side stores.
 constexpr int CHANNELS = 101; // portal and wireless channels 0..100
 constexpr int PORTAL_DIRECTIONS = 8;
-constexpr int PORTAL_PLACES = 80;       // particles a portal channel holds per direction
-constexpr int LIFE_NEIGHBOUR_WORDS = 9; // a count, then up to eight (variant << 4 | count)
+constexpr int PORTAL_PLACES = 80; // particles a portal channel holds per direction
 // stackCount of a pixel that the overcrowding check has collapsed.
 constexpr int COLLAPSED_STACK = NPART;
 
@@ -101,7 +100,7 @@ public:
 	int lifeStepCounter;
 	int lifeStepInterval; // frames between Life generations, at least 1
 	std::uint8_t lifeState[YRES][XRES];
-	std::uint16_t lifeNeighbours[YRES][XRES][LIFE_NEIGHBOUR_WORDS];
+	std::uint8_t lifeSource[YRES][XRES]; // the variant a cell passes on this generation, 0 none
 	// The air field's current grids, [y][x] over cells: velocity in pixels per frame,
 	// pressure, ambient temperature in kelvin.
 	float (*velocityX)[XCELLS];
@@ -302,7 +301,7 @@ private:
 
 	// Heat (inline, Heat.h) and changes of state (Transitions.cpp). They return the
 	// particle's type afterwards, 0 when it was removed.
-	int UpdateHeat(int i, int t, int x, int y, const MapEntry (&neighbours)[8], bool &transitioned);
+	int UpdateHeat(int i, int t, int x, int y, const std::array<MapEntry, 8> &neighbours, bool &transitioned);
 	int ApplyTemperatureTransition(int i, int t, int x, int y, float c, float ch, bool melts, bool freezes,
 	                               bool &transitioned);
 	int MeltingTarget(int i, int t, float c, float ch, int x, int y, int &carried);
@@ -341,9 +340,10 @@ private:
 	bool ApplyToolAt(int tool, int x, int y, float strength);
 
 	// Life.cpp.
-	void CountLifeNeighbours(int x, int y);
-	int LifeBirthVariant(const std::uint16_t *words, int n) const;
-	void ApplyLifeRules(int x, int y);
+	std::uint32_t SettleLifeCell(int x, int y);
+	void CountLifeSources(int y, std::uint8_t (&counts)[XRES]) const;
+	int LifeBirthVariant(int x, int y, int n) const;
+	void ApplyLifeRules(int x, int y, int n, std::uint8_t bornWith);
 };
 
 // Placement rules of CreateParticle besides a slot to replace.

@@ -9,6 +9,7 @@
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/machines/PIPE.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -177,21 +178,51 @@ void Simulation::AdvanceTint()
 	tintPhase = (tintPhase + 1) % 360;
 }
 
-void Simulation::EnterInMaps(int i, const Particle &part)
+namespace
+{
+// The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
+// reaches it through EnterInMaps.
+[[gnu::always_inline]] inline void EnterParticle(Simulation &sim, int i, const Particle &part)
 {
 	const int x = PixelOf(part.x), y = PixelOf(part.y);
 	if (!InWorld(x, y))
 		return;
 	const int t = part.type;
 	const MapEntry entry = MapEntryFor(i, t);
-	if (elements[t].Properties & TYPE_ENERGY) {
-		photons[y][x] = entry;
+	if (sim.elements[t].Properties & TYPE_ENERGY) {
+		sim.photons[y][x] = entry;
 		return;
 	}
-	if (!NeverOverwrites(t) || !pmap[y][x])
-		pmap[y][x] = entry;
-	if (forceStackCheck && EntersStackCount(t))
-		stackCount[y][x]++;
+	if (!NeverOverwrites(t) || !sim.pmap[y][x])
+		sim.pmap[y][x] = entry;
+	if (sim.forceStackCheck && EntersStackCount(t))
+		sim.stackCount[y][x]++;
+}
+} // namespace
+
+void Simulation::EnterInMaps(int i, const Particle &part)
+{
+	EnterParticle(*this, i, part);
+}
+
+[[gnu::always_inline]] inline void Simulation::AgeParticle(int i, Particle &part)
+{
+	const Element &element = elements[part.type];
+	if (!element.Enabled) {
+		KillParticle(i);
+		return;
+	}
+	if (recountElements)
+		elementCount[part.type]++;
+	const unsigned int properties = element.Properties;
+	if (part.life < 1) {
+		if (properties & PROP_LIFE_KILL)
+			KillParticle(i);
+	} else if (properties & PROP_LIFE_DEC) {
+		part.life--;
+		if (part.life == 0 && (properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC)))
+			KillParticle(i);
+	}
 }
 
 void Simulation::RebuildParticleMaps(bool ageParticles)
@@ -224,7 +255,7 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 			KillParticle(i);
 			continue;
 		}
-		EnterInMaps(i, part);
+		EnterParticle(*this, i, part);
 		if (ages)
 			AgeParticle(i, part);
 	}
@@ -234,26 +265,6 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 	else
 		parts[lastFree].life = beyond;
 	lastActiveIndex = highestLive < 0 ? 0 : highestLive;
-}
-
-void Simulation::AgeParticle(int i, Particle &part)
-{
-	const Element &element = elements[part.type];
-	if (!element.Enabled) {
-		KillParticle(i);
-		return;
-	}
-	if (recountElements)
-		elementCount[part.type]++;
-	const unsigned int properties = element.Properties;
-	if (part.life < 1) {
-		if (properties & PROP_LIFE_KILL)
-			KillParticle(i);
-	} else if (properties & PROP_LIFE_DEC) {
-		part.life--;
-		if (part.life == 0 && (properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC)))
-			KillParticle(i);
-	}
 }
 
 void Simulation::RefreshWallMaps()
@@ -557,7 +568,8 @@ bool Simulation::Reread(int i, int &x, int &y)
 }
 
 // The element's own rules and the script's. False ends the particle's frame.
-bool Simulation::RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt)
+[[gnu::always_inline]] inline bool Simulation::RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace,
+                                                                 int nt)
 {
 	Particle &part = parts[i];
 	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
@@ -607,13 +619,12 @@ void Simulation::UpdateParticle(int i)
 	float gx, gy;
 	Accelerate(i, t, *element, x, y, gx, gy);
 
-	MapEntry neighbours[8];
-	int surroundSpace = 0, nt = 0, n = 0;
-	for (auto [dx, dy] : Neighbours<1>) {
-		const MapEntry entry = pmap[y + dy][x + dx];
-		neighbours[n++] = entry;
-		surroundSpace += !entry;
-		nt += !entry || TypeOf(entry) != t;
+	// Empty pixels count as space and as other types: type 0 is no particle's.
+	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
+	int surroundSpace = 0, nt = 0;
+	for (const MapEntry entry : neighbours) {
+		surroundSpace += entry == 0;
+		nt += TypeOf(entry) != t;
 	}
 
 	bool transitioned = false;
@@ -634,11 +645,14 @@ void Simulation::UpdateParticle(int i)
 	if (!part.type)
 		return;
 
-	const int target = PressureTarget(i, t, x, y);
-	if (target >= 0 && target < PT_NUM) {
-		t = ChangeByPressure(i, target, x, y, transitioned);
-		if (!t)
-			return;
+	// Most elements have no pressure transition to look for.
+	if (element->HighPressureTransition >= 0 || element->LowPressureTransition >= 0) {
+		const int target = PressureTarget(i, t, x, y);
+		if (target >= 0 && target < PT_NUM) {
+			t = ChangeByPressure(i, target, x, y, transitioned);
+			if (!t)
+				return;
+		}
 	}
 
 	if (!RunUpdateRoutines(i, t, x, y, surroundSpace, nt))

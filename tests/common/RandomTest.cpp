@@ -1,5 +1,7 @@
 #include "common/Random.h"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
@@ -52,4 +54,24 @@ TEST(RandomTest, ThreadsDoNotShareState)
 		other = Draws(Random, 100);
 	}).join();
 	EXPECT_EQ(first, other);
+}
+
+// Over long runs both cursors wrap round the table many times; every draw must still be the library's own step.
+TEST(RandomTest, MatchesTheLibraryStepOverLongRuns)
+{
+	std::thread([] {
+		for (unsigned int seed : {1u, 3u, 20261228u, 2147483647u, 2147483648u}) {
+			std::array<char, 128> buffer{};
+			random_data data{};
+			initstate_r(seed, buffer.data(), buffer.size(), &data);
+			SeedRandom(seed);
+			int mismatches = 0;
+			for (int k = 0; k < 200000; k++) {
+				std::int32_t expected;
+				random_r(&data, &expected);
+				mismatches += Random() != expected;
+			}
+			EXPECT_EQ(mismatches, 0) << "seed " << seed;
+		}
+	}).join();
 }

@@ -94,6 +94,16 @@ TEST_F(LifeTest, TheLowerVariantWinsABirthItShares)
 	EXPECT_EQ(Part(SlotOf(sim->pmap[100][100])).ctype, Assimilation);
 }
 
+TEST_F(LifeTest, ALowerVariantHoldingLessThanHalfLosesTheBirth)
+{
+	// Both are born with three; plain Life is the lower variant but holds only one of the three.
+	Seed({{99, 99}, {101, 99}}, LongLife);
+	Seed({{100, 101}}, GameOfLife);
+	Generation();
+	ASSERT_EQ(TypeOn(100, 100), PT_LIFE);
+	EXPECT_EQ(Part(SlotOf(sim->pmap[100][100])).ctype, LongLife);
+}
+
 TEST_F(LifeTest, OtherParticlesAreNeitherCountedNorReplaced)
 {
 	Seed({{99, 100}, {101, 100}}, GameOfLife);

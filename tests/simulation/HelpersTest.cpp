@@ -1,0 +1,79 @@
+#include "simulation/Helpers.h"
+
+#include <climits>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace
+{
+constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float infinite = std::numeric_limits<float>::infinity();
+} // namespace
+
+// Saves and scripts may put any float in a position or a field; what the conversions make of
+// it decides whether a particle is found on the map or removed.
+TEST(HelpersTest, ConversionsToIntSaturateAndKeepNanApart)
+{
+	const struct
+	{
+		double value;
+		int saturated;
+	} toInt[] = {
+	    {0.0, 0},
+	    {-0.9, 0},
+	    {1.9, 1},
+	    {-1.9, -1},
+	    {2147483646.9, INT_MAX - 1},
+	    {2147483647.0, INT_MAX},
+	    {2147483647.9, INT_MAX},
+	    {1e300, INT_MAX},
+	    {-2147483647.9, INT_MIN + 1},
+	    {-2147483648.0, INT_MIN},
+	    {-2147483649.5, INT_MIN},
+	    {-1e300, INT_MIN},
+	    {double(infinite), INT_MAX},
+	    {-double(infinite), INT_MIN},
+	    {double(notANumber), 0},
+	};
+	for (auto [value, saturated] : toInt)
+		EXPECT_EQ(SaturateToInt(value), saturated) << value;
+
+	const struct
+	{
+		float position;
+		int pixel;
+	} toPixel[] = {
+	    {0.0f, 0},
+	    {0.49f, 0},
+	    {0.5f, 1},
+	    {-0.5f, 0},
+	    {-0.51f, 0},
+	    {-1.5f, -1},
+	    {-1.6f, -1},
+	    {799.5f, 800},
+	    {1e10f, INT_MAX},
+	    {-1e10f, INT_MIN},
+	    {infinite, INT_MAX},
+	    {-infinite, INT_MIN},
+	    {notANumber, INT_MIN},
+	    {-notANumber, INT_MIN},
+	};
+	for (auto [position, pixel] : toPixel)
+		EXPECT_EQ(PixelOf(position), pixel) << position;
+}
+
+// The loop's scan of the eight pixels around a particle must read them in the order that every
+// other neighbour scan uses, since heat sums its neighbours in that order.
+TEST(HelpersTest, EntriesAroundFollowTheNeighbourOrder)
+{
+	static ParticleMap map{};
+	for (int y = 0; y < 5; y++)
+		for (int x = 0; x < 5; x++)
+			map[10 + y][20 + x] = MapEntryFor(y * 5 + x + 1, 1);
+	const std::array<MapEntry, 8> around = EntriesAround(map, 22, 12);
+	for (int k = 0; k < 8; k++) {
+		const auto [dx, dy] = Neighbours<1>[k];
+		EXPECT_EQ(around[k], map[12 + dy][22 + dx]) << "neighbour " << k;
+	}
+}
