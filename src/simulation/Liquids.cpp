@@ -37,6 +37,19 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 	return TypeOf(sim.pmap[y][x]) == t && (!wall || wall == WL_STRM);
 }
 
+// From j on, stepping by side within first..last, the first pixel where a flow along rows fy and cy has to try a
+// move or stop: it passes over its own kind without walls on both rows. Beyond the range when there is none.
+int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last, int fy, int cy)
+{
+	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
+	const std::uint8_t *flowWalls = sim.wallMap[fy / CELL], *clearWalls = sim.wallMap[cy / CELL];
+	// j stays within the world, so a cell is a shift away.
+	while (j >= first && j <= last && TypeOf(flowRow[j]) == t && TypeOf(clearRow[j]) == t &&
+	       !flowWalls[unsigned(j) / CELL] && !clearWalls[unsigned(j) / CELL])
+		j += side;
+	return j;
+}
+
 int ReachOf(int nt, const MovePlan &plan)
 {
 	return nt == 0 && plan.wasStagnant ? settledLiquidReach : liquidReach;
@@ -53,9 +66,13 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 		reach = SaturateToInt(self.tmp * 0.2f + 5.0f);
 
 	const int cx = plan.clearPixelX, cy = plan.clearPixelY, fy = plan.destPixelY;
+	const int first = std::max(0, cx - reach), last = std::min(XRES, cx + reach) - 1;
 	int moved = 0;
-	for (int j = cx + side; j >= 0 && j >= cx - reach && j < cx + reach && j < XRES; j += side) {
-		if (HoldsOtherOrWall(sim, t, j, fy) && (moved = movement::Move(sim, i, x, y, float(j), plan.destY)))
+	for (int j = cx + side; j >= first && j <= last; j += side) {
+		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
+		if (j < first || j > last)
+			break;
+		if (HoldsOtherOrWall(sim, t, j, fy) && (moved = movement::Move(sim, i, x, y, float(j), plan.destY, j, fy)))
 			break;
 		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy) &&
 		    (moved = movement::Move(sim, i, x, y, float(j), plan.clearY)))
@@ -68,7 +85,7 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 		const int down = self.vy > 0 ? 1 : -1;
 		const int qx = PixelOf(self.x), qy = PixelOf(self.y);
 		for (int j = qy + down; j >= 0 && j < YRES && j >= qy - reach && j < qy + reach; j += down) {
-			if (HoldsOtherOrWall(sim, t, qx, j) && movement::Move(sim, i, qx, qy, float(qx), float(j)))
+			if (HoldsOtherOrWall(sim, t, qx, j) && movement::Move(sim, i, qx, qy, float(qx), float(j), qx, j))
 				break;
 			if (!FlowContinuesOver(sim, t, qx, j))
 				break;

@@ -111,6 +111,20 @@ constexpr int levellingChance = 2;
 	return v == known ? knownPixel : PixelOf(v);
 }
 
+// A point a held-up particle tries instead of its destination. True when it moved there (or was removed). A
+// refusal decided inline changes nothing, so while all there have been are such refusals (refusalStands), a
+// point that lands on the destination's pixel again is refused again. A wrapped point may land elsewhere, so
+// only points of the inner area count.
+[[gnu::always_inline]] inline bool TryAlternative(Simulation &sim, int i, int x, int y, float fx, float fy, int px,
+                                                  int py, const MovePlan &plan, bool &refusalStands)
+{
+	if (refusalStands && px == plan.destPixelX && py == plan.destPixelY && InUpdatedArea(px, py))
+		return false;
+	const Outcome outcome = TryMove(sim, i, x, y, fx, fy, px, py);
+	refusalStands = refusalStands && outcome == Outcome::refused;
+	return outcome == Outcome::moved || outcome == Outcome::removed;
+}
+
 // Stays at the last point that was free, or, when that is where it is, marks the particle as stuck.
 [[gnu::always_inline]] inline void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan)
 {
@@ -136,22 +150,15 @@ constexpr int levellingChance = 2;
 	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY);
 	if (first == Outcome::moved || first == Outcome::removed || !self.type)
 		return;
-	// Held up, it tries to go on in x alone, then in y alone. A refusal decided inline changes nothing, so while
-	// all there have been are such refusals, a point that lands on the destination's pixel again is refused again
-	// (a wrapped point may land elsewhere, so only points of the inner area count).
+	// Held up, it tries to go on in x alone, then in y alone.
 	bool refusalStands = first == Outcome::refused;
-	auto tryPoint = [&](float fx, float fy, int px, int py) {
-		if (refusalStands && px == plan.destPixelX && py == plan.destPixelY && InUpdatedArea(px, py))
-			return false;
-		const Outcome outcome = TryMove(sim, i, x, y, fx, fy, px, py);
-		refusalStands = refusalStands && outcome == Outcome::refused;
-		return outcome == Outcome::moved || outcome == Outcome::removed;
-	};
 	const float collision = element.Collision;
 	if ((plan.destPixelX != x &&
-	     tryPoint(plan.destX, plan.clearY, plan.destPixelX, PixelNear(plan.clearY, plan.destY, plan.destPixelY))) ||
+	     TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
+	                    PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
 	    (plan.destPixelY != y &&
-	     tryPoint(plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX), plan.destPixelY))) {
+	     TryAlternative(sim, i, x, y, plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX),
+	                    plan.destPixelY, plan, refusalStands))) {
 		self.vx *= collision;
 		self.vy *= collision;
 		return;
