@@ -1,6 +1,6 @@
 #include "common/Numbers.h"
 #include "common/Random.h"
-#include "simulation/MovePlan.h"
+#include "simulation/MoveRules.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/electronics/Channel.h"
@@ -279,21 +279,6 @@ bool RefusesMove(Simulation &sim, int i, int x, int y, int ny, MapEntry entry)
 	return false;
 }
 
-// The occupant takes the mover's old place.
-void SwapWithOccupant(Simulation &sim, int x, int y, int nx, int ny, MapEntry entry)
-{
-	const int r = SlotOf(entry);
-	Particle &occupant = sim.parts[r];
-	if (sim.pmap[ny][nx] && SlotOf(sim.pmap[ny][nx]) == r)
-		sim.pmap[ny][nx] = 0;
-	occupant.x += float(x - nx);
-	occupant.y += float(y - ny);
-	// A position that a script made huge or not a number has no pixel to take.
-	const int ox = PixelOf(occupant.x), oy = PixelOf(occupant.y);
-	if (InWorld(ox, oy))
-		sim.pmap[oy][ox] = MapEntryFor(r, occupant.type);
-}
-
 // A neutron stays in the energy layer: it only pushes matter back into the pixel it came from.
 void PushAsideForNeutron(Simulation &sim, int x, int y, int nx, int ny, MapEntry entry)
 {
@@ -339,6 +324,20 @@ void SpawnPhoton(Simulation &sim, float x, float y, float vx, float vy, float te
 }
 } // namespace
 
+void movement::SwapWithOccupant(Simulation &sim, int x, int y, int nx, int ny, MapEntry entry)
+{
+	const int r = SlotOf(entry);
+	Particle &occupant = sim.parts[r];
+	if (sim.pmap[ny][nx] && SlotOf(sim.pmap[ny][nx]) == r)
+		sim.pmap[ny][nx] = 0;
+	occupant.x += float(x - nx);
+	occupant.y += float(y - ny);
+	// A position that a script made huge or not a number has no pixel to take.
+	const int ox = PixelOf(occupant.x), oy = PixelOf(occupant.y);
+	if (InWorld(ox, oy))
+		sim.pmap[oy][ox] = MapEntryFor(r, occupant.type);
+}
+
 int Simulation::AttemptMove(int i, int x, int y, int nx, int ny)
 {
 	if (nx == x && ny == y)
@@ -348,7 +347,7 @@ int Simulation::AttemptMove(int i, int x, int y, int nx, int ny)
 		return 1;
 
 	MapEntry entry;
-	int e = EvaluateMove(parts[i].type, nx, ny, &entry);
+	int e = movement::Evaluate(*this, parts[i].type, nx, ny, &entry);
 	if (e == 0) {
 		if (!MeetObstacle(*this, i, x, y, nx, ny, entry))
 			return 0;
@@ -368,7 +367,7 @@ int Simulation::AttemptMove(int i, int x, int y, int nx, int ny)
 	if (!entry)
 		return 1;
 	if (parts[i].type != PT_NEUT)
-		SwapWithOccupant(*this, x, y, nx, ny, entry);
+		movement::SwapWithOccupant(*this, x, y, nx, ny, entry);
 	else
 		PushAsideForNeutron(*this, x, y, nx, ny, entry);
 	return 1;

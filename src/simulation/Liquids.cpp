@@ -1,6 +1,5 @@
-#include "common/Random.h"
 #include "simulation/Gravity.h"
-#include "simulation/MovePlan.h"
+#include "simulation/MovePhase.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
@@ -17,17 +16,11 @@ namespace
 constexpr int liquidReach = 30;
 constexpr int settledLiquidReach = 10;
 
-// Chance, in 400, that a liquid particle looks for a lower place in its body this frame.
-constexpr int levellingChance = 2;
-
 // Velocities this small do not slide a particle past an obstacle.
 constexpr float slideThreshold = 0.01f;
 
 // Gravity weaker than this has no direction for a liquid to follow.
 constexpr float weakestGravity = 0.0001f;
-
-constexpr int liquidFalldown = 2;
-constexpr int powderFalldown = 1;
 
 // Stages of a run in the levelling search: the row above, the row below, done.
 constexpr int searchAbove = 0, searchBelow = 1, searchDone = 2;
@@ -44,24 +37,22 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 	return TypeOf(sim.pmap[y][x]) == t && (!wall || wall == WL_STRM);
 }
 
+// From j on, stepping by side within first..last, the first pixel where a flow along rows fy and cy has to try a
+// move or stop: it passes over its own kind without walls on both rows. Beyond the range when there is none.
+int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last, int fy, int cy)
+{
+	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
+	const std::uint8_t *flowWalls = sim.wallMap[fy / CELL], *clearWalls = sim.wallMap[cy / CELL];
+	// j stays within the world, so a cell is a shift away.
+	while (j >= first && j <= last && TypeOf(flowRow[j]) == t && TypeOf(clearRow[j]) == t &&
+	       !flowWalls[unsigned(j) / CELL] && !clearWalls[unsigned(j) / CELL])
+		j += side;
+	return j;
+}
+
 int ReachOf(int nt, const MovePlan &plan)
 {
 	return nt == 0 && plan.wasStagnant ? settledLiquidReach : liquidReach;
-}
-
-// Tries to slip diagonally past the obstacle, to the side the draw chose, else to the other.
-bool SlideAside(Simulation &sim, int i, int x, int y, int surroundSpace, int nt, int side, const MovePlan &plan)
-{
-	Particle &self = sim.parts[i];
-	const bool roomToSlide = plan.clearPixelX != x || plan.clearPixelY != y || nt || surroundSpace;
-	if (!roomToSlide || (std::fabs(self.vx) <= slideThreshold && std::fabs(self.vy) <= slideThreshold))
-		return false;
-	float a = self.vx - self.vy * float(side), b = self.vy + self.vx * float(side);
-	const float larger = std::max(std::fabs(a), std::fabs(b));
-	a /= larger;
-	b /= larger;
-	return sim.MoveParticle(i, x, y, plan.clearX + a, plan.clearY + b) ||
-	       sim.MoveParticle(i, x, y, plan.clearX + b * float(side), plan.clearY - a * float(side));
 }
 
 // Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
@@ -75,11 +66,16 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 		reach = SaturateToInt(self.tmp * 0.2f + 5.0f);
 
 	const int cx = plan.clearPixelX, cy = plan.clearPixelY, fy = plan.destPixelY;
+	const int first = std::max(0, cx - reach), last = std::min(XRES, cx + reach) - 1;
 	int moved = 0;
-	for (int j = cx + side; j >= 0 && j >= cx - reach && j < cx + reach && j < XRES; j += side) {
-		if (HoldsOtherOrWall(sim, t, j, fy) && (moved = sim.MoveParticle(i, x, y, float(j), plan.destY)))
+	for (int j = cx + side; j >= first && j <= last; j += side) {
+		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
+		if (j < first || j > last)
 			break;
-		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy) && (moved = sim.MoveParticle(i, x, y, float(j), plan.clearY)))
+		if (HoldsOtherOrWall(sim, t, j, fy) && (moved = movement::Move(sim, i, x, y, float(j), plan.destY, j, fy)))
+			break;
+		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy) &&
+		    (moved = movement::Move(sim, i, x, y, float(j), plan.clearY)))
 			break;
 		if (!FlowContinuesOver(sim, t, j, cy))
 			break;
@@ -89,13 +85,13 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 		const int down = self.vy > 0 ? 1 : -1;
 		const int qx = PixelOf(self.x), qy = PixelOf(self.y);
 		for (int j = qy + down; j >= 0 && j < YRES && j >= qy - reach && j < qy + reach; j += down) {
-			if (HoldsOtherOrWall(sim, t, qx, j) && sim.MoveParticle(i, qx, qy, float(qx), float(j)))
+			if (HoldsOtherOrWall(sim, t, qx, j) && movement::Move(sim, i, qx, qy, float(qx), float(j), qx, j))
 				break;
 			if (!FlowContinuesOver(sim, t, qx, j))
 				break;
 		}
 	} else if (moved == 0) {
-		FallBackToClearPoint(sim, i, x, y, plan);
+		movement::FallBackToClearPoint(sim, i, x, y, plan);
 	}
 }
 
@@ -148,7 +144,7 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int 
 		if (!InWorld(qx, qy))
 			break;
 		if (HoldsOtherOrWall(sim, t, qx, qy)) {
-			if ((moved = sim.MoveParticle(i, x, y, px, py)))
+			if ((moved = movement::Move(sim, i, x, y, px, py)))
 				break;
 			if (!(TypeOf(sim.pmap[qy][qx]) == t && sim.wallMap[qy / CELL][qx / CELL] == WL_STRM))
 				break;
@@ -168,19 +164,19 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int 
 			qy = PixelOf(py);
 			if (!InWorld(qx, qy))
 				break;
-			if (HoldsOtherOrWall(sim, t, qx, qy) && sim.MoveParticle(i, sx, sy, px, py))
+			if (HoldsOtherOrWall(sim, t, qx, qy) && movement::Move(sim, i, sx, sy, px, py))
 				break;
 			if (!FlowContinuesOver(sim, t, qx, qy))
 				break;
 		}
 	} else if (moved == 0) {
-		FallBackToClearPoint(sim, i, x, y, plan);
+		movement::FallBackToClearPoint(sim, i, x, y, plan);
 	}
 }
 
 bool IsLiquidEntry(const Simulation &sim, MapEntry entry)
 {
-	return sim.elements[TypeOf(entry)].Falldown == liquidFalldown;
+	return sim.elements[TypeOf(entry)].Falldown == movement::liquidFalldown;
 }
 
 // Flips the visit marks of the run of liquid through (x, y). When the run lies more than one row below where
@@ -198,7 +194,7 @@ bool VisitLiquidRun(Simulation &sim, int x, int y, int i, int startY, int mark, 
 			member.flags |= FLAG_WATEREQUAL;
 		else
 			member.flags &= ~FLAG_WATEREQUAL;
-		if (startY < y - 1 && !sim.pmap[y - 1][xx] && sim.EvaluateMove(sim.parts[i].type, xx, y - 1)) {
+		if (startY < y - 1 && !sim.pmap[y - 1][xx] && movement::Evaluate(sim, sim.parts[i].type, xx, y - 1)) {
 			Particle &self = sim.parts[i];
 			const int ix = PixelOf(self.x), iy = PixelOf(self.y);
 			sim.pmap[y - 1][xx] = sim.pmap[iy][ix];
@@ -258,42 +254,27 @@ int Simulation::LevelLiquid(int x, int y, int i, int startY, int mark)
 	return 1;
 }
 
-void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt,
-                       const MovePlan &plan)
+bool SlideAside(Simulation &sim, int i, int x, int y, int side, const MovePlan &plan)
 {
 	Particle &self = sim.parts[i];
-	const Element &element = sim.elements[t];
-	auto bounce = [&] {
-		self.vx *= element.Collision;
-		self.vy *= element.Collision;
-	};
+	if (std::fabs(self.vx) <= slideThreshold && std::fabs(self.vy) <= slideThreshold)
+		return false;
+	float a = self.vx - self.vy * float(side), b = self.vy + self.vx * float(side);
+	const float larger = std::max(std::fabs(a), std::fabs(b));
+	a /= larger;
+	b /= larger;
+	return movement::Move(sim, i, x, y, plan.clearX + a, plan.clearY + b) ||
+	       movement::Move(sim, i, x, y, plan.clearX + b * float(side), plan.clearY - a * float(side));
+}
 
-	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
-	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
-		return;
-	if (sim.MoveParticle(i, x, y, plan.destX, plan.destY) || !self.type)
-		return;
-	if (plan.destPixelX != x && sim.MoveParticle(i, x, y, plan.destX, plan.clearY)) {
-		bounce();
-		return;
-	}
-	if (plan.destPixelY != y && sim.MoveParticle(i, x, y, plan.clearX, plan.destY)) {
-		bounce();
-		return;
-	}
-
-	const int side = (Random() % 2) * 2 - 1;
-	if (SlideAside(sim, i, x, y, surroundSpace, nt, side, plan)) {
-		bounce();
-		return;
-	}
+void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt, int side, const MovePlan &plan)
+{
+	const Particle &self = sim.parts[i];
 	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
-	const bool flows = element.Falldown != powderFalldown;
-	if (flows && plainGravity && self.vy > std::fabs(self.vx))
+	if (plainGravity && self.vy > std::fabs(self.vx))
 		FlowSideways(sim, i, t, x, y, nt, side, plan);
-	else if (flows && std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
+	else if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
 		FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
 	else
-		FallBackToClearPoint(sim, i, x, y, plan);
-	bounce();
+		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }

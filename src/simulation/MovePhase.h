@@ -2,10 +2,11 @@
 
 // The movement phase of the particle loop: where a particle's velocity takes it this frame, and which of the
 // movement branches carries it there. Every moving particle passes here every frame, so it is inline and folded
-// into the loop (Step.cpp), as heat is; the branches themselves are in Movement.cpp, Liquids.cpp and
-// Reflection.cpp.
+// into the loop (Step.cpp), as heat is, and so is what a grain or a drop does on most frames: fall, or find
+// itself held up and stay. The rarer branches are in Movement.cpp, Liquids.cpp and Reflection.cpp.
 
-#include "simulation/MovePlan.h"
+#include "common/Random.h"
+#include "simulation/MoveRules.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
@@ -24,7 +25,7 @@ constexpr int detectorChargeable = 8;
 // Whether a march along a fast particle's path stops at pixel (px, py).
 inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEhole)
 {
-	const int verdict = sim.EvaluateMove(t, px, py);
+	const int verdict = Evaluate(sim, t, px, py);
 	if (verdict == 0)
 		return true;
 	const MapEntry entry = sim.pmap[py][px];
@@ -97,6 +98,84 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 	plan.clearPixelY = PixelOf(plan.clearY);
 }
 
+// Liquids are those elements that flow sideways and level out; powders only slide.
+constexpr int powderFalldown = 1;
+constexpr int liquidFalldown = 2;
+
+// Chance, in 400, that a liquid particle looks for a lower place in its body this frame.
+constexpr int levellingChance = 2;
+
+// The pixel of v, known already when v is the same as a point whose pixel is known.
+[[gnu::always_inline]] inline int PixelNear(float v, float known, int knownPixel)
+{
+	return v == known ? knownPixel : PixelOf(v);
+}
+
+// A point a held-up particle tries instead of its destination. True when it moved there (or was removed). A
+// refusal decided inline changes nothing, so while all there have been are such refusals (refusalStands), a
+// point that lands on the destination's pixel again is refused again. A wrapped point may land elsewhere, so
+// only points of the inner area count.
+[[gnu::always_inline]] inline bool TryAlternative(Simulation &sim, int i, int x, int y, float fx, float fy, int px,
+                                                  int py, const MovePlan &plan, bool &refusalStands)
+{
+	if (refusalStands && px == plan.destPixelX && py == plan.destPixelY && InUpdatedArea(px, py))
+		return false;
+	const Outcome outcome = TryMove(sim, i, x, y, fx, fy, px, py);
+	refusalStands = refusalStands && outcome == Outcome::refused;
+	return outcome == Outcome::moved || outcome == Outcome::removed;
+}
+
+// Stays at the last point that was free, or, when that is where it is, marks the particle as stuck.
+[[gnu::always_inline]] inline void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan)
+{
+	if (plan.clearPixelX != x || plan.clearPixelY != y) {
+		if (!Move(sim, i, x, y, plan.clearX, plan.clearY, plan.clearPixelX, plan.clearPixelY))
+			sim.parts[i].flags |= FLAG_STAGNANT;
+	} else {
+		sim.parts[i].flags |= FLAG_STAGNANT;
+	}
+}
+
+// Powders, liquids and gases go where their velocity takes them; held up, they try to go on in x alone or in y
+// alone, then slide aside, flow or stay. Nearly every grain of a pile and every drop of a pool ends on one of
+// the first few lines.
+[[gnu::always_inline]] inline void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
+                                                     int surroundSpace, int nt, const MovePlan &plan)
+{
+	Particle &self = sim.parts[i];
+	const Element &element = sim.elements[t];
+	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
+	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
+		return;
+	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY);
+	if (first == Outcome::moved || first == Outcome::removed || !self.type)
+		return;
+	// Held up, it tries to go on in x alone, then in y alone.
+	bool refusalStands = first == Outcome::refused;
+	const float collision = element.Collision;
+	if ((plan.destPixelX != x &&
+	     TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
+	                    PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
+	    (plan.destPixelY != y &&
+	     TryAlternative(sim, i, x, y, plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX),
+	                    plan.destPixelY, plan, refusalStands))) {
+		self.vx *= collision;
+		self.vy *= collision;
+		return;
+	}
+	const int side = (Random() % 2) * 2 - 1;
+	const bool roomToSlide = plan.clearPixelX != x || plan.clearPixelY != y || nt || surroundSpace;
+	if (roomToSlide && SlideAside(sim, i, x, y, side, plan)) {
+		// Nothing: the slide is the move.
+	} else if (element.Falldown == powderFalldown) {
+		FallBackToClearPoint(sim, i, x, y, plan);
+	} else {
+		FlowLiquid(sim, i, t, x, y, gx, gy, nt, side, plan);
+	}
+	self.vx *= collision;
+	self.vy *= collision;
+}
+
 } // namespace movement
 
 [[gnu::always_inline]] inline void Simulation::MovePhase(int i, int t, int x, int y, float gx, float gy,
@@ -119,5 +198,5 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 	else if (elements[t].Falldown == 0)
 		MoveSolid(*this, i, t, x, y, plan);
 	else
-		MoveFallingMatter(*this, i, t, x, y, gx, gy, surroundSpace, nt, plan);
+		movement::MoveFallingMatter(*this, i, t, x, y, gx, gy, surroundSpace, nt, plan);
 }

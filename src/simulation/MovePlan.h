@@ -12,6 +12,7 @@ struct MovePlan
 	float destX, destY; // where the velocity would take the particle
 	int destPixelX, destPixelY;
 	float clearX, clearY; // the last point on the way not found blocked
+	// The pixel of the clear point after a march; without one, the pixel the loop found the particle on.
 	int clearPixelX, clearPixelY;
 	bool wasStagnant; // the particle was blocked in its last move
 };
@@ -58,14 +59,14 @@ inline bool WrapIntoLoop(float &x, float &y)
 void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y);
 // A solid that hits something bounces off it: Movement.cpp.
 void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
-// Liquids flow, powders slide: Liquids.cpp.
-void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt,
-                       const MovePlan &plan);
+// A held-up powder or liquid that has room around it slips diagonally past the obstacle, to the given side
+// first. True when it moved: Liquids.cpp.
+bool SlideAside(Simulation &sim, int i, int x, int y, int side, const MovePlan &plan);
+// A held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp.
+void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt, int side,
+                const MovePlan &plan);
 // Light bends and bounces: Reflection.cpp.
 void MoveEnergyParticle(Simulation &sim, int i, int t, int x, int y, MovePlan &plan);
-
-// Stays at the last point that was free, or, when that is where it is, marks the particle as stuck.
-void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan);
 
 // An unpowered e-hole holds what enters it: a particle inside may only travel within such cells.
 inline bool InUnpoweredEhole(const Simulation &sim, int x, int y)

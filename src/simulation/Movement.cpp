@@ -1,4 +1,4 @@
-#include "simulation/MovePlan.h"
+#include "simulation/MoveRules.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
@@ -134,54 +134,18 @@ void Simulation::BuildMoveTable()
 
 int Simulation::EvaluateMove(int pt, int x, int y, MapEntry *entryOut)
 {
-	if (!InWorld(x, y))
-		return 0;
-	MapEntry entry = pmap[y][x];
-	int occupantType = 0;
-	if (entry) {
-		// The map's type byte may be stale; the slot's own type decides.
-		occupantType = parts[SlotOf(entry)].type & 0xFF;
-		entry = MapEntryFor(SlotOf(entry), occupantType);
-	}
-	if (entryOut)
-		*entryOut = entry;
-	if (unsigned(pt) >= unsigned(PT_NUM))
-		return 0;
+	return movement::Evaluate(*this, pt, x, y, entryOut);
+}
 
-	int e = static_cast<unsigned char>(canMove[pt][occupantType]);
-	if (e == 3) {
-		const Particle &occupant = parts[SlotOf(entry)];
-		// A TRON head crosses a switch that is on, walls or not.
-		if (occupantType == PT_SWCH && pt == PT_TRON)
-			return occupant.life > 9 ? 2 : 0;
-		e = EvaluateSpecialOccupant(*this, pt, x, y, occupantType, occupant);
-	}
-
-	const int cx = x / CELL, cy = y / CELL;
-	const auto props = elements[pt].Properties;
-	switch (wallMap[cy][cx]) {
-	case WL_GAS:
-		return props & TYPE_GAS ? e : 0;
-	case WL_ENRGY:
-		return props & TYPE_ENERGY ? e : 0;
-	case WL_LIQD:
-		return props & TYPE_LIQUID ? e : 0;
-	case WL_POWDR:
-		return props & TYPE_PART ? e : 0;
-	case WL_WALL:
-	case WL_AIR:
-	case WL_CNDTW:
-		return 0;
-	case WL_EWALL:
-		return electricMap[cy][cx] ? e : 0;
-	case WL_EHOLE:
-		// An unpowered e-hole takes in everything but solids.
-		if (!electricMap[cy][cx] && !(props & TYPE_SOLID) && !(elements[occupantType].Properties & TYPE_SOLID))
-			return 2;
-		return e;
-	default:
-		return e;
-	}
+int movement::SpecialVerdict(const Simulation &sim, int pt, int x, int y, MapEntry entry)
+{
+	const int occupantType = TypeOf(entry);
+	const Particle &occupant = sim.parts[SlotOf(entry)];
+	// A TRON head crosses a switch that is on, walls or not.
+	if (occupantType == PT_SWCH && pt == PT_TRON)
+		return occupant.life > 9 ? 2 : 0;
+	const int e = EvaluateSpecialOccupant(sim, pt, x, y, occupantType, occupant);
+	return WallVerdict(sim, pt, x, y, occupantType, e);
 }
 
 int Simulation::WallBlocks(int x, int y, int type)
@@ -210,34 +174,7 @@ int Simulation::WallBlocks(int x, int y, int type)
 
 int Simulation::MoveParticle(int i, int x, int y, float nxf, float nyf)
 {
-	if (edgeMode == EDGE_LOOP)
-		WrapIntoLoop(nxf, nyf);
-	const int nx = PixelOf(nxf), ny = PixelOf(nyf);
-	Particle &self = parts[i];
-	if (self.type == 0)
-		return 0;
-	const bool samePixel = nx == x && ny == y;
-	if (!samePixel && InWorld(nx, ny) && !AttemptMove(i, x, y, nx, ny))
-		return 0;
-
-	self.x = nxf;
-	self.y = nyf;
-	if (samePixel)
-		return 1;
-	if (InWorld(x, y)) {
-		if (pmap[y][x] && SlotOf(pmap[y][x]) == i)
-			pmap[y][x] = 0;
-		else if (photons[y][x] && SlotOf(photons[y][x]) == i)
-			photons[y][x] = 0;
-	}
-	if (!InUpdatedArea(nx, ny)) {
-		KillParticle(i);
-		return -1;
-	}
-	// A contact effect may have removed the particle or changed its type.
-	if (const int t = self.type; IsElementId(t))
-		(elements[t].Properties & TYPE_ENERGY ? photons : pmap)[ny][nx] = MapEntryFor(i, t);
-	return 1;
+	return movement::Move(*this, i, x, y, nxf, nyf);
 }
 
 // A stickman's head goes where its velocity takes it, through anything; its legs hold it up. In loop mode the
@@ -282,26 +219,16 @@ void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y)
 void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
 {
 	Particle &self = sim.parts[i];
-	if (sim.MoveParticle(i, x, y, plan.destX, plan.destY) || !self.type)
+	if (movement::Move(sim, i, x, y, plan.destX, plan.destY) || !self.type)
 		return;
 	const int nx = std::clamp(plan.destPixelX, x - 2, x + 2), ny = std::clamp(plan.destPixelY, y - 2, y + 2);
 	const float collision = sim.elements[t].Collision;
-	if (sim.MoveParticle(i, x, y, float(2 * x - nx) + 0.25f, float(ny) + 0.25f)) {
+	if (movement::Move(sim, i, x, y, float(2 * x - nx) + 0.25f, float(ny) + 0.25f)) {
 		self.vx *= collision;
-	} else if (sim.MoveParticle(i, x, y, float(nx) + 0.25f, float(2 * y - ny) + 0.25f)) {
+	} else if (movement::Move(sim, i, x, y, float(nx) + 0.25f, float(2 * y - ny) + 0.25f)) {
 		self.vy *= collision;
 	} else {
 		self.vx *= collision;
 		self.vy *= collision;
-	}
-}
-
-void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan)
-{
-	if (plan.clearPixelX != x || plan.clearPixelY != y) {
-		if (!sim.MoveParticle(i, x, y, plan.clearX, plan.clearY))
-			sim.parts[i].flags |= FLAG_STAGNANT;
-	} else {
-		sim.parts[i].flags |= FLAG_STAGNANT;
 	}
 }

@@ -1,4 +1,5 @@
 #include "common/Random.h"
+#include "simulation/MoveRules.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/energy/FILT.h"
@@ -73,7 +74,7 @@ bool Simulation::IsBlocking(int pt, int x, int y)
 		return InWorld(x, y) && IsGlass(TypeOf(pmap[y][x]));
 	if (!InWorld(x, y) || pt > 255)
 		return true;
-	return EvaluateMove(pt, x, y) == 0;
+	return movement::Evaluate(*this, pt, x, y) == 0;
 }
 
 bool Simulation::IsBoundary(int pt, int x, int y)

@@ -1,5 +1,5 @@
 #include "common/Random.h"
-#include "simulation/MovePlan.h"
+#include "simulation/MoveRules.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/energy/FILT.h"
@@ -133,16 +133,16 @@ void MoveEnergyParticle(Simulation &sim, int i, int t, int x, int y, MovePlan &p
 		self.flags &= ~(FLAG_STAGNANT | FLAG_SKIPMOVE);
 		return;
 	}
-	if (t == PT_PHOT && sim.EvaluateMove(PT_PHOT, plan.destPixelX, plan.destPixelY)) {
+	if (t == PT_PHOT && movement::Evaluate(sim, PT_PHOT, plan.destPixelX, plan.destPixelY)) {
 		const bool glassAhead = IsGlass(sim.pmap[plan.destPixelY][plan.destPixelX]);
 		if (glassAhead != IsGlass(sim.pmap[y][x]) && !RefractPhoton(sim, i, x, y, glassAhead, plan))
 			return;
 	}
 	if (!plan.wasStagnant) {
-		if (sim.MoveParticle(i, x, y, plan.destX, plan.destY) || !self.type)
+		if (movement::Move(sim, i, x, y, plan.destX, plan.destY) || !self.type)
 			return;
 		ReflectEnergyParticle(sim, i, t, plan);
-	} else if (!sim.MoveParticle(i, x, y, float(plan.destPixelX), float(plan.destPixelY)) && self.type) {
+	} else if (!movement::Move(sim, i, x, y, float(plan.destPixelX), float(plan.destPixelY)) && self.type) {
 		sim.KillParticle(i);
 	}
 }
