@@ -52,10 +52,12 @@ void WorkerPool::HelperLoop()
 {
 	std::unique_lock lock(mutex);
 	for (;;) {
-		wake.wait(lock, [this] { return stopping || JobWithPartsLeft(); });
+		// The callers take parts without the lock, so the job found is the one entered.
+		Job *found = nullptr;
+		wake.wait(lock, [this, &found] { return stopping || (found = JobWithPartsLeft()) != nullptr; });
 		if (stopping)
 			return;
-		Job &job = *JobWithPartsLeft();
+		Job &job = *found;
 		job.visitors++;
 		lock.unlock();
 		TakeParts(job);

@@ -59,3 +59,17 @@ TEST(WorkerPoolTest, TakesJobsFromSeveralThreadsAtOnce)
 	EXPECT_EQ(first, jobsEach);
 	EXPECT_EQ(second, jobsEach);
 }
+
+// Frames hand in many small jobs one after another: a helper that wakes as the caller
+// takes the last part must neither run a part twice nor touch a job that has ended.
+TEST(WorkerPoolTest, KeepsUpWithManyTinyJobs)
+{
+	WorkerPool pool(8);
+	int complete = 0;
+	for (int job = 0; job < 20000; job++) {
+		std::atomic<int> runs[2] = {0, 0};
+		pool.ForEach(2, [&runs](int part) { runs[part]++; });
+		complete += runs[0] == 1 && runs[1] == 1;
+	}
+	EXPECT_EQ(complete, 20000);
+}
