@@ -1,15 +1,25 @@
 #include "graphics/Canvas.h"
 
+#include "common/WorkerPool.h"
+
 #include <algorithm>
 
-Canvas::Canvas() : Raster(nullptr), pixels(new Pixel[WINDOWW * WINDOWH])
+Canvas::Canvas() : Raster(nullptr), pixels(new Pixel[WINDOWW * WINDOWH]), workerPool(std::make_unique<WorkerPool>())
 {
 	target = pixels.get();
+	workers = workerPool.get();
 }
+
+Canvas::~Canvas() = default;
 
 void Canvas::Clear()
 {
-	std::fill_n(pixels.get(), WINDOWW * WINDOWH, 0);
+	// Clearing is bound by memory, so a few bands at once finish sooner than one.
+	const int bands = workerPool->Threads();
+	workerPool->ForEach(bands, [this, bands](int band) {
+		const int first = WINDOWH * band / bands, end = WINDOWH * (band + 1) / bands;
+		std::fill(pixels.get() + WINDOWW * first, pixels.get() + WINDOWW * end, 0);
+	});
 }
 
 std::unique_ptr<PixelImage> Canvas::CaptureFrame() const

@@ -6,9 +6,12 @@
 #include <memory>
 #include <vector>
 
+class WorkerPool;
+
 // The window-sized drawing surface that every window, widget and the world renderer draw
 // into and that the shell copies to the screen once a frame. Panels point it at a buffer
-// of their own while their children draw, then back at its own pixels.
+// of their own while their children draw, then back at its own pixels. Whatever draws
+// into the surface may share its work out among the surface's workers.
 class Canvas : public Raster
 {
 public:
@@ -16,7 +19,7 @@ public:
 	Canvas();
 	Canvas(const Canvas &) = delete;
 	Canvas &operator=(const Canvas &) = delete;
-	~Canvas() = default;
+	~Canvas();
 
 	// The surface's own pixels, whatever the target is.
 	Pixel *Pixels() { return pixels.get(); }
@@ -24,6 +27,9 @@ public:
 	// Draw into another window-sized array (row stride WINDOWW) until ResetTarget.
 	void SetTarget(Pixel *buffer) { target = buffer; }
 	void ResetTarget() { target = pixels.get(); }
+
+	// The threads that drawing into this surface may use; they start with the first job.
+	WorkerPool &Workers() { return *workerPool; }
 
 	// Sets the whole surface to 0.
 	void Clear();
@@ -62,4 +68,5 @@ public:
 
 private:
 	std::unique_ptr<Pixel[]> pixels;
+	std::unique_ptr<WorkerPool> workerPool;
 };

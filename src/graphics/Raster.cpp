@@ -3,8 +3,13 @@
 #include "graphics/LineSteps.h"
 #include "graphics/PixelImage.h"
 
+#include "common/WorkerPool.h"
+
 #include <algorithm>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace
 {
@@ -37,30 +42,42 @@ constexpr bool IsByte(int value)
 	return unsigned(value) <= 255;
 }
 
-// A whole-window blend runs every frame under a dialogue, so a run blends red and blue
-// together in one word: each field's sum stays below 65536 and cannot carry into the
-// next, which gives exactly the per-channel rule.
+// A whole-window blend runs every frame under a dialogue and the intro, so a run blends
+// four pixels at a time, each channel in a 16-bit lane: old·(255 - alpha) + new·alpha is
+// at most 255·255, so no lane overflows and the shift gives exactly the per-channel rule.
+// The top byte's lane is weighed by nothing, so it comes out 0 as the rule makes it.
 void BlendRun(Pixel *run, int count, int red, int green, int blue, int alpha)
 {
 	if (alpha == 255) {
 		std::fill_n(run, count, PixelRGB(red, green, blue));
 		return;
 	}
-	if (!IsByte(red) || !IsByte(green) || !IsByte(blue) || !IsByte(alpha)) {
-		for (int i = 0; i < count; i++)
-			run[i] = BlendedPixel(run[i], red, green, blue, alpha);
-		return;
+	int i = 0;
+#if defined(__SSE2__)
+	if (IsByte(red) && IsByte(green) && IsByte(blue) && IsByte(alpha)) {
+		const short keep = short(255 - alpha);
+		const __m128i keepLanes = _mm_setr_epi16(keep, keep, keep, 0, keep, keep, keep, 0);
+		const short b = short(blue * alpha), g = short(green * alpha), r = short(red * alpha);
+		const __m128i newLanes = _mm_setr_epi16(b, g, r, 0, b, g, r, 0);
+		const __m128i zero = _mm_setzero_si128();
+		auto blendTwo = [&](__m128i pixels) {
+			return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pixels, keepLanes), newLanes), 8);
+		};
+		for (; i + 4 <= count; i += 4) {
+			__m128i *four = reinterpret_cast<__m128i *>(run + i);
+			const __m128i old = _mm_loadu_si128(four);
+			const __m128i low = blendTwo(_mm_unpacklo_epi8(old, zero));
+			const __m128i high = blendTwo(_mm_unpackhi_epi8(old, zero));
+			_mm_storeu_si128(four, _mm_packus_epi16(low, high));
+		}
 	}
-	const uint32_t keep = 255 - alpha;
-	const uint32_t newRedBlue = (uint32_t(red) << 16 | uint32_t(blue)) * uint32_t(alpha);
-	const uint32_t newGreen = uint32_t(green) * uint32_t(alpha) << 8;
-	for (int i = 0; i < count; i++) {
-		const Pixel old = run[i];
-		const uint32_t redBlue = (((old & 0xFF00FF) * keep + newRedBlue) >> 8) & 0xFF00FF;
-		const uint32_t greenOnly = (((old & 0x00FF00) * keep + newGreen) >> 8) & 0x00FF00;
-		run[i] = redBlue | greenOnly;
-	}
+#endif
+	for (; i < count; i++)
+		run[i] = BlendedPixel(run[i], red, green, blue, alpha);
 }
+
+// Rows of a fill this large are shared out among the raster's workers.
+constexpr int SharedFillArea = 1 << 16;
 } // namespace
 
 Raster::ClipRect Raster::ClipRect::Intersection(const ClipRect &other) const
@@ -121,10 +138,23 @@ void Raster::FillRect(int x, int y, int width, int height, int red, int green, i
 		return;
 	const Span columns = Clipped(x, x + width, clip.X, clip.X + clip.Width);
 	const Span rows = Clipped(y, y + height, clip.Y, clip.Y + clip.Height);
-	if (columns.Empty())
+	if (columns.Empty() || rows.Empty())
 		return;
-	for (int row = rows.begin; row < rows.end; row++)
-		BlendRun(target + columns.begin + WINDOWW * row, columns.end - columns.begin, red, green, blue, alpha);
+	const int runLength = columns.end - columns.begin;
+	auto fillRows = [&](int first, int end) {
+		for (int row = first; row < end; row++)
+			BlendRun(target + columns.begin + WINDOWW * row, runLength, red, green, blue, alpha);
+	};
+	const int rowCount = rows.end - rows.begin;
+	if (!workers || runLength * rowCount < SharedFillArea) {
+		fillRows(rows.begin, rows.end);
+		return;
+	}
+	// Every pixel follows the rule on its own, so the bands may run in any order.
+	const int bands = workers->Threads();
+	workers->ForEach(bands, [&](int band) {
+		fillRows(rows.begin + rowCount * band / bands, rows.begin + rowCount * (band + 1) / bands);
+	});
 }
 
 namespace

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class PixelImage;
+class WorkerPool;
 
 // The drawing primitives of the game, over a window-sized pixel array: WINDOWW × WINDOWH
 // pixels, row stride WINDOWW, pixel (x, y) at target[x + WINDOWW * y]. The canvas that
@@ -24,6 +25,8 @@ public:
 
 	// The array drawn into now.
 	Pixel *target;
+	// Threads that large fills may share out their rows among; none when null.
+	WorkerPool *workers = nullptr;
 
 	// A rectangle that drawing keeps to, inside the surface; the whole surface unless a
 	// panel narrows it while its children draw. The contrast primitives keep to the world.

@@ -60,6 +60,7 @@ Renderer::Renderer(Canvas *canvas, Simulation *sim) : canvas(canvas)
 {
 	this->sim = sim;
 	target = canvas->Pixels();
+	workers = &canvas->Workers();
 	persistenceBuffer = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * YRES);
 	warpBuffer = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * WINDOWH);
 	ClearAccumulation();

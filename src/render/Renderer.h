@@ -163,11 +163,16 @@ public:
 	struct Appearance;
 
 private:
-	// The fire glow of one cell: Effects.cpp.
-	void DrawFireGlow(int cx, int cy);
+	// The fire glow: Effects.cpp. The glows of the lit rows that reach rows top..bottom-1,
+	// drawn into those rows only; the glow of one cell into a band's raster.
+	void DrawFireGlows(const bool *rowLit, int top, int bottom);
+	void DrawFireGlow(Raster &band, int cx, int cy) const;
 	// The frame's persistence steps: Effects.cpp.
 	void CopyInPersistence();
 	void StorePersistence();
+	// Calls rows(first, end) for bands of the world's rows that together cover them all,
+	// on the workers at once.
+	template<class Rows> void ForEachWorldBand(Rows &&rows);
 
 	// The particle pass, step by step: Particles.cpp.
 	void FindPlainElements();

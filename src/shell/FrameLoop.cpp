@@ -91,10 +91,11 @@ void ShowFrame()
 	ui::WindowManager &manager = ui::WindowManager::Instance();
 	if (!manager.DrawingCanvas)
 		return;
+	Canvas &canvas = *manager.DrawingCanvas;
 	if (manager.Scale == 2)
-		BlitScreenScaled(manager.DrawingCanvas->Pixels(), 2);
+		BlitScreenScaled(canvas.Pixels(), 2, &canvas.Workers());
 	else
-		BlitScreen(manager.DrawingCanvas->Pixels());
+		BlitScreen(canvas.Pixels(), &canvas.Workers());
 }
 
 // Takes the pending events; stops early once a dispatch set the break, leaving the rest

@@ -1,6 +1,7 @@
 #include "shell/ScreenComposer.h"
 
 #include "common/Geometry.h"
+#include "common/WorkerPool.h"
 #include "graphics/Pixel.h"
 
 #include <algorithm>
@@ -37,17 +38,66 @@ void ConvertRow(uint32_t *row, const ScreenFormat &format)
 	}
 }
 
-// Writes one screen row, widening every pixel to two when the picture is doubled.
-void WriteRow(const uint32_t *row, uint32_t *screen, int factor)
+// Writes one screen row, widening every pixel to two when the picture is doubled;
+// whether the screen held anything else before.
+bool WriteRow(const uint32_t *row, uint32_t *screen, int factor)
 {
 	if (factor == 1) {
+		if (std::memcmp(screen, row, WINDOWW * sizeof(uint32_t)) == 0)
+			return false;
 		std::memcpy(screen, row, WINDOWW * sizeof(uint32_t));
-		return;
+		return true;
 	}
+	bool changed = false;
 	for (int x = 0; x < WINDOWW; x++) {
+		changed |= screen[2 * x] != row[x] || screen[2 * x + 1] != row[x];
 		screen[2 * x] = row[x];
 		screen[2 * x + 1] = row[x];
 	}
+	return changed;
+}
+
+// Composes picture row y into its factor screen rows; whether any of them changed.
+bool ComposeRow(const uint32_t *picture, uint32_t *screen, int pitchPixels, int factor, int depth,
+                const ScreenFormat &format, int y)
+{
+	Row scratch;
+	const uint32_t *row = picture + y * WINDOWW;
+	if (depth != 0) {
+		AnaglyphRow(row, scratch.data(), depth);
+		row = scratch.data();
+	}
+	if (!format.native) {
+		if (row != scratch.data())
+			std::memcpy(scratch.data(), row, sizeof(scratch));
+		ConvertRow(scratch.data(), format);
+		row = scratch.data();
+	}
+	uint32_t *first = screen + size_t(y) * factor * pitchPixels;
+	bool changed = WriteRow(row, first, factor);
+	const size_t bytes = size_t(WINDOWW) * factor * sizeof(uint32_t);
+	for (int copy = 1; copy < factor; copy++) {
+		uint32_t *next = first + size_t(copy) * pitchPixels;
+		if (std::memcmp(next, first, bytes) != 0) {
+			std::memcpy(next, first, bytes);
+			changed = true;
+		}
+	}
+	return changed;
+}
+
+std::vector<RowSpan> SpansOf(const std::vector<char> &changed)
+{
+	std::vector<RowSpan> spans;
+	for (int y = 0; y < WINDOWH; y++) {
+		if (!changed[size_t(y)])
+			continue;
+		if (!spans.empty() && spans.back().end == y)
+			spans.back().end = y + 1;
+		else
+			spans.push_back({y, y + 1});
+	}
+	return spans;
 }
 
 // Which cells of the arrow are drawn: 'o' white outline, 'x' black fill.
@@ -75,27 +125,21 @@ uint32_t AnaglyphPixel(const uint32_t *left, const uint32_t *right)
 	return red << 16 | green << 8 | blue;
 }
 
-void ComposeScreen(const uint32_t *picture, uint32_t *screen, int pitchPixels, int factor, int depth,
-                   const ScreenFormat &format)
+std::vector<RowSpan> ComposeScreen(const uint32_t *picture, uint32_t *screen, int pitchPixels, int factor, int depth,
+                                   const ScreenFormat &format, WorkerPool *workers)
 {
-	Row scratch;
-	for (int y = 0; y < WINDOWH; y++) {
-		const uint32_t *row = picture + y * WINDOWW;
-		if (depth != 0) {
-			AnaglyphRow(row, scratch.data(), depth);
-			row = scratch.data();
-		}
-		if (!format.native) {
-			if (row != scratch.data())
-				std::memcpy(scratch.data(), row, sizeof(scratch));
-			ConvertRow(scratch.data(), format);
-			row = scratch.data();
-		}
-		uint32_t *first = screen + size_t(y) * factor * pitchPixels;
-		WriteRow(row, first, factor);
-		for (int copy = 1; copy < factor; copy++)
-			std::memcpy(first + size_t(copy) * pitchPixels, first, size_t(WINDOWW) * factor * sizeof(uint32_t));
+	std::vector<char> changed(WINDOWH, 0);
+	auto composeBand = [&](int band, int bands) {
+		for (int y = WINDOWH * band / bands; y < WINDOWH * (band + 1) / bands; y++)
+			changed[size_t(y)] = ComposeRow(picture, screen, pitchPixels, factor, depth, format, y);
+	};
+	if (!workers) {
+		composeBand(0, 1);
+	} else {
+		const int bands = workers->Threads();
+		workers->ForEach(bands, [&](int band) { composeBand(band, bands); });
 	}
+	return SpansOf(changed);
 }
 
 void SetScreenPixel(uint32_t *picture, uint32_t colour, int x, int y)

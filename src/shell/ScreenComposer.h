@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+class WorkerPool;
 
 // Turning the window-sized picture (1617 x 940 pixels of 0x00RRGGBB) into the rows of
 // the SDL screen: copied as it is, doubled, converted to the screen's pixel format, or
@@ -16,12 +19,24 @@ struct ScreenFormat
 	uint8_t redShift = 16, greenShift = 8, blueShift = 0;
 };
 
+// Rows first..end-1 of the picture.
+struct RowSpan
+{
+	int first;
+	int end;
+};
+
 // Writes the picture into the screen's pixels. pitchPixels is the screen's row length
 // in whole pixels. With factor 2 every picture pixel becomes a 2 x 2 block. A depth
 // other than 0 draws the anaglyph: each eye sees the picture shifted by depth pixels
 // to its side.
-void ComposeScreen(const uint32_t *picture, uint32_t *screen, int pitchPixels, int factor, int depth,
-                   const ScreenFormat &format);
+//
+// Only the rows that differ from what the screen holds are written, and those are
+// returned, in order, as spans; rows that match are left alone, so that only the part
+// of the picture that changed has to be sent to the display. With workers the rows are
+// shared out among them.
+std::vector<RowSpan> ComposeScreen(const uint32_t *picture, uint32_t *screen, int pitchPixels, int factor, int depth,
+                                   const ScreenFormat &format, WorkerPool *workers = nullptr);
 
 // The anaglyph's one output pixel from its left and right samples; an absent sample
 // (outside the picture) gives nothing to the channels it feeds.

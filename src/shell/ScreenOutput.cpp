@@ -9,6 +9,7 @@
 #include <SDL/SDL.h>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -54,8 +55,28 @@ bool FitsPicture(const SDL_Surface &screen, int factor)
 	return screen.format->BytesPerPixel == 4 && screen.w >= WINDOWW * factor && screen.h >= WINDOWH * factor;
 }
 
+// A screen just set up shows nothing of ours yet, whatever its pixels hold.
+bool wholeScreenPending = true;
+
+// Changed rows this close together go to the display as one rectangle, which costs less
+// than a request for each.
+constexpr int joinedGap = 8;
+
+std::vector<SDL_Rect> RectanglesOf(const std::vector<RowSpan> &spans, int factor)
+{
+	std::vector<SDL_Rect> rects;
+	for (const RowSpan &span : spans) {
+		const int top = span.first * factor, bottom = span.end * factor;
+		if (!rects.empty() && top - (rects.back().y + rects.back().h) <= joinedGap * factor)
+			rects.back().h = Uint16(bottom - rects.back().y);
+		else
+			rects.push_back({0, Sint16(top), Uint16(WINDOWW * factor), Uint16(bottom - top)});
+	}
+	return rects;
+}
+
 // Doubling is the one enlargement there is.
-void Blit(Pixel *picture, int factor)
+void Blit(Pixel *picture, int factor, WorkerPool *workers)
 {
 	factor = factor >= 2 ? 2 : 1;
 	SDL_Surface *screen = Shell().screenSurface;
@@ -67,11 +88,19 @@ void Blit(Pixel *picture, int factor)
 	const bool locked = SDL_MUSTLOCK(screen);
 	if (locked && SDL_LockSurface(screen) < 0)
 		return;
-	ComposeScreen(picture, static_cast<uint32_t *>(screen->pixels), screen->pitch / 4, factor, depth,
-	              FormatOf(*screen->format));
+	const std::vector<RowSpan> changed =
+	    ComposeScreen(picture, static_cast<uint32_t *>(screen->pixels), screen->pitch / 4, factor, depth,
+	                  FormatOf(*screen->format), workers);
 	if (locked)
 		SDL_UnlockSurface(screen);
-	SDL_UpdateRect(screen, 0, 0, 0, 0);
+	if (wholeScreenPending) {
+		SDL_UpdateRect(screen, 0, 0, 0, 0);
+		wholeScreenPending = false;
+		return;
+	}
+	std::vector<SDL_Rect> rects = RectanglesOf(changed, factor);
+	if (!rects.empty())
+		SDL_UpdateRects(screen, int(rects.size()), rects.data());
 }
 } // namespace
 
@@ -99,17 +128,18 @@ SDL_Surface *ApplyVideoMode(int scale, bool fullscreen)
 	shell.inputScale = 1.0f / float(scale);
 	shell.screenSurface =
 	    SDL_SetVideoMode(WINDOWW * scale, WINDOWH * scale, 32, fullscreen ? SDL_FULLSCREEN : SDL_SWSURFACE);
+	wholeScreenPending = true;
 	return shell.screenSurface;
 }
 
-void BlitScreen(Pixel *picture)
+void BlitScreen(Pixel *picture, WorkerPool *workers)
 {
-	Blit(picture, 1);
+	Blit(picture, 1, workers);
 }
 
-void BlitScreenScaled(Pixel *picture, int factor)
+void BlitScreenScaled(Pixel *picture, int factor, WorkerPool *workers)
 {
-	Blit(picture, factor);
+	Blit(picture, factor, workers);
 }
 
 void DrawSoftwareCursor(Pixel *picture)

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct SDL_Surface;
+class WorkerPool;
 
 // The game's one contact with the display: the SDL window, its video mode, and putting
 // the window-sized picture on the screen once a frame. Main thread only.
@@ -20,8 +21,10 @@ SDL_Surface *ApplyVideoMode(int scale, bool fullscreen);
 
 // Puts the picture (WINDOWW x WINDOWH) on the screen, plainly or, with factor 2, doubled.
 // In 3-D mode the software arrow is drawn into the picture first, so both eyes see it.
-void BlitScreen(Pixel *picture);
-void BlitScreenScaled(Pixel *picture, int factor);
+// Only the rows that changed since the last frame are sent to the display, except that
+// a new video mode gets the whole picture. With workers the rows are shared out.
+void BlitScreen(Pixel *picture, WorkerPool *workers = nullptr);
+void BlitScreenScaled(Pixel *picture, int factor, WorkerPool *workers = nullptr);
 
 // Draws the arrow where the pointer was last seen.
 void DrawSoftwareCursor(Pixel *picture);

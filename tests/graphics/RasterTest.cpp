@@ -170,6 +170,40 @@ TEST_F(RasterTest, FilledRowsFollowThePixelRuleOnAnyBackground)
 	}
 }
 
+// Large fills blend several pixels at a time and share their rows among threads; every
+// pixel still follows the rule, whatever its neighbours, the run's start and length, or
+// a top byte that blending clears.
+TEST_F(RasterTest, LargeFillsFollowThePixelRuleEverywhere)
+{
+	std::vector<Pixel> background(size_t(WINDOWW) * WINDOWH);
+	std::uint32_t state = 12345;
+	for (Pixel &pixel : background) {
+		state = state * 1103515245u + 12345u;
+		pixel = state;
+	}
+	struct Case
+	{
+		int x, y, width, height, red, green, blue, alpha;
+	};
+	const Case cases[] = {
+	    {0, 0, WINDOWW, WINDOWH, 0, 0, 0, 102},    {3, 1, 1001, 700, 255, 3, 200, 1},
+	    {-7, 40, 1500, 300, 17, 255, 0, 254},      {5, 5, 6, 2, 90, 80, 70, 128},
+	    {0, 0, WINDOWW, WINDOWH, 300, -4, 20, 60},
+	};
+	for (const Case &c : cases) {
+		std::copy(background.begin(), background.end(), canvas.Pixels());
+		canvas.FillRect(c.x, c.y, c.width, c.height, c.red, c.green, c.blue, c.alpha);
+		int wrong = 0;
+		for (int y = 0; y < WINDOWH; y++)
+			for (int x = 0; x < WINDOWW; x++) {
+				const Pixel old = background[size_t(x + WINDOWW * y)];
+				const bool inside = x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
+				wrong += At(x, y) != (inside ? BlendedPixel(old, c.red, c.green, c.blue, c.alpha) : old);
+			}
+		EXPECT_EQ(wrong, 0) << c.x << "," << c.y << " " << c.width << "x" << c.height << " alpha " << c.alpha;
+	}
+}
+
 TEST_F(RasterTest, EllipsesDegenerateToSegments)
 {
 	canvas.DrawEllipse(50, 50, 0, 0, 255, 255, 255, 255);

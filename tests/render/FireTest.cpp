@@ -69,3 +69,62 @@ TEST_F(FireTest, TheKernelFollowsTheIntensity)
 	renderer->SetFireIntensity(1e30f);
 	EXPECT_GT(renderer->fireAlpha[5][5], 255);
 }
+
+// Glows drawn a band at a time and colours blurred on threads of their own must give what
+// walking the cells one by one gives: every lit cell's square added in walking order onto
+// a lit background, then each colour blurred in place cell by cell, dark rows included.
+TEST_F(FireTest, ManyOverlappingGlowsComeOutAsTheCellByCellWalk)
+{
+	using Grid = std::uint8_t[YCELLS][XCELLS];
+	std::uint32_t state = 99;
+	auto next = [&state] {
+		state = state * 1103515245u + 12345u;
+		return state >> 16;
+	};
+	Grid *grids[3] = {&renderer->fireRed, &renderer->fireGreen, &renderer->fireBlue};
+	for (int cy = 0; cy < YCELLS; cy++)
+		for (int cx = 0; cx < XCELLS; cx++)
+			for (Grid *grid : grids)
+				(*grid)[cy][cx] = (cy % 50 < 12 || cx % 97 < 3) && next() % 3 ? std::uint8_t(next()) : 0;
+	for (int i = 0; i < WINDOWW * WINDOWH; i++)
+		canvas->Pixels()[i] = next() % 4 ? 0 : (next() & 0xFFFFFF);
+
+	std::vector<Pixel> picture(canvas->Pixels(), canvas->Pixels() + WINDOWW * WINDOWH);
+	for (int cy = 0; cy < YCELLS; cy++)
+		for (int cx = 0; cx < XCELLS; cx++) {
+			const int r = renderer->fireRed[cy][cx], g = renderer->fireGreen[cy][cx], b = renderer->fireBlue[cy][cx];
+			if (!r && !g && !b)
+				continue;
+			for (int dy = 0; dy < Renderer::FireGlowSide; dy++)
+				for (int dx = 0; dx < Renderer::FireGlowSide; dx++) {
+					const int px = CELL * cx - 4 + dx, py = CELL * cy - 4 + dy;
+					if (px >= 0 && py >= 0)
+						picture[px + WINDOWW * py] =
+						    AddedPixel(picture[px + WINDOWW * py], r, g, b, renderer->fireAlpha[dy][dx]);
+				}
+		}
+	std::vector<std::vector<std::uint8_t>> blurred;
+	for (Grid *grid : grids) {
+		std::vector<std::uint8_t> cells(&(*grid)[0][0], &(*grid)[0][0] + XCELLS * YCELLS);
+		auto cell = [&cells](int x, int y) -> std::uint8_t & { return cells[size_t(x + XCELLS * y)]; };
+		for (int cy = 0; cy < YCELLS; cy++)
+			for (int cx = 0; cx < XCELLS; cx++) {
+				int sum = 7 * cell(cx, cy);
+				for (int y = std::max(cy - 1, 0); y <= std::min(cy + 1, YCELLS - 1); y++)
+					for (int x = std::max(cx - 1, 0); x <= std::min(cx + 1, XCELLS - 1); x++)
+						sum += cell(x, y);
+				cell(cx, cy) = std::uint8_t(sum < 80 ? 0 : (sum >> 4) - 4);
+			}
+		blurred.push_back(cells);
+	}
+
+	renderer->RenderFire();
+	int wrongPixels = 0;
+	for (int i = 0; i < WINDOWW * WINDOWH; i++)
+		wrongPixels += canvas->Pixels()[i] != picture[size_t(i)];
+	EXPECT_EQ(wrongPixels, 0);
+	for (int colour = 0; colour < 3; colour++) {
+		const std::uint8_t *cells = &(*grids[colour])[0][0];
+		EXPECT_TRUE(std::equal(cells, cells + XCELLS * YCELLS, blurred[size_t(colour)].begin())) << colour;
+	}
+}

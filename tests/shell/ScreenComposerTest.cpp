@@ -1,6 +1,7 @@
 #include "shell/ScreenComposer.h"
 
 #include "common/Geometry.h"
+#include "common/WorkerPool.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -49,6 +50,40 @@ TEST_F(ScreenComposerTest, DoubleSizeTurnsEveryPixelIntoATwoByTwoBlock)
 		for (int x = 0; x < WINDOWW; x++)
 			for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
 				ASSERT_EQ(screen[(2 * y + dy) * pitch + 2 * x + dx], At(x, y)) << x << "," << y;
+}
+
+// Only what changed since the last frame is sent to the display, so composing tells
+// which rows differ from what the screen held; at either size, on one thread or many,
+// the screen ends up holding the whole picture.
+TEST_F(ScreenComposerTest, ReportsTheRowsThatChanged)
+{
+	WorkerPool workers(3);
+	for (int factor : {1, 2}) {
+		for (WorkerPool *pool : {static_cast<WorkerPool *>(nullptr), &workers}) {
+			const int pitch = WINDOWW * factor + 5;
+			std::vector<uint32_t> screen(size_t(pitch) * WINDOWH * factor, padding);
+			auto compose = [&] { return ComposeScreen(picture.data(), screen.data(), pitch, factor, 0, {}, pool); };
+			auto spans = [](std::vector<RowSpan> list) {
+				std::vector<std::pair<int, int>> pairs;
+				for (RowSpan span : list)
+					pairs.emplace_back(span.first, span.end);
+				return pairs;
+			};
+			using Pairs = std::vector<std::pair<int, int>>;
+			EXPECT_EQ(spans(compose()), (Pairs{{0, WINDOWH}})) << "factor " << factor;
+			EXPECT_EQ(spans(compose()), Pairs{}) << "factor " << factor;
+			At(0, 5) ^= 1;
+			At(WINDOWW - 1, 6) ^= 0x10000;
+			At(700, WINDOWH - 1) ^= 0x100;
+			EXPECT_EQ(spans(compose()), (Pairs{{5, 7}, {WINDOWH - 1, WINDOWH}})) << "factor " << factor;
+			// A screen row spoilt from outside counts as changed and is mended.
+			screen[size_t(pitch) * (10 * factor + factor - 1) + 3] = padding;
+			EXPECT_EQ(spans(compose()), (Pairs{{10, 11}})) << "factor " << factor;
+			for (int y = 0; y < WINDOWH * factor; y++)
+				for (int x = 0; x < WINDOWW * factor; x++)
+					ASSERT_EQ(screen[size_t(y) * pitch + x], At(x / factor, y / factor)) << x << "," << y;
+		}
+	}
 }
 
 TEST_F(ScreenComposerTest, OtherPixelLayoutsGetEachChannelMovedAndCut)

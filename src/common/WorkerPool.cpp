@@ -1,0 +1,85 @@
+#include "common/WorkerPool.h"
+
+#include <algorithm>
+
+namespace
+{
+int HelpersForThisMachine()
+{
+	const int cores = int(std::thread::hardware_concurrency());
+	return std::clamp(cores - 1, 0, WorkerPool::MaxHelpers);
+}
+} // namespace
+
+WorkerPool::WorkerPool() : WorkerPool(HelpersForThisMachine()) {}
+
+WorkerPool::WorkerPool(int helpers) : helperCount(std::clamp(helpers, 0, MaxHelpers)) {}
+
+WorkerPool::~WorkerPool()
+{
+	{
+		std::lock_guard lock(mutex);
+		stopping = true;
+	}
+	wake.notify_all();
+	for (std::thread &helper : helpers)
+		helper.join();
+}
+
+void WorkerPool::Run(Job &job)
+{
+	{
+		std::lock_guard lock(mutex);
+		if (helpers.empty())
+			StartHelpers();
+		jobs.push_back(&job);
+	}
+	wake.notify_all();
+	TakeParts(job);
+	std::unique_lock lock(mutex);
+	finished.wait(lock, [&job] { return job.visitors == 0 && job.done.load() == job.parts; });
+	jobs.erase(std::find(jobs.begin(), jobs.end(), &job));
+}
+
+void WorkerPool::StartHelpers()
+{
+	helpers.reserve(size_t(helperCount));
+	for (int k = 0; k < helperCount; k++)
+		helpers.emplace_back([this] { HelperLoop(); });
+}
+
+void WorkerPool::HelperLoop()
+{
+	std::unique_lock lock(mutex);
+	for (;;) {
+		// The callers take parts without the lock, so the job found is the one entered.
+		Job *found = nullptr;
+		wake.wait(lock, [this, &found] { return stopping || (found = JobWithPartsLeft()) != nullptr; });
+		if (stopping)
+			return;
+		Job &job = *found;
+		job.visitors++;
+		lock.unlock();
+		TakeParts(job);
+		lock.lock();
+		// The caller may free the job as soon as the last visitor has left it.
+		if (--job.visitors == 0 && job.done.load() == job.parts)
+			finished.notify_all();
+	}
+}
+
+WorkerPool::Job *WorkerPool::JobWithPartsLeft() const
+{
+	for (Job *job : jobs)
+		if (job->next.load() < job->parts)
+			return job;
+	return nullptr;
+}
+
+void WorkerPool::TakeParts(Job &job)
+{
+	for (int part = job.next.fetch_add(1); part < job.parts; part = job.next.fetch_add(1)) {
+		job.call(job.context, part);
+		job.done.fetch_add(1);
+	}
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A few helper threads that share out the parts of one job with the thread that asks for
+// it: ForEach(parts, work) calls work(part) once for every part in 0..parts-1, on the
+// helpers and on the caller, and returns when every part is done. The parts run in any
+// order and at once, so each must write only what is its own.
+//
+// The helpers start with the first job that has more than one part, sleep between jobs
+// and are joined by the pool's destructor. Several threads may hand in jobs at once;
+// each caller works on its own job until no part is left, so a job never waits for
+// helpers that are busy elsewhere.
+class WorkerPool
+{
+public:
+	// Helpers for the machine: one fewer than its cores, at most MaxHelpers.
+	WorkerPool();
+	explicit WorkerPool(int helpers);
+	WorkerPool(const WorkerPool &) = delete;
+	WorkerPool &operator=(const WorkerPool &) = delete;
+	~WorkerPool();
+
+	static constexpr int MaxHelpers = 11;
+
+	// The threads a job can run on at once, the caller's included.
+	int Threads() const { return helperCount + 1; }
+
+	template<class Work> void ForEach(int parts, Work &&work)
+	{
+		if (parts <= 0)
+			return;
+		if (parts == 1 || helperCount == 0) {
+			for (int part = 0; part < parts; part++)
+				work(part);
+			return;
+		}
+		Job job{[](void *context, int part) { (*static_cast<Work *>(context))(part); }, &work, parts};
+		Run(job);
+	}
+
+private:
+	struct Job
+	{
+		void (*call)(void *context, int part);
+		void *context;
+		int parts;
+		std::atomic<int> next{0};
+		std::atomic<int> done{0};
+		// Helpers inside the job; guarded by the pool's mutex.
+		int visitors = 0;
+	};
+
+	void Run(Job &job);
+	void StartHelpers();
+	void HelperLoop();
+	Job *JobWithPartsLeft() const;
+	// Runs parts of the job until none is left to take.
+	static void TakeParts(Job &job);
+
+	const int helperCount;
+	std::mutex mutex;
+	std::condition_variable wake;
+	std::condition_variable finished;
+	std::vector<Job *> jobs;
+	std::vector<std::thread> helpers;
+	bool stopping = false;
+};

@@ -1,0 +1,75 @@
+#include "common/WorkerPool.h"
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+// Each part of a job runs exactly once, whatever the number of helpers, and the job has
+// finished when ForEach returns: the counts are read without any further wait.
+TEST(WorkerPoolTest, RunsEveryPartOnceBeforeReturning)
+{
+	for (int helpers : {0, 1, 3, WorkerPool::MaxHelpers + 5}) {
+		WorkerPool pool(helpers);
+		for (int parts : {0, 1, 2, 7, 100}) {
+			std::vector<int> runs(size_t(parts), 0);
+			pool.ForEach(parts, [&runs](int part) { runs[size_t(part)]++; });
+			for (int part = 0; part < parts; part++)
+				EXPECT_EQ(runs[size_t(part)], 1) << helpers << " helpers, part " << part << " of " << parts;
+		}
+		EXPECT_EQ(pool.Threads(), std::min(helpers, WorkerPool::MaxHelpers) + 1);
+	}
+}
+
+// The parts really are shared out: with slow parts and three helpers, more than one
+// thread takes some.
+TEST(WorkerPoolTest, SharesPartsBetweenThreads)
+{
+	WorkerPool pool(3);
+	std::mutex mutex;
+	std::set<std::thread::id> threads;
+	pool.ForEach(64, [&](int) {
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		std::lock_guard lock(mutex);
+		threads.insert(std::this_thread::get_id());
+	});
+	EXPECT_GT(threads.size(), 1u);
+}
+
+// The game's renderer and the thumbnail renderer may hand jobs to one pool at once; each
+// job still gets each of its parts exactly once.
+TEST(WorkerPoolTest, TakesJobsFromSeveralThreadsAtOnce)
+{
+	WorkerPool pool(2);
+	constexpr int jobsEach = 200, parts = 9;
+	auto caller = [&pool](std::atomic<int> &total) {
+		for (int job = 0; job < jobsEach; job++) {
+			std::atomic<int> sum{0};
+			pool.ForEach(parts, [&sum](int part) { sum += part + 1; });
+			total += sum == parts * (parts + 1) / 2;
+		}
+	};
+	std::atomic<int> first{0}, second{0};
+	std::thread other([&] { caller(second); });
+	caller(first);
+	other.join();
+	EXPECT_EQ(first, jobsEach);
+	EXPECT_EQ(second, jobsEach);
+}
+
+// Frames hand in many small jobs one after another: a helper that wakes as the caller
+// takes the last part must neither run a part twice nor touch a job that has ended.
+TEST(WorkerPoolTest, KeepsUpWithManyTinyJobs)
+{
+	WorkerPool pool(8);
+	int complete = 0;
+	for (int job = 0; job < 20000; job++) {
+		std::atomic<int> runs[2] = {0, 0};
+		pool.ForEach(2, [&runs](int part) { runs[part]++; });
+		complete += runs[0] == 1 && runs[1] == 1;
+	}
+	EXPECT_EQ(complete, 20000);
+}
