@@ -167,6 +167,25 @@ TEST_F(DisabledTargetTest, AFlameLostToItsDisabledEndStillLightsTheFuelBesideIt)
 	}
 }
 
+// A flame dying cool draws its smoke's life whether or not smoke can be made, so the
+// draws after it in the frame come out the same either way. Alone, it draws nothing else.
+TEST_F(DisabledTargetTest, ADyingFlameDrawsItsSmokesLifeEvenWithSmokeDisabled)
+{
+	for (bool smoke : {true, false}) {
+		ResetWithFrozenAir();
+		const int flame = PutHot(PT_FIRE, X, Y, 400.0f);
+		Part(flame).life = 1;
+		sim->elements[PT_SMKE].Enabled = smoke;
+		SeedRandom(7);
+		Update(flame);
+		const int next = Random();
+		EXPECT_EQ(TypeAt(flame), smoke ? PT_SMKE : 0);
+		SeedRandom(7);
+		Random(); // the smoke's life
+		EXPECT_EQ(next, Random()) << "smoke enabled: " << smoke;
+	}
+}
+
 // Without heat simulation the lost flame is still put out by water and ice, taking the
 // water with it and thawing the ice; lava lost to disabled stone still quenches every
 // water it touches.

@@ -47,8 +47,12 @@ void EndFlame(Simulation &sim, int i, int x, int y)
 	if ((self.tmp & BurnedBothGases) == BurnedBothGases) {
 		CondenseIntoWater(sim, i, x, y);
 	} else if (self.temp < SmokingTemperature) {
-		if (Retype(sim, i, x, y, PT_SMKE))
-			self.life = Random() % 20 + 250;
+		// The smoke's life is drawn even when smoke is disabled and the flame simply goes,
+		// so that the draws after it in this frame stay the same.
+		const bool smokes = Retype(sim, i, x, y, PT_SMKE);
+		const int life = Random() % 20 + 250;
+		if (smokes)
+			self.life = life;
 	}
 }
 
