@@ -154,8 +154,9 @@ int Simulation::PaintParticlesRect(int x, int y, int rx, int ry, int c, int flag
 	const std::int64_t left = std::int64_t(x) - rx, right = std::int64_t(x) + rx;
 	const std::int64_t top = std::int64_t(y) - ry, bottom = std::int64_t(y) + ry;
 	const Span xs = ClipSpan(left, right, XRES), ys = ClipSpan(top, bottom, YRES);
-	// A plain creation outside the world fails; the clipped points still count.
-	const bool createsPlainly = ElementOf(c) && !(flags & REPLACE_MODE) && !(flags & SPECIFIC_DELETE);
+	// A plain creation outside the world fails; the clipped points still count. Any value
+	// but 0 is a creation, element 0 with a value too.
+	const bool createsPlainly = c != 0 && !(flags & REPLACE_MODE) && !(flags & SPECIFIC_DELETE);
 	const bool clipped =
 	    left <= right && (xs.first != left || xs.last != right || ys.first != top || ys.last != bottom);
 	bool failed = createsPlainly && clipped;

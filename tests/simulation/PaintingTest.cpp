@@ -4,6 +4,7 @@
 #include "simulation/elements/ElementList.h"
 
 #include <climits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -203,6 +204,10 @@ TEST_F(PaintingTest, RectangleFailsWhenAnyPlainCreationFails)
 	EXPECT_EQ(sim->PaintParticlesRect(104, 100, 2, 1, PT_DUST, 0), 0) << "overlaps the first";
 	EXPECT_EQ(sim->PaintParticlesRect(1, 100, 2, 1, PT_DUST, 0), 0) << "reaches past the edge";
 	EXPECT_EQ(sim->PaintParticlesRect(300, 300, 2, -1, PT_DUST, 0), 1);
+	// Wholly outside the world: every point a creation would make fails there, even
+	// one of element 0 with a value; erasing and replacing fail nowhere.
+	for (auto [c, flags, result] : {std::tuple{PT_DUST, 0, 0}, {1 << 8, 0, 0}, {0, 0, 1}, {1 << 8, REPLACE_MODE, 1}})
+		EXPECT_EQ(sim->PaintParticlesRect(-10, -10, 2, 1, c, flags), result) << c << " flags " << flags;
 }
 
 TEST_F(PaintingTest, ThinLineIsFourConnected)
