@@ -27,31 +27,31 @@ BitmapBrush::BitmapBrush(std::vector<unsigned char> shape, int side)
 	std::copy(shape.begin(), shape.end(), source.get());
 }
 
-void BitmapBrush::GenerateBitmap()
+void BitmapBrush::FillArea(const MaskArea &area, unsigned char *out) const
 {
-	if (!source)
+	if (size == sourceSize) {
+		for (int row = 0; row < area.height; row++)
+			std::copy_n(source.get() + std::size_t(area.top + row) * sourceSize.X + area.left, area.width,
+			            out + std::size_t(row) * area.width);
 		return;
-	bitmap = std::make_unique<unsigned char[]>(std::size_t(size.X) * size.Y);
-	if (size == sourceSize)
-		std::copy_n(source.get(), std::size_t(size.X) * size.Y, bitmap.get());
-	else
-		Resample();
+	}
+	Resample(area, out);
 }
 
 // Bilinear, in single precision; the result is thresholded back to set or clear.
-void BitmapBrush::Resample()
+void BitmapBrush::Resample(const MaskArea &area, unsigned char *out) const
 {
 	const float fx = float(sourceSize.X) / float(size.X), fy = float(sourceSize.Y) / float(size.Y);
 	auto sample = [&](int x, int y) { return float(source[std::size_t(y) * sourceSize.X + x]); };
-	for (int y = 0; y < size.Y; y++)
-		for (int x = 0; x < size.X; x++) {
+	for (int y = area.top; y < area.top + area.height; y++)
+		for (int x = area.left; x < area.left + area.width; x++) {
 			const float sx = float(x) * fx, sy = float(y) * fy;
 			const int lowX = int(std::floor(sx)), highX = std::min(sourceSize.X - 1, int(std::floor(sx + 1)));
 			const int lowY = int(std::floor(sy)), highY = std::min(sourceSize.Y - 1, int(std::floor(sy + 1)));
 			const float top = Between(sample(lowX, lowY), sample(highX, lowY), lowX, highX, sx);
 			const float bottom = Between(sample(lowX, highY), sample(highX, highY), lowX, highX, sx);
 			const float value = Between(top, bottom, lowY, highY, sy);
-			bitmap[std::size_t(y) * size.X + x] = value > 128 ? 255 : 0;
+			out[std::size_t(y - area.top) * area.width + (x - area.left)] = value > 128 ? 255 : 0;
 		}
 }
 

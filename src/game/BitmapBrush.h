@@ -14,7 +14,6 @@ class BitmapBrush : public Brush
 public:
 	// side x side bytes, row by row; side is odd.
 	BitmapBrush(std::vector<unsigned char> shape, int side);
-	void GenerateBitmap() override;
 
 	ui::Point GetSourceSize() const { return sourceSize; }
 
@@ -25,8 +24,11 @@ public:
 	// the others are reported on standard output and skipped.
 	static std::vector<std::unique_ptr<Brush>> LoadBrushFiles(const std::string &directory);
 
+protected:
+	void FillArea(const MaskArea &area, unsigned char *out) const override;
+
 private:
-	void Resample();
+	void Resample(const MaskArea &area, unsigned char *out) const;
 
 	ui::Point sourceSize;
 	std::unique_ptr<unsigned char[]> source;

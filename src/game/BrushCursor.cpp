@@ -1,7 +1,7 @@
 #include "game/BrushCursor.h"
 
 #include "render/Renderer.h"
-#include "simulation/Brush.h"
+#include "simulation/EditShapes.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,13 +14,20 @@ namespace
 constexpr int tickLength = 5;
 } // namespace
 
+// A brush too large to keep its whole outline shows the part that lies in the world.
 void RenderPoint(Brush &brush, Renderer &renderer, ui::Point position)
 {
-	const unsigned char *outline = brush.GetOutline();
-	if (!outline)
+	if (const unsigned char *outline = brush.GetOutline()) {
+		const ui::Point corner = position - brush.GetRadius(), size = brush.GetSize();
+		renderer.DrawContrastBitmap(outline, corner.X, corner.Y, size.X, size.Y);
 		return;
-	const ui::Point corner = position - brush.GetRadius(), size = brush.GetSize();
-	renderer.DrawContrastBitmap(outline, corner.X, corner.Y, size.X, size.Y);
+	}
+	const BrushWindow window = ClipBrush(position.X, position.Y, brush.GetRadius(), brush.GetSize());
+	const MaskArea area = AreaOf(window);
+	if (area.width <= 0 || area.height <= 0)
+		return;
+	renderer.DrawContrastBitmap(brush.GetOutline(area), int(window.left + area.left), int(window.top + area.top),
+	                            area.width, area.height);
 }
 
 void RenderLine(Brush &, Renderer &renderer, ui::Point from, ui::Point to)

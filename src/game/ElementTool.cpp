@@ -4,6 +4,8 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
+#include <cstdint>
+
 namespace
 {
 // The painting operations then obey the world's replace mode.
@@ -14,7 +16,8 @@ constexpr int fillOverStartType = -1;
 int TeslaCoilType(const Brush *brush)
 {
 	const ui::Point radius = brush ? brush->GetRadius() : ui::Point();
-	return (4 * (radius.X + radius.Y) + 7) * 256 + PT_TESC;
+	// Worked in 64 bits and kept to the low 32, as the type value holds them.
+	return int(std::uint32_t((4 * (std::int64_t(radius.X) + radius.Y) + 7) * 256 + PT_TESC));
 }
 } // namespace
 

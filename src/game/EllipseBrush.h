@@ -7,5 +7,7 @@ class EllipseBrush : public Brush
 {
 public:
 	using Brush::Brush;
-	void GenerateBitmap() override;
+
+protected:
+	void FillArea(const MaskArea &area, unsigned char *out) const override;
 };

@@ -1,7 +1,7 @@
 #include "game/PropertyTool.h"
 
 #include "game/PropertyWindow.h"
-#include "simulation/Brush.h"
+#include "simulation/EditShapes.h"
 #include "simulation/Helpers.h"
 #include "simulation/Simulation.h"
 
@@ -58,12 +58,12 @@ void PropertyTool::Draw(Simulation *sim, Brush *brush, ui::Point position)
 {
 	if (!brush)
 		return;
-	const unsigned char *mask = brush->GetBitmap();
-	const ui::Point radius = brush->GetRadius(), size = brush->GetSize();
-	for (int j = 0; j < size.Y; j++)
-		for (int i = 0; i < size.X; i++)
-			if (mask[std::size_t(j) * size.X + i])
-				SetProperty(sim, {position.X - radius.X + i, position.Y - radius.Y + j});
+	const BrushStamp stamp(*brush, position.X, position.Y);
+	const BrushWindow &window = stamp.Window();
+	for (int j = window.rows.first; j <= window.rows.last; j++)
+		for (int i = window.columns.first; i <= window.columns.last; i++)
+			if (stamp.Set(i, j))
+				SetProperty(sim, {int(window.left + i), int(window.top + j)});
 }
 
 // A walk along the major axis; with a one-pixel brush each step of the minor axis gets

@@ -1,7 +1,6 @@
 #include "game/WindTool.h"
 
-#include "simulation/Brush.h"
-#include "simulation/Helpers.h"
+#include "simulation/EditShapes.h"
 #include "simulation/Simulation.h"
 
 namespace
@@ -20,13 +19,13 @@ void WindTool::DrawLine(Simulation *sim, Brush *brush, ui::Point from, ui::Point
 	const float factor = (dragging ? dragPush : linePush) * strength;
 	const float pushX = float(to.X - from.X) * factor;
 	const float pushY = float(to.Y - from.Y) * factor;
-	const unsigned char *mask = brush->GetBitmap();
-	const ui::Point radius = brush->GetRadius(), size = brush->GetSize();
-	for (int j = 0; j < size.Y; j++)
-		for (int i = 0; i < size.X; i++) {
-			const int x = from.X - radius.X + i, y = from.Y - radius.Y + j;
-			if (!mask[std::size_t(j) * size.X + i] || !InWorld(x, y))
+	const BrushStamp stamp(*brush, from.X, from.Y);
+	const BrushWindow &window = stamp.Window();
+	for (int j = window.rows.first; j <= window.rows.last; j++)
+		for (int i = window.columns.first; i <= window.columns.last; i++) {
+			if (!stamp.Set(i, j))
 				continue;
+			const int x = int(window.left + i), y = int(window.top + j);
 			sim->velocityX[y / CELL][x / CELL] += pushX;
 			sim->velocityY[y / CELL][x / CELL] += pushY;
 		}

@@ -1,6 +1,7 @@
 #include "graphics/Font.h"
 #include "graphics/Raster.h"
 
+#include <cstdint>
 #include <utility>
 
 namespace
@@ -72,22 +73,35 @@ private:
 	bool inverted = false;
 };
 
+// Whether a glyph of that width drawn with its top-left corner at (x, y) has a cell in
+// the clip rectangle.
+bool GlyphMeetsClip(const Raster::ClipRect &clip, std::int64_t x, std::int64_t y, int width)
+{
+	return x < std::int64_t(clip.X) + clip.Width && x + width > clip.X && y < std::int64_t(clip.Y) + clip.Height &&
+	       y + fontGlyphRows > clip.Y;
+}
+
 bool IsEmpty(std::string_view text)
 {
 	return text.empty() || text[0] == 0;
 }
 } // namespace
 
+// The pen moves in 64 bits and only glyphs whose box meets the clip rectangle are drawn:
+// a text may start far off the surface, or run on far past it, and still reach into it.
 int Raster::DrawTextRun(int x, int y, std::string_view text, int red, int green, int blue, int alpha)
 {
 	TextWalk walk(text);
 	TextPen pen({red, green, blue});
-	int penX = x;
-	int lineY = y;
+	std::int64_t penX = x;
+	std::int64_t lineY = y;
 	for (auto token = walk.Next(); token.kind != TextWalk::Kind::End; token = walk.Next()) {
 		if (token.kind == TextWalk::Kind::Glyph) {
 			const TextColour &colour = pen.Colour();
-			penX = DrawGlyph(penX, lineY, token.character, colour.red, colour.green, colour.blue, alpha);
+			const int width = GlyphWidth(token.character);
+			if (GlyphMeetsClip(clip, penX, lineY, width))
+				DrawGlyph(int(penX), int(lineY), token.character, colour.red, colour.green, colour.blue, alpha);
+			penX += width;
 		} else if (token.kind == TextWalk::Kind::NewLine) {
 			penX = x;
 			lineY += fontLineHeight;

@@ -6,6 +6,7 @@
 #include "common/WorkerPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -160,65 +161,108 @@ void Raster::FillRect(int x, int y, int width, int height, int red, int green, i
 namespace
 {
 // Whether (d, e) lies inside the ellipse with radii rx, ry: (e·rx)² + (d·ry)² ≤ (rx·ry)².
-bool InsideEllipse(int d, int e, int rx, int ry)
+// Rounding never reverses an order, so for a column d the points inside are the run
+// e = 0 .. extent, and columns nearer the centre reach at least as far.
+bool InsideEllipse(std::int64_t d, std::int64_t e, int rx, int ry)
 {
 	const double across = double(e) * rx;
 	const double down = double(d) * ry;
 	const double whole = double(rx) * ry;
 	return across * across + down * down <= whole * whole;
 }
+
+// The last e inside column d, searched upwards from `from`, which is inside. The search
+// gallops and then halves, so a column that reaches far above its neighbour costs only
+// the logarithm of the distance, and it ends exactly where stepping one row at a time
+// would.
+std::int64_t ColumnExtent(std::int64_t d, std::int64_t from, int rx, int ry)
+{
+	std::int64_t step = 1;
+	while (InsideEllipse(d, from + step, rx, ry)) {
+		from += step;
+		step *= 2;
+	}
+	while (step > 1) {
+		step /= 2;
+		if (InsideEllipse(d, from + step, rx, ry))
+			from += step;
+	}
+	return from;
+}
+
+// The ellipse is drawn column by column, from distance rx from the centre inwards, each
+// column reaching up to its extent. Only the columns that can show are visited: visit
+// gets, for each distance d in low..high (within 0..rx), the extent the column before
+// it reached (0 at d = rx) and its own.
+template<class Visit> void ForEachEllipseColumn(int rx, int ry, std::int64_t low, std::int64_t high, Visit visit)
+{
+	low = std::max<std::int64_t>(low, 0);
+	high = std::min<std::int64_t>(high, rx);
+	if (low > high)
+		return;
+	std::int64_t extent = high == rx ? 0 : ColumnExtent(high + 1, 0, rx, ry);
+	for (std::int64_t d = high; d >= low; d--) {
+		const std::int64_t previous = extent;
+		extent = ColumnExtent(d, previous, rx, ry);
+		visit(d, previous, extent);
+	}
+}
+
+// One half of an ellipse centred on column x: the distances d (low..high) at which its
+// column x + side·d lies in the clip. The centre column belongs to the left half.
+struct Half
+{
+	int side;
+	std::int64_t low, high;
+};
+
+std::array<Half, 2> VisibleHalves(int x, const Raster::ClipRect &clip)
+{
+	const std::int64_t first = clip.X, last = std::int64_t(clip.X) + clip.Width - 1;
+	return {Half{-1, x - last, x - first}, Half{1, std::max<std::int64_t>(first - x, 1), last - x}};
+}
 } // namespace
 
+void Raster::BlendColumn(std::int64_t x, std::int64_t top, std::int64_t bottom, int red, int green, int blue, int alpha)
+{
+	if (x < clip.X || x >= std::int64_t(clip.X) + clip.Width)
+		return;
+	const std::int64_t first = std::max<std::int64_t>(top, clip.Y);
+	const std::int64_t last = std::min<std::int64_t>(bottom, std::int64_t(clip.Y) + clip.Height - 1);
+	for (std::int64_t row = first; row <= last; row++) {
+		Pixel &pixel = target[x + WINDOWW * row];
+		pixel = BlendedPixel(pixel, red, green, blue, alpha);
+	}
+}
+
+// Each column draws the vertical distances from where the previous, outer column ended
+// up to its own extent, above and below the centre, so the outline is closed and no
+// pixel is written twice.
 void Raster::DrawEllipse(int x, int y, int rx, int ry, int red, int green, int blue, int alpha)
 {
 	if (rx == 0) {
-		for (int v = -ry; v <= ry; v++)
-			BlendPixel(x, y + v, red, green, blue, alpha);
+		BlendColumn(x, std::int64_t(y) - ry, std::int64_t(y) + ry, red, green, blue, alpha);
 		return;
 	}
-	auto plotPair = [&](int d, int v) {
-		BlendPixel(x - d, y + v, red, green, blue, alpha);
-		if (d != 0)
-			BlendPixel(x + d, y + v, red, green, blue, alpha);
-	};
-	// Columns pair up around the centre; each draws the vertical distances from where
-	// the previous, outer column ended up to its own extent, so the outline is closed.
-	int extent = 0;
-	for (int d = rx; d >= 0; d--) {
-		const int previous = extent;
-		while (InsideEllipse(d, extent + 1, rx, ry))
-			extent++;
-		for (int v = previous; v <= extent; v++) {
-			plotPair(d, v);
-			if (v != 0)
-				plotPair(d, -v);
-		}
-	}
+	for (const Half &half : VisibleHalves(x, clip))
+		ForEachEllipseColumn(
+		    rx, ry, half.low, half.high, [&](std::int64_t d, std::int64_t previous, std::int64_t extent) {
+			    const std::int64_t column = x + half.side * d;
+			    BlendColumn(column, y + previous, y + extent, red, green, blue, alpha);
+			    BlendColumn(column, y - extent, y - std::max<std::int64_t>(previous, 1), red, green, blue, alpha);
+		    });
 }
 
 void Raster::FillEllipse(int x, int y, int rx, int ry, int red, int green, int blue, int alpha)
 {
-	auto column = [&](int cx, int top, int bottom) {
-		if (unsigned(cx - clip.X) >= unsigned(clip.Width))
-			return;
-		const Span rows = Clipped(top, bottom + 1, clip.Y, clip.Y + clip.Height);
-		for (int row = rows.begin; row < rows.end; row++) {
-			Pixel &pixel = target[cx + WINDOWW * row];
-			pixel = BlendedPixel(pixel, red, green, blue, alpha);
-		}
-	};
 	if (rx == 0) {
-		column(x, y - ry, y + ry);
+		BlendColumn(x, std::int64_t(y) - ry, std::int64_t(y) + ry, red, green, blue, alpha);
 		return;
 	}
-	int extent = 0;
-	for (int d = rx; d >= 0; d--) {
-		while (InsideEllipse(d, extent + 1, rx, ry))
-			extent++;
-		column(x - d, y - extent, y + extent);
-		if (d != 0)
-			column(x + d, y - extent, y + extent);
-	}
+	for (const Half &half : VisibleHalves(x, clip))
+		ForEachEllipseColumn(rx, ry, half.low, half.high, [&](std::int64_t d, std::int64_t, std::int64_t extent) {
+			BlendColumn(x + half.side * d, y - extent, y + extent, red, green, blue, alpha);
+		});
 }
 
 void Raster::ClearRect(int x, int y, int width, int height)

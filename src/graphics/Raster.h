@@ -3,6 +3,7 @@
 #include "common/Geometry.h"
 #include "graphics/Pixel.h"
 
+#include <cstdint>
 #include <string_view>
 
 class PixelImage;
@@ -54,6 +55,8 @@ public:
 	void DrawRect(int x, int y, int width, int height, int red, int green, int blue, int alpha);
 	void FillRect(int x, int y, int width, int height, int red, int green, int blue, int alpha);
 	// Ellipses with centre (x, y) and radii rx, ry; a zero radius gives a straight segment.
+	// Only the columns that meet the clip rectangle are worked out, so any radius and any
+	// centre cost no more than the window's width.
 	void DrawEllipse(int x, int y, int rx, int ry, int red, int green, int blue, int alpha);
 	void FillEllipse(int x, int y, int rx, int ry, int red, int green, int blue, int alpha);
 	// Sets to 0 the inside of the outline that DrawRect draws with the same box:
@@ -113,6 +116,9 @@ public:
 	static int WrappedTextHeight(std::string_view text, int width);
 
 protected:
+	// Blends rows top..bottom of column x, as far as they lie in the clip rectangle.
+	void BlendColumn(std::int64_t x, std::int64_t top, std::int64_t bottom, int red, int green, int blue, int alpha);
+
 	// Whether a pixel lies in the clip rectangle.
 	bool InClip(int x, int y) const
 	{

@@ -199,6 +199,8 @@ int Allocate(lua_State *L)
 		return luaL_error(L, "Element identifier already in use");
 	const int id = HighestFreeSlot();
 	if (id >= 0) {
+		// A rebuild that an earlier write asked for is made without the new element.
+		lua::CatchUpElementChanges();
 		Element &element = Slot(id);
 		element = Element();
 		element.Enabled = 1;
@@ -341,6 +343,9 @@ int Free(lua_State *L)
 	Element &element = Slot(id);
 	if (IsDefaultIdentifier(element.Identifier))
 		return luaL_error(L, "Cannot free default elements");
+	// A rebuild that an earlier write asked for is made with the element still in it; its
+	// button then stays until the next rebuild.
+	lua::CatchUpMenus();
 	element.Enabled = 0;
 	ForgetIdentifier(L, element.Identifier);
 	return 0;

@@ -37,12 +37,14 @@ struct LegacyField
 	const char *property;
 	PropertyType kind;
 	unsigned refresh;
+	// Whether the menus are built from the field.
+	bool shownInMenus = false;
 };
 
 constexpr LegacyField elementFields[] = {
-    {"name", "Name", PropertyType::String, RefreshMenus},
-    {"color", "Colour", PropertyType::Integer, RefreshMenus | RefreshLooks},
-    {"colour", "Colour", PropertyType::Integer, RefreshLooks},
+    {"name", "Name", PropertyType::String, RefreshMenus, true},
+    {"color", "Colour", PropertyType::Integer, RefreshMenus | RefreshLooks, true},
+    {"colour", "Colour", PropertyType::Integer, RefreshLooks, true},
     {"advection", "Advection", PropertyType::Float, 0},
     {"airdrag", "AirDrag", PropertyType::Float, 0},
     {"airloss", "AirLoss", PropertyType::Float, 0},
@@ -56,16 +58,16 @@ constexpr LegacyField elementFields[] = {
     {"explosive", "Explosive", PropertyType::Integer, 0},
     {"meltable", "Meltable", PropertyType::Integer, 0},
     {"hardness", "Hardness", PropertyType::Integer, 0},
-    {"menu", "MenuVisible", PropertyType::Integer, RefreshMenus},
-    {"enabled", nullptr, PropertyType::Integer, 0},
+    {"menu", "MenuVisible", PropertyType::Integer, RefreshMenus, true},
+    {"enabled", nullptr, PropertyType::Integer, 0, true},
     {"weight", "Weight", PropertyType::Integer, RefreshMoves},
-    {"menusection", "MenuSection", PropertyType::Integer, RefreshMenus},
+    {"menusection", "MenuSection", PropertyType::Integer, RefreshMenus, true},
     {"heat", "Temperature", PropertyType::Float, 0},
     {"hconduct", "HeatConduct", PropertyType::UChar, 0},
     // Elements no longer have a state; scripts still read and write it.
     {"state", "State", PropertyType::Removed, 0},
     {"properties", "Properties", PropertyType::Integer, RefreshMoves | RefreshLooks},
-    {"description", "Description", PropertyType::String, RefreshMenus},
+    {"description", "Description", PropertyType::String, RefreshMenus, true},
 };
 
 constexpr LegacyField transitionFields[] = {
@@ -246,6 +248,9 @@ int WriteProxy(lua_State *L, std::span<const LegacyField> fields, const char *id
 	Element &element = World().elements[std::size_t(id)];
 	if (field.kind == PropertyType::Removed)
 		return 0;
+	// A write that leaves the menus alone is not in a rebuild that an earlier one asked for.
+	if (field.shownInMenus && !(field.refresh & RefreshMenus))
+		lua::CatchUpMenus();
 	if (!std::strcmp(field.name, "name"))
 		RenameElement(L, element);
 	else

@@ -6,17 +6,15 @@
 #include "lua/ScriptState.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
 namespace
 {
-// Coordinates within this distance of the window are drawn untouched.
+// A line whose ends lie within this distance of the window is drawn untouched.
 constexpr int64_t nearWindow = 16384;
-// Radii beyond this are drawn at this size: such an ellipse shows at most a nearly
-// straight sliver of its outline on the window.
-constexpr int largestRadius = 8192;
 
 bool Near(int64_t value)
 {
@@ -71,16 +69,10 @@ bool ClipSpan(int start, int size, int limit, int &clippedStart, int &clippedSiz
 	return true;
 }
 
-struct Ellipse
+// A radius is a magnitude; the most negative int has none of its own.
+int Magnitude(int radius)
 {
-	int x, y, rx, ry;
-};
-
-bool LimitEllipse(int x, int y, int rx, int ry, Ellipse &ellipse)
-{
-	ellipse = {x, y, std::min(std::abs(std::max(rx, -INT_MAX)), largestRadius),
-	           std::min(std::abs(std::max(ry, -INT_MAX)), largestRadius)};
-	return Near(x) && Near(y);
+	return std::abs(std::max(radius, -INT_MAX));
 }
 } // namespace
 
@@ -118,21 +110,16 @@ void FillClippedRect(int x, int y, int width, int height, Components colour)
 
 void DrawClippedEllipse(int x, int y, int rx, int ry, Components colour)
 {
-	Ellipse e;
-	if (LimitEllipse(x, y, rx, ry, e))
-		Surface().DrawEllipse(e.x, e.y, e.rx, e.ry, colour.red, colour.green, colour.blue, colour.alpha);
+	Surface().DrawEllipse(x, y, Magnitude(rx), Magnitude(ry), colour.red, colour.green, colour.blue, colour.alpha);
 }
 
 void FillClippedEllipse(int x, int y, int rx, int ry, Components colour)
 {
-	Ellipse e;
-	if (LimitEllipse(x, y, rx, ry, e))
-		Surface().FillEllipse(e.x, e.y, e.rx, e.ry, colour.red, colour.green, colour.blue, colour.alpha);
+	Surface().FillEllipse(x, y, Magnitude(rx), Magnitude(ry), colour.red, colour.green, colour.blue, colour.alpha);
 }
 
 void DrawClippedText(int x, int y, const char *text, Components colour)
 {
-	if (Near(x) && Near(y))
-		Surface().DrawText(x, y, text, colour.red, colour.green, colour.blue, colour.alpha);
+	Surface().DrawText(x, y, text, colour.red, colour.green, colour.blue, colour.alpha);
 }
 } // namespace lua

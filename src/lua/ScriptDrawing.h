@@ -4,10 +4,10 @@
 
 class Canvas;
 
-// What the graphics namespace and the legacy drawing functions share. The surface loops
-// over every pixel of a shape, visible or not, in C++ where the script time-out cannot
-// reach; so shapes far larger than the window are cut down first. Anything that
-// touches the window is drawn exactly as asked.
+// What the graphics namespace and the legacy drawing functions share. The shapes run in
+// C++, where the script time-out cannot reach, so each is clipped to the window before
+// it loops: whatever its size and wherever it lies, what reaches the window is drawn
+// exactly as asked, and what does not costs nothing.
 namespace lua
 {
 struct Components
@@ -21,7 +21,8 @@ Components ReadComponents(lua_State *L, int first);
 
 Canvas &Surface();
 
-// Each of these draws nothing when the shape lies wholly off the window.
+// Each of these draws nothing when the shape lies wholly off the window. A line with an
+// end far off it is cut to the window first.
 void DrawClippedLine(int x1, int y1, int x2, int y2, Components colour);
 void DrawClippedRect(int x, int y, int width, int height, Components colour);
 void FillClippedRect(int x, int y, int width, int height, Components colour);

@@ -37,7 +37,10 @@ void MoveTableOutOfDate();
 void ForgetElementLook(int id);
 void ForgetAllElementLooks();
 // The marked rebuilds: of the menus only, for a script function that reads the menus or
-// the tools they hold; of both, for code that returns from script code to the game.
+// the tools they hold; of both, for code that returns from script code to the game. A
+// rebuild shows the records as they were at the write that asked for it, so a change to
+// what the two are built from that asks for no rebuild itself (an element made or freed,
+// the older tables' colour and enabled fields) first makes the rebuild that is due.
 void CatchUpMenus();
 void CatchUpElementChanges();
 // The menus rebuilt now, for a change that is not an element's.

@@ -9,11 +9,11 @@
 #include "lua/SimulationFunctions.h"
 #include "simulation/Brush.h"
 #include "simulation/Decoration.h"
+#include "simulation/EditShapes.h"
 #include "simulation/Simulation.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace
@@ -47,11 +47,11 @@ int CheckWall(lua_State *L, int index)
 	return wall;
 }
 
-// A wall's reach in pixels: no negative size, and no more than a brush may have, so that
-// a line of walls does not sweep the world once for each of a billion points.
+// A wall's reach in pixels. A negative one is 0, as for a brush; any other is passed on,
+// since the wall operations keep to the grid.
 int WallRadius(lua_State *L, int index)
 {
-	return std::clamp(lua::OptionalInt(L, index, 0), 0, Brush::MaxRadius);
+	return std::max(lua::OptionalInt(L, index, 0), 0);
 }
 
 struct Point
@@ -98,17 +98,17 @@ ui::Colour UnpackColour(uint32_t packed)
 
 // ---- The brush iterator ----
 
-// Where a copy of a brush's mask sits, walked row by row over the part of it that lies
-// in the world. The mask's width * height bytes follow it in the same userdata.
+// The part of a brush's mask that lies in the world, copied so that later changes to the
+// brush leave a running loop alone, and walked row by row. Its cells follow it in the
+// same userdata.
 struct BrushWalk
 {
-	int left, top;                                  // world pixel of mask column 0 and row 0
-	int width, height;                              // of the mask
-	int firstColumn, lastColumn, firstRow, lastRow; // the part inside the world
-	int column, row;                                // where the next search starts
+	int left, top;     // world pixel of the part's first column and row
+	int width, height; // of the part
+	int column, row;   // where the next search starts
 };
 
-unsigned char *MaskOf(BrushWalk &walk)
+unsigned char *CellsOf(BrushWalk &walk)
 {
 	return reinterpret_cast<unsigned char *>(&walk + 1);
 }
@@ -116,9 +116,9 @@ unsigned char *MaskOf(BrushWalk &walk)
 int NextBrushPoint(lua_State *L)
 {
 	auto &walk = *static_cast<BrushWalk *>(lua_touserdata(L, lua_upvalueindex(1)));
-	for (; walk.row <= walk.lastRow; walk.row++, walk.column = walk.firstColumn)
-		for (; walk.column <= walk.lastColumn; walk.column++)
-			if (MaskOf(walk)[walk.row * walk.width + walk.column]) {
+	for (; walk.row < walk.height; walk.row++, walk.column = 0)
+		for (; walk.column < walk.width; walk.column++)
+			if (CellsOf(walk)[std::size_t(walk.row) * walk.width + walk.column]) {
 				lua_pushinteger(L, walk.left + walk.column);
 				lua_pushinteger(L, walk.top + walk.row);
 				walk.column++;
@@ -127,29 +127,19 @@ int NextBrushPoint(lua_State *L)
 	return 0;
 }
 
-// The mask indices along one axis whose world pixels lie on 0..size-1.
-std::pair<int, int> InsideWorld(std::int64_t origin, int length, int size)
-{
-	const std::int64_t first = std::max<std::int64_t>(0, -origin);
-	const std::int64_t last = std::min<std::int64_t>(length - 1, size - 1 - origin);
-	return {int(first), int(std::max<std::int64_t>(last, first - 1))};
-}
-
 void PushBrushWalk(lua_State *L, int x, int y, Brush &brush)
 {
-	const ui::Point radius = brush.GetRadius(), size = brush.GetSize();
-	const std::size_t bytes = std::size_t(size.X) * std::size_t(size.Y);
-	auto &walk = *static_cast<BrushWalk *>(lua_newuserdata(L, sizeof(BrushWalk) + bytes));
-	const std::int64_t left = std::int64_t(x) - radius.X, top = std::int64_t(y) - radius.Y;
-	const auto [firstColumn, lastColumn] = InsideWorld(left, size.X, XRES);
-	const auto [firstRow, lastRow] = InsideWorld(top, size.Y, YRES);
-	// A mask wholly outside the world is never read, so its corner may lie beyond an int.
-	walk = {SaturateToInt(left), SaturateToInt(top), size.X,  size.Y,      firstColumn,
-	        lastColumn,          firstRow,           lastRow, firstColumn, firstRow};
-	if (const unsigned char *mask = brush.GetBitmap())
-		std::memcpy(MaskOf(walk), mask, bytes);
-	else
-		std::memset(MaskOf(walk), 0, bytes);
+	const BrushStamp stamp(brush, x, y);
+	const BrushWindow &window = stamp.Window();
+	const MaskArea area = AreaOf(window);
+	const int width = std::max(area.width, 0), height = std::max(area.height, 0);
+	auto &walk = *static_cast<BrushWalk *>(lua_newuserdata(L, sizeof(BrushWalk) + std::size_t(width) * height));
+	// A part with no cells is never read, so its corner, which may lie beyond an int, is not kept.
+	const bool empty = width == 0 || height == 0;
+	walk = {empty ? 0 : int(window.left + area.left), empty ? 0 : int(window.top + area.top), width, height, 0, 0};
+	for (int row = 0; row < height; row++)
+		for (int column = 0; column < width; column++)
+			CellsOf(walk)[std::size_t(row) * width + column] = stamp.Set(area.left + column, area.top + row) ? 1 : 0;
 	lua_pushcclosure(L, NextBrushPoint, 1);
 }
 } // namespace

@@ -137,14 +137,13 @@ void Simulation::DecoratePixel(int x, int y, int r, int g, int b, int a, int mod
 
 void Simulation::DecorateBrush(int x, int y, int r, int g, int b, int a, int mode, Brush *brush)
 {
-	const unsigned char *mask = BrushMask(brush);
-	if (!mask)
+	if (!brush)
 		return;
-	const ui::Point size = brush->GetSize();
-	const BrushWindow window = ClipBrush(x, y, brush->GetRadius(), size);
+	const BrushStamp stamp(*brush, x, y);
+	const BrushWindow &window = stamp.Window();
 	for (int j = window.rows.first; j <= window.rows.last; j++)
 		for (int i = window.columns.first; i <= window.columns.last; i++)
-			if (mask[j * size.X + i])
+			if (stamp.Set(i, j))
 				DecoratePixel(int(window.left + i), int(window.top + j), r, g, b, a, mode);
 }
 

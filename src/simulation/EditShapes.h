@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 // The shapes the editing tools sweep over the world: the line between two pixels, a
 // brush mask around a pixel and a box. Scripts may pass any int, so every shape is
@@ -32,11 +34,12 @@ template<class Plot> void StepWorldLine(int x1, int y1, int x2, int y2, bool thi
 	const std::int64_t dx = bx - ax, dy = std::llabs(by - ay);
 	const float slope = dx ? float(dy) / float(dx) : 0.0f;
 	const int sy = ay < by ? 1 : -1;
-	const std::int64_t low = -std::int64_t(reach), high = std::int64_t(steep ? YRES : XRES) + reach;
+	const std::int64_t margin = reach;
+	const std::int64_t low = -margin, high = std::int64_t(steep ? YRES : XRES) + margin;
 
 	const auto emit = [&](std::int64_t major, std::int64_t minor) {
 		const std::int64_t px = steep ? minor : major, py = steep ? major : minor;
-		if (px >= -reach && px < XRES + reach && py >= -reach && py < YRES + reach)
+		if (px >= -margin && px < XRES + margin && py >= -margin && py < YRES + margin)
 			plot(int(px), int(py));
 	};
 
@@ -113,14 +116,33 @@ inline BrushWindow ClipBrush(int x, int y, ui::Point radius, ui::Point size)
 	return {MaskSpan(left, size.X, XRES), MaskSpan(top, size.Y, YRES), left, top};
 }
 
-// Makes the mask when it is absent; null without a brush.
-inline const unsigned char *BrushMask(Brush *brush)
+// The part of a brush centred on (x, y) that lies in the world, and which of its cells
+// are set. A brush that keeps its whole mask is read in place; a larger one is made over
+// this part alone, which the world keeps small however large the radius.
+class BrushStamp
 {
-	if (!brush)
-		return nullptr;
-	if (!brush->Bitmap())
-		brush->GenerateBitmap();
-	return brush->Bitmap();
+public:
+	BrushStamp(Brush &brush, int x, int y);
+
+	const BrushWindow &Window() const { return window; }
+	// Mask column i and row j, both within the window.
+	bool Set(int i, int j) const
+	{
+		return cells[std::ptrdiff_t(j - window.rows.first) * stride + (i - window.columns.first)] != 0;
+	}
+
+private:
+	BrushWindow window;
+	std::vector<unsigned char> made;
+	const unsigned char *cells = nullptr;
+	std::ptrdiff_t stride = 0;
+};
+
+// The mask cells of a window, as an area of the mask; empty when the window is.
+inline MaskArea AreaOf(const BrushWindow &window)
+{
+	return {window.columns.first, window.rows.first, window.columns.last - window.columns.first + 1,
+	        window.rows.last - window.rows.first + 1};
 }
 
 inline int BrushReach(const Brush *brush)

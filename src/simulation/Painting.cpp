@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 // Painting particles: the point rule and the shapes built on it. A packed argument c
@@ -34,7 +35,7 @@ constexpr int pointTeslaSize = 7;
 
 int TeslaSize(ui::Point radius)
 {
-	return std::min(4 * (radius.X + radius.Y) + pointTeslaSize, maxTeslaSize);
+	return int(std::min<std::int64_t>(4 * (std::int64_t(radius.X) + radius.Y) + pointTeslaSize, maxTeslaSize));
 }
 
 // The power of a bolt painted with a brush reaching rx + ry, which starts a cooldown of a
@@ -97,10 +98,9 @@ int Simulation::PaintParticles(int x, int y, int c, Brush *brush, int flags)
 {
 	if (flags == -1)
 		flags = replaceFlags;
-	const unsigned char *mask = BrushMask(brush);
-	if (!mask)
+	if (!brush)
 		return 0;
-	const ui::Point radius = brush->GetRadius(), size = brush->GetSize();
+	const ui::Point radius = brush->GetRadius();
 	if (c == PT_LIGH) {
 		const std::optional<int> power = TakeLightningPower(*this, radius.X + radius.Y);
 		return power ? CreateParticleWithFlags(x, y, Pack(PT_LIGH, *power), flags) : 1;
@@ -108,10 +108,11 @@ int Simulation::PaintParticles(int x, int y, int c, Brush *brush, int flags)
 	if (c == PT_TESC)
 		c = Pack(PT_TESC, TeslaSize(radius));
 	// Bottom row first, as the game has always stamped.
-	const BrushWindow window = ClipBrush(x, y, radius, size);
+	const BrushStamp stamp(*brush, x, y);
+	const BrushWindow &window = stamp.Window();
 	for (int j = window.rows.last; j >= window.rows.first; j--)
 		for (int i = window.columns.first; i <= window.columns.last; i++)
-			if (mask[j * size.X + i])
+			if (stamp.Set(i, j))
 				CreateParticleWithFlags(int(window.left + i), int(window.top + j), c, flags);
 	return 0;
 }
@@ -154,8 +155,9 @@ int Simulation::PaintParticlesRect(int x, int y, int rx, int ry, int c, int flag
 	const std::int64_t left = std::int64_t(x) - rx, right = std::int64_t(x) + rx;
 	const std::int64_t top = std::int64_t(y) - ry, bottom = std::int64_t(y) + ry;
 	const Span xs = ClipSpan(left, right, XRES), ys = ClipSpan(top, bottom, YRES);
-	// A plain creation outside the world fails; the clipped points still count.
-	const bool createsPlainly = ElementOf(c) && !(flags & REPLACE_MODE) && !(flags & SPECIFIC_DELETE);
+	// A plain creation outside the world fails; the clipped points still count. Any value
+	// but 0 is a creation, element 0 with a value too.
+	const bool createsPlainly = c != 0 && !(flags & REPLACE_MODE) && !(flags & SPECIFIC_DELETE);
 	const bool clipped =
 	    left <= right && (xs.first != left || xs.last != right || ys.first != top || ys.last != bottom);
 	bool failed = createsPlainly && clipped;

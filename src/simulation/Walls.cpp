@@ -3,6 +3,8 @@
 #include "simulation/Simulation.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 // Painting walls onto the cell grid, and clearing a rectangle of everything.
 // A pixel belongs to cell (x / 4, y / 4), dividing towards zero as the game always has,
@@ -13,6 +15,31 @@ namespace
 // The pixel run of a wall flood stops one pixel short of the update margin.
 constexpr int wallRunLeft = 3;
 constexpr int wallRunRight = XRES - 4;
+
+// The radius of a block of walls: the brush's when there is one.
+ui::Point WallRadius(int rx, int ry, const Brush *brush)
+{
+	return brush ? brush->GetRadius() : ui::Point(rx, ry);
+}
+
+// The cells of the grid that a block around pixel (x, y) covers.
+struct WallBlock
+{
+	Span columns, rows;
+
+	bool operator==(const WallBlock &other) const
+	{
+		return columns.first == other.columns.first && columns.last == other.columns.last &&
+		       rows.first == other.rows.first && rows.last == other.rows.last;
+	}
+};
+
+WallBlock WallBlockAt(int x, int y, ui::Point radius)
+{
+	const int cx = x / CELL, cy = y / CELL;
+	return {ClipSpan(std::int64_t(cx) - radius.X / CELL, std::int64_t(cx) + radius.X / CELL, XCELLS),
+	        ClipSpan(std::int64_t(cy) - radius.Y / CELL, std::int64_t(cy) + radius.Y / CELL, YCELLS)};
+}
 } // namespace
 
 void Simulation::RemoveSignsWithin(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
@@ -63,32 +90,57 @@ int Simulation::PaintWallCell(int x, int y, int wall)
 
 int Simulation::PaintWalls(int x, int y, int rx, int ry, int wall, Brush *brush)
 {
-	if (brush) {
-		rx = brush->GetRadius().X;
-		ry = brush->GetRadius().Y;
-	}
-	const int cx = x / CELL, cy = y / CELL;
 	// A streamline goes only to the centre cell: once it is there, the neighbourhood
 	// test of every further cell finds it.
 	if (wall == WL_STRM) {
-		ApplyWallToCell(cx, cy, wall);
+		ApplyWallToCell(x / CELL, y / CELL, wall);
 		return 1;
 	}
-	const Span columns = ClipSpan(std::int64_t(cx) - rx / CELL, std::int64_t(cx) + rx / CELL, XCELLS);
-	const Span rows = ClipSpan(std::int64_t(cy) - ry / CELL, std::int64_t(cy) + ry / CELL, YCELLS);
-	for (int i = columns.first; i <= columns.last; i++)
-		for (int j = rows.first; j <= rows.last; j++)
+	const WallBlock block = WallBlockAt(x, y, WallRadius(rx, ry, brush));
+	for (int i = block.columns.first; i <= block.columns.last; i++)
+		for (int j = block.rows.first; j <= block.rows.last; j++)
 			ApplyWallToCell(i, j, wall);
 	return 1;
 }
 
+// The plain line paints every point's whole block, and a radius far larger than the world
+// gives millions of points each covering the whole grid. But a cell painted twice has
+// nothing left to change: every wall is written as it already stands, and even erase-all
+// has emptied both particle layers of its pixels by then. The points move one way along
+// each axis, so the points whose blocks hold a cell follow one another; a block therefore
+// paints only its cells that the block two points back did not hold, in its own order.
+// Those are exactly the first and second paints of each cell, in the order the plain line
+// makes them.
 int Simulation::PaintWallLine(int x1, int y1, int x2, int y2, int rx, int ry, int wall, Brush *brush)
 {
-	const int reach = (brush ? std::max(brush->GetRadius().X, brush->GetRadius().Y) : std::max(rx, ry)) + CELL;
-	int result = 1;
-	StepWorldLine(x1, y1, x2, y2, true, std::max(reach, CELL),
-	              [&](int x, int y) { result = PaintWalls(x, y, rx, ry, wall, brush); });
-	return result;
+	const ui::Point radius = WallRadius(rx, ry, brush);
+	const int reach = int(std::min<std::int64_t>(std::int64_t(std::max(radius.X, radius.Y)) + CELL, INT_MAX));
+	const WallBlock none{{0, -1}, {0, -1}};
+	WallBlock older = none, previous = none;
+	auto paintBeyond = [&](const WallBlock &block, const WallBlock &painted) {
+		for (int i = block.columns.first; i <= block.columns.last; i++) {
+			const bool sharedColumn = i >= painted.columns.first && i <= painted.columns.last;
+			for (int j = block.rows.first; j <= block.rows.last; j++) {
+				if (sharedColumn && j >= painted.rows.first && j <= painted.rows.last) {
+					j = painted.rows.last;
+					continue;
+				}
+				ApplyWallToCell(i, j, wall);
+			}
+		}
+	};
+	StepWorldLine(x1, y1, x2, y2, true, std::max(reach, CELL), [&](int x, int y) {
+		if (wall == WL_STRM) {
+			PaintWalls(x, y, rx, ry, wall, brush);
+			return;
+		}
+		const WallBlock block = WallBlockAt(x, y, radius);
+		if (!(block == older))
+			paintBeyond(block, older);
+		older = previous;
+		previous = block;
+	});
+	return 1;
 }
 
 void Simulation::PaintWallBox(int x1, int y1, int x2, int y2, int wall)

@@ -31,11 +31,28 @@ def display_to_ourselves():
         yield
         return
     # Taken before the lock: once we are let in, the server stays up for the programs below.
-    with held_display():
+    with held_display() as display:
         path = "/tmp/quazel-clipboard-" + DISPLAY.replace("/", "_") + ".lock"
         with open(path, "w") as lock:
             fcntl.flock(lock, fcntl.LOCK_EX)
-            yield
+            yield display
+
+
+def clipboard_text():
+    """What another program pastes from the clipboard now."""
+    pasted = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=5)
+    return pasted.stdout.rstrip(b"\0")
+
+
+def clipboard_becomes(wanted, timeout=5.0):
+    """The clipboard as another program pastes it, once it holds the text or the time is up: on a
+    busy machine the showcase may take a while to act on the keys it was sent."""
+    deadline = time.monotonic() + timeout
+    text = clipboard_text()
+    while text != wanted and time.monotonic() < deadline:
+        time.sleep(0.05)
+        text = clipboard_text()
+    return text
 
 
 @pytest.fixture
@@ -182,25 +199,25 @@ def test_every_widget_takes_clicks_typing_and_the_wheel(showcases, opener, scale
     assert "bye" in showcase.lines
 
 
-def test_text_goes_both_ways_with_the_clipboard(showcases):
+def test_text_goes_both_ways_with_the_clipboard(showcases, display_to_ourselves):
     showcase = showcases()
     showcase.click(100, 68)
     showcase.type("copy me")
     showcase.key("ctrl+a", "ctrl+c")
-    time.sleep(0.1)
-    copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=5)
-    assert copied.stdout.rstrip(b"\0") == b"copy me"
+    assert clipboard_becomes(b"copy me") == b"copy me"
 
     # A label's text can be copied too.
     showcase.click(40, 38)
     showcase.key("ctrl+c")
-    time.sleep(0.1)
-    copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=5)
-    assert copied.stdout.rstrip(b"\0") == b"Select this text and copy it"
+    assert clipboard_becomes(b"Select this text and copy it") == b"Select this text and copy it"
 
+    # xclip serves one paste, so the paste waits until the server says xclip holds the clipboard.
+    showcases_own = display_to_ourselves.clipboard_owner()
     subprocess.run(["xclip", "-i", "-selection", "clipboard", "-loops", "1"], input=b"from\noutside", timeout=5,
                    stdout=subprocess.DEVNULL)
-    time.sleep(0.1)
+    deadline = time.monotonic() + 5
+    while display_to_ourselves.clipboard_owner() == showcases_own and time.monotonic() < deadline:
+        time.sleep(0.02)
     showcase.click(100, 160)
     showcase.key("ctrl+v")
     showcase.wait_for("text lines: from")

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "support/PlainBrushes.h"
 
 #include "game/BitmapBrush.h"
 #include "game/BrushCursor.h"
@@ -8,6 +9,9 @@
 #include "render/Renderer.h"
 #include "simulation/Simulation.h"
 
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 
 namespace
@@ -87,12 +91,76 @@ TEST(BrushShapes, TheOutlineIsTheEdgeOfTheShape)
 	EXPECT_EQ(Picture(square, square.GetOutline()), "#####/") << "the outline follows the radius";
 }
 
-TEST(BrushShapes, ScriptsCannotAskForAnEndlessBrush)
+TEST(BrushShapes, AnyRadiusIsKeptUpToTheLargestWhoseSizeIsAnInt)
 {
 	Brush brush({0, 0});
 	brush.SetRadius({5000, -3});
-	EXPECT_EQ(brush.GetRadius(), ui::Point(2000, 0));
-	EXPECT_EQ(brush.GetSize(), ui::Point(4001, 1));
+	EXPECT_EQ(brush.GetRadius(), ui::Point(5000, 0));
+	EXPECT_EQ(brush.GetSize(), ui::Point(10001, 1));
+	EXPECT_NE(brush.GetBitmap(), nullptr) << "a long thin brush is still small enough to keep";
+	brush.SetRadius({INT_MAX, 3000});
+	EXPECT_EQ(brush.GetRadius(), ui::Point(Brush::MaxRadius, 3000));
+	EXPECT_EQ(brush.GetSize(), ui::Point(INT_MAX, 6001));
+	EXPECT_EQ(brush.GetBitmap(), nullptr) << "a mask of millions of pixels a side is never made whole";
+	EXPECT_EQ(brush.GetOutline(), nullptr);
+}
+
+// Where the mask is made piece by piece, every piece is the rule's own.
+TEST(BrushShapes, ABrushTooLargeToKeepIsMadeCellForCellWhereAsked)
+{
+	const int rx = 3100, ry = 2900;
+	EllipseBrush ellipse({rx, ry});
+	TriangleBrush triangle({rx, ry});
+	Brush square({rx, ry});
+	ASSERT_EQ(ellipse.GetBitmap(), nullptr);
+	const std::vector<std::int64_t> limits = plain::EllipseLimits(rx, ry);
+	const MaskArea areas[] = {
+	    {0, 0, 40, 30},           {2 * rx - 39, 2 * ry - 29, 40, 30}, {rx - 20, 0, 41, 12},   {rx - 5, ry - 5, 11, 11},
+	    {150, ry - 300, 60, 600}, {2 * rx, 0, 1, 2 * ry + 1},         {5000, 2000, 700, 300},
+	};
+	for (const MaskArea &area : areas) {
+		std::vector<unsigned char> cells(std::size_t(area.width) * area.height);
+		auto check = [&](Brush &brush, auto &&expected, const char *shape) {
+			brush.RenderArea(area, cells.data());
+			int wrong = 0;
+			for (int row = 0; row < area.height; row++)
+				for (int column = 0; column < area.width; column++)
+					wrong += (cells[std::size_t(row) * area.width + column] == 255) !=
+					         expected(area.left + column, area.top + row);
+			EXPECT_EQ(wrong, 0) << shape << " at " << area.left << "," << area.top;
+		};
+		check(
+		    ellipse, [&](int c, int r) { return plain::EllipseCell(limits, rx, ry, c, r); }, "ellipse");
+		check(
+		    triangle, [&](int c, int r) { return plain::TriangleCell(rx, ry, c, r); }, "triangle");
+		check(
+		    square, [](int, int) { return true; }, "square");
+	}
+}
+
+TEST(BrushShapes, ABrushTooLargeToKeepHasItsOutlineWhereAsked)
+{
+	const int rx = 3000, ry = 3000;
+	EllipseBrush ellipse({rx, ry});
+	const std::vector<std::int64_t> limits = plain::EllipseLimits(rx, ry);
+	auto set = [&](int c, int r) {
+		return c >= 0 && r >= 0 && c <= 2 * rx && r <= 2 * ry && plain::EllipseCell(limits, rx, ry, c, r);
+	};
+	for (const MaskArea area :
+	     {MaskArea{0, ry - 400, 30, 800}, MaskArea{rx - 600, 0, 1200, 20}, MaskArea{2 * rx - 5, ry - 3, 6, 7}}) {
+		const unsigned char *outline = ellipse.GetOutline(area);
+		int wrong = 0, drawn = 0;
+		for (int row = 0; row < area.height; row++)
+			for (int column = 0; column < area.width; column++) {
+				const int c = area.left + column, r = area.top + row;
+				const bool edge = set(c, r) && (c == 0 || r == 0 || c == 2 * rx || r == 2 * ry || !set(c - 1, r) ||
+				                                !set(c + 1, r) || !set(c, r - 1) || !set(c, r + 1));
+				wrong += (outline[std::size_t(row) * area.width + column] == 255) != edge;
+				drawn += edge;
+			}
+		EXPECT_EQ(wrong, 0) << area.left << "," << area.top;
+		EXPECT_GT(drawn, 0) << area.left << "," << area.top;
+	}
 }
 
 TEST(BitmapBrushes, FilesAreSquaresOfBytesAndEvenSidesGainAClearEdge)
@@ -213,5 +281,17 @@ TEST_F(BrushCursorTest, ThePointCursorIsTheOutlineCentredOnThePoint)
 	BrushCursor::RenderPoint(brush, *model->GetRenderer(), {0, 50});
 	EXPECT_EQ(Drawn(), (std::set<std::pair<int, int>>{{0, 49}, {1, 50}, {0, 51}}))
 	    << "the plus's four arms, the left one beyond the world's edge; its centre is no edge";
+}
+
+TEST_F(BrushCursorTest, ABrushLargerThanTheWorldShowsTheOutlineItHasInTheWorld)
+{
+	// Centred far left of the world, the square reaches in as far as column 500: its
+	// right edge runs down the world, and no other edge lies in it.
+	Brush brush({3000, 3000});
+	BrushCursor::RenderPoint(brush, *model->GetRenderer(), {-2500, 450});
+	std::set<std::pair<int, int>> edge;
+	for (int y = 0; y < YRES; y++)
+		edge.insert({500, y});
+	EXPECT_EQ(Drawn(), edge);
 }
 } // namespace

@@ -180,6 +180,24 @@ TEST_F(FontDrawTest, TextAdvancesByGlyphWidthsAndBreaksLines)
 	EXPECT_EQ(FullCellAt('B', 16, 50), 0x00FFFFu);
 }
 
+TEST_F(FontDrawTest, ATextStartingFarOffTheSurfaceShowsWhatReachesIt)
+{
+	auto picture = [this] { return std::vector<Pixel>(canvas.Pixels(), canvas.Pixels() + WINDOWW * WINDOWH); };
+	// Lines from far above, and a line from far to the left, with a colour set where
+	// nothing shows.
+	canvas.DrawTextRun(10, 40, "AB", 255, 255, 255, 255);
+	const std::vector<Pixel> near = picture();
+	canvas.Clear();
+	canvas.DrawTextRun(10, 40 - 1670 * fontLineHeight, std::string(1670, '\n') + "AB", 255, 255, 255, 255);
+	EXPECT_TRUE(picture() == near);
+
+	const int w = Canvas::GlyphWidth('W');
+	canvas.Clear();
+	canvas.DrawTextRun(-w * 2599, 10, "\x0f\xc8\x64\x32"s + std::string(2600, 'W'), 255, 255, 255, 255);
+	EXPECT_EQ(FullCellAt('W', 0, 10), PixelRGB(200, 100, 50));
+	EXPECT_EQ(FullCellAt('W', w, 10), 0u) << "nothing after the last glyph";
+}
+
 TEST_F(FontDrawTest, AZeroOrMissingEscapeByteEndsTheText)
 {
 	Fill(0x808080);

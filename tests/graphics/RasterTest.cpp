@@ -1,5 +1,8 @@
 #include "graphics/Canvas.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <set>
 #include <utility>
@@ -299,6 +302,129 @@ TEST_F(RasterTest, EllipseOutlineIsClosedSymmetricAndWrittenOnce)
 		row += y == 200;
 	EXPECT_EQ(row, 15);
 	EXPECT_FALSE(filled.count({200, 195}));
+}
+
+// How often each pixel of the surface is written by an ellipse drawn the plain way: every
+// column from distance rx inwards, its extent grown one row at a time, whether or not it
+// shows.
+class PlainEllipse
+{
+public:
+	PlainEllipse(int x, int y, int rx, int ry, bool filled) : writes(std::size_t(WINDOWW) * WINDOWH, 0)
+	{
+		if (rx == 0) {
+			for (std::int64_t v = -ry; v <= ry; v++)
+				Write(x, y + v);
+			return;
+		}
+		std::int64_t extent = 0;
+		for (std::int64_t d = rx; d >= 0; d--) {
+			const std::int64_t previous = extent;
+			while (Inside(d, extent + 1, rx, ry))
+				extent++;
+			for (const int side : {-1, 1}) {
+				if (d == 0 && side > 0)
+					continue;
+				const std::int64_t column = x + side * d;
+				if (filled) {
+					// Only the rows of the window, or a tall fill would take hours.
+					const std::int64_t top = std::max<std::int64_t>(-extent, -y);
+					const std::int64_t bottom = std::min<std::int64_t>(extent, WINDOWH - 1 - y);
+					for (std::int64_t v = top; v <= bottom; v++)
+						Write(column, y + v);
+					continue;
+				}
+				for (std::int64_t v = previous; v <= extent; v++) {
+					Write(column, y + v);
+					if (v != 0)
+						Write(column, y - v);
+				}
+			}
+		}
+	}
+
+	// The picture it leaves when each write blends white at alpha 128 over black.
+	std::vector<Pixel> Picture() const
+	{
+		std::vector<Pixel> picture(writes.size(), 0);
+		for (std::size_t i = 0; i < writes.size(); i++)
+			for (int n = 0; n < writes[i]; n++)
+				picture[i] = BlendedPixel(picture[i], 255, 255, 255, 128);
+		return picture;
+	}
+
+private:
+	static bool Inside(std::int64_t d, std::int64_t e, int rx, int ry)
+	{
+		const double a = double(e) * rx, b = double(d) * ry, c = double(rx) * ry;
+		return a * a + b * b <= c * c;
+	}
+
+	void Write(std::int64_t x, std::int64_t y)
+	{
+		if (x >= 0 && x < WINDOWW && y >= 0 && y < WINDOWH)
+			writes[std::size_t(x + WINDOWW * y)]++;
+	}
+
+	std::vector<int> writes;
+};
+
+TEST_F(RasterTest, AnEllipseShowsWhatThePlainAlgorithmDrawsWhateverItsSizeAndCentre)
+{
+	struct Case
+	{
+		int x, y, rx, ry;
+	};
+	const Case cases[] = {
+	    {800, 450, 7, 4},
+	    {-9500, 450, 10000, 10000},       // only the right end of the outline reaches in
+	    {800, -29800, 30000, 30000},      // only the bottom
+	    {20000, 300, 20500, 400},         // the left end of a flat one
+	    {1610, 935, 40, 25},              // over the corner
+	    {-3, 10, 5, 200},                 // tall, centred just off the left edge
+	    {800, 450, 1000000, 3},           // wider than the window
+	    {800, 450, 3, 1000000},           // taller than it
+	    {-999700, 450, 1000000, 1000000}, // a huge circle whose edge crosses the window
+	    {1000000, 1000000, 1001000, 1000800},
+	    {0, 0, 0, 5},
+	    {1616, 5, 7, 0},
+	    {800, 450, -2, 3},
+	};
+	const Canvas::ClipRect whole;
+	for (const Case &c : cases)
+		for (const bool filled : {false, true}) {
+			canvas.Clear();
+			if (filled)
+				canvas.FillEllipse(c.x, c.y, c.rx, c.ry, 255, 255, 255, 128);
+			else
+				canvas.DrawEllipse(c.x, c.y, c.rx, c.ry, 255, 255, 255, 128);
+			const std::vector<Pixel> drawn(canvas.Pixels(), canvas.Pixels() + WINDOWW * WINDOWH);
+			EXPECT_TRUE(drawn == PlainEllipse(c.x, c.y, c.rx, c.ry, filled).Picture())
+			    << (filled ? "filled " : "outline ") << c.x << "," << c.y << " radii " << c.rx << "," << c.ry;
+		}
+}
+
+TEST_F(RasterTest, AnEllipseKeepsToTheClipRectangle)
+{
+	canvas.SetClipRect({100, 100, 50, 40});
+	canvas.FillEllipse(-99000, 120, 99120, 99120, 255, 255, 255, 255);
+	const Points drawn = Changed();
+	ASSERT_FALSE(drawn.empty());
+	for (auto [x, y] : drawn)
+		EXPECT_TRUE(x >= 100 && x < 150 && y >= 100 && y < 140) << x << "," << y;
+	EXPECT_TRUE(drawn.count({120, 120}) && !drawn.count({121, 120}));
+}
+
+TEST_F(RasterTest, AnyRadiusIsDrawnQuickly)
+{
+	const auto start = std::chrono::steady_clock::now();
+	canvas.DrawEllipse(800, 450, 2000000000, 2000000000, 255, 255, 255, 255);
+	canvas.FillEllipse(-2000000000, 0, 2000000000, 1, 255, 255, 255, 255);
+	canvas.DrawEllipse(800, 450, 1000000, 2000000000, 255, 255, 255, 255);
+	canvas.FillEllipse(1616, 2000000000, 3, 2000000000, 255, 255, 255, 255);
+	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+	EXPECT_EQ(At(0, 0), 0xFFFFFFu) << "the flat fill reaches the corner";
+	EXPECT_EQ(At(0, 1), 0x000000u);
 }
 
 TEST_F(RasterTest, PixelArraysAreCutBelowAndLeftButNotRight)

@@ -273,6 +273,26 @@ TEST_F(ElementsNamespaceTest, TheGameGoesOnWithMenusAndMovementTableUpToDateAfte
 	}
 }
 
+TEST_F(ElementsNamespaceTest, AnElementMadeOrFreedAfterAWriteReachesMenusAndMovementTableWithTheNextWrite)
+{
+	// A write rebuilds the menus and the movement table from the records as they are at
+	// that moment; making or freeing an element rebuilds neither, so what it changes shows
+	// only with the next write. Here the slot of a freed heavy element is taken again.
+	ASSERT_EQ(Run("dust = elem.DEFAULT_PT_DUST heavy = elem.allocate('mod', 'heavy') "
+	              "elem.property(heavy, 'Weight', 1000) elem.free(heavy) elem.property(dust, 'Hardness', nil) "
+	              "again = elem.allocate('mod', 'again') sinks = sim.can_move(again, dust) "
+	              "picked = pcall(function() qzb.selectedr = 'MOD_PT_AGAIN' end)"),
+	          "");
+	ASSERT_EQ(Eval("heavy == again"), "true");
+	EXPECT_EQ(Eval("sinks"), "1") << "the slot still weighs what the freed element did";
+	EXPECT_EQ(Eval("picked"), "false") << "the new element has no button yet";
+	EXPECT_EQ(Model().GetToolFromIdentifier("MOD_PT_AGAIN"), nullptr);
+
+	ASSERT_EQ(Run("elem.property(again, 'Name', 'AGAIN') sinks = sim.can_move(again, dust) elem.free(again)"), "");
+	EXPECT_EQ(Eval("sinks"), "0") << "a new element weighs as little as an unconfigured one";
+	EXPECT_NE(Model().GetToolFromIdentifier("MOD_PT_AGAIN"), nullptr) << "freeing leaves the menus as they are";
+}
+
 TEST_F(ElementsNamespaceTest, LoadDefaultRestoresBuiltInDefinitionsAndForgetsScriptIdentifiers)
 {
 	ASSERT_EQ(Eval("elem.allocate('mod', 'gold')"), "255");

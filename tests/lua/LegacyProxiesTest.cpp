@@ -204,6 +204,19 @@ TEST_F(LegacyProxiesTest, ColourRedrawsAtOnceButColorAlsoRepaintsTheMenuButton)
 	EXPECT_EQ(buttonRed(), 0xFF);
 }
 
+TEST_F(LegacyProxiesTest, FieldsThatLeaveTheMenusAloneStayOutOfTheRebuildAnEarlierWriteAskedFor)
+{
+	// The menu field's write rebuilds the menus from the records as they are then; a
+	// colour or an enabled flag written after it reaches the menus only with a later rebuild.
+	auto sandButton = [] { return Model().GetToolFromIdentifier("DEFAULT_PT_SAND"); };
+	const int oldRed = int(sandButton()->GetColour().Red);
+	ASSERT_NE(oldRed, 0);
+	ASSERT_EQ(Run("qzb.el.sand.menu = qzb.el.sand.menu qzb.el.sand.colour = 0x0000FF"), "");
+	EXPECT_EQ(int(sandButton()->GetColour().Red), oldRed);
+	ASSERT_EQ(Run("qzb.el.sand.menu = qzb.el.sand.menu qzb.el.sand.enabled = 0"), "");
+	EXPECT_NE(sandButton(), nullptr) << "a disabled element keeps its button until the menus are rebuilt";
+}
+
 TEST_F(LegacyProxiesTest, AWeightWriteDecidesWhoSinksThroughWhom)
 {
 	ASSERT_NE(Sim().canMove[PT_DUST][PT_WATR], 0);

@@ -123,6 +123,34 @@ TEST_F(NamespacesTest, ShapesFarLargerThanTheWindowAreDrawnWhereTheyShow)
 	EXPECT_EQ(PixelAt(800, 450), PixelRGB(255, 255, 255));
 }
 
+TEST_F(NamespacesTest, ShapesCentredFarOffTheWindowShowWhereTheyReachIt)
+{
+	// The right end of a circle of radius 10000 centred 9500 pixels left of the window.
+	Surface().Clear();
+	ASSERT_EQ(Run("gfx.drawCircle(-9500, 450, 10000, 10000)"), "");
+	EXPECT_EQ(PixelAt(500, 450), PixelRGB(255, 255, 255));
+	EXPECT_EQ(PixelAt(500, 449), PixelRGB(0, 0, 0));
+	EXPECT_EQ(PixelAt(501, 450), PixelRGB(0, 0, 0));
+	Surface().Clear();
+	ASSERT_EQ(Run("gfx.fillCircle(800, -99550, 1e5, 1e5)"), "");
+	EXPECT_EQ(PixelAt(800, 450), PixelRGB(255, 255, 255));
+	EXPECT_EQ(PixelAt(800, 451), PixelRGB(0, 0, 0));
+
+	// A text anchored far above whose last line comes down onto the window, and one far
+	// to the left whose line runs on into it.
+	Surface().Clear();
+	ASSERT_EQ(Run("gfx.drawText(10, 40, 'AB')"), "");
+	const std::vector<Pixel> near = Picture();
+	Surface().Clear();
+	ASSERT_EQ(Run("gfx.drawText(10, 40 - 12 * 1670, string.rep('\\n', 1670) .. 'AB')"), "");
+	EXPECT_TRUE(Picture() == near);
+	Surface().Clear();
+	ASSERT_EQ(Run("local w = gfx.textSize('  ') - gfx.textSize(' ') "
+	              "gfx.drawText(10 - 5000 * w, 40, string.rep(' ', 5000) .. 'AB')"),
+	          "");
+	EXPECT_TRUE(Picture() == near);
+}
+
 class FileSystemTest : public NamespacesTest
 {
 protected:

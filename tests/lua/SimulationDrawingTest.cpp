@@ -1,9 +1,14 @@
 #include "SimulationTest.h"
+#include "support/PlainBrushes.h"
 
 #include "game/Tool.h"
 #include "simulation/Brush.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 using ::testing::HasSubstr;
 
@@ -11,6 +16,37 @@ namespace
 {
 constexpr int ellipseBrush = 0;
 constexpr int squareBrush = 1;
+
+using Points = std::vector<std::pair<int, int>>;
+
+// The world pixels of the ellipse brush of radius (rx, ry) centred on (x, y), row by row
+// and left to right, as its rule gives them.
+Points PlainEllipsePoints(int x, int y, int rx, int ry)
+{
+	const std::vector<std::int64_t> limits = plain::EllipseLimits(rx, ry);
+	Points points;
+	for (int py = 0; py < YRES; py++)
+		for (int px = 0; px < XRES; px++) {
+			const std::int64_t column = std::int64_t(px) - (std::int64_t(x) - rx);
+			const std::int64_t row = std::int64_t(py) - (std::int64_t(y) - ry);
+			if (column >= 0 && row >= 0 && column <= 2 * std::int64_t(rx) && row <= 2 * std::int64_t(ry) &&
+			    plain::EllipseCell(limits, rx, ry, int(column), int(row)))
+				points.emplace_back(px, py);
+		}
+	return points;
+}
+
+// A check on a list of points that depends on their order, as a script works it out.
+const char *orderedSum = "(function(...) local n, h = 0, 0 for x, y in sim.brush(...) do n = n + 1 "
+                         "h = (h * 31 + x * 1000 + y) % 2147483647 end return n .. ':' .. h end)";
+
+std::string OrderedSum(const Points &points)
+{
+	std::int64_t h = 0;
+	for (auto [x, y] : points)
+		h = (h * 31 + x * 1000 + y) % 2147483647;
+	return std::to_string(points.size()) + ":" + std::to_string(h);
+}
 } // namespace
 
 class SimulationDrawingTest : public SimulationTest
@@ -167,6 +203,49 @@ TEST_F(SimulationDrawingTest, TheBrushIteratorYieldsTheMaskInsideTheWorld)
 	          "true");
 	EXPECT_EQ(current.GetRadius(), ui::Point(0, 0));
 	current.SetRadius(radius);
+}
+
+// Centred 2500 pixels left of the world, the round brush of radius 3000 reaches column 500.
+TEST_F(SimulationDrawingTest, ABrushWiderThanTheWorldPaintsWhatOfItLiesInTheWorld)
+{
+	const ui::Point radius = BrushAt(ellipseBrush).GetRadius();
+	const Points expected = PlainEllipsePoints(-2500, 450, 3000, 3000);
+	ASSERT_EQ(std::max_element(expected.begin(), expected.end())->first, 500);
+	ASSERT_EQ(Run("sim.createParts(-2500, 450, 3000, 3000, " + Str(PT_DUST) + ", 0, 0)"), "");
+	Points painted;
+	for (int y = 0; y < YRES; y++)
+		for (int x = 0; x < XRES; x++)
+			if (TypeAt(x, y) == PT_DUST)
+				painted.emplace_back(x, y);
+	EXPECT_TRUE(painted == expected) << painted.size() << " painted of " << expected.size();
+	EXPECT_EQ(BrushAt(ellipseBrush).GetRadius(), radius);
+
+	EXPECT_EQ(Eval(std::string(orderedSum) + "(-2500, 450, 3000, 3000, 0)"), OrderedSum(expected));
+
+	// Walls go by cells: cell -625, reaching 750 cells either way, covers columns 0..125.
+	ASSERT_EQ(Run("sim.createWalls(-2500, 450, 3000, 3000)"), "");
+	int walls = 0;
+	for (auto &row : World().wallMap)
+		for (int cx = 0; cx < XCELLS; cx++)
+			walls += row[cx] == WL_WALL && cx <= 125;
+	EXPECT_EQ(walls, 126 * YCELLS);
+	EXPECT_EQ(World().wallMap[0][126], WL_ERASE);
+}
+
+TEST_F(SimulationDrawingTest, AMillionPixelRadiusIsDrawnAtOnce)
+{
+	const Points sliver = PlainEllipsePoints(-999990, 450, 1000000, 1000000);
+	const auto start = std::chrono::steady_clock::now();
+	ASSERT_EQ(Run("sim.createParts(-999990, 450, 1e6, 1e6, " + Str(PT_DUST) + ", 0, 0)"), "");
+	const std::string walked = Eval(std::string(orderedSum) + "(-999990, 450, 1e6, 1e6, 0)");
+	ASSERT_EQ(Run("sim.decoBrush(800, 450, 1e6, 1e6, 255, 0, 0, 255) sim.toolBrush(800, 450, 1e6, 1e6, sim.TOOL_HEAT) "
+	              "sim.createWalls(800, 450, 1e6, 1e6) sim.createWallLine(-1e6, 450, 1e6, 450, 1e6, 1e6, 1)"),
+	          "");
+	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+	EXPECT_EQ(Count(PT_DUST), int(sliver.size()));
+	EXPECT_EQ(walked, OrderedSum(sliver));
+	EXPECT_EQ(World().parts[std::size_t(SlotOf(World().pmap[450][0]))].dcolour, 0xFFFF0000u);
+	EXPECT_EQ(World().wallMap[224][399], 1);
 }
 
 TEST_F(SimulationDrawingTest, HugeAndNaNArgumentsEndInAResultOrAnError)

@@ -1,9 +1,11 @@
 #include "WorldFixture.h"
 
 #include "simulation/Brush.h"
+#include "simulation/Decoration.h"
 #include "simulation/elements/ElementList.h"
 
 #include <climits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,11 +16,13 @@ class CentreBrush : public Brush
 {
 public:
 	using Brush::Brush;
-	void GenerateBitmap() override
+
+protected:
+	void FillArea(const MaskArea &area, unsigned char *out) const override
 	{
-		Brush::GenerateBitmap();
-		std::fill_n(bitmap.get(), size.X * size.Y, 0);
-		bitmap[radius.Y * size.X + radius.X] = 255;
+		for (int row = 0; row < area.height; row++)
+			for (int column = 0; column < area.width; column++)
+				out[row * area.width + column] = area.left + column == radius.X && area.top + row == radius.Y ? 255 : 0;
 	}
 };
 
@@ -56,6 +60,23 @@ TEST_F(PaintingTest, BrushStampFillsItsMaskInsideTheWorld)
 	EXPECT_EQ(sim->PaintParticles(INT_MIN + 1, 100, PT_DUST, &brush, 0), 0);
 	sim->DecorateBrush(INT_MIN, 100, 255, 0, 0, 255, 0, &brush);
 	EXPECT_EQ(Count(PT_DUST), 24);
+}
+
+TEST_F(PaintingTest, ABrushWiderThanTheWorldPaintsThePartOfItInsideTheWorld)
+{
+	constexpr int heatTool = 0;
+	// Centred 2500 pixels left of the world, a square of radius 3000 reaches column 500.
+	Brush brush({3000, 3000});
+	EXPECT_EQ(sim->PaintParticles(-2500, 450, PT_DUST, &brush, 0), 0);
+	EXPECT_EQ(Count(PT_DUST), 501 * YRES);
+	EXPECT_EQ(TypeOn(500, 0), PT_DUST);
+	EXPECT_EQ(TypeOn(500, YRES - 1), PT_DUST);
+	EXPECT_EQ(TypeOn(501, 450), 0);
+	const float before = Part(SlotOf(sim->pmap[899][500])).temp;
+	sim->ApplyToolBrush(-2500, 450, heatTool, &brush, 1.0f);
+	EXPECT_GT(Part(SlotOf(sim->pmap[899][500])).temp, before);
+	sim->DecorateBrush(-2500, 450, 255, 0, 0, 255, DECO_DRAW, &brush);
+	EXPECT_EQ(Part(SlotOf(sim->pmap[899][500])).dcolour, 0xFFFF0000u);
 }
 
 TEST_F(PaintingTest, BrushStampPaintsTheBottomRowFirst)
@@ -203,6 +224,10 @@ TEST_F(PaintingTest, RectangleFailsWhenAnyPlainCreationFails)
 	EXPECT_EQ(sim->PaintParticlesRect(104, 100, 2, 1, PT_DUST, 0), 0) << "overlaps the first";
 	EXPECT_EQ(sim->PaintParticlesRect(1, 100, 2, 1, PT_DUST, 0), 0) << "reaches past the edge";
 	EXPECT_EQ(sim->PaintParticlesRect(300, 300, 2, -1, PT_DUST, 0), 1);
+	// Wholly outside the world: every point a creation would make fails there, even
+	// one of element 0 with a value; erasing and replacing fail nowhere.
+	for (auto [c, flags, result] : {std::tuple{PT_DUST, 0, 0}, {1 << 8, 0, 0}, {0, 0, 1}, {1 << 8, REPLACE_MODE, 1}})
+		EXPECT_EQ(sim->PaintParticlesRect(-10, -10, 2, 1, c, flags), result) << c << " flags " << flags;
 }
 
 TEST_F(PaintingTest, ThinLineIsFourConnected)

@@ -1,10 +1,14 @@
 #include "WorldFixture.h"
 
 #include "simulation/Brush.h"
+#include "simulation/EditShapes.h"
 #include "simulation/Signs.h"
 #include "simulation/elements/ElementList.h"
 
+#include <chrono>
 #include <climits>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -31,6 +35,79 @@ TEST_F(WallsTest, BrushPaintsARectangleOfCells)
 	EXPECT_EQ(Wall(27, 26), WL_WALL);
 	sim->PaintWalls(INT_MAX, INT_MAX, INT_MAX, INT_MAX, WL_WALL, nullptr);
 	EXPECT_EQ(Wall(399, 224), WL_WALL) << "a script's huge radius covers the corner";
+}
+
+TEST_F(WallsTest, ABrushWiderThanTheWorldPaintsTheCellsInsideTheWorld)
+{
+	// Cell -625, reaching 750 cells either way: columns 0..125 of every row.
+	Brush brush({3000, 3000});
+	sim->PaintWalls(-2500, 450, 0, 0, WL_WALL, &brush);
+	EXPECT_EQ(CountWalls(WL_WALL), 126 * YCELLS);
+	EXPECT_EQ(Wall(125, 0), WL_WALL);
+	EXPECT_EQ(Wall(126, 0), WL_ERASE);
+}
+
+// A line whose radius dwarfs the world paints the grid once for each of its two million
+// points: it must come back at once with what they would all have painted. Erase-all
+// takes one particle a pixel a time, so it needs the second pass to take the dust under
+// a photon.
+TEST_F(WallsTest, ALineOfHugeBlocksEndsQuicklyWithWhatEveryBlockPaints)
+{
+	sim->CreateParticle(PLACE_PLAIN, 300, 300, PT_PHOT);
+	Put(PT_DUST, 300, 300);
+	ASSERT_EQ(Count(PT_DUST) + Count(PT_PHOT), 2);
+	const auto start = std::chrono::steady_clock::now();
+	sim->PaintWallLine(-1000000, 450, 1000000, 450, 1000000, 1000000, WL_WALL, nullptr);
+	EXPECT_EQ(CountWalls(WL_WALL), XCELLS * YCELLS);
+	sim->PaintWallLine(-1000000, 450, 1000000, 450, 1000000, 1000000, WL_ERASEA, nullptr);
+	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+	EXPECT_EQ(CountWalls(WL_ERASE), XCELLS * YCELLS);
+	EXPECT_EQ(Count(PT_DUST) + Count(PT_PHOT), 0);
+}
+
+// Erase-all takes particles in the order its cells are painted, and that order decides
+// which slots the next particles get. A line paints no cell a third time, and that must
+// leave every particle, slot and sign as painting each point's whole block does.
+TEST_F(WallsTest, ALineOfWallsEndsAsPaintingEachPointsWholeBlockWould)
+{
+	struct Outcome
+	{
+		std::vector<std::uint8_t> walls;
+		std::vector<std::pair<int, int>> slots; // type and life of every slot in use so far
+		int freeHead;
+		std::size_t signs;
+	};
+	auto play = [&](bool plain, int wall) {
+		ResetWorld();
+		for (int y = 20; y < 420; y += 3)
+			for (int x = 10; x < 720; x += 2) {
+				if ((x + y) % 7 == 0)
+					sim->CreateParticle(PLACE_PLAIN, x, y, PT_PHOT);
+				Put(PT_DUST, x, y);
+			}
+		EXPECT_TRUE(sim->pmap[32][10] && sim->photons[32][10]) << "a photon over dust";
+		for (int i = 0; i < 10; i++)
+			sim->signs.emplace_back("sign", 40 + 60 * i, 50 + 30 * i, 0);
+		const int rx = 41, ry = 26;
+		if (plain)
+			StepWorldLine(20, 30, 700, 400, true, std::max(rx, ry) + CELL,
+			              [&](int x, int y) { sim->PaintWalls(x, y, rx, ry, wall, nullptr); });
+		else
+			sim->PaintWallLine(20, 30, 700, 400, rx, ry, wall, nullptr);
+		Outcome outcome{{}, {}, sim->freeHead, sim->signs.size()};
+		for (auto &row : sim->wallMap)
+			outcome.walls.insert(outcome.walls.end(), std::begin(row), std::end(row));
+		for (int i = 0; i <= sim->lastActiveIndex; i++)
+			outcome.slots.emplace_back(sim->parts[i].type, sim->parts[i].life);
+		return outcome;
+	};
+	for (int wall : {WL_ERASEA, WL_WALL, WL_FAN}) {
+		const Outcome plain = play(true, wall), line = play(false, wall);
+		EXPECT_TRUE(line.walls == plain.walls) << wall;
+		EXPECT_TRUE(line.slots == plain.slots) << wall;
+		EXPECT_EQ(line.freeHead, plain.freeHead) << wall;
+		EXPECT_EQ(line.signs, plain.signs) << wall;
+	}
 }
 
 TEST_F(WallsTest, StreamlinesKeepTheirDistance)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -224,12 +225,16 @@ void GameView::DrawCursorOutline(ui::Point q)
 		BrushCursor::RenderPoint(*activeBrush, *ren, q);
 		return;
 	}
-	// A wall brush covers whole cells: the outline runs round them.
+	// A wall brush covers whole cells: the outline runs round them. Its corners are held
+	// two pixels beyond the world, where neither they nor the sides between them show, so
+	// a brush far larger than the world costs no more to outline than one that fits.
 	const ui::Point r = controller->NormaliseBlockCoord(activeBrush->GetRadius());
-	const int left = q.X - r.X;
-	const int right = q.X + r.X + CELL - 1;
-	const int top = q.Y - r.Y;
-	const int bottom = q.Y + r.Y + CELL - 1;
+	auto across = [](std::int64_t x) { return int(std::clamp<std::int64_t>(x, -2, XRES + 1)); };
+	auto down = [](std::int64_t y) { return int(std::clamp<std::int64_t>(y, -2, YRES + 1)); };
+	const int left = across(std::int64_t(q.X) - r.X);
+	const int right = across(std::int64_t(q.X) + r.X + CELL - 1);
+	const int top = down(std::int64_t(q.Y) - r.Y);
+	const int bottom = down(std::int64_t(q.Y) + r.Y + CELL - 1);
 	ren->DrawContrastLine(left, top, right, top);
 	ren->DrawContrastLine(left, bottom, right, bottom);
 	ren->DrawContrastLine(left, top + 1, left, bottom - 1);

@@ -16,7 +16,7 @@ void LoginModel::Login(const std::string &username, const std::string &password)
 	if (Client::Ref().Login(username, password, currentUser) == Client::OK)
 		SetStatus("Logged in", true);
 	else
-		SetStatus(Client::Ref().GetLastError(), false);
+		SetStatus(Client::GetThreadLastError(), false);
 }
 
 void LoginModel::SetStatus(std::string text, bool success)

@@ -33,7 +33,7 @@ void TagsModel::RemoveTag(const std::string &tag)
 void TagsModel::ApplyServiceTags(const std::optional<std::vector<std::string>> &tags)
 {
 	if (!tags)
-		throw TagsModelException(Client::Ref().GetLastError());
+		throw TagsModelException(Client::GetThreadLastError());
 	save->SetTags(*tags);
 	notifyTagsChanged();
 }

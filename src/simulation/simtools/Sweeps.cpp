@@ -23,14 +23,13 @@ int Simulation::ApplyToolBrush(int x, int y, int tool, Brush *brush, float stren
 {
 	if (!IsToolId(tool))
 		return 0;
-	const unsigned char *mask = BrushMask(brush);
-	if (!mask)
+	if (!brush)
 		return 0;
-	const ui::Point size = brush->GetSize();
-	const BrushWindow window = ClipBrush(x, y, brush->GetRadius(), size);
+	const BrushStamp stamp(*brush, x, y);
+	const BrushWindow &window = stamp.Window();
 	for (int j = window.rows.first; j <= window.rows.last; j++)
 		for (int i = window.columns.first; i <= window.columns.last; i++)
-			if (mask[j * size.X + i])
+			if (stamp.Set(i, j))
 				ApplyToolAt(tool, int(window.left + i), int(window.top + j), strength);
 	return 0;
 }

@@ -4,6 +4,7 @@
 #include "gui/login/LoginController.h"
 #include "gui/login/LoginModel.h"
 #include "gui/login/LoginView.h"
+#include "support/AnotherThreadFailing.h"
 #include "support/OnlineScreenTest.h"
 
 #include <memory>
@@ -150,6 +151,20 @@ TEST_F(LoginTest, AFailedLoginShowsTheReasonAndKeepsTheWindow)
 		EXPECT_TRUE(manager.IsOnScreen(view)) << test.reply.body;
 		EXPECT_EQ(Client::Ref().GetAuthUser().UserID, 0) << test.reply.body;
 		EXPECT_FALSE(controller->HasExited());
+	}
+}
+
+// Another thread's calls fail while the player signs in: the status gives the reason of the
+// player's own attempt every time.
+TEST_F(LoginTest, AFailedLoginShowsItsOwnReasonWhileAnotherThreadFails)
+{
+	service.Answer({{"/Login.json", 200, R"({"Status": 0, "Error": "Username or Password incorrect"})"}});
+	Open();
+	Type("alice", "secret");
+	const AnotherThreadFailing otherThread;
+	for (int attempt = 0; attempt < 10; attempt++) {
+		Click("Sign in");
+		ASSERT_EQ(view->GetStatusLabel()->GetText(), "Username or Password incorrect") << "attempt " << attempt;
 	}
 }
 

@@ -6,6 +6,7 @@
 #include "gui/tags/TagsController.h"
 #include "gui/tags/TagsModelException.h"
 #include "gui/tags/TagsView.h"
+#include "support/AnotherThreadFailing.h"
 #include "support/OnlineScreenTest.h"
 
 #include <memory>
@@ -168,6 +169,22 @@ TEST_F(TagsTest, ARefusedEditChangesNothing)
 		Top<ErrorMessage>()->CloseIfTop();
 		EXPECT_EQ(save.GetTags(), (std::vector<std::string>{"lava", "rock"}));
 		EXPECT_EQ(Listed(), (std::vector<std::string>{"lava", "rock"}));
+	}
+}
+
+// Another thread's calls fail while the player edits the tags: the dialogue gives the reason
+// of the player's own edit every time.
+TEST_F(TagsTest, ARefusedEditShowsItsOwnReasonWhileAnotherThreadFails)
+{
+	LogIn("bob");
+	Open();
+	service.Answer({{"/Browse/EditTag.json", 200, R"({"Status": 0, "Error": "Tag is banned"})"}});
+	const AnotherThreadFailing otherThread;
+	for (int attempt = 0; attempt < 10; attempt++) {
+		TypeAndAdd("banned");
+		const std::string shown = ErrorShown();
+		Top<ErrorMessage>()->CloseIfTop();
+		ASSERT_EQ(shown, "Tag is banned") << "attempt " << attempt;
 	}
 }
 

@@ -167,21 +167,46 @@ TEST_F(DisabledTargetTest, AFlameLostToItsDisabledEndStillLightsTheFuelBesideIt)
 	}
 }
 
-// Without heat simulation the lost flame is still put out by water and ice, taking the
-// water with it and thawing the ice; lava lost to disabled stone still quenches every
-// water it touches.
+// A flame dying cool draws its smoke's life whether or not smoke can be made, so the
+// draws after it in the frame come out the same either way. Alone, it draws nothing else.
+TEST_F(DisabledTargetTest, ADyingFlameDrawsItsSmokesLifeEvenWithSmokeDisabled)
+{
+	for (bool smoke : {true, false}) {
+		ResetWithFrozenAir();
+		const int flame = PutHot(PT_FIRE, X, Y, 400.0f);
+		Part(flame).life = 1;
+		sim->elements[PT_SMKE].Enabled = smoke;
+		SeedRandom(7);
+		Update(flame);
+		const int next = Random();
+		EXPECT_EQ(TypeAt(flame), smoke ? PT_SMKE : 0);
+		SeedRandom(7);
+		Random(); // the smoke's life
+		EXPECT_EQ(next, Random()) << "smoke enabled: " << smoke;
+	}
+}
+
+// Without heat simulation the older rules run on for a flame that has just died, with
+// the type it has now: the smoke it became, or nothing at all when smoke is disabled.
+// Either is no flame, so it thaws the ice, takes every water it meets and goes on. Lava
+// lost to disabled stone still acts as lava and quenches every water it touches.
 TEST_F(DisabledTargetTest, WithoutHeatALostFlameOrLavaStillMeetsItsWater)
 {
-	ResetWithFrozenAir();
-	sim->legacyHeat = 1;
-	const int flame = PutHot(PT_FIRE, X, Y, 400.0f);
-	Part(flame).life = 1;
-	const int ice = Put(PT_ICEI, X - 1, Y);
-	sim->elements[PT_SMKE].Enabled = 0;
-	EXPECT_EQ(Update(flame), 0);
-	EXPECT_EQ(TypeAt(flame), 0);
-	EXPECT_EQ(TypeAt(ice), PT_WATR);
-	EXPECT_TRUE(FreeChainIsWhole());
+	for (bool smoke : {true, false}) {
+		ResetWithFrozenAir();
+		sim->legacyHeat = 1;
+		const int flame = PutHot(PT_FIRE, X, Y, 400.0f);
+		Part(flame).life = 1;
+		const int ice = Put(PT_ICEI, X - 1, Y);
+		const int first = Put(PT_WATR, X + 1, Y), second = Put(PT_WATR, X + 2, Y);
+		sim->elements[PT_SMKE].Enabled = smoke;
+		EXPECT_EQ(Update(flame), 0);
+		EXPECT_EQ(TypeAt(flame), smoke ? PT_SMKE : 0);
+		EXPECT_EQ(TypeAt(ice), PT_WATR) << "smoke enabled: " << smoke;
+		EXPECT_EQ(TypeAt(first), 0) << "smoke enabled: " << smoke;
+		EXPECT_EQ(TypeAt(second), 0) << "smoke enabled: " << smoke;
+		EXPECT_TRUE(FreeChainIsWhole());
+	}
 
 	ResetWithFrozenAir();
 	sim->legacyHeat = 1;

@@ -145,6 +145,21 @@ TEST_F(ForceTest, ConverterLearnsAndConvertsThroughItsFilter)
 	EXPECT_EQ(Part(conv).ctype & 0xFF, PT_WATR);
 }
 
+// A converter of LIFE holds back only for a rule of 24 or more (a ctype of 6144 and
+// up); any lower value, negative ones too, is handed to the creation as it stands.
+TEST_F(ForceTest, ConverterOfLifeHoldsBackOnlyForRulesBeyondTheLast)
+{
+	for (auto [rule, converts] : {std::pair{23, true}, {0, true}, {-1, true}, {-5, true}, {24, false}}) {
+		ResetWorld();
+		const int conv = Put(PT_CONV, 100, 100);
+		const int water = Put(PT_WATR, 101, 100);
+		Part(conv).ctype = rule * 256 + PT_LIFE;
+		Update(conv, 100, 100);
+		EXPECT_EQ(TypeAt(water), converts ? PT_LIFE : PT_WATR) << "rule " << rule;
+		EXPECT_EQ(Part(conv).ctype, converts ? rule * 256 + PT_LIFE : PT_WATR) << "rule " << rule;
+	}
+}
+
 // Both scans take in the converter's own pixel, where light may rest on it.
 TEST_F(ForceTest, ConverterLearnsAndConvertsLightRestingOnIt)
 {

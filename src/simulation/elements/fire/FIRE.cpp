@@ -47,8 +47,12 @@ void EndFlame(Simulation &sim, int i, int x, int y)
 	if ((self.tmp & BurnedBothGases) == BurnedBothGases) {
 		CondenseIntoWater(sim, i, x, y);
 	} else if (self.temp < SmokingTemperature) {
-		if (Retype(sim, i, x, y, PT_SMKE))
-			self.life = Random() % 20 + 250;
+		// The smoke's life is drawn even when smoke is disabled and the flame simply goes,
+		// so that the draws after it in this frame stay the same.
+		const bool smokes = Retype(sim, i, x, y, PT_SMKE);
+		const int life = Random() % 20 + 250;
+		if (smokes)
+			self.life = life;
 	}
 }
 
@@ -250,7 +254,7 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	if (t == PT_PLSM && parts[i].life <= 1)
 		EndPlasma(sim, i, x, y);
 	// A flame whose end is disabled is gone now, yet it acts as the flame it was for the
-	// rest of this frame. Nothing below writes its slot; the legacy rules are told.
+	// rest of the scan. Nothing below writes its slot.
 	const bool gone = !parts[i].type;
 
 	for (auto [dx, dy] : Neighbours<2>) {
@@ -275,7 +279,9 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	}
 
 	if (sim.legacyHeat && t != PT_SPRK)
-		SpreadFireLegacy(sim, Burner{i, gone ? t : parts[i].type, gone}, x, y, parts, pmap);
+		// The older rules take the type the particle has now: smoke, water or noble gas
+		// after its end, or none at all when that was disabled.
+		SpreadFireLegacy(sim, Burner{i, parts[i].type, gone}, x, y, parts, pmap);
 	return 0;
 }
 

@@ -29,15 +29,15 @@ bool Unlearnable(int type)
 	       type == PT_STKM2 || type == PT_CONV;
 }
 
-// The element a converter makes, or 0 when ctype names none it can make. A LIFE needs
-// one of the rules, or the -1 that stands for the default one.
+// The element a converter makes, or 0 when ctype names none it can make. A LIFE with a
+// rule past the last one is learned over instead; any lower value, a negative one too,
+// goes to the creation as it stands, and the creation decides what it makes of it.
 int ConvertsTo(const Simulation &sim, int ctype)
 {
 	const int element = ctype & 0xFF;
 	if (!IsUsableElement(sim, element) || element == PT_CONV)
 		return 0;
-	const int value = ctype >> LifeRuleShift;
-	if (element == PT_LIFE && (value < -1 || value >= NGOL))
+	if (element == PT_LIFE && (ctype >> LifeRuleShift) >= NGOL)
 		return 0;
 	return element;
 }
