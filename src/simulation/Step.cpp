@@ -227,10 +227,10 @@ void Simulation::EnterInMaps(int i, const Particle &part)
 
 void Simulation::RebuildParticleMaps(bool ageParticles)
 {
-	std::memset(pmap, 0, sizeof(pmap));
-	std::memset(photons, 0, sizeof(photons));
+	ClearGrid(pmap);
+	ClearGrid(photons);
 	if (forceStackCheck)
-		std::memset(stackCount, 0, sizeof(stackCount));
+		ClearGrid(stackCount);
 	particleCount = 0;
 	const bool ages = ageParticles && (!paused || framerender);
 
