@@ -419,15 +419,6 @@ void Simulation::RespawnStickmen()
 	}
 }
 
-void Simulation::StepParticles(int start, int end)
-{
-	for (int i = start; i <= end && i <= lastActiveIndex; i++)
-		if (parts[i].type)
-			UpdateParticle(i);
-	if (framerender)
-		framerender--;
-}
-
 void Simulation::EndFrame()
 {
 	if (empTriggerCount) {
@@ -598,7 +589,8 @@ bool Simulation::Reread(int i, int &x, int &y)
 	return true;
 }
 
-void Simulation::UpdateParticle(int i)
+// Folded into the loop over the slots: it runs for every live particle of every frame.
+[[gnu::always_inline]] inline void Simulation::UpdateParticle(int i)
 {
 	Particle &part = parts[i];
 	int t = part.type;
@@ -659,4 +651,13 @@ void Simulation::UpdateParticle(int i)
 	if (!part.type || transitioned)
 		return;
 	MovePhase(i, t, x, y, gx, gy, surroundSpace, nt);
+}
+
+void Simulation::StepParticles(int start, int end)
+{
+	for (int i = start; i <= end && i <= lastActiveIndex; i++)
+		if (parts[i].type)
+			UpdateParticle(i);
+	if (framerender)
+		framerender--;
 }
