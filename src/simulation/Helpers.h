@@ -107,6 +107,19 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 // The library's memset clears a block this large with one string instruction that the
 // processor repeats for every byte: no faster, measured, and it makes the frame look a
 // hundred times costlier than it is to an instruction counter.
+// Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when
+// it comes to it (its rules may change the map as they go): rows[dy][x + dx], without
+// working out the row's address for every neighbour.
+class RowsAround
+{
+public:
+	RowsAround(const ParticleMap &map, int y) : rows{map[y - 1], map[y], map[y + 1]} {}
+	const MapEntry *operator[](int dy) const { return rows[dy + 1]; }
+
+private:
+	const MapEntry *rows[3];
+};
+
 template<class Grid> void ClearGrid(Grid &grid)
 {
 	typedef std::uint32_t Block __attribute__((vector_size(16)));
