@@ -227,10 +227,10 @@ void Simulation::EnterInMaps(int i, const Particle &part)
 
 void Simulation::RebuildParticleMaps(bool ageParticles)
 {
-	std::memset(pmap, 0, sizeof(pmap));
-	std::memset(photons, 0, sizeof(photons));
+	ClearGrid(pmap);
+	ClearGrid(photons);
 	if (forceStackCheck)
-		std::memset(stackCount, 0, sizeof(stackCount));
+		ClearGrid(stackCount);
 	particleCount = 0;
 	const bool ages = ageParticles && (!paused || framerender);
 
@@ -419,16 +419,6 @@ void Simulation::RespawnStickmen()
 	}
 }
 
-void Simulation::StepParticles(int start, int end)
-{
-	CatchUpMoveTable();
-	for (int i = start; i <= end && i <= lastActiveIndex; i++)
-		if (parts[i].type)
-			UpdateParticle(i);
-	if (framerender)
-		framerender--;
-}
-
 void Simulation::EndFrame()
 {
 	if (empTriggerCount) {
@@ -599,7 +589,8 @@ bool Simulation::Reread(int i, int &x, int &y)
 	return true;
 }
 
-void Simulation::UpdateParticle(int i)
+// Folded into the loop over the slots: it runs for every live particle of every frame.
+[[gnu::always_inline]] inline void Simulation::UpdateParticle(int i)
 {
 	Particle &part = parts[i];
 	int t = part.type;
@@ -660,4 +651,14 @@ void Simulation::UpdateParticle(int i)
 	if (!part.type || transitioned)
 		return;
 	MovePhase(i, t, x, y, gx, gy, surroundSpace, nt);
+}
+
+void Simulation::StepParticles(int start, int end)
+{
+	CatchUpMoveTable();
+	for (int i = start; i <= end && i <= lastActiveIndex; i++)
+		if (parts[i].type)
+			UpdateParticle(i);
+	if (framerender)
+		framerender--;
 }

@@ -53,8 +53,9 @@ int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace
                          ParticleMap &pmap)
 {
 	Particle &p = parts[i];
+	const RowsAround rows(pmap, y);
 	for (auto [dx, dy] : Neighbours<1>) {
-		const MapEntry r = pmap[y + dy][x + dx];
+		const MapEntry r = rows[dy][x + dx];
 		const int nx = x + dx, ny = y + dy;
 		switch (TypeOf(r)) {
 		case PT_WATR:
