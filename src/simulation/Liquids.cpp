@@ -25,15 +25,22 @@ constexpr float weakestGravity = 0.0001f;
 // Stages of a run in the levelling search: the row above, the row below, done.
 constexpr int searchAbove = 0, searchBelow = 1, searchDone = 2;
 
+// The cell of a pixel of the world: the walks below keep to the world, where both are at least 0, so it is a
+// shift away.
+const std::uint8_t &WallOf(const Simulation &sim, int x, int y)
+{
+	return sim.wallMap[unsigned(y) / CELL][unsigned(x) / CELL];
+}
+
 bool HoldsOtherOrWall(const Simulation &sim, int t, int x, int y)
 {
-	return TypeOf(sim.pmap[y][x]) != t || sim.wallMap[y / CELL][x / CELL];
+	return TypeOf(sim.pmap[y][x]) != t || WallOf(sim, x, y);
 }
 
 // A liquid flows on over pixels of its own kind with no wall, or over streamlines.
 bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 {
-	const int wall = sim.wallMap[y / CELL][x / CELL];
+	const int wall = WallOf(sim, x, y);
 	return TypeOf(sim.pmap[y][x]) == t && (!wall || wall == WL_STRM);
 }
 
@@ -42,8 +49,7 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last, int fy, int cy)
 {
 	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
-	const std::uint8_t *flowWalls = sim.wallMap[fy / CELL], *clearWalls = sim.wallMap[cy / CELL];
-	// j stays within the world, so a cell is a shift away.
+	const std::uint8_t *flowWalls = &WallOf(sim, 0, fy), *clearWalls = &WallOf(sim, 0, cy);
 	while (j >= first && j <= last && TypeOf(flowRow[j]) == t && TypeOf(clearRow[j]) == t &&
 	       !flowWalls[unsigned(j) / CELL] && !clearWalls[unsigned(j) / CELL])
 		j += side;
@@ -95,11 +101,10 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 	}
 }
 
-// The direction of gravity at a pixel, scaled so that its larger component is 1. False where gravity is too
-// weak to have a direction.
-bool GravityDirection(const Simulation &sim, int t, int qx, int qy, float &gx, float &gy)
+// The direction of gravity at pixel (qx, qy), scaled so that its larger component is 1. False where gravity is
+// too weak to have a direction.
+bool GravityDirection(const Simulation &sim, float strength, int qx, int qy, float &gx, float &gy)
 {
-	const float strength = sim.elements[t].Gravity;
 	gx = 0;
 	gy = 0;
 	if (sim.gravityMode == GRAVITY_VERTICAL) {
@@ -110,8 +115,9 @@ bool GravityDirection(const Simulation &sim, int t, int qx, int qy, float &gx, f
 		gx = ox / (0.01f - distance) * strength;
 		gy = oy / (0.01f - distance) * strength;
 	}
-	gx += sim.gravityX[qy / CELL][qx / CELL];
-	gy += sim.gravityY[qy / CELL][qx / CELL];
+	const unsigned cx = unsigned(qx) / CELL, cy = unsigned(qy) / CELL;
+	gx += sim.gravityX[cy][cx];
+	gy += sim.gravityY[cy][cx];
 	const float larger = std::max(std::fabs(gx), std::fabs(gy));
 	if (larger < weakestGravity)
 		return false;
@@ -120,18 +126,52 @@ bool GravityDirection(const Simulation &sim, int t, int qx, int qy, float &gx, f
 	return true;
 }
 
+// The direction of gravity along one walk of a liquid particle of type t over pixels of the world. Only radial
+// gravity differs from pixel to pixel; the rest of the field is the same over a cell, and a walk takes steps of
+// about a pixel, so it is worked out again only where the walk enters another cell.
+class GravityAlongWalk
+{
+public:
+	GravityAlongWalk(const Simulation &sim, int t)
+	    : sim(sim), strength(sim.elements[t].Gravity), perPixel(sim.gravityMode == GRAVITY_RADIAL)
+	{}
+
+	// False where gravity is too weak to have a direction.
+	bool At(int qx, int qy, float &gx, float &gy)
+	{
+		const int keyX = perPixel ? qx : int(unsigned(qx) / CELL), keyY = perPixel ? qy : int(unsigned(qy) / CELL);
+		if (keyX != lastX || keyY != lastY) {
+			lastX = keyX;
+			lastY = keyY;
+			strong = GravityDirection(sim, strength, qx, qy, directionX, directionY);
+		}
+		gx = directionX;
+		gy = directionY;
+		return strong;
+	}
+
+private:
+	const Simulation &sim;
+	const float strength;
+	const bool perPixel;        // radial gravity: a pixel's key is the pixel itself, else its cell
+	int lastX = -1, lastY = -1; // the key last worked out, none at first
+	float directionX = 0, directionY = 0;
+	bool strong = false;
+};
+
 // Under any other gravity a liquid moving with it spreads across it, bending with the field, and then sinks
 // along it.
 void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
 {
 	const int reach = ReachOf(nt, plan);
+	GravityAlongWalk gravity(sim, t);
 	float px = plan.clearX, py = plan.clearY;
 	int qx = plan.clearPixelX, qy = plan.clearPixelY;
 	float previousX = 0, previousY = 0;
 	int moved = 0;
 	for (int k = 0; k < reach; k++) {
 		float gx, gy;
-		if (!GravityDirection(sim, t, qx, qy, gx, gy))
+		if (!gravity.At(qx, qy, gx, gy))
 			break;
 		// After the first step, the change of the field since the last one bends the path with it.
 		const float acrossX = k == 0 ? gy : 2 * gy - previousY, acrossY = k == 0 ? gx : 2 * gx - previousX;
@@ -144,9 +184,9 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int 
 		if (!InWorld(qx, qy))
 			break;
 		if (HoldsOtherOrWall(sim, t, qx, qy)) {
-			if ((moved = movement::Move(sim, i, x, y, px, py)))
+			if ((moved = movement::Move(sim, i, x, y, px, py, qx, qy)))
 				break;
-			if (!(TypeOf(sim.pmap[qy][qx]) == t && sim.wallMap[qy / CELL][qx / CELL] == WL_STRM))
+			if (!(TypeOf(sim.pmap[qy][qx]) == t && WallOf(sim, qx, qy) == WL_STRM))
 				break;
 		}
 	}
@@ -156,7 +196,7 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int 
 		const int sx = PixelOf(self.x), sy = PixelOf(self.y);
 		for (int k = 0; k < reach; k++) {
 			float gx, gy;
-			if (!GravityDirection(sim, t, qx, qy, gx, gy))
+			if (!gravity.At(qx, qy, gx, gy))
 				break;
 			px += gx;
 			py += gy;
@@ -164,7 +204,7 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int 
 			qy = PixelOf(py);
 			if (!InWorld(qx, qy))
 				break;
-			if (HoldsOtherOrWall(sim, t, qx, qy) && movement::Move(sim, i, sx, sy, px, py))
+			if (HoldsOtherOrWall(sim, t, qx, qy) && movement::Move(sim, i, sx, sy, px, py, qx, qy))
 				break;
 			if (!FlowContinuesOver(sim, t, qx, qy))
 				break;

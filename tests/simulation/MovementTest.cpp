@@ -3,7 +3,10 @@
 #include "simulation/elements/ElementList.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <span>
+#include <vector>
 
 namespace
 {
@@ -169,6 +172,104 @@ TEST_F(MovementTest, SwapLeavesTheMapAloneWhenTheOccupantIsOutsideTheWorld)
 	}
 }
 
+// Most moves are decided without a call to AttemptMove. For every mover, against a range of occupants and walls,
+// a move ends exactly as AttemptMove followed by the relocation would end it: the same result, particles, map
+// entries and random draws. Each case has a block of the world to itself, so one pass over all of them runs in
+// one world.
+TEST_F(MovementTest, MovesDecidedInlineEndAsTheContactRulesWouldEndThem)
+{
+	constexpr int block = 8, blocksPerRow = (XRES - 2 * block) / block;
+	constexpr int ownEhole = -1; // the mover's own cell is an unpowered e-hole, the target's has no wall
+	const int occupants[] = {0,       -1,      PT_WATR,  PT_DUST, PT_WOOD, PT_GEL, PT_VOID,
+	                         PT_BHOL, PT_GLAS, PT_INVIS, PT_FILT, PT_BMTL, PT_CNCT}; // -1: the mover's own type
+	const int walls[] = {WL_ERASE, WL_WALL, WL_EHOLE, WL_LIQD, WL_POWDR, WL_GAS, WL_STRM, ownEhole};
+
+	struct Outcome
+	{
+		int result;
+		std::uint64_t fingerprint;
+	};
+	auto fingerprint = [&](int bx, int by, int mover, int occupant) {
+		std::uint64_t hash = 1469598103934665603ull;
+		auto mix = [&hash](const void *data, std::size_t size) {
+			for (auto byte : std::span(static_cast<const unsigned char *>(data), size)) {
+				hash ^= byte;
+				hash *= 1099511628211ull;
+			}
+		};
+		for (int slot : {mover, occupant})
+			if (slot >= 0)
+				mix(&sim->parts[slot], sizeof(Particle));
+		for (int y = by; y < by + block; y++) {
+			mix(&sim->pmap[y][bx], sizeof(MapEntry) * block);
+			mix(&sim->photons[y][bx], sizeof(MapEntry) * block);
+		}
+		const int draw = Random();
+		mix(&draw, sizeof draw);
+		return hash;
+	};
+	// Every case in turn, moved by the given function.
+	auto runAll = [&](auto move) {
+		ResetWorld();
+		std::vector<Outcome> outcomes;
+		int k = 0;
+		for (int t = 1; t < PT_NUM; t++) {
+			if (!sim->elements[t].Enabled)
+				continue;
+			for (int occupantType : occupants) {
+				for (int wall : walls) {
+					const int bx = block + (k % blocksPerRow) * block, by = block + (k / blocksPerRow) * block;
+					k++;
+					const int x = bx + CELL - 1, y = by + 1;
+					const int mover = Put(t, x, y);
+					const int occupant = occupantType ? Put(occupantType < 0 ? t : occupantType, x + 1, y) : -1;
+					if (mover < 0) {
+						outcomes.push_back({-2, 0}); // not made: some elements are made only once, or not here
+						continue;
+					}
+					Part(mover).vx = 6; // fast enough to cut wood
+					if (wall == ownEhole)
+						PutWallCell(bx / CELL, by / CELL, WL_EHOLE);
+					else
+						PutWallCell(bx / CELL + 1, by / CELL, wall);
+					const int result = move(mover, x, y);
+					outcomes.push_back({result, fingerprint(bx, by, mover, occupant)});
+				}
+			}
+		}
+		return std::pair{outcomes, WorldHash(*sim)};
+	};
+
+	const auto [inline_, inlineWorld] =
+	    runAll([&](int i, int x, int y) { return sim->MoveParticle(i, x, y, float(x + 1), float(y)); });
+	const auto [byRules, byRulesWorld] = runAll([&](int i, int x, int y) {
+		if (!sim->AttemptMove(i, x, y, x + 1, y))
+			return 0;
+		// MoveParticle's own steps after a move is allowed: the particle takes the point, and its map entry
+		// follows it (the target lies inside the updated area).
+		Particle &p = Part(i);
+		p.x = float(x + 1);
+		if (sim->pmap[y][x] && SlotOf(sim->pmap[y][x]) == i)
+			sim->pmap[y][x] = 0;
+		else if (sim->photons[y][x] && SlotOf(sim->photons[y][x]) == i)
+			sim->photons[y][x] = 0;
+		if (IsElementId(p.type))
+			(sim->elements[p.type].Properties & TYPE_ENERGY ? sim->photons : sim->pmap)[y][x + 1] =
+			    MapEntryFor(i, p.type);
+		return 1;
+	});
+	ASSERT_EQ(inline_.size(), byRules.size());
+	EXPECT_GT(inline_.size(), 10000u);
+	int mismatches = 0;
+	for (std::size_t k = 0; k < inline_.size() && mismatches < 10; k++) {
+		if (inline_[k].result != byRules[k].result || inline_[k].fingerprint != byRules[k].fingerprint) {
+			ADD_FAILURE() << "case " << k << ": result " << inline_[k].result << " against " << byRules[k].result;
+			mismatches++;
+		}
+	}
+	EXPECT_EQ(inlineWorld, byRulesWorld);
+}
+
 TEST_F(MovementTest, NeutronsPushMatterBackWithoutLeavingTheEnergyLayer)
 {
 	const int neutron = Put(PT_NEUT, 100, 100);
@@ -202,6 +303,20 @@ TEST_F(MovementTest, AGrainOnAFullFloorTriesBothDiagonalsAndStaysStuck)
 		EXPECT_EQ(PixelOf(Part(slider).x), side);
 		EXPECT_EQ(PixelOf(Part(slider).y), 101);
 	}
+}
+
+// Held up, a particle tries its destination's pixel again in y alone. A contact that changed what holds it up
+// may have opened the way: mercury that cuts the wood it lands on sinks into the sawdust in the same frame.
+TEST_F(MovementTest, AHeldUpParticleTriesAgainWhereItsFirstContactChangedTheOccupant)
+{
+	const int mercury = Put(PT_MERC, 100, 100);
+	const int wood = Put(PT_WOOD, 100, 106);
+	Part(mercury).vy = 6;
+	MoveOnce(mercury);
+	EXPECT_EQ(TypeAt(wood), PT_SAWD);
+	EXPECT_EQ(PixelOf(Part(mercury).y), 106);
+	EXPECT_EQ(TypeOn(100, 106), PT_MERC);
+	EXPECT_EQ(TypeOn(100, 100), PT_SAWD);
 }
 
 TEST_F(MovementTest, FastParticlesAreSlowedToTheSpeedLimit)
