@@ -11,11 +11,6 @@
 
 namespace
 {
-bool IsStickmanType(int t)
-{
-	return t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
-}
-
 // Colour modes that change the colour and the pixel mode, and what they leave of glows.
 void SoftenForColourMode(Renderer::Appearance &look)
 {
@@ -80,11 +75,6 @@ void Renderer::DrawParticlesInTurn()
 	    });
 }
 
-bool Renderer::IsPlain(const Particle &part, int t) const
-{
-	return plainElement[t] && (!(part.dcolour >> 24) || !decorations) && !(part.temp > hotGlowFrom[t]);
-}
-
 bool Renderer::WorkOutAppearance(int i, const Particle &part, int t, int nx, int ny, bool mayCache, Appearance &look)
 {
 	StartingAppearance(part, t, look);
@@ -142,26 +132,6 @@ void Renderer::DrawGrid()
 				BlendPixel(int(x), y, 100, 100, 100, 80);
 		}
 	}
-}
-
-bool Renderer::DrawnAt(const Particle &part, int &nx, int &ny) const
-{
-	const int t = part.type;
-	if (t < 1 || t >= PT_NUM)
-		return false;
-	nx = ScreenCoord(part.x);
-	ny = ScreenCoord(part.y);
-	return IsDrawn(t, nx, ny);
-}
-
-bool Renderer::IsDrawn(int t, int nx, int ny) const
-{
-	if (!InWorld(nx, ny))
-		return false;
-	// A particle under light is hidden by it, except the figures.
-	if (TypeOf(sim->photons[ny][nx]) && !(sim->elements[t].Properties & TYPE_ENERGY) && !IsStickmanType(t))
-		return false;
-	return true;
 }
 
 void Renderer::StartingAppearance(const Particle &part, int t, Appearance &look) const
