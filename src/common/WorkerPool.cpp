@@ -34,7 +34,13 @@ void WorkerPool::Run(Job &job)
 			StartHelpers();
 		jobs.push_back(&job);
 	}
-	wake.notify_all();
+	// The caller takes parts too, so a helper more than there are other parts would
+	// only wake to find nothing left.
+	if (job.parts - 1 >= helperCount)
+		wake.notify_all();
+	else
+		for (int k = 0; k < job.parts - 1; k++)
+			wake.notify_one();
 	TakeParts(job);
 	std::unique_lock lock(mutex);
 	finished.wait(lock, [&job] { return job.visitors == 0 && job.done.load() == job.parts; });

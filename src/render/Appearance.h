@@ -16,3 +16,13 @@ struct Renderer::Appearance
 	bool Has(unsigned int modes) const { return unsigned(pixelMode) & modes; }
 	Pixel Colour() const { return PixelRGB(colr, colg, colb); }
 };
+
+// The random draws that drawing a particle takes, one for each of its spark, flare and
+// long-flare modes, in that order. The pass takes them in slot order on its own thread,
+// so that the game's one stream of chance sees them as it always has.
+struct Renderer::Chances
+{
+	int spark = 0;
+	int flare = 0;
+	int longFlare = 0;
+};

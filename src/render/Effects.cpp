@@ -71,8 +71,14 @@ void Renderer::RenderFire()
 	// that reach it in walking order, so each pixel adds them in the order it always
 	// has; then each colour is blurred on a thread of its own.
 	bool rowLit[YCELLS];
-	for (int cy = 0; cy < YCELLS; cy++)
+	bool anyLit = false;
+	for (int cy = 0; cy < YCELLS; cy++) {
 		rowLit[cy] = RowLit(fireRed, cy) || RowLit(fireGreen, cy) || RowLit(fireBlue, cy);
+		anyLit |= rowLit[cy];
+	}
+	// Dark cells draw nothing and stay dark.
+	if (!anyLit)
+		return;
 	constexpr int bands = (YRES + FireGlowSide + fireBandRows - 1) / fireBandRows;
 	workers->ForEach(bands, [&](int band) { DrawFireGlows(rowLit, band * fireBandRows, (band + 1) * fireBandRows); });
 	FireGrid *grids[3] = {&fireRed, &fireGreen, &fireBlue};

@@ -1,4 +1,4 @@
-#include "common/Random.h"
+#include "graphics/LineSteps.h"
 #include "render/Appearance.h"
 #include "render/Rounding.h"
 #include "simulation/Simulation.h"
@@ -20,9 +20,22 @@ bool WithinReach(int x, int y)
 {
 	return x > -reach && x < reach && y > -reach && y < reach;
 }
+
+// The contrast line keeps to the world; drawn into a band, it keeps to the band's rows
+// as well.
+void DrawContrastLineInRows(Raster &out, int x1, int y1, int x2, int y2)
+{
+	const Raster::ClipRect rows = out.GetClipRect();
+	ForEachLinePixel(x1, y1, x2, y2, [&](int x, int y) {
+		if (InWorld(x, y) && y >= rows.Y && y < rows.Y + rows.Height) {
+			Pixel &pixel = out.target[x + WINDOWW * y];
+			pixel = ContrastPixel(pixel);
+		}
+	});
+}
 } // namespace
 
-void Renderer::DrawSoapLink(const Particle &part, int nx, int ny, const Appearance &look)
+void Renderer::DrawSoapLink(Raster &out, const Particle &part, int nx, int ny, const Appearance &look) const
 {
 	if ((part.ctype & 3) != 3 || part.tmp < 0 || part.tmp >= NPART)
 		return;
@@ -30,24 +43,24 @@ void Renderer::DrawSoapLink(const Particle &part, int nx, int ny, const Appearan
 	const int lx = ScreenCoord(linked.x);
 	const int ly = ScreenCoord(linked.y);
 	if (WithinReach(lx, ly))
-		DrawLine(nx, ny, lx, ly, look.colr, look.colg, look.colb, look.cola);
+		out.DrawLine(nx, ny, lx, ly, look.colr, look.colg, look.colb, look.cola);
 }
 
-void Renderer::DrawBlob(int nx, int ny, const Appearance &look)
+void Renderer::DrawBlob(Raster &out, int nx, int ny, const Appearance &look) const
 {
-	StorePixel(nx, ny, look.Colour());
+	StorePixel(out, nx, ny, look.Colour());
 	for (auto [dx, dy] : sides)
-		BlendPixel(nx + dx, ny + dy, look.colr, look.colg, look.colb, 223);
+		out.BlendPixel(nx + dx, ny + dy, look.colr, look.colg, look.colb, 223);
 	for (auto [dx, dy] : diagonals)
-		BlendPixel(nx + dx, ny + dy, look.colr, look.colg, look.colb, 112);
+		out.BlendPixel(nx + dx, ny + dy, look.colr, look.colg, look.colb, 112);
 }
 
-void Renderer::DrawGlow(int nx, int ny, const Appearance &look)
+void Renderer::DrawGlow(Raster &out, int nx, int ny, const Appearance &look) const
 {
 	const int near = 192 * look.cola / 255;
 	const int side = 96 * look.cola / 255;
 	const int far = look.cola / 51;
-	auto add = [&](int x, int y, int alpha) { AddPixel(x, y, look.colr, look.colg, look.colb, alpha); };
+	auto add = [&](int x, int y, int alpha) { out.AddPixel(x, y, look.colr, look.colg, look.colb, alpha); };
 	add(nx, ny, near);
 	for (auto [dx, dy] : sides)
 		add(nx + dx, ny + dy, side);
@@ -65,12 +78,12 @@ void Renderer::DrawGlow(int nx, int ny, const Appearance &look)
 	}
 }
 
-void Renderer::DrawBlur(int nx, int ny, const Appearance &look)
+void Renderer::DrawBlur(Raster &out, int nx, int ny, const Appearance &look) const
 {
 	for (int dx = -3; dx <= 3; dx++)
 		for (int dy = -3; dy <= 3; dy++) {
 			const int distance = std::abs(dx) + std::abs(dy);
-			auto blend = [&](int alpha) { BlendPixel(nx + dx, ny + dy, look.colr, look.colg, look.colb, alpha); };
+			auto blend = [&](int alpha) { out.BlendPixel(nx + dx, ny + dy, look.colr, look.colg, look.colb, alpha); };
 			if (distance <= 1)
 				blend(30);
 			if (distance >= 1 && distance <= 3)
@@ -80,42 +93,43 @@ void Renderer::DrawBlur(int nx, int ny, const Appearance &look)
 		}
 }
 
-void Renderer::DrawFadingCross(int nx, int ny, int first, float alpha, float decay, const Appearance &look)
+void Renderer::DrawFadingCross(Raster &out, int nx, int ny, int first, float alpha, float decay,
+                               const Appearance &look) const
 {
 	for (int d = first; alpha > 0.5f; d++) {
 		const int a = SaturatedAlpha(alpha);
-		AddPixel(nx + d, ny, look.colr, look.colg, look.colb, a);
-		AddPixel(nx - d, ny, look.colr, look.colg, look.colb, a);
-		AddPixel(nx, ny + d, look.colr, look.colg, look.colb, a);
-		AddPixel(nx, ny - d, look.colr, look.colg, look.colb, a);
+		out.AddPixel(nx + d, ny, look.colr, look.colg, look.colb, a);
+		out.AddPixel(nx - d, ny, look.colr, look.colg, look.colb, a);
+		out.AddPixel(nx, ny + d, look.colr, look.colg, look.colb, a);
+		out.AddPixel(nx, ny - d, look.colr, look.colg, look.colb, a);
 		alpha *= decay;
 	}
 }
 
-void Renderer::DrawSpark(const Particle &part, int nx, int ny, const Appearance &look)
+void Renderer::DrawSpark(Raster &out, const Particle &part, int nx, int ny, const Appearance &look, int chance) const
 {
-	const int chance = Random() % 20;
 	const float strength = float(chance) + float(4.0 * part.life);
-	DrawFadingCross(nx, ny, 0, strength, 0.6666667f, look);
+	DrawFadingCross(out, nx, ny, 0, strength, 0.6666667f, look);
 }
 
-void Renderer::DrawFlare(const Particle &part, int nx, int ny, const Appearance &look, float decay)
+void Renderer::DrawFlare(Raster &out, const Particle &part, int nx, int ny, const Appearance &look, float decay,
+                         int chance) const
 {
-	const int chance = Random() % 20;
 	const float g = float((std::abs(double(part.vx)) + std::abs(double(part.vy))) * 17 + chance);
 	const float strength = std::min(g, 255.0f);
 	auto blend = [&](int x, int y, float alpha) {
-		BlendPixel(x, y, look.colr, look.colg, look.colb, SaturatedAlpha(std::min(alpha, 255.0f)));
+		out.BlendPixel(x, y, look.colr, look.colg, look.colb, SaturatedAlpha(std::min(alpha, 255.0f)));
 	};
 	blend(nx, ny, 4 * g);
 	for (auto [dx, dy] : sides)
 		blend(nx + dx, ny + dy, 2 * g);
 	for (auto [dx, dy] : diagonals)
 		blend(nx + dx, ny + dy, g);
-	DrawFadingCross(nx, ny, 1, strength, decay, look);
+	DrawFadingCross(out, nx, ny, 1, strength, decay, look);
 }
 
-void Renderer::DrawOrbitDots(const Particle &part, int nx, int ny, const Appearance &look, int excludedType)
+void Renderer::DrawOrbitDots(Raster &out, const Particle &part, int nx, int ny, const Appearance &look,
+                             int excludedType) const
 {
 	int distances[4], angles[4];
 	Simulation::UnpackOrbitBytes(part.life, part.ctype, distances, angles);
@@ -127,11 +141,11 @@ void Renderer::DrawOrbitDots(const Particle &part, int nx, int ny, const Appeara
 		const int y = ny + int(std::sin(angle) * distance);
 		if (x < 1 || x >= XRES || y < 1 || y >= YRES || TypeOf(sim->pmap[y][x]) == excludedType)
 			continue;
-		AddPixel(x, y, look.colr, look.colg, look.colb, 255 - distances[r]);
+		out.AddPixel(x, y, look.colr, look.colg, look.colb, 255 - distances[r]);
 	}
 }
 
-void Renderer::DrawPortalLinks(int i, const Particle &part, int t, int nx, int ny)
+void Renderer::DrawPortalLinks(Raster &out, int i, const Particle &part, int t, int nx, int ny) const
 {
 	if ((displayMode & DISPLAY_PERS) || cursorX != nx || cursorY != ny || SlotOf(sim->pmap[ny][nx]) != i || !debugMode)
 		return;
@@ -145,6 +159,6 @@ void Renderer::DrawPortalLinks(int i, const Particle &part, int t, int nx, int n
 		const int ox = ScreenCoord(other.x);
 		const int oy = ScreenCoord(other.y);
 		if (WithinReach(ox, oy))
-			DrawContrastLine(cursorX, cursorY, ox, oy);
+			DrawContrastLineInRows(out, cursorX, cursorY, ox, oy);
 	}
 }

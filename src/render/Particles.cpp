@@ -1,19 +1,16 @@
-#include "render/Appearance.h"
+#include "common/Random.h"
+#include "render/DrawnParticles.h"
 #include "render/Rounding.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace
 {
-bool IsStickmanType(int t)
-{
-	return t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
-}
-
 // Colour modes that change the colour and the pixel mode, and what they leave of glows.
 void SoftenForColourMode(Renderer::Appearance &look)
 {
@@ -59,37 +56,45 @@ void Renderer::RenderParticles()
 		return;
 	DrawGrid();
 	FindPlainElements();
-	for (int i = 0; i <= sim->lastActiveIndex && i < NPART; i++) {
-		const Particle &part = sim->parts[i];
-		const int t = part.type;
-		if (t < 1 || t >= PT_NUM)
-			continue;
-		const int nx = ScreenCoord(part.x);
-		const int ny = ScreenCoord(part.y);
-		if (!IsDrawn(t, nx, ny))
-			continue;
-		if (plainElement[t] && (!(part.dcolour >> 24) || !decorations) && !(part.temp > hotGlowFrom[t])) {
-			StorePixel(nx, ny, plainColour[t]);
-			continue;
-		}
+	particlesShared = DrawParticlesShared();
+	if (!particlesShared)
+		DrawParticlesInTurn();
+}
 
-		Appearance look;
-		StartingAppearance(part, t, look);
-		AskGraphics(i, part, t, nx, ny, look);
-		const bool addsFire = look.Has(FIRE_ADD);
-		ApplyHotGlow(part, t, look);
-		ApplyFallbacks(addsFire, look);
-		ApplyColourMode(part, t, look);
-		ApplyDecoration(look);
-		ApplyHighlight(t, look);
-		ApplyHeatGradient(part, look);
-		for (int *channel :
-		     {&look.colr, &look.colg, &look.colb, &look.cola, &look.firer, &look.fireg, &look.fireb, &look.firea})
-			*channel = Clamped(*channel);
+void Renderer::DrawParticlesInTurn()
+{
+	ForEachDrawnParticle(
+	    0, std::min(sim->lastActiveIndex + 1, NPART),
+	    [this](int nx, int ny, Pixel colour) { StorePixel(nx, ny, colour); },
+	    [this](int i, const Particle &part, int t, int nx, int ny) {
+		    Appearance look;
+		    WorkOutAppearance(i, part, t, nx, ny, true, look);
+		    const Chances chances = DrawChances(part, t, look);
+		    if (DrawParticle(*this, i, part, t, nx, ny, look, chances))
+			    AccumulateFire(nx, ny, look);
+	    });
+}
 
-		if (DrawParticle(i, part, t, nx, ny, look))
-			AccumulateFire(nx, ny, look);
+bool Renderer::WorkOutAppearance(int i, const Particle &part, int t, int nx, int ny, bool mayCache, Appearance &look)
+{
+	StartingAppearance(part, t, look);
+	if (AskGraphics(i, part, t, nx, ny, look)) {
+		if (!mayCache)
+			return false;
+		CacheAnswer(t, look);
 	}
+	const bool addsFire = look.Has(FIRE_ADD);
+	ApplyHotGlow(part, t, look);
+	ApplyFallbacks(addsFire, look);
+	ApplyColourMode(part, t, look);
+	ApplyDecoration(look);
+	ApplyHighlight(t, look);
+	ApplyHeatGradient(part, look);
+	look.colr = Clamped(look.colr), look.colg = Clamped(look.colg), look.colb = Clamped(look.colb);
+	look.cola = Clamped(look.cola);
+	look.firer = Clamped(look.firer), look.fireg = Clamped(look.fireg), look.fireb = Clamped(look.fireb);
+	look.firea = Clamped(look.firea);
+	return true;
 }
 
 void Renderer::FindPlainElements()
@@ -129,16 +134,6 @@ void Renderer::DrawGrid()
 	}
 }
 
-bool Renderer::IsDrawn(int t, int nx, int ny) const
-{
-	if (!InWorld(nx, ny))
-		return false;
-	// A particle under light is hidden by it, except the figures.
-	if (TypeOf(sim->photons[ny][nx]) && !(sim->elements[t].Properties & TYPE_ENERGY) && !IsStickmanType(t))
-		return false;
-	return true;
-}
-
 void Renderer::StartingAppearance(const Particle &part, int t, Appearance &look) const
 {
 	const unsigned int colour = sim->elements[t].Colour;
@@ -160,30 +155,33 @@ void Renderer::StartingAppearance(const Particle &part, int t, Appearance &look)
 	}
 }
 
-void Renderer::AskGraphics(int i, const Particle &part, int t, int nx, int ny, Appearance &look)
+bool Renderer::AskGraphics(int i, const Particle &part, int t, int nx, int ny, Appearance &look)
 {
-	GraphicsCacheEntry &cached = graphicsCache[t];
+	const GraphicsCacheEntry &cached = graphicsCache[t];
 	if (cached.valid) {
 		look.pixelMode = cached.pixel_mode;
 		look.cola = cached.cola, look.colr = cached.colr, look.colg = cached.colg, look.colb = cached.colb;
 		look.firea = cached.firea, look.firer = cached.firer, look.fireg = cached.fireg, look.fireb = cached.fireb;
-		return;
+		return false;
 	}
 	if (colourMode & COLOUR_BASC)
-		return;
+		return false;
+	// Without a routine the element is drawn as a flat pixel of its colour.
 	const ElementGraphicsFn graphics = sim->elements[t].Graphics;
-	if (!graphics) {
-		cached = {1, int(PMODE_FLAT), 255, look.colr, look.colg, look.colb, 0, 0, 0, 0};
-		return;
-	}
+	if (!graphics)
+		return true;
 	const int result = scriptElementGraphics && scriptGraphics[t]
 	                       ? scriptElementGraphics(*this, part, nx, ny, look.pixelMode, look.cola, look.colr, look.colg,
 	                                               look.colb, look.firea, look.firer, look.fireg, look.fireb, i)
 	                       : graphics(*this, part, nx, ny, look.pixelMode, look.cola, look.colr, look.colg, look.colb,
 	                                  look.firea, look.firer, look.fireg, look.fireb);
-	if (result)
-		cached = {1,         look.pixelMode, look.cola,  look.colr,  look.colg,
-		          look.colb, look.firea,     look.firer, look.fireg, look.fireb};
+	return result != 0;
+}
+
+void Renderer::CacheAnswer(int t, const Appearance &look)
+{
+	graphicsCache[t] = {1,         look.pixelMode, look.cola,  look.colr,  look.colg,
+	                    look.colb, look.firea,     look.firer, look.fireg, look.fireb};
 }
 
 void Renderer::ApplyHotGlow(const Particle &part, int t, Appearance &look) const
@@ -285,36 +283,59 @@ void Renderer::ApplyHeatGradient(const Particle &part, Appearance &look) const
 	}
 }
 
-bool Renderer::DrawParticle(int i, const Particle &part, int t, int nx, int ny, Appearance &look)
+Renderer::Chances Renderer::DrawChances(const Particle &part, int t, const Appearance &look) const
+{
+	// A stickman mode without its figure ends the drawing before any draw is taken.
+	Chances chances;
+	if (look.Has(PSPEC_STICKMAN) && !FigureOf(part, t))
+		return chances;
+	if (look.Has(PMODE_SPARK))
+		chances.spark = Random() % 20;
+	if (look.Has(PMODE_FLARE))
+		chances.flare = Random() % 20;
+	if (look.Has(PMODE_LFLARE))
+		chances.longFlare = Random() % 20;
+	return chances;
+}
+
+void Renderer::StorePixel(Raster &out, int x, int y, Pixel colour)
+{
+	const ClipRect band = out.GetClipRect();
+	if (y >= band.Y && y < band.Y + band.Height)
+		out.target[x + WINDOWW * y] = colour;
+}
+
+bool Renderer::DrawParticle(Raster &out, int i, const Particle &part, int t, int nx, int ny, Appearance &look,
+                            const Chances &chances) const
 {
 	if (look.Has(EFFECT_LINES) && t == PT_SOAP)
-		DrawSoapLink(part, nx, ny, look);
-	if (look.Has(PSPEC_STICKMAN) && !DrawStickman(part, t, nx, ny, look))
+		DrawSoapLink(out, part, nx, ny, look);
+	if (look.Has(PSPEC_STICKMAN) && !DrawStickman(out, part, t, nx, ny, look))
 		return false;
 	if (look.Has(PMODE_FLAT))
-		StorePixel(nx, ny, look.Colour());
+		StorePixel(out, nx, ny, look.Colour());
 	if (look.Has(PMODE_BLEND))
-		BlendPixel(nx, ny, look.colr, look.colg, look.colb, look.cola);
+		out.BlendPixel(nx, ny, look.colr, look.colg, look.colb, look.cola);
 	if (look.Has(PMODE_ADD))
-		AddPixel(nx, ny, look.colr, look.colg, look.colb, look.cola);
+		out.AddPixel(nx, ny, look.colr, look.colg, look.colb, look.cola);
 	if (look.Has(PMODE_BLOB))
-		DrawBlob(nx, ny, look);
+		DrawBlob(out, nx, ny, look);
 	if (look.Has(PMODE_GLOW))
-		DrawGlow(nx, ny, look);
+		DrawGlow(out, nx, ny, look);
 	if (look.Has(PMODE_BLUR))
-		DrawBlur(nx, ny, look);
+		DrawBlur(out, nx, ny, look);
 	if (look.Has(PMODE_SPARK))
-		DrawSpark(part, nx, ny, look);
+		DrawSpark(out, part, nx, ny, look, chances.spark);
 	if (look.Has(PMODE_FLARE))
-		DrawFlare(part, nx, ny, look, 0.8333333f);
+		DrawFlare(out, part, nx, ny, look, 0.8333333f, chances.flare);
 	if (look.Has(PMODE_LFLARE))
-		DrawFlare(part, nx, ny, look, 0.990099f);
+		DrawFlare(out, part, nx, ny, look, 0.990099f, chances.longFlare);
 	if (look.Has(EFFECT_GRAVIN))
-		DrawOrbitDots(part, nx, ny, look, PT_PRTI);
+		DrawOrbitDots(out, part, nx, ny, look, PT_PRTI);
 	if (look.Has(EFFECT_GRAVOUT))
-		DrawOrbitDots(part, nx, ny, look, PT_PRTO);
+		DrawOrbitDots(out, part, nx, ny, look, PT_PRTO);
 	if (look.Has(EFFECT_DBGLINES))
-		DrawPortalLinks(i, part, t, nx, ny);
+		DrawPortalLinks(out, i, part, t, nx, ny);
 	return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
+#include "render/ParticleBands.h"
 #include "render/Rounding.h"
 
 #include <algorithm>

@@ -15,6 +15,7 @@ class Canvas;
 class PixelImage;
 class Simulation;
 struct Particle;
+struct StickmanRecord;
 
 // A named set of modes that the render options screen and the scripts apply at once.
 struct RenderPreset
@@ -94,6 +95,10 @@ public:
 	// A warped frame is drawn here, WINDOWW × WINDOWH, then bent onto the canvas.
 	std::unique_ptr<Pixel[]> warpBuffer;
 
+	// How the last particle pass ran: shared out among the workers, or in turn on the
+	// renderer's own thread.
+	bool particlesShared = false;
+
 	// Script graphics: per element, whether a script routine replaces the element's own,
 	// and the routine. Only the game's own renderer ever gets them; thumbnails and
 	// previews run on other threads and draw the elements' own graphics.
@@ -140,8 +145,6 @@ public:
 
 	// ---- Particles: Particles.cpp, ParticleModes.cpp, Stickmen.cpp ----
 	void RenderParticles();
-	// Steps like DrawLine but stores the colour.
-	void DrawOpaqueLine(int x1, int y1, int x2, int y2, int red, int green, int blue);
 
 	// ---- Fire, persistence, lensing: Effects.cpp ----
 	void RenderFire();
@@ -159,8 +162,10 @@ public:
 	// The wall tool's icon; null for an id outside the wall table.
 	static std::unique_ptr<PixelImage> MakeWallIcon(int wallId, int width, int height);
 
-	// How one particle is drawn this frame, as the particle pass works it out.
+	// How one particle is drawn this frame, as the particle pass works it out, and the
+	// random draws its drawing takes.
 	struct Appearance;
+	struct Chances;
 
 private:
 	// The fire glow: Effects.cpp. The glows of the lit rows that reach rows top..bottom-1,
@@ -174,38 +179,67 @@ private:
 	// on the workers at once.
 	template<class Rows> void ForEachWorldBand(Rows &&rows);
 
-	// The particle pass, step by step: Particles.cpp.
+	// The particle pass, step by step: Particles.cpp. Drawing goes into `out`, the
+	// renderer itself or a band of its rows; the random draws of a particle's drawing
+	// are taken beforehand, in the pass's order.
 	void FindPlainElements();
 	void DrawGrid();
+	template<class Plain, class Full> void ForEachDrawnParticle(int first, int end, Plain &&plain, Full &&full) const;
+	// Whether the particle is drawn this frame, and at which pixel.
+	bool DrawnAt(const Particle &part, int &nx, int &ny) const;
 	bool IsDrawn(int t, int nx, int ny) const;
+	bool IsPlain(const Particle &part, int t) const;
+	// False when the routine's answer may be cached for the element but is not yet.
+	bool WorkOutAppearance(int i, const Particle &part, int t, int nx, int ny, bool mayCache, Appearance &look);
 	void StartingAppearance(const Particle &part, int t, Appearance &look) const;
-	void AskGraphics(int i, const Particle &part, int t, int nx, int ny, Appearance &look);
+	// Whether the routine said its answer holds for the whole element, which the cache
+	// does not hold yet.
+	bool AskGraphics(int i, const Particle &part, int t, int nx, int ny, Appearance &look);
+	void CacheAnswer(int t, const Appearance &look);
 	void ApplyHotGlow(const Particle &part, int t, Appearance &look) const;
 	void ApplyFallbacks(bool addsFire, Appearance &look) const;
 	void ApplyColourMode(const Particle &part, int t, Appearance &look) const;
 	void ApplyDecoration(Appearance &look) const;
 	void ApplyHighlight(int t, Appearance &look) const;
 	void ApplyHeatGradient(const Particle &part, Appearance &look) const;
+	Chances DrawChances(const Particle &part, int t, const Appearance &look) const;
 	// False when the particle's drawing ended early (a stickman mode without its figure).
-	bool DrawParticle(int i, const Particle &part, int t, int nx, int ny, Appearance &look);
+	bool DrawParticle(Raster &out, int i, const Particle &part, int t, int nx, int ny, Appearance &look,
+	                  const Chances &chances) const;
 	void AccumulateFire(int nx, int ny, const Appearance &look);
+	void DrawParticlesInTurn();
+
+	// The particle pass shared out among the workers: ParticleBands.cpp. False, with
+	// nothing drawn, when this frame has to be drawn in turn.
+	struct SharedPass;
+	std::unique_ptr<SharedPass> sharedPass;
+	bool DrawParticlesShared();
+	void WorkOutChunk(int chunk, int first, int end);
+	void TakeChancesInTurn();
+	void DrawBand(int band);
 
 	// The pixel modes: ParticleModes.cpp.
-	void DrawSoapLink(const Particle &part, int nx, int ny, const Appearance &look);
-	void DrawBlob(int nx, int ny, const Appearance &look);
-	void DrawGlow(int nx, int ny, const Appearance &look);
-	void DrawBlur(int nx, int ny, const Appearance &look);
-	void DrawSpark(const Particle &part, int nx, int ny, const Appearance &look);
-	void DrawFlare(const Particle &part, int nx, int ny, const Appearance &look, float decay);
-	void DrawOrbitDots(const Particle &part, int nx, int ny, const Appearance &look, int excludedType);
-	void DrawPortalLinks(int i, const Particle &part, int t, int nx, int ny);
+	void DrawSoapLink(Raster &out, const Particle &part, int nx, int ny, const Appearance &look) const;
+	void DrawBlob(Raster &out, int nx, int ny, const Appearance &look) const;
+	void DrawGlow(Raster &out, int nx, int ny, const Appearance &look) const;
+	void DrawBlur(Raster &out, int nx, int ny, const Appearance &look) const;
+	void DrawSpark(Raster &out, const Particle &part, int nx, int ny, const Appearance &look, int chance) const;
+	void DrawFlare(Raster &out, const Particle &part, int nx, int ny, const Appearance &look, float decay,
+	               int chance) const;
+	void DrawOrbitDots(Raster &out, const Particle &part, int nx, int ny, const Appearance &look,
+	                   int excludedType) const;
+	void DrawPortalLinks(Raster &out, int i, const Particle &part, int t, int nx, int ny) const;
 	// The additive cross of sparks and flares: arms from distance first while the alpha
 	// lasts.
-	void DrawFadingCross(int nx, int ny, int first, float alpha, float decay, const Appearance &look);
+	void DrawFadingCross(Raster &out, int nx, int ny, int first, float alpha, float decay,
+	                     const Appearance &look) const;
 
-	// Stickmen: Stickmen.cpp. False when the particle has no figure.
-	bool DrawStickman(const Particle &part, int t, int nx, int ny, Appearance &look);
-	void DrawRocketBoot(int fx, int fy, bool thrusting);
+	// Stickmen: Stickmen.cpp. The figure a particle draws, or null.
+	const StickmanRecord *FigureOf(const Particle &part, int t) const;
+	// False when the particle has no figure.
+	bool DrawStickman(Raster &out, const Particle &part, int t, int nx, int ny, Appearance &look) const;
+	void DrawRocketBoot(Raster &out, int fx, int fy, bool thrusting) const;
+	static void DrawOpaqueLine(Raster &out, int x1, int y1, int x2, int y2, int red, int green, int blue);
 
 	// Walls: Walls.cpp.
 	void DrawWallCell(int cx, int cy, int wall);
@@ -220,6 +254,8 @@ private:
 
 	// Into the target without clipping, for positions known to lie in the window.
 	void StorePixel(int x, int y, Pixel colour) { target[x + WINDOWW * y] = colour; }
+	// The same into a band, whose clip rectangle may hold fewer rows than the window.
+	static void StorePixel(Raster &out, int x, int y, Pixel colour);
 };
 
 // The heat colour of a temperature: one of 1024 entries, one per 9 kelvin, violet-blue at

@@ -37,24 +37,29 @@ bool Reachable(LegPoint p)
 }
 } // namespace
 
-void Renderer::DrawOpaqueLine(int x1, int y1, int x2, int y2, int red, int green, int blue)
+void Renderer::DrawOpaqueLine(Raster &out, int x1, int y1, int x2, int y2, int red, int green, int blue)
 {
 	const Pixel colour = PixelRGB(red, green, blue);
 	ForEachLinePixel(x1, y1, x2, y2, [&](int x, int y) {
 		if (x >= 0 && x < WINDOWW && y >= 0 && y < WINDOWH)
-			StorePixel(x, y, colour);
+			StorePixel(out, x, y, colour);
 	});
 }
 
-bool Renderer::DrawStickman(const Particle &part, int t, int nx, int ny, Appearance &look)
+const StickmanRecord *Renderer::FigureOf(const Particle &part, int t) const
 {
-	const StickmanRecord *record = nullptr;
 	if (t == PT_STKM)
-		record = &sim->player;
-	else if (t == PT_STKM2)
-		record = &sim->player2;
-	else if (t == PT_FIGH && part.tmp >= 0 && part.tmp < MAX_FIGHTERS)
-		record = &sim->fighters[part.tmp];
+		return &sim->player;
+	if (t == PT_STKM2)
+		return &sim->player2;
+	if (t == PT_FIGH && part.tmp >= 0 && part.tmp < MAX_FIGHTERS)
+		return &sim->fighters[part.tmp];
+	return nullptr;
+}
+
+bool Renderer::DrawStickman(Raster &out, const Particle &part, int t, int nx, int ny, Appearance &look) const
+{
+	const StickmanRecord *record = FigureOf(part, t);
 	if (!record)
 		return false;
 
@@ -62,7 +67,7 @@ bool Renderer::DrawStickman(const Particle &part, int t, int nx, int ny, Appeara
 		char life[12];
 		std::snprintf(life, sizeof life, "%3d", part.life);
 		const int shift = part.life > 99 ? 8 : part.life >= 10 ? 10 : 12;
-		DrawTextRun(cursorX - shift, cursorY - 12, life, 255, 255, 255, 255);
+		out.DrawTextRun(cursorX - shift, cursorY - 12, life, 255, 255, 255, 255);
 	}
 
 	Rgb head, legs;
@@ -82,7 +87,7 @@ bool Renderer::DrawStickman(const Particle &part, int t, int nx, int ny, Appeara
 	look.colr = head.red, look.colg = head.green, look.colb = head.blue;
 
 	auto headLine = [&](int x1, int y1, int x2, int y2) {
-		DrawOpaqueLine(x1, y1, x2, y2, head.red, head.green, head.blue);
+		DrawOpaqueLine(out, x1, y1, x2, y2, head.red, head.green, head.blue);
 	};
 	if (t == PT_FIGH) {
 		headLine(nx, ny + 2, nx + 2, ny);
@@ -101,7 +106,7 @@ bool Renderer::DrawStickman(const Particle &part, int t, int nx, int ny, Appeara
 	const LegPoint knee2 = LegPointOf(*record, 4), foot2 = LegPointOf(*record, 6);
 	auto legLine = [&](LegPoint from, LegPoint to) {
 		if (Reachable(from) && Reachable(to))
-			DrawOpaqueLine(from.x, from.y, to.x, to.y, legs.red, legs.green, legs.blue);
+			DrawOpaqueLine(out, from.x, from.y, to.x, to.y, legs.red, legs.green, legs.blue);
 	};
 	legLine(hip, knee1);
 	legLine(knee1, foot1);
@@ -110,20 +115,20 @@ bool Renderer::DrawStickman(const Particle &part, int t, int nx, int ny, Appeara
 
 	if (record->hasRocketBoots) {
 		if (Reachable(foot1))
-			DrawRocketBoot(foot1.x, foot1.y, record->command & (STICKMAN_JUMP | STICKMAN_LEFT));
+			DrawRocketBoot(out, foot1.x, foot1.y, record->command & (STICKMAN_JUMP | STICKMAN_LEFT));
 		if (Reachable(foot2))
-			DrawRocketBoot(foot2.x, foot2.y, record->command & (STICKMAN_JUMP | STICKMAN_RIGHT));
+			DrawRocketBoot(out, foot2.x, foot2.y, record->command & (STICKMAN_JUMP | STICKMAN_RIGHT));
 	}
 	return true;
 }
 
-void Renderer::DrawRocketBoot(int fx, int fy, bool thrusting)
+void Renderer::DrawRocketBoot(Raster &out, int fx, int fy, bool thrusting) const
 {
 	// BlendPixel clips each pixel to the window; at alpha 255 it stores.
 	const Pixel flame = thrusting ? 0x00FF00 : 0xFF0000;
-	BlendPixel(fx, fy, PixelRed(flame), PixelGreen(flame), PixelBlue(flame), 255);
+	out.BlendPixel(fx, fy, PixelRed(flame), PixelGreen(flame), PixelBlue(flame), 255);
 	for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-		BlendPixel(fx + dx, fy + dy, 255, 0, 255, 223);
+		out.BlendPixel(fx + dx, fy + dy, 255, 0, 255, 223);
 	for (auto [dx, dy] : {std::pair{1, -1}, {-1, -1}, {1, 1}, {-1, 1}})
-		BlendPixel(fx + dx, fy + dy, 255, 0, 255, 112);
+		out.BlendPixel(fx + dx, fy + dy, 255, 0, 255, 112);
 }

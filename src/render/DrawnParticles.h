@@ -1,0 +1,51 @@
+#pragma once
+
+#include "render/Appearance.h"
+#include "render/Rounding.h"
+#include "simulation/Simulation.h"
+#include "simulation/elements/ElementList.h"
+
+// Every particle of the pass goes through these, so they are inlined into both passes.
+
+inline bool Renderer::IsDrawn(int t, int nx, int ny) const
+{
+	if (!InWorld(nx, ny))
+		return false;
+	// A particle under light is hidden by it, except the figures.
+	const bool figure = t == PT_STKM || t == PT_STKM2 || t == PT_FIGH;
+	return !(TypeOf(sim->photons[ny][nx]) && !(sim->elements[t].Properties & TYPE_ENERGY) && !figure);
+}
+
+inline bool Renderer::DrawnAt(const Particle &part, int &nx, int &ny) const
+{
+	const int t = part.type;
+	if (t < 1 || t >= PT_NUM)
+		return false;
+	nx = ScreenCoord(part.x);
+	ny = ScreenCoord(part.y);
+	return IsDrawn(t, nx, ny);
+}
+
+inline bool Renderer::IsPlain(const Particle &part, int t) const
+{
+	return plainElement[t] && (!(part.dcolour >> 24) || !decorations) && !(part.temp > hotGlowFrom[t]);
+}
+
+// Visits the particles of slots first..end-1 that are drawn this frame, in slot order:
+// plain(nx, ny, colour) for those drawn as their element's cached flat pixel, and
+// full(i, part, t, nx, ny) for every other one.
+template<class Plain, class Full>
+void Renderer::ForEachDrawnParticle(int first, int end, Plain &&plain, Full &&full) const
+{
+	for (int i = first; i < end; i++) {
+		const Particle &part = sim->parts[i];
+		int nx, ny;
+		if (!DrawnAt(part, nx, ny))
+			continue;
+		const int t = part.type;
+		if (IsPlain(part, t))
+			plain(nx, ny, plainColour[t]);
+		else
+			full(i, part, t, nx, ny);
+	}
+}

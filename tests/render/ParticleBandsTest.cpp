@@ -1,0 +1,101 @@
+#include "RenderFixture.h"
+
+#include "common/Random.h"
+#include "common/WorkerPool.h"
+
+#include <random>
+
+// The particle pass shared out among workers must draw what the pass in turn draws, pixel
+// for pixel, feed the fire glow alike and take the same random draws in the same order,
+// in every preset: with sparks, flares, figures, portals' debug lines, gold's and exotic
+// matter's glitter and pipes, all over several bands.
+class ParticleBandsTest : public RenderTest
+{
+protected:
+	void ScatterEverything()
+	{
+		std::mt19937 scatter(7);
+		for (int y = 60; y < 860; y++)
+			for (int x = 100; x < 1500; x++)
+				if (scatter() % 100 < 3) {
+					const int type = 1 + int(scatter() % (PT_NUM - 1));
+					if (sim->elements[type].Enabled)
+						Put(type, x, y);
+				}
+		// Decorated particles, and a few stacked two deep.
+		for (int slot = 0; slot <= sim->lastActiveIndex; slot += 7)
+			Part(slot).dcolour = 0x80000000u | (std::uint32_t(slot) * 2654435761u & 0xFFFFFF);
+		for (int n = 0; n < 300; n++)
+			sim->CreateParticle(PLACE_FORCED, 100 + int(scatter() % 1400), 60 + int(scatter() % 800),
+			                    1 + int(scatter() % (PT_NUM - 1)));
+		Step(3);
+	}
+
+	struct Drawing
+	{
+		Canvas canvas;
+		Renderer renderer;
+		Drawing(Simulation *sim, WorkerPool &workers) : renderer(&canvas, sim) { renderer.workers = &workers; }
+	};
+
+	static void Prepare(Renderer &renderer, const RenderPreset &preset, int cursorX, int cursorY)
+	{
+		renderer.SetRenderModes(preset.renderModes);
+		renderer.SetDisplayModes(preset.displayModes);
+		renderer.SetColourMode(preset.colourMode);
+		renderer.debugMode = true;
+		renderer.cursorX = cursorX;
+		renderer.cursorY = cursorY;
+	}
+
+	// Draws a frame from a fixed seed; the next random number after it.
+	static int DrawFrom(Renderer &renderer, unsigned int seed)
+	{
+		SeedRandom(seed);
+		renderer.ClearTarget();
+		renderer.RenderFrame();
+		return Random();
+	}
+};
+
+TEST_F(ParticleBandsTest, TheSharedPassDrawsWhatThePassInTurnDraws)
+{
+	ScatterEverything();
+	ASSERT_GT(sim->lastActiveIndex, 20000);
+	// The cursor rests on a portal, whose links debug mode draws across the world.
+	int portal = -1;
+	for (int slot = 0; slot <= sim->lastActiveIndex && portal < 0; slot++)
+		if (TypeAt(slot) == PT_PRTI)
+			portal = slot;
+	ASSERT_GE(portal, 0);
+	const int cursorX = int(Part(portal).x + 0.5f), cursorY = int(Part(portal).y + 0.5f);
+
+	WorkerPool alone(0), several(3);
+	const auto presets = Renderer(canvas.get(), sim).presets;
+	for (const RenderPreset &preset : presets) {
+		auto inTurn = std::make_unique<Drawing>(sim, alone);
+		auto shared = std::make_unique<Drawing>(sim, several);
+		Prepare(inTurn->renderer, preset, cursorX, cursorY);
+		Prepare(shared->renderer, preset, cursorX, cursorY);
+		// The first frame fills the graphics cache, and is drawn in turn.
+		DrawFrom(inTurn->renderer, 5);
+		DrawFrom(shared->renderer, 5);
+		for (unsigned int seed : {11u, 12u}) {
+			const int nextInTurn = DrawFrom(inTurn->renderer, seed);
+			const int nextShared = DrawFrom(shared->renderer, seed);
+			EXPECT_FALSE(inTurn->renderer.particlesShared);
+			EXPECT_TRUE(shared->renderer.particlesShared) << preset.name;
+			EXPECT_EQ(nextShared, nextInTurn) << preset.name;
+			int differing = 0;
+			for (int i = 0; i < WINDOWW * WINDOWH; i++)
+				differing += inTurn->canvas.Pixels()[i] != shared->canvas.Pixels()[i];
+			EXPECT_EQ(differing, 0) << preset.name << ", seed " << seed;
+			EXPECT_EQ(std::memcmp(inTurn->renderer.fireRed, shared->renderer.fireRed, sizeof inTurn->renderer.fireRed),
+			          0)
+			    << preset.name;
+			EXPECT_EQ(
+			    std::memcmp(inTurn->renderer.fireBlue, shared->renderer.fireBlue, sizeof inTurn->renderer.fireBlue), 0)
+			    << preset.name;
+		}
+	}
+}
