@@ -28,9 +28,10 @@ inline bool StepLineError(float &error, float slope)
 // Walks the error `steps` steps on and returns how many of them moved the minor axis, with
 // the very floats of stepping one at a time: rounding makes the long-run drift of the
 // error depend on every step, so no formula gives it. But the error has finitely many
-// values, so its walk falls into a cycle, a few million steps long at most; a mark left
-// at each power of two of the steps walked meets the walk again within two rounds of it
-// (Brent's search), and the whole rounds still to come are then passed at once.
+// values, so its walk falls into a cycle, tens of millions of steps long at the most (for
+// the flattest lines); a mark left at each power of two of the steps walked is met again
+// within a few rounds of it (Brent's search), and the whole rounds still to come are then
+// passed at once.
 inline std::int64_t AdvanceLineError(float &error, float slope, std::int64_t steps)
 {
 	std::int64_t rises = 0;
