@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Geometry.h"
+#include "common/LineWalk.h"
 #include "simulation/Brush.h"
 
 #include <algorithm>
@@ -14,93 +15,12 @@
 // brush mask around a pixel and a box. Scripts may pass any int, so every shape is
 // clipped to what can touch the world before anything loops.
 
-// One step of the editing line's error, in single precision as the game has always
-// walked it: true when the minor axis moves.
-inline bool StepLineError(float &error, float slope)
-{
-	error += slope;
-	if (error < 0.5f)
-		return false;
-	error -= 1.0f;
-	return true;
-}
-
-// Walks the error `steps` steps on and returns how many of them moved the minor axis, with
-// the very floats of stepping one at a time: rounding makes the long-run drift of the
-// error depend on every step, so no formula gives it. But the error has finitely many
-// values, so its walk falls into a cycle, tens of millions of steps long at the most (for
-// the flattest lines); a mark left at each power of two of the steps walked is met again
-// within a few rounds of it (Brent's search), and the whole rounds still to come are then
-// passed at once.
-inline std::int64_t AdvanceLineError(float &error, float slope, std::int64_t steps)
-{
-	std::int64_t rises = 0;
-	float mark = error;
-	std::int64_t markedAt = 0, risesAtMark = 0, nextMark = 1;
-	for (std::int64_t walked = 1; walked <= steps; walked++) {
-		rises += StepLineError(error, slope);
-		if (error == mark) {
-			const std::int64_t round = walked - markedAt, left = steps - walked;
-			rises += left / round * (rises - risesAtMark);
-			for (std::int64_t i = left % round; i > 0; i--)
-				rises += StepLineError(error, slope);
-			return rises;
-		}
-		if (walked == nextMark) {
-			mark = error;
-			markedAt = walked;
-			risesAtMark = rises;
-			nextMark *= 2;
-		}
-	}
-	return rises;
-}
-
-// The line of the editing tools. A steep line runs along y. After every step of the
-// minor axis a thin line plots once more, unless it has passed the end, which keeps it
-// 4-connected. Points farther than reach from the world are not plotted: they cannot
-// touch it.
+// The line of the editing tools. After every step of the minor axis a thin line plots
+// once more, unless it has passed the end, which keeps it 4-connected. Points farther
+// than reach from the world are not plotted: they cannot touch it.
 template<class Plot> void StepWorldLine(int x1, int y1, int x2, int y2, bool thin, int reach, Plot &&plot)
 {
-	std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
-	const bool steep = std::llabs(by - ay) > std::llabs(bx - ax);
-	if (steep) {
-		std::swap(ax, ay);
-		std::swap(bx, by);
-	}
-	if (ax > bx) {
-		std::swap(ax, bx);
-		std::swap(ay, by);
-	}
-	const std::int64_t dx = bx - ax, dy = std::llabs(by - ay);
-	const float slope = dx ? float(dy) / float(dx) : 0.0f;
-	const int sy = ay < by ? 1 : -1;
-	const std::int64_t margin = reach;
-	const std::int64_t low = -margin, high = std::int64_t(steep ? YRES : XRES) + margin;
-	if (bx < low)
-		return;
-
-	const auto emit = [&](std::int64_t major, std::int64_t minor) {
-		const std::int64_t px = steep ? minor : major, py = steep ? major : minor;
-		if (px >= -margin && px < XRES + margin && py >= -margin && py < YRES + margin)
-			plot(int(px), int(py));
-	};
-
-	std::int64_t x = ax, y = ay;
-	float error = 0.0f;
-	// The steps that lie wholly before the world plot nothing.
-	if (x < low) {
-		y += sy * AdvanceLineError(error, slope, low - x);
-		x = low;
-	}
-	for (; x <= bx && x < high; x++) {
-		emit(x, y);
-		if (StepLineError(error, slope)) {
-			y += sy;
-			if (thin && (sy > 0 ? y <= by : y >= by))
-				emit(x, y);
-		}
-	}
+	WalkLineWithin(x1, y1, x2, y2, thin, {XRES, YRES, reach}, plot);
 }
 
 // A range of ints already clipped to the world.
