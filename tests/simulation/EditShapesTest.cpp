@@ -1,4 +1,5 @@
 #include "simulation/EditShapes.h"
+#include "support/PlainLine.h"
 
 #include <climits>
 #include <cstdint>
@@ -9,44 +10,7 @@
 
 namespace
 {
-using Points = std::vector<std::pair<int, int>>;
-
-// The editing line walked the plain way, one step at a time from its first end however far
-// off it lies, keeping the points that lie within reach of the world.
-Points PlainLine(int x1, int y1, int x2, int y2, bool thin, int reach)
-{
-	std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
-	const bool steep = std::llabs(by - ay) > std::llabs(bx - ax);
-	if (steep) {
-		std::swap(ax, ay);
-		std::swap(bx, by);
-	}
-	if (ax > bx) {
-		std::swap(ax, bx);
-		std::swap(ay, by);
-	}
-	const float slope = bx > ax ? float(std::llabs(by - ay)) / float(bx - ax) : 0.0f;
-	const int sy = ay < by ? 1 : -1;
-	Points points;
-	auto plot = [&](std::int64_t major, std::int64_t minor) {
-		const std::int64_t x = steep ? minor : major, y = steep ? major : minor;
-		if (x >= -reach && x < XRES + reach && y >= -reach && y < YRES + reach)
-			points.emplace_back(int(x), int(y));
-	};
-	float error = 0.0f;
-	std::int64_t y = ay;
-	for (std::int64_t x = ax; x <= bx; x++) {
-		plot(x, y);
-		error += slope;
-		if (error >= 0.5f) {
-			y += sy;
-			if (thin && (sy > 0 ? y <= by : y >= by))
-				plot(x, y);
-			error -= 1.0f;
-		}
-	}
-	return points;
-}
+using plain::Points;
 
 Points WorldLine(int x1, int y1, int x2, int y2, bool thin, int reach)
 {
@@ -91,7 +55,8 @@ TEST(EditLine, ALineFromFarOffMeetsTheWorldWhereTheStepByStepWalkDoes)
 		                       n % 3 == 0, n % 2 == 0);
 		const bool thin = n % 4 < 2;
 		const int reach = int(upTo(20));
-		EXPECT_TRUE(WorldLine(l.x1, l.y1, l.x2, l.y2, thin, reach) == PlainLine(l.x1, l.y1, l.x2, l.y2, thin, reach))
+		EXPECT_TRUE(WorldLine(l.x1, l.y1, l.x2, l.y2, thin, reach) ==
+		            plain::LinePoints(l.x1, l.y1, l.x2, l.y2, thin, {XRES, YRES, reach}))
 		    << "(" << l.x1 << "," << l.y1 << ")-(" << l.x2 << "," << l.y2 << ") thin " << thin << " reach " << reach;
 	}
 }
@@ -115,7 +80,8 @@ TEST(EditLine, ALineWhoseErrorRepeatsStillMeetsTheWorldWhereTheStepByStepWalkDoe
 			const std::int64_t before = c.runsBefore ? c.runsBefore * c.run : 30000000;
 			const std::int64_t after = (2000 / c.run + 1) * c.run;
 			const Line l = Through(700, 400, before, after, c.rise, c.run, steep, !steep);
-			EXPECT_TRUE(WorldLine(l.x1, l.y1, l.x2, l.y2, true, 3) == PlainLine(l.x1, l.y1, l.x2, l.y2, true, 3))
+			EXPECT_TRUE(WorldLine(l.x1, l.y1, l.x2, l.y2, true, 3) ==
+			            plain::LinePoints(l.x1, l.y1, l.x2, l.y2, true, {XRES, YRES, 3}))
 			    << c.rise << "/" << c.run << " from " << before << " off" << (steep ? ", steep" : "");
 		}
 }
