@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <utility>
 
-// The line that the editing tools and the drawing surface step along: the major axis is
-// the longer one (x on a tie) and runs upwards, and the minor axis moves one step whenever
-// the error, grown by the single-precision slope, reaches one half. Its ends may lie
-// anywhere an int reaches, so the walk is worked in 64 bits and skips what lies before
-// the area it is to meet.
+// The line the editing tools paint along and scripts draw with, the same line the drawing
+// surface draws: the major axis is the longer one (x on a tie) and runs upwards, and the
+// minor axis moves one step whenever the error, grown by the single-precision slope,
+// reaches one half. Its ends may lie anywhere an int reaches, so the walk is worked in 64
+// bits and skips what lies before the area it is to meet.
 
 // One step of the line's error, in single precision as the game has always walked it:
 // true when the minor axis moves.
