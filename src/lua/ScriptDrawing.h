@@ -22,7 +22,7 @@ Components ReadComponents(lua_State *L, int first);
 Canvas &Surface();
 
 // Each of these draws nothing when the shape lies wholly off the window. A line with an
-// end far off it is cut to the window first.
+// end far off it walks only the part that reaches the window.
 void DrawClippedLine(int x1, int y1, int x2, int y2, Components colour);
 void DrawClippedRect(int x, int y, int width, int height, Components colour);
 void FillClippedRect(int x, int y, int width, int height, Components colour);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/Geometry.h"
+#include "common/LineWalk.h"
 #include "simulation/Brush.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,55 +15,12 @@
 // brush mask around a pixel and a box. Scripts may pass any int, so every shape is
 // clipped to what can touch the world before anything loops.
 
-// The line of the editing tools. A steep line runs along y. After every step of the
-// minor axis a thin line plots once more, unless it has passed the end, which keeps it
-// 4-connected. Points farther than reach from the world are not plotted: they cannot
-// touch it.
+// The line of the editing tools. After every step of the minor axis a thin line plots
+// once more, unless it has passed the end, which keeps it 4-connected. Points farther
+// than reach from the world are not plotted: they cannot touch it.
 template<class Plot> void StepWorldLine(int x1, int y1, int x2, int y2, bool thin, int reach, Plot &&plot)
 {
-	std::int64_t ax = x1, ay = y1, bx = x2, by = y2;
-	const bool steep = std::llabs(by - ay) > std::llabs(bx - ax);
-	if (steep) {
-		std::swap(ax, ay);
-		std::swap(bx, by);
-	}
-	if (ax > bx) {
-		std::swap(ax, bx);
-		std::swap(ay, by);
-	}
-	const std::int64_t dx = bx - ax, dy = std::llabs(by - ay);
-	const float slope = dx ? float(dy) / float(dx) : 0.0f;
-	const int sy = ay < by ? 1 : -1;
-	const std::int64_t margin = reach;
-	const std::int64_t low = -margin, high = std::int64_t(steep ? YRES : XRES) + margin;
-
-	const auto emit = [&](std::int64_t major, std::int64_t minor) {
-		const std::int64_t px = steep ? minor : major, py = steep ? major : minor;
-		if (px >= -margin && px < XRES + margin && py >= -margin && py < YRES + margin)
-			plot(int(px), int(py));
-	};
-
-	std::int64_t x = ax, y = ay;
-	float error = 0.0f;
-	if (x < low) {
-		// Skip, in one go, the steps that lie wholly before the world.
-		const std::int64_t skipped = low - x;
-		const double travelled = double(slope) * double(skipped);
-		const double rises = std::floor(travelled + 0.5);
-		x = low;
-		y += sy * std::int64_t(rises);
-		error = float(travelled - rises);
-	}
-	for (; x <= bx && x < high; x++) {
-		emit(x, y);
-		error += slope;
-		if (error >= 0.5f) {
-			y += sy;
-			if (thin && (sy > 0 ? y <= by : y >= by))
-				emit(x, y);
-			error -= 1.0f;
-		}
-	}
+	WalkLineWithin(x1, y1, x2, y2, thin, {XRES, YRES, reach}, plot);
 }
 
 // A range of ints already clipped to the world.

@@ -390,7 +390,6 @@ TEST_F(RasterTest, AnEllipseShowsWhatThePlainAlgorithmDrawsWhateverItsSizeAndCen
 	    {1616, 5, 7, 0},
 	    {800, 450, -2, 3},
 	};
-	const Canvas::ClipRect whole;
 	for (const Case &c : cases)
 		for (const bool filled : {false, true}) {
 			canvas.Clear();

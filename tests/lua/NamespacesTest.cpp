@@ -3,10 +3,13 @@
 #include "common/TemporaryFolder.h"
 #include "graphics/Pixel.h"
 #include "render/Renderer.h"
+#include "support/PlainLine.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <random>
+#include <string>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -121,6 +124,34 @@ TEST_F(NamespacesTest, ShapesFarLargerThanTheWindowAreDrawnWhereTheyShow)
 
 	ASSERT_EQ(Run("gfx.fillCircle(800, 450, 2e9, 2e9) gfx.drawCircle(-2e9, 0, 2e9, 1)"), "");
 	EXPECT_EQ(PixelAt(800, 450), PixelRGB(255, 255, 255));
+}
+
+// A line from far off is the surface's own line, walked from its far end: the float
+// error drifts over the steps before the window, so a line cut to the window's edge and
+// walked from there would light other pixels.
+TEST_F(NamespacesTest, ALineFromFarOffLightsThePixelsTheSurfacesOwnLineWould)
+{
+	std::mt19937 random(5);
+	auto upTo = [&](std::int64_t n) { return std::uniform_int_distribution<std::int64_t>(0, n)(random); };
+	for (int n = 0; n < 30; n++) {
+		// Through a pixel of the window, one end 16385 to 300000 pixels before it along x.
+		const std::int64_t run = 1 + upTo(100000), rise = upTo(run);
+		const std::int64_t cx = upTo(WINDOWW - 1), cy = upTo(WINDOWH - 1);
+		const std::int64_t before = 16385 + upTo(300000), after = upTo(3000);
+		std::int64_t x1 = cx - before, y1 = cy - before * rise / run, x2 = cx + after, y2 = cy + after * rise / run;
+		if (n % 2) {
+			std::swap(x1, y1);
+			std::swap(x2, y2);
+		}
+		std::vector<Pixel> expected(std::size_t(WINDOWW) * WINDOWH, 0);
+		for (auto [x, y] : plain::LinePoints(int(x1), int(y1), int(x2), int(y2), false, {WINDOWW, WINDOWH, 0}))
+			expected[std::size_t(x) + std::size_t(WINDOWW) * y] = PixelRGB(255, 255, 255);
+		Surface().Clear();
+		const std::string line = "gfx.drawLine(" + std::to_string(x1) + ", " + std::to_string(y1) + ", " +
+		                         std::to_string(x2) + ", " + std::to_string(y2) + ")";
+		ASSERT_EQ(Run(line), "");
+		EXPECT_TRUE(Picture() == expected) << line;
+	}
 }
 
 TEST_F(NamespacesTest, ShapesCentredFarOffTheWindowShowWhereTheyReachIt)

@@ -67,18 +67,36 @@ TEST_F(WallsTest, ALineOfHugeBlocksEndsQuicklyWithWhatEveryBlockPaints)
 
 // Erase-all takes particles in the order its cells are painted, and that order decides
 // which slots the next particles get. A line paints no cell a third time, and that must
-// leave every particle, slot and sign as painting each point's whole block does.
+// leave every wall, fan, particle, slot and sign as painting each point's whole block
+// does, whichever way the line runs and whatever it paints over.
 TEST_F(WallsTest, ALineOfWallsEndsAsPaintingEachPointsWholeBlockWould)
 {
 	struct Outcome
 	{
 		std::vector<std::uint8_t> walls;
+		std::vector<float> fans;
+		bool gravityChanged;
 		std::vector<std::pair<int, int>> slots; // type and life of every slot in use so far
 		int freeHead;
-		std::size_t signs;
+		std::vector<std::pair<int, int>> signs;
+
+		bool operator==(const Outcome &) const = default;
 	};
-	auto play = [&](bool plain, int wall) {
+	struct Line
+	{
+		int x1, y1, x2, y2;
+	};
+	auto play = [&](bool plain, int wall, Line l) {
 		ResetWorld();
+		// Every kind of wall, gravity walls and fans that are blowing among them, under dust
+		// with a photon over some of it.
+		for (int cy = 0; cy < 110; cy++)
+			for (int cx = 0; cx < 190; cx++)
+				if ((cx * 7 + cy * 3) % 5 == 0) {
+					Wall(cx, cy) = std::uint8_t((cx + cy) % (WL_ERASEA + 1));
+					sim->fanVelocityX[cy][cx] = 0.5f;
+					sim->fanVelocityY[cy][cx] = -0.25f;
+				}
 		for (int y = 20; y < 420; y += 3)
 			for (int x = 10; x < 720; x += 2) {
 				if ((x + y) % 7 == 0)
@@ -88,26 +106,33 @@ TEST_F(WallsTest, ALineOfWallsEndsAsPaintingEachPointsWholeBlockWould)
 		EXPECT_TRUE(sim->pmap[32][10] && sim->photons[32][10]) << "a photon over dust";
 		for (int i = 0; i < 10; i++)
 			sim->signs.emplace_back("sign", 40 + 60 * i, 50 + 30 * i, 0);
+		sim->gravityWallChanged = false;
 		const int rx = 41, ry = 26;
 		if (plain)
-			StepWorldLine(20, 30, 700, 400, true, std::max(rx, ry) + CELL,
+			StepWorldLine(l.x1, l.y1, l.x2, l.y2, true, std::max(rx, ry) + CELL,
 			              [&](int x, int y) { sim->PaintWalls(x, y, rx, ry, wall, nullptr); });
 		else
-			sim->PaintWallLine(20, 30, 700, 400, rx, ry, wall, nullptr);
-		Outcome outcome{{}, {}, sim->freeHead, sim->signs.size()};
-		for (auto &row : sim->wallMap)
-			outcome.walls.insert(outcome.walls.end(), std::begin(row), std::end(row));
+			sim->PaintWallLine(l.x1, l.y1, l.x2, l.y2, rx, ry, wall, nullptr);
+		Outcome outcome{{}, {}, bool(sim->gravityWallChanged), {}, sim->freeHead, {}};
+		for (int cy = 0; cy < YCELLS; cy++)
+			for (int cx = 0; cx < XCELLS; cx++) {
+				outcome.walls.push_back(Wall(cx, cy));
+				outcome.fans.push_back(sim->fanVelocityX[cy][cx]);
+				outcome.fans.push_back(sim->fanVelocityY[cy][cx]);
+			}
 		for (int i = 0; i <= sim->lastActiveIndex; i++)
 			outcome.slots.emplace_back(sim->parts[i].type, sim->parts[i].life);
+		for (const Sign &sign : sim->signs)
+			outcome.signs.emplace_back(sign.x, sign.y);
 		return outcome;
 	};
-	for (int wall : {WL_ERASEA, WL_WALL, WL_FAN}) {
-		const Outcome plain = play(true, wall), line = play(false, wall);
-		EXPECT_TRUE(line.walls == plain.walls) << wall;
-		EXPECT_TRUE(line.slots == plain.slots) << wall;
-		EXPECT_EQ(line.freeHead, plain.freeHead) << wall;
-		EXPECT_EQ(line.signs, plain.signs) << wall;
-	}
+	// Shallow and steep, rising and falling; the walk runs each from its lower end.
+	const Line lines[] = {{20, 30, 700, 400}, {600, 10, 30, 420}, {300, 5, 420, 430}, {520, 410, 650, 20}};
+	// Erasing, a plain wall, a fan, a gravity wall, erase-all, and the fan tool's marker.
+	for (const Line &l : lines)
+		for (const int wall : {WL_ERASE, WL_WALL, WL_FAN, WL_GRVTY, WL_ERASEA, 255})
+			EXPECT_TRUE(play(false, wall, l) == play(true, wall, l))
+			    << "wall " << wall << " from " << l.x1 << "," << l.y1 << " to " << l.x2 << "," << l.y2;
 }
 
 TEST_F(WallsTest, StreamlinesKeepTheirDistance)
