@@ -33,12 +33,13 @@ using namespace particle_bands;
 
 namespace
 {
-// How far above and below its own row a particle in these modes draws; any mode that
-// draws lines, crosses or figures may reach every band.
-constexpr int unbounded = YRES;
+// How far above and below its own row a particle in these modes draws, not counting
+// the crosses of sparks and flares, whose reach depends on their random draws; lines and
+// figures may reach every band.
+constexpr int unbounded = WINDOWH;
 int RowsReached(const Renderer::Appearance &look)
 {
-	if (look.Has(PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE | PSPEC_STICKMAN | EFFECT_LINES | EFFECT_DBGLINES))
+	if (look.Has(PSPEC_STICKMAN | EFFECT_LINES | EFFECT_DBGLINES))
 		return unbounded;
 	// Orbit dots lie at most 255 / 16 pixels away.
 	if (look.Has(EFFECT_GRAVIN | EFFECT_GRAVOUT))
@@ -51,6 +52,8 @@ int RowsReached(const Renderer::Appearance &look)
 		return 1;
 	return 0;
 }
+
+constexpr int chanceModes = PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE;
 
 int BandOf(int y)
 {
@@ -113,15 +116,18 @@ void Renderer::WorkOutChunk(int chunkIndex, int first, int end)
 	    [this, &chunk](int i, const Particle &part, int t, int nx, int ny) {
 		    if (chunk.wouldCache)
 			    return;
-		    WorkedParticle particle{i, t, nx, ny, RunsInTurn(sim->elements[t].Graphics), {}, {}};
+		    WorkedParticle particle{i, t, nx, ny, RunsInTurn(sim->elements[t].Graphics), {}, {}, 0, 0};
 		    if (!particle.inTurn && !WorkOutAppearance(i, part, t, nx, ny, false, particle.look)) {
 			    chunk.wouldCache = true;
 			    return;
 		    }
+		    // What the game's thread finishes may reach any band until then.
 		    const Appearance &look = particle.look;
-		    const int reach = particle.inTurn ? unbounded : RowsReached(look);
+		    const bool finishInTurn = particle.inTurn || look.Has(chanceModes);
+		    const int reach = finishInTurn ? unbounded : RowsReached(look);
+		    particle.top = ny - reach, particle.bottom = ny + reach;
 		    const auto index = std::uint32_t(chunk.worked.size());
-		    if (particle.inTurn || look.Has(PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE))
+		    if (finishInTurn)
 			    chunk.finishInTurn.push_back(int(index));
 		    chunk.worked.push_back(particle);
 		    for (int band = BandOf(ny - reach); band <= BandOf(ny + reach); band++)
@@ -138,6 +144,9 @@ void Renderer::TakeChancesInTurn()
 			if (particle.inTurn)
 				WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, particle.look);
 			particle.chances = DrawChances(part, particle.type, particle.look);
+			const int reach =
+			    std::max(RowsReached(particle.look), CrossRowsReached(part, particle.look, particle.chances));
+			particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
 		}
 }
 
@@ -155,6 +164,8 @@ void Renderer::DrawBand(int band)
 				continue;
 			}
 			const WorkedParticle &particle = chunk.worked[entry.where & ~BandEntry::worked];
+			if (particle.bottom < top || particle.top >= bottom)
+				continue;
 			Appearance look = particle.look;
 			const Particle &part = sim->parts[particle.slot];
 			if (DrawParticle(out, particle.slot, part, particle.type, particle.nx, particle.ny, look,

@@ -37,6 +37,8 @@ struct WorkedParticle
 	bool inTurn;
 	Renderer::Appearance look;
 	Renderer::Chances chances;
+	// The rows it may draw into; a band outside them has nothing to draw of it.
+	int top, bottom;
 };
 
 // What one run of slots found; kept from frame to frame for its memory. Runs are written

@@ -106,16 +106,39 @@ void Renderer::DrawFadingCross(Raster &out, int nx, int ny, int first, float alp
 	}
 }
 
+namespace
+{
+float SparkStrength(const Particle &part, int chance)
+{
+	return float(chance) + float(4.0 * part.life);
+}
+
+// A flare's brightness; its cross starts at the brightness, at most 255.
+float FlareBrightness(const Particle &part, int chance)
+{
+	return float((std::abs(double(part.vx)) + std::abs(double(part.vy))) * 17 + chance);
+}
+
+// The farthest arm pixel of a fading cross from distance first, -1 for none: the arms
+// grow while the alpha, faded a step at a time, lasts, exactly as the cross is drawn.
+int CrossReach(int first, float alpha, float decay)
+{
+	int d = first;
+	for (; alpha > 0.5f; d++)
+		alpha *= decay;
+	return d - 1;
+}
+} // namespace
+
 void Renderer::DrawSpark(Raster &out, const Particle &part, int nx, int ny, const Appearance &look, int chance) const
 {
-	const float strength = float(chance) + float(4.0 * part.life);
-	DrawFadingCross(out, nx, ny, 0, strength, 0.6666667f, look);
+	DrawFadingCross(out, nx, ny, 0, SparkStrength(part, chance), SparkDecay, look);
 }
 
 void Renderer::DrawFlare(Raster &out, const Particle &part, int nx, int ny, const Appearance &look, float decay,
                          int chance) const
 {
-	const float g = float((std::abs(double(part.vx)) + std::abs(double(part.vy))) * 17 + chance);
+	const float g = FlareBrightness(part, chance);
 	const float strength = std::min(g, 255.0f);
 	auto blend = [&](int x, int y, float alpha) {
 		out.BlendPixel(x, y, look.colr, look.colg, look.colb, SaturatedAlpha(std::min(alpha, 255.0f)));
@@ -126,6 +149,22 @@ void Renderer::DrawFlare(Raster &out, const Particle &part, int nx, int ny, cons
 	for (auto [dx, dy] : diagonals)
 		blend(nx + dx, ny + dy, g);
 	DrawFadingCross(out, nx, ny, 1, strength, decay, look);
+}
+
+int Renderer::CrossRowsReached(const Particle &part, const Appearance &look, const Chances &chances)
+{
+	int reach = 0;
+	if (look.Has(PMODE_SPARK))
+		reach = std::max(reach, CrossReach(0, SparkStrength(part, chances.spark), SparkDecay));
+	const auto flare = [&](float decay, int chance) {
+		const float strength = std::min(FlareBrightness(part, chance), 255.0f);
+		reach = std::max({reach, 1, CrossReach(1, strength, decay)});
+	};
+	if (look.Has(PMODE_FLARE))
+		flare(FlareDecay, chances.flare);
+	if (look.Has(PMODE_LFLARE))
+		flare(LongFlareDecay, chances.longFlare);
+	return reach;
 }
 
 void Renderer::DrawOrbitDots(Raster &out, const Particle &part, int nx, int ny, const Appearance &look,

@@ -327,9 +327,9 @@ bool Renderer::DrawParticle(Raster &out, int i, const Particle &part, int t, int
 	if (look.Has(PMODE_SPARK))
 		DrawSpark(out, part, nx, ny, look, chances.spark);
 	if (look.Has(PMODE_FLARE))
-		DrawFlare(out, part, nx, ny, look, 0.8333333f, chances.flare);
+		DrawFlare(out, part, nx, ny, look, FlareDecay, chances.flare);
 	if (look.Has(PMODE_LFLARE))
-		DrawFlare(out, part, nx, ny, look, 0.990099f, chances.longFlare);
+		DrawFlare(out, part, nx, ny, look, LongFlareDecay, chances.longFlare);
 	if (look.Has(EFFECT_GRAVIN))
 		DrawOrbitDots(out, part, nx, ny, look, PT_PRTI);
 	if (look.Has(EFFECT_GRAVOUT))

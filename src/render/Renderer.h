@@ -229,6 +229,12 @@ private:
 	void DrawOrbitDots(Raster &out, const Particle &part, int nx, int ny, const Appearance &look,
 	                   int excludedType) const;
 	void DrawPortalLinks(Raster &out, int i, const Particle &part, int t, int nx, int ny) const;
+	// How fast the crosses of sparks, flares and long flares fade along their arms.
+	static constexpr float SparkDecay = 0.6666667f;
+	static constexpr float FlareDecay = 0.8333333f;
+	static constexpr float LongFlareDecay = 0.990099f;
+	// How far above and below its pixel a particle's spark and flare crosses reach.
+	static int CrossRowsReached(const Particle &part, const Appearance &look, const Chances &chances);
 	// The additive cross of sparks and flares: arms from distance first while the alpha
 	// lasts.
 	void DrawFadingCross(Raster &out, int nx, int ny, int first, float alpha, float decay,
