@@ -18,16 +18,19 @@
 // always has. A band is a whole number of cells tall, so each fire-glow cell, which is
 // fed in slot order too, lies in one band.
 //
-// First the workers work out the appearance of every particle, a run of slots each, and
-// sort what each one draws into the bands it reaches. Then the pass's own thread takes,
-// in slot order, what may not run anywhere else: the graphics routines that draw random
-// numbers or read the cache, and the random draws of sparks and flares. Then each worker
-// draws bands.
+// The game's thread first gathers the drawn particles in slot order, copying the record
+// of each one that is not a flat cached pixel, so that the workers never read the world:
+// the next step writes every record, and records that other cores hold cost it dearly.
+// The workers then work out those particles' appearances, a run each. Then the game's
+// thread takes, in slot order, what may run nowhere else: the graphics routines that
+// draw random numbers or read the cache, and the random draws of sparks and flares; and
+// it sorts the particles into the bands they reach. Then each worker draws bands.
 //
 // A frame in which some element's answer would enter the graphics cache is drawn in
 // turn instead, since every later particle of that element must then see the cache;
 // so is a frame in which scripts draw elements, since scripts run on the game's thread
-// and may draw into the picture themselves.
+// and may draw into the picture themselves, and a world of few particles that are not
+// flat pixels, which sharing would not speed up.
 
 using namespace particle_bands;
 
@@ -76,78 +79,92 @@ bool RunsInTurn(ElementGraphicsFn graphics)
 bool Renderer::DrawParticlesShared()
 {
 	const int slots = std::min(sim->lastActiveIndex + 1, NPART);
-	if (!workers || workers->Threads() < 2 || slots < sharedFromSlots)
+	if (!workers || workers->Threads() < 2)
 		return false;
 	if (scriptElementGraphics && std::any_of(scriptGraphics, scriptGraphics + PT_NUM, [](bool hook) { return hook; }))
 		return false;
+	// A world of flat pixels gains nothing from sharing; the last frame tells.
+	if (lastWorkedParticles < sharedFromWorked)
+		return false;
 	if (!sharedPass)
 		sharedPass = std::make_unique<SharedPass>();
-	std::vector<PassChunk> &chunks = sharedPass->chunks;
-	const int chunkCount = (slots + chunkSlots - 1) / chunkSlots;
-	if (int(chunks.size()) < chunkCount)
-		chunks.resize(size_t(chunkCount));
-
-	workers->ForEach(chunkCount, [&](int chunk) {
-		WorkOutChunk(chunk, chunk * chunkSlots, std::min(slots, (chunk + 1) * chunkSlots));
-	});
-	for (int chunk = 0; chunk < chunkCount; chunk++)
-		if (chunks[size_t(chunk)].wouldCache)
-			return false;
-	sharedPass->chunks.resize(size_t(chunkCount));
+	GatherParticles(slots);
+	const int worked = int(sharedPass->worked.size());
+	lastWorkedParticles = worked;
+	const int runs = (worked + runLength - 1) / runLength;
+	sharedPass->wouldCache.assign(size_t(runs), 0);
+	workers->ForEach(
+	    runs, [this, worked](int run) { WorkOutRun(run, run * runLength, std::min(worked, (run + 1) * runLength)); });
+	if (std::any_of(sharedPass->wouldCache.begin(), sharedPass->wouldCache.end(), [](char flag) { return flag; }))
+		return false;
 	TakeChancesInTurn();
+	SortIntoBands();
 	workers->ForEach(bandCount, [this](int band) { DrawBand(band); });
 	return true;
 }
 
-void Renderer::WorkOutChunk(int chunkIndex, int first, int end)
+void Renderer::GatherParticles(int slots)
 {
-	PassChunk &chunk = sharedPass->chunks[size_t(chunkIndex)];
-	chunk.worked.clear();
-	chunk.finishInTurn.clear();
-	for (std::vector<BandEntry> &band : chunk.bands)
-		band.clear();
-	chunk.wouldCache = false;
-	auto &bands = chunk.bands;
+	std::vector<PassEntry> &drawn = sharedPass->drawn;
+	std::vector<WorkedParticle> &worked = sharedPass->worked;
+	drawn.clear();
+	worked.clear();
 	ForEachDrawnParticle(
-	    first, end,
-	    [&bands](int nx, int ny, Pixel colour) {
-		    bands[size_t(BandOf(ny))].push_back({std::uint32_t(nx + WINDOWW * ny), colour});
+	    0, slots,
+	    [&drawn](int nx, int ny, Pixel colour) {
+		    drawn.push_back({std::uint32_t(nx + WINDOWW * ny), colour});
 	    },
-	    [this, &chunk](int i, const Particle &part, int t, int nx, int ny) {
-		    if (chunk.wouldCache)
-			    return;
-		    WorkedParticle particle{i, t, nx, ny, RunsInTurn(sim->elements[t].Graphics), {}, {}, 0, 0};
-		    if (!particle.inTurn && !WorkOutAppearance(i, part, t, nx, ny, false, particle.look)) {
-			    chunk.wouldCache = true;
-			    return;
-		    }
-		    // What the game's thread finishes may reach any band until then.
-		    const Appearance &look = particle.look;
-		    const bool finishInTurn = particle.inTurn || look.Has(chanceModes);
-		    const int reach = finishInTurn ? unbounded : RowsReached(look);
-		    particle.top = ny - reach, particle.bottom = ny + reach;
-		    const auto index = std::uint32_t(chunk.worked.size());
-		    if (finishInTurn)
-			    chunk.finishInTurn.push_back(int(index));
-		    chunk.worked.push_back(particle);
-		    for (int band = BandOf(ny - reach); band <= BandOf(ny + reach); band++)
-			    chunk.bands[size_t(band)].push_back({BandEntry::worked | index, 0});
+	    [&](int i, const Particle &part, int t, int nx, int ny) {
+		    drawn.push_back({PassEntry::worked | std::uint32_t(worked.size()), 0});
+		    worked.push_back({part, i, t, nx, ny, RunsInTurn(sim->elements[t].Graphics), false, {}, {}, 0, 0});
 	    });
+}
+
+void Renderer::WorkOutRun(int run, int first, int end)
+{
+	for (int k = first; k < end; k++) {
+		WorkedParticle &particle = sharedPass->worked[size_t(k)];
+		if (!particle.inTurn && !WorkOutAppearance(particle.slot, particle.part, particle.type, particle.nx,
+		                                           particle.ny, false, particle.look)) {
+			sharedPass->wouldCache[size_t(run)] = 1;
+			return;
+		}
+		particle.finishInTurn = particle.inTurn || particle.look.Has(chanceModes);
+		if (!particle.finishInTurn) {
+			const int reach = RowsReached(particle.look);
+			particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
+		}
+	}
 }
 
 void Renderer::TakeChancesInTurn()
 {
-	for (PassChunk &chunk : sharedPass->chunks)
-		for (int index : chunk.finishInTurn) {
-			WorkedParticle &particle = chunk.worked[size_t(index)];
-			const Particle &part = sim->parts[particle.slot];
-			if (particle.inTurn)
-				WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, particle.look);
-			particle.chances = DrawChances(part, particle.type, particle.look);
-			const int reach =
-			    std::max(RowsReached(particle.look), CrossRowsReached(part, particle.look, particle.chances));
-			particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
+	for (WorkedParticle &particle : sharedPass->worked) {
+		if (!particle.finishInTurn)
+			continue;
+		const Particle &part = particle.part;
+		if (particle.inTurn)
+			WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, particle.look);
+		particle.chances = DrawChances(part, particle.type, particle.look);
+		const int reach = std::max(RowsReached(particle.look), CrossRowsReached(part, particle.look, particle.chances));
+		particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
+	}
+}
+
+void Renderer::SortIntoBands()
+{
+	auto &bands = sharedPass->bands;
+	for (std::vector<PassEntry> &band : bands)
+		band.clear();
+	for (const PassEntry &entry : sharedPass->drawn) {
+		if (!(entry.where & PassEntry::worked)) {
+			bands[size_t(BandOf(int(entry.where / WINDOWW)))].push_back(entry);
+			continue;
 		}
+		const WorkedParticle &particle = sharedPass->worked[entry.where & ~PassEntry::worked];
+		for (int band = BandOf(particle.top); band <= BandOf(particle.bottom); band++)
+			bands[size_t(band)].push_back(entry);
+	}
 }
 
 void Renderer::DrawBand(int band)
@@ -157,20 +174,16 @@ void Renderer::DrawBand(int band)
 	const int bottom = band == bandCount - 1 ? WINDOWH : top + bandRows;
 	Raster out = *this;
 	out.SetClipRect(clip.Intersection({0, top, WINDOWW, bottom - top}));
-	for (const PassChunk &chunk : sharedPass->chunks)
-		for (const BandEntry &entry : chunk.bands[size_t(band)]) {
-			if (!(entry.where & BandEntry::worked)) {
-				target[entry.where] = entry.colour;
-				continue;
-			}
-			const WorkedParticle &particle = chunk.worked[entry.where & ~BandEntry::worked];
-			if (particle.bottom < top || particle.top >= bottom)
-				continue;
-			Appearance look = particle.look;
-			const Particle &part = sim->parts[particle.slot];
-			if (DrawParticle(out, particle.slot, part, particle.type, particle.nx, particle.ny, look,
-			                 particle.chances) &&
-			    BandOf(particle.ny) == band)
-				AccumulateFire(particle.nx, particle.ny, look);
+	for (const PassEntry &entry : sharedPass->bands[size_t(band)]) {
+		if (!(entry.where & PassEntry::worked)) {
+			target[entry.where] = entry.colour;
+			continue;
 		}
+		const WorkedParticle &particle = sharedPass->worked[entry.where & ~PassEntry::worked];
+		Appearance look = particle.look;
+		if (DrawParticle(out, particle.slot, particle.part, particle.type, particle.nx, particle.ny, look,
+		                 particle.chances) &&
+		    BandOf(particle.ny) == band)
+			AccumulateFire(particle.nx, particle.ny, look);
+	}
 }

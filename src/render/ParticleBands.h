@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/Appearance.h"
+#include "simulation/Particle.h"
 
 #include <array>
 #include <cstdint>
@@ -10,52 +11,52 @@
 
 namespace particle_bands
 {
-// Bands are short and runs of slots small, so that a world whose particles lie in a few
-// rows, or in a few runs, still keeps every worker busy.
+// Bands are short, so that a world whose particles lie in a few rows still keeps every
+// worker busy.
 inline constexpr int bandRows = 2 * CELL;
 inline constexpr int bandCount = (YRES + bandRows - 1) / bandRows;
-inline constexpr int chunkSlots = 1 << 12;
-// Below this many slots the sharing costs more than it saves.
-inline constexpr int sharedFromSlots = 1 << 13;
+// The workers work out particles' appearances in runs of this many.
+inline constexpr int runLength = 1 << 10;
+// With fewer particles to work out than this the pass is drawn in turn: sharing would
+// cost more than it saves.
+inline constexpr int sharedFromWorked = 1 << 12;
 
-// What one band has to draw, in slot order: a flat pixel stored as it is, or a particle
-// worked out in full.
-struct BandEntry
+// One drawn particle in slot order: a flat pixel stored as it is, or a particle worked
+// out in full.
+struct PassEntry
 {
 	static constexpr std::uint32_t worked = 1u << 31;
-	// The pixel's index in the target, or `worked` with the particle's index in its run.
+	// The pixel's index in the target, or `worked` with the particle's index in the list.
 	std::uint32_t where;
 	Pixel colour;
 };
 
-// A particle drawn in full, as its run found it.
+// A particle drawn in full. Its record is copied on the game's thread, so that the
+// workers never read the world, whose records the next step writes.
 struct WorkedParticle
 {
+	Particle part;
 	int slot;
 	int type;
 	int nx, ny;
+	// Its element's graphics routine runs on the game's thread.
 	bool inTurn;
+	// The game's thread finishes it: its routine, or the random draws of its sparks and
+	// flares.
+	bool finishInTurn;
 	Renderer::Appearance look;
 	Renderer::Chances chances;
-	// The rows it may draw into; a band outside them has nothing to draw of it.
+	// The rows it may draw into.
 	int top, bottom;
 };
-
-// What one run of slots found; kept from frame to frame for its memory. Runs are written
-// by different workers at once, so none shares a cache line with the next.
-struct alignas(64) PassChunk
-{
-	std::vector<WorkedParticle> worked;
-	// Indices into worked of the particles that the pass's thread must finish.
-	std::vector<int> finishInTurn;
-	std::array<std::vector<BandEntry>, bandCount> bands;
-	// An element's answer would enter the cache: the frame is drawn in turn.
-	bool wouldCache;
-};
-
 } // namespace particle_bands
 
+// Kept from frame to frame for its memory.
 struct Renderer::SharedPass
 {
-	std::vector<particle_bands::PassChunk> chunks;
+	std::vector<particle_bands::PassEntry> drawn;
+	std::vector<particle_bands::WorkedParticle> worked;
+	// Per run of worked particles: an element's answer would enter the graphics cache.
+	std::vector<char> wouldCache;
+	std::array<std::vector<particle_bands::PassEntry>, particle_bands::bandCount> bands;
 };

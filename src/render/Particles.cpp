@@ -58,21 +58,24 @@ void Renderer::RenderParticles()
 	FindPlainElements();
 	particlesShared = DrawParticlesShared();
 	if (!particlesShared)
-		DrawParticlesInTurn();
+		lastWorkedParticles = DrawParticlesInTurn();
 }
 
-void Renderer::DrawParticlesInTurn()
+int Renderer::DrawParticlesInTurn()
 {
+	int worked = 0;
 	ForEachDrawnParticle(
 	    0, std::min(sim->lastActiveIndex + 1, NPART),
 	    [this](int nx, int ny, Pixel colour) { StorePixel(nx, ny, colour); },
-	    [this](int i, const Particle &part, int t, int nx, int ny) {
+	    [this, &worked](int i, const Particle &part, int t, int nx, int ny) {
 		    Appearance look;
 		    WorkOutAppearance(i, part, t, nx, ny, true, look);
 		    const Chances chances = DrawChances(part, t, look);
 		    if (DrawParticle(*this, i, part, t, nx, ny, look, chances))
 			    AccumulateFire(nx, ny, look);
+		    worked++;
 	    });
+	return worked;
 }
 
 bool Renderer::WorkOutAppearance(int i, const Particle &part, int t, int nx, int ny, bool mayCache, Appearance &look)

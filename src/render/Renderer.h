@@ -207,15 +207,20 @@ private:
 	bool DrawParticle(Raster &out, int i, const Particle &part, int t, int nx, int ny, Appearance &look,
 	                  const Chances &chances) const;
 	void AccumulateFire(int nx, int ny, const Appearance &look);
-	void DrawParticlesInTurn();
+	// Gives how many particles it worked out in full.
+	int DrawParticlesInTurn();
 
 	// The particle pass shared out among the workers: ParticleBands.cpp. False, with
 	// nothing drawn, when this frame has to be drawn in turn.
 	struct SharedPass;
 	std::unique_ptr<SharedPass> sharedPass;
+	// How many particles the last pass worked out in full.
+	int lastWorkedParticles = 0;
 	bool DrawParticlesShared();
-	void WorkOutChunk(int chunk, int first, int end);
+	void GatherParticles(int slots);
+	void WorkOutRun(int run, int first, int end);
 	void TakeChancesInTurn();
+	void SortIntoBands();
 	void DrawBand(int band);
 
 	// The pixel modes: ParticleModes.cpp.
