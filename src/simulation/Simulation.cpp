@@ -86,7 +86,6 @@ void Simulation::Clear()
 	std::memset(fanVelocityY, 0, sizeof(fanVelocityY));
 	std::memset(photons, 0, sizeof(photons));
 	std::memset(wirelessData, 0, sizeof(wirelessData));
-	std::memset(lifeNeighbours, 0, sizeof(lifeNeighbours));
 	std::memset(portalBuffer, 0, sizeof(portalBuffer));
 	std::fill(std::begin(fighters), std::end(fighters), StickmanRecord{});
 

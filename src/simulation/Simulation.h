@@ -26,8 +26,7 @@ struct GraphicsContext;
 // Fixed sizes of the side stores.
 constexpr int CHANNELS = 101; // portal and wireless channels 0..100
 constexpr int PORTAL_DIRECTIONS = 8;
-constexpr int PORTAL_PLACES = 80;       // particles a portal channel holds per direction
-constexpr int LIFE_NEIGHBOUR_WORDS = 9; // a count, then up to eight (variant << 4 | count)
+constexpr int PORTAL_PLACES = 80; // particles a portal channel holds per direction
 // stackCount of a pixel that the overcrowding check has collapsed.
 constexpr int COLLAPSED_STACK = NPART;
 
@@ -94,9 +93,8 @@ public:
 	int portalDirY[PORTAL_DIRECTIONS];
 	int wirelessData[CHANNELS][2];
 	int lifeStepCounter;
-	int lifeStepInterval; // frames between Life generations, at least 1
-	std::uint8_t lifeState[YRES][XRES];
-	std::uint16_t lifeNeighbours[YRES][XRES][LIFE_NEIGHBOUR_WORDS];
+	int lifeStepInterval;               // frames between Life generations, at least 1
+	std::uint8_t lifeState[YRES][XRES]; // what each pixel held at the last Life generation (Life.cpp)
 	// The air field's current grids, [y][x] over cells: velocity in pixels per frame,
 	// pressure, ambient temperature in kelvin.
 	float (*velocityX)[XCELLS];
@@ -328,11 +326,6 @@ private:
 	void SmudgeDecoration(int x, int y, Particle &part);
 	bool IsToolId(int tool) const;
 	bool ApplyToolAt(int tool, int x, int y, float strength);
-
-	// Life.cpp.
-	void CountLifeNeighbours(int x, int y);
-	int LifeBirthVariant(const std::uint16_t *words, int n) const;
-	void ApplyLifeRules(int x, int y);
 };
 
 // Placement rules of CreateParticle besides a slot to replace.
