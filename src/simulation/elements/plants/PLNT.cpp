@@ -1,5 +1,6 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
+#include "simulation/elements/Around.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 #include "simulation/elements/Retyping.h"
@@ -53,8 +54,10 @@ int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace
                          ParticleMap &pmap)
 {
 	Particle &p = parts[i];
+	const MapAround around(pmap, x, y);
+#pragma GCC unroll 8
 	for (auto [dx, dy] : Neighbours<1>) {
-		const MapEntry r = pmap[y + dy][x + dx];
+		const MapEntry r = around(dx, dy);
 		const int nx = x + dx, ny = y + dy;
 		switch (TypeOf(r)) {
 		case PT_WATR:
