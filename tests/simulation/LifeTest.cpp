@@ -104,6 +104,26 @@ TEST_F(LifeTest, ALowerVariantHoldingLessThanHalfLosesTheBirth)
 	EXPECT_EQ(Part(SlotOf(sim->pmap[100][100])).ctype, LongLife);
 }
 
+TEST_F(LifeTest, AVariantWithoutHalfTheNeighboursCannotWinABirth)
+{
+	// Three neighbours: one plain cell and two of a higher variant, both born with three.
+	Seed({{99, 99}}, GameOfLife);
+	Seed({{101, 99}, {99, 101}}, Assimilation);
+	Generation();
+	ASSERT_EQ(TypeOn(100, 100), PT_LIFE);
+	EXPECT_EQ(Part(SlotOf(sim->pmap[100][100])).ctype, Assimilation);
+}
+
+TEST_F(LifeTest, ADyingCellIsNoLongerALivingNeighbour)
+{
+	// Counted, the fading cell would make three around (100, 100), and a plain cell would be born there.
+	const int fading = Put(PT_LIFE, 100, 99, LikeFrogs);
+	sim->parts[fading].tmp = 1;
+	Seed({{99, 101}, {101, 101}}, GameOfLife);
+	Generation();
+	EXPECT_TRUE(Living().empty());
+}
+
 TEST_F(LifeTest, OtherParticlesAreNeitherCountedNorReplaced)
 {
 	Seed({{99, 100}, {101, 100}}, GameOfLife);

@@ -1,5 +1,6 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
+#include "simulation/elements/Around.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 #include "simulation/elements/Retyping.h"
@@ -30,8 +31,10 @@ int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	// Ice made from freeze water keeps getting colder.
 	if (parts[i].ctype == PT_FRZW)
 		parts[i].temp = ClampTemperature(parts[i].temp - 1.0f);
+	const MapAround around(pmap, x, y);
+#pragma GCC unroll 8
 	for (auto [dx, dy] : Neighbours<1>) {
-		const MapEntry r = pmap[y + dy][x + dx];
+		const MapEntry r = around(dx, dy);
 		switch (TypeOf(r)) {
 		case PT_SALT:
 		case PT_SLTW:

@@ -1,5 +1,6 @@
 #include "common/Random.h"
 #include "simulation/GraphicsContext.h"
+#include "simulation/elements/Around.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Ignition.h"
 #include "simulation/elements/Kinds.h"
@@ -257,9 +258,11 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	// rest of the scan. Nothing below writes its slot.
 	const bool gone = !parts[i].type;
 
+	const MapAround around(pmap, x, y);
+#pragma GCC unroll 24
 	for (auto [dx, dy] : Neighbours<2>) {
 		const int nx = x + dx, ny = y + dy;
-		const MapEntry entry = pmap[ny][nx];
+		const MapEntry entry = around(dx, dy);
 		if (!entry)
 			continue;
 		const int rt = TypeOf(entry), r = SlotOf(entry);

@@ -1,5 +1,6 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
+#include "simulation/elements/Around.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 #include "simulation/elements/Retyping.h"
@@ -19,8 +20,10 @@ Element_WATR::Element_WATR()
 
 int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
+	const MapAround around(pmap, x, y);
+#pragma GCC unroll 8
 	for (auto [dx, dy] : Neighbours<1>) {
-		const MapEntry r = pmap[y + dy][x + dx];
+		const MapEntry r = around(dx, dy);
 		if (!r)
 			continue;
 		const int nx = x + dx, ny = y + dy;
