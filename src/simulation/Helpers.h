@@ -107,10 +107,6 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 	return {above[-1], row[-1], below[-1], above[0], below[0], above[1], row[1], below[1]};
 }
 
-// Zeroes a whole grid (a particle map, a count per pixel) with plain sixteen-byte stores.
-// The library's memset clears a block this large with one string instruction that the
-// processor repeats for every byte: no faster, measured, and it makes the frame look a
-// hundred times costlier than it is to an instruction counter.
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when
 // it comes to it (its rules may change the map as they go): rows[dy][x + dx], without
 // working out the row's address for every neighbour.
@@ -124,6 +120,10 @@ private:
 	const MapEntry *rows[3];
 };
 
+// Zeroes a whole grid (a particle map, a count per pixel) with plain sixteen-byte stores.
+// The library's memset clears a block this large with one string instruction that the
+// processor repeats for every byte: no faster, measured, and it makes the frame look a
+// hundred times costlier than it is to an instruction counter.
 template<class Grid> void ClearGrid(Grid &grid)
 {
 	typedef std::uint32_t Block __attribute__((vector_size(16)));
