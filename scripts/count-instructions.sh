@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
 # Prints the instructions a frame that each benchmark scene costs, the step and the drawing
-# apart, counted by callgrind over the benchmark's brief timed frames in every thread. Unlike a
-# time, the count is the same on a busy machine, so a change can be judged by it anywhere.
+# apart, counted by callgrind over the benchmark's brief timed frames on the thread that runs
+# them. Unlike a time, the count is the same on a busy machine, so a change can be judged by it
+# anywhere. The workers (Newtonian gravity's solver, the drawing's helpers) are left out: their
+# profiles are written when the program ends, one file a thread, and -a counts them instead,
+# roughly, since callgrind then credits a worker's count to whichever dump comes after it.
 #
-# Usage: scripts/count-instructions.sh [-b BUILD] [-m] [SCENE ...]
+# Usage: scripts/count-instructions.sh [-b BUILD] [-a] [SCENE ...]
 #   -b BUILD  the build folder whose quazelbox-bench is counted (default build/release)
-#   -m        count the main thread alone, leaving out the workers (Newtonian gravity's solver)
+#   -a        count every thread together (rough, see above)
 #   SCENE     scene names as the benchmark lists them (default: every scene)
 # QZ_JOBS sets how many scenes are counted at once (default: the number of processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/release
-threads=no
+threads=yes
 while [ $# -gt 0 ]; do
 	case "$1" in
 	-b)
 		build=$2
 		shift 2
 		;;
-	-m)
-		threads=yes
+	-a)
+		threads=no
 		shift
 		;;
 	*) break ;;
