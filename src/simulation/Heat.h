@@ -35,8 +35,9 @@ constexpr bool Insulated(int t, int rt)
 }
 
 // Whether a type refuses heat from any other at all: most do not, and their scan of
-// the neighbours need not ask for each one.
-constexpr std::array<bool, PT_NUM> refusesSome = [] {
+// the neighbours need not ask for each one. Filled at start-up: asking every pair of
+// types is more than some compilers will evaluate while compiling.
+inline const std::array<bool, PT_NUM> refusesSome = [] {
 	std::array<bool, PT_NUM> refuses{};
 	for (int t = 0; t < PT_NUM; t++)
 		for (int rt = 0; rt < PT_NUM; rt++)
