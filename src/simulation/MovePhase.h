@@ -148,7 +148,8 @@ constexpr int levellingChance = 2;
 	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
 		return;
 	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY);
-	if (first == Outcome::moved || first == Outcome::removed || !self.type)
+	// A refusal decided inline leaves the particle as it was.
+	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
 	// Held up, it tries to go on in x alone, then in y alone.
 	bool refusalStands = first == Outcome::refused;
@@ -163,7 +164,8 @@ constexpr int levellingChance = 2;
 		self.vy *= collision;
 		return;
 	}
-	const int side = (Random() % 2) * 2 - 1;
+	// (Random() % 2) * 2 - 1: a draw is never negative, so its last bit alone decides.
+	const int side = Random() & 1 ? 1 : -1;
 	const bool roomToSlide = plan.clearPixelX != x || plan.clearPixelY != y || nt || surroundSpace;
 	if (roomToSlide && SlideAside(sim, i, x, y, side, plan)) {
 		// Nothing: the slide is the move.
