@@ -50,21 +50,11 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 	return false;
 }
 
-// Slow particles look only at where they would land. Fast ones march along their path, two pixels at a time, so
-// that they stop at the first obstacle rather than jump over it.
-[[gnu::always_inline]] inline void FindDestination(Simulation &sim, int i, int t, int x, int y, MovePlan &plan)
+// A fast particle marches along its path, two pixels at a time, so that it stops at the first obstacle rather
+// than jump over it. m is its speed along the larger axis, at least a step. Out of line: few particles are fast.
+[[gnu::noinline]] inline void MarchAlongPath(Simulation &sim, int i, int t, int x, int y, float m, MovePlan &plan)
 {
 	Particle &self = sim.parts[i];
-	float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
-	if (m < marchStep) {
-		plan.destX = self.x + self.vx;
-		plan.destY = self.y + self.vy;
-		plan.clearX = self.x;
-		plan.clearY = self.y;
-		plan.clearPixelX = x;
-		plan.clearPixelY = y;
-		return;
-	}
 	if (m > speedLimit) {
 		self.vx *= speedLimit / m;
 		self.vy *= speedLimit / m;
@@ -98,6 +88,23 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 	plan.clearPixelY = PixelOf(plan.clearY);
 }
 
+// Slow particles look only at where they would land; fast ones march.
+[[gnu::always_inline]] inline void FindDestination(Simulation &sim, int i, int t, int x, int y, MovePlan &plan)
+{
+	Particle &self = sim.parts[i];
+	float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
+	if (m < marchStep) {
+		plan.destX = self.x + self.vx;
+		plan.destY = self.y + self.vy;
+		plan.clearX = self.x;
+		plan.clearY = self.y;
+		plan.clearPixelX = x;
+		plan.clearPixelY = y;
+		return;
+	}
+	MarchAlongPath(sim, i, t, x, y, m, plan);
+}
+
 // Liquids are those elements that flow sideways and level out; powders only slide.
 constexpr int powderFalldown = 1;
 constexpr int liquidFalldown = 2;
@@ -111,6 +118,13 @@ constexpr int levellingChance = 2;
 	return v == known ? knownPixel : PixelOf(v);
 }
 
+// TryMove out of line, for the points a held-up particle tries instead of its destination: most of them are
+// refused before they get here, and a copy of the move inline for each only crowds the particle loop.
+[[gnu::noinline]] inline Outcome TryMoveAside(Simulation &sim, int i, int x, int y, float fx, float fy, int px, int py)
+{
+	return TryMove(sim, i, x, y, fx, fy, px, py);
+}
+
 // A point a held-up particle tries instead of its destination. True when it moved there (or was removed). A
 // refusal decided inline changes nothing, so while all there have been are such refusals (refusalStands), a
 // point that lands on the destination's pixel again is refused again. A wrapped point may land elsewhere, so
@@ -120,7 +134,7 @@ constexpr int levellingChance = 2;
 {
 	if (refusalStands && px == plan.destPixelX && py == plan.destPixelY && InUpdatedArea(px, py))
 		return false;
-	const Outcome outcome = TryMove(sim, i, x, y, fx, fy, px, py);
+	const Outcome outcome = TryMoveAside(sim, i, x, y, fx, fy, px, py);
 	refusalStands = refusalStands && outcome == Outcome::refused;
 	return outcome == Outcome::moved || outcome == Outcome::removed;
 }
@@ -129,7 +143,8 @@ constexpr int levellingChance = 2;
 [[gnu::always_inline]] inline void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan)
 {
 	if (plan.clearPixelX != x || plan.clearPixelY != y) {
-		if (!Move(sim, i, x, y, plan.clearX, plan.clearY, plan.clearPixelX, plan.clearPixelY))
+		// Only a march leaves the clear pixel elsewhere, so this move is rare and made out of line.
+		if (!sim.MoveParticle(i, x, y, plan.clearX, plan.clearY))
 			sim.parts[i].flags |= FLAG_STAGNANT;
 	} else {
 		sim.parts[i].flags |= FLAG_STAGNANT;
