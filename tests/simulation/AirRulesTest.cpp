@@ -149,7 +149,9 @@ void ReferenceBlurAndAdvect(AirState &s, const Inputs &in)
 					dp += s.pressure[ny][nx] * weight;
 				}
 			float tx = float(x) - dx * 0.7f, ty = float(y) - dy * 0.7f;
-			const auto inside = [&] { return tx >= 2.0f && tx < float(XCELLS - 2) && ty >= 2.0f && ty < float(YCELLS - 2); };
+			const auto inside = [&] {
+				return tx >= 2.0f && tx < float(XCELLS - 2) && ty >= 2.0f && ty < float(YCELLS - 2);
+			};
 			if ((dx * 0.7f > 1.0f || dy * 0.7f > 1.0f) && inside())
 				ReferenceTraceBack(in, x, y, dx, dy, tx, ty);
 			if (!in.blockAir[y][x] && inside()) {
@@ -242,7 +244,8 @@ protected:
 				Air().pressure[y][x] = value(gentle(chance));
 				Air().heat[y][x] = value(warm(chance));
 				Air().blockAir[y][x] = percent(chance) < 3;
-				Air().blockHeat[y][x] = percent(chance) < 3 ? AirField::blockHeatWall : std::uint8_t(percent(chance) % 8);
+				Air().blockHeat[y][x] =
+				    percent(chance) < 3 ? AirField::blockHeatWall : std::uint8_t(percent(chance) % 8);
 				const bool fan = percent(chance) < 2;
 				sim->wallMap[y][x] = fan ? fanWall : 0;
 				sim->fanVelocityX[y][x] = fan ? gentle(chance) : 0.0f;
@@ -260,8 +263,9 @@ protected:
 
 	Inputs Rules()
 	{
-		return {Air().blockAir,    Air().blockHeat, sim->wallMap, sim->fanVelocityX,      sim->fanVelocityY,
-		        Air().kernel,      Air().airMode,   sim->gravityMode == GRAVITY_VERTICAL, Air().ambientAirTemp};
+		return {Air().blockAir,      Air().blockHeat, sim->wallMap,  sim->fanVelocityX,
+		        sim->fanVelocityY,   Air().kernel,    Air().airMode, sim->gravityMode == GRAVITY_VERTICAL,
+		        Air().ambientAirTemp};
 	}
 
 	// Bit for bit, signed zeros included; a NaN is any NaN, since which operand's NaN a sum passes on is the
@@ -277,8 +281,8 @@ protected:
 		for (int y = 0; y < YCELLS; y++)
 			for (int x = 0; x < XCELLS; x++)
 				if (!Same(expected[y][x], actual[y][x]) && wrong++ < 5)
-					ADD_FAILURE() << what << " at cell (" << x << ", " << y << "): " << actual[y][x] << ", the rule gives "
-					              << expected[y][x];
+					ADD_FAILURE() << what << " at cell (" << x << ", " << y << "): " << actual[y][x]
+					              << ", the rule gives " << expected[y][x];
 		EXPECT_EQ(wrong, 0) << what;
 	}
 };
