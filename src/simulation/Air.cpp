@@ -44,9 +44,10 @@ float ClampFlow(float value)
 }
 
 // The kernel's sums over the open cells 2 .. XCELLS - 3 of one row of a grid, given the rows above and below. The
-// rows written are never the rows read, which lets the loop take several cells at a time.
-void BlurOpenCells(const float *__restrict above, const float *__restrict row, const float *__restrict below,
-                   const float (&kernel)[3][3], float *__restrict out)
+// left neighbour in the row is taken from `left`, which is the row itself except where a pass changes the row as it
+// goes. The rows written are never the rows read, which lets the loop take several cells at a time.
+void BlurOpenCells(const float *__restrict above, const float *__restrict left, const float *__restrict row,
+                   const float *__restrict below, const float (&kernel)[3][3], float *__restrict out)
 {
 	const float k00 = kernel[0][0], k01 = kernel[0][1], k02 = kernel[0][2];
 	const float k10 = kernel[1][0], k11 = kernel[1][1], k12 = kernel[1][2];
@@ -56,7 +57,7 @@ void BlurOpenCells(const float *__restrict above, const float *__restrict row, c
 		sum += above[x - 1] * k00;
 		sum += above[x] * k01;
 		sum += above[x + 1] * k02;
-		sum += row[x - 1] * k10;
+		sum += left[x - 1] * k10;
 		sum += row[x] * k11;
 		sum += row[x + 1] * k12;
 		sum += below[x - 1] * k20;
@@ -245,9 +246,9 @@ void AirField::BlurFlow()
 // tests a row goes through in one straight loop for each grid, several cells at a time.
 void AirField::BlurOpenRow(int y)
 {
-	BlurOpenCells(velocityX[y - 1], velocityX[y], velocityX[y + 1], kernel, velocityXNext[y]);
-	BlurOpenCells(velocityY[y - 1], velocityY[y], velocityY[y + 1], kernel, velocityYNext[y]);
-	BlurOpenCells(pressure[y - 1], pressure[y], pressure[y + 1], kernel, pressureNext[y]);
+	BlurOpenCells(velocityX[y - 1], velocityX[y], velocityX[y], velocityX[y + 1], kernel, velocityXNext[y]);
+	BlurOpenCells(velocityY[y - 1], velocityY[y], velocityY[y], velocityY[y + 1], kernel, velocityYNext[y]);
+	BlurOpenCells(pressure[y - 1], pressure[y], pressure[y], pressure[y + 1], kernel, pressureNext[y]);
 }
 
 void AirField::RedoCellsBesideBlocks(int y)
@@ -369,49 +370,96 @@ void AirField::ResetHeatRim()
 			heat[y][x] = ambientAirTemp;
 }
 
+// The heat pass goes a row at a time. Warm air rising writes the live y velocity as the pass goes, so a cell's blur
+// sees its left neighbour and the row above already lifted and the rest as the frame found them; the lift itself
+// reads only heat, which the pass does not write, so the row is lifted first and its unlifted copy kept beside it.
 void AirField::BlurAndAdvectHeat()
 {
 	const bool buoyant = owner.gravityMode == 0;
-	for (int y = 0; y < YCELLS; y++)
-		for (int x = 0; x < XCELLS; x++) {
-			float h = 0.0f, ox = 0.0f, oy = 0.0f;
-			for (int j = -1; j <= 1; j++)
-				for (int i = -1; i <= 1; i++) {
-					int nx = x + i, ny = y + j;
-					if (ny < 1 || ny > YCELLS - 3 || nx < 1 || nx > XCELLS - 3 || (blockHeat[ny][nx] & blockHeatWall)) {
-						nx = x;
-						ny = y;
-					}
-					const float weight = kernel[j + 1][i + 1];
-					h += heat[ny][nx] * weight;
-					ox += velocityX[ny][nx] * weight;
-					oy += velocityY[ny][nx] * weight;
-				}
+	for (int y = 0; y < YCELLS; y++) {
+		float unlifted[XCELLS];
+		std::memcpy(unlifted, velocityY[y], sizeof(unlifted));
+		if (buoyant && y >= 1)
+			LiftWarmAir(y);
+		HeatRow row;
+		BlurHeatRow(y, unlifted, row);
+		AdvectHeatRow(y, row);
+	}
+}
 
-			const float tx = float(x) - advectionDistance * ox;
-			const float ty = float(y) - advectionDistance * oy;
-			if (tx >= 2.0f && tx < float(XCELLS - 3) && ty >= 2.0f && ty < float(YCELLS - 3)) {
-				// Heat does not come out of a heat-blocking cell: such a corner gives the
-				// blurred value instead.
-				const int i = int(tx), j = int(ty);
-				const float fx = tx - float(i), fy = ty - float(j);
-				const auto corner = [&](int cx, int cy) {
-					return (blockHeat[cy][cx] & blockHeatWall) ? h : heat[cy][cx];
-				};
-				const float sample = corner(i, j) * (1.0f - fx) * (1.0f - fy) + corner(i + 1, j) * fx * (1.0f - fy) +
-				                     corner(i, j + 1) * (1.0f - fx) * fy + corner(i + 1, j + 1) * fx * fy;
-				h = advectionKeep * h + advectionTake * sample;
-			}
+// Warm air rises: a hotter cell above draws this one upwards.
+void AirField::LiftWarmAir(int y)
+{
+	for (int x = 0; x < XCELLS; x++) {
+		const float rise = heat[y - 1][x] - heat[y][x];
+		const float lifted = velocityY[y][x] - rise * buoyancy;
+		const bool lifts = rise > 0.0f && !(blockHeat[y - 1][x] & blockHeatWall);
+		velocityY[y][x] = lifts ? lifted : velocityY[y][x];
+	}
+}
 
-			// Warm air rises: a hotter cell above draws this one upwards. This writes the
-			// live velocity, so later cells of this pass blur the changed value.
-			if (buoyant && y >= 1) {
-				const float rise = heat[y - 1][x] - heat[y][x];
-				if (rise > 0.0f && !(blockHeat[y - 1][x] & blockHeatWall))
-					velocityY[y][x] -= rise * buoyancy;
+// Two or more cells in from the heat grid's rim and with no heat-blocking cell among its nine, a cell takes its
+// nine neighbours unmoved, so the whole row is summed at once; the other cells are done again by the general rule.
+void AirField::BlurHeatRow(int y, const float *unlifted, HeatRow &row) const
+{
+	if (y < 2 || y > YCELLS - 4) {
+		for (int x = 0; x < XCELLS; x++)
+			BlurHeatCell(x, y, unlifted, row);
+		return;
+	}
+	BlurOpenCells(heat[y - 1], heat[y], heat[y], heat[y + 1], kernel, row.heat);
+	BlurOpenCells(velocityX[y - 1], velocityX[y], velocityX[y], velocityX[y + 1], kernel, row.velocityX);
+	BlurOpenCells(velocityY[y - 1], velocityY[y], unlifted, velocityY[y + 1], kernel, row.velocityY);
+	std::uint8_t column[XCELLS];
+	for (int x = 0; x < XCELLS; x++)
+		column[x] = (blockHeat[y - 1][x] | blockHeat[y][x] | blockHeat[y + 1][x]) & blockHeatWall;
+	for (int x : {0, 1, XCELLS - 3, XCELLS - 2, XCELLS - 1})
+		BlurHeatCell(x, y, unlifted, row);
+	for (int x = 2; x < XCELLS - 3; x++)
+		if (column[x - 1] | column[x] | column[x + 1])
+			BlurHeatCell(x, y, unlifted, row);
+}
+
+// The general rule: a neighbour on the rim of the heat grid or blocking heat gives the cell's own value instead.
+void AirField::BlurHeatCell(int x, int y, const float *unlifted, HeatRow &row) const
+{
+	float h = 0.0f, ox = 0.0f, oy = 0.0f;
+	for (int j = -1; j <= 1; j++)
+		for (int i = -1; i <= 1; i++) {
+			int nx = x + i, ny = y + j;
+			if (ny < 1 || ny > YCELLS - 3 || nx < 1 || nx > XCELLS - 3 || (blockHeat[ny][nx] & blockHeatWall)) {
+				nx = x;
+				ny = y;
 			}
-			heatNext[y][x] = h;
+			const float weight = kernel[j + 1][i + 1];
+			h += heat[ny][nx] * weight;
+			ox += velocityX[ny][nx] * weight;
+			oy += (ny == y && nx >= x ? unlifted[nx] : velocityY[ny][nx]) * weight;
 		}
+	row.heat[x] = h;
+	row.velocityX[x] = ox;
+	row.velocityY[x] = oy;
+}
+
+// Each cell moves its heat along the blurred air velocity.
+void AirField::AdvectHeatRow(int y, const HeatRow &row)
+{
+	for (int x = 0; x < XCELLS; x++) {
+		float h = row.heat[x];
+		const float tx = float(x) - advectionDistance * row.velocityX[x];
+		const float ty = float(y) - advectionDistance * row.velocityY[x];
+		if (tx >= 2.0f && tx < float(XCELLS - 3) && ty >= 2.0f && ty < float(YCELLS - 3)) {
+			// Heat does not come out of a heat-blocking cell: such a corner gives the
+			// blurred value instead.
+			const int i = int(tx), j = int(ty);
+			const float fx = tx - float(i), fy = ty - float(j);
+			const auto corner = [&](int cx, int cy) { return (blockHeat[cy][cx] & blockHeatWall) ? h : heat[cy][cx]; };
+			const float sample = corner(i, j) * (1.0f - fx) * (1.0f - fy) + corner(i + 1, j) * fx * (1.0f - fy) +
+			                     corner(i, j + 1) * (1.0f - fx) * fy + corner(i + 1, j + 1) * fx * fy;
+			h = advectionKeep * h + advectionTake * sample;
+		}
+		heatNext[y][x] = h;
+	}
 }
 
 void AirField::RaiseBlockHeat(int cx, int cy)

@@ -70,7 +70,18 @@ private:
 	void TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const;
 	float Sample(const float (*grid)[XCELLS], float tx, float ty) const;
 	void ResetHeatRim();
+	// One row of the heat pass: each cell's blurred heat and air velocity.
+	struct HeatRow
+	{
+		float heat[XCELLS];
+		float velocityX[XCELLS];
+		float velocityY[XCELLS];
+	};
 	void BlurAndAdvectHeat();
+	void LiftWarmAir(int y);
+	void BlurHeatRow(int y, const float *unlifted, HeatRow &row) const;
+	void BlurHeatCell(int x, int y, const float *unlifted, HeatRow &row) const;
+	void AdvectHeatRow(int y, const HeatRow &row);
 	void RaiseBlockHeat(int cx, int cy);
 
 	float velocityXNext[YCELLS][XCELLS];
