@@ -75,6 +75,7 @@ template<bool heatSwitch>
 [[gnu::noinline]] float Settle(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours, float own)
 {
 	const bool choosy = refusesSome[t];
+	Particle *const parts = sim.parts;
 	Particle *sharing[8];
 	unsigned int n = 0;
 	float sum = 0.0f;
@@ -82,9 +83,12 @@ template<bool heatSwitch>
 	for (const MapEntry entry : neighbours) {
 		if (!entry)
 			continue;
-		Particle *const other = &sim.parts[unsigned(SlotOf(entry))];
+		Particle *const other = parts + SlotOf(entry);
 		const int rt = other->type;
-		if (rt == t ? heatSwitch && other->life != 10 : !SharesAcross(sim, t, *other, choosy))
+		if (rt == t) [[likely]] {
+			if (heatSwitch && other->life != 10)
+				continue;
+		} else if (!SharesAcross(sim, t, *other, choosy))
 			continue;
 		sharing[n++] = other;
 		sum += other->temp;
@@ -172,27 +176,32 @@ template<bool heatSwitch>
 	                                  : heat::Settle<false>(*this, t, neighbours, part.temp);
 	part.temp = common;
 
-	// Pressure raises the boiling point of liquids and the condensation point of gases.
-	const float p = pressure[cy][cx];
-	float boilAt = common, condenseAt = common;
-	if (((element.Properties & TYPE_LIQUID) &&
-	     heat::TransitionHas(*this, element.HighTemperatureTransition, TYPE_GAS)) ||
-	    t == PT_SLTW || t == PT_LNTG)
-		boilAt = common - 2.0f * p;
-	else if (((element.Properties & TYPE_GAS) &&
-	          heat::TransitionHas(*this, element.LowTemperatureTransition, TYPE_LIQUID)) ||
-	         t == PT_WTRV)
-		condenseAt = common - 2.0f * p;
-
+	// Most elements have no threshold to look for, and a change of state is rare. The
+	// exchange left the particle's temperature in range; only a change can move it out.
 	int now = t;
-	const bool melts = element.HighTemperatureTransition >= 0 && boilAt >= element.HighTemperature;
-	const bool freezes = !melts && element.LowTemperatureTransition >= 0 && condenseAt < element.LowTemperature;
-	if (t == PT_ICEI || t == PT_SNOW || melts || freezes) {
-		now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
-		if (!now)
-			return 0;
+	const bool iceLike = t == PT_ICEI || t == PT_SNOW;
+	if (iceLike || element.HighTemperatureTransition >= 0 || element.LowTemperatureTransition >= 0) {
+		// Pressure raises the boiling point of liquids and the condensation point of gases.
+		const float p = pressure[cy][cx];
+		float boilAt = common, condenseAt = common;
+		if (((element.Properties & TYPE_LIQUID) &&
+		     heat::TransitionHas(*this, element.HighTemperatureTransition, TYPE_GAS)) ||
+		    t == PT_SLTW || t == PT_LNTG)
+			boilAt = common - 2.0f * p;
+		else if (((element.Properties & TYPE_GAS) &&
+		          heat::TransitionHas(*this, element.LowTemperatureTransition, TYPE_LIQUID)) ||
+		         t == PT_WTRV)
+			condenseAt = common - 2.0f * p;
+
+		const bool melts = element.HighTemperatureTransition >= 0 && boilAt >= element.HighTemperature;
+		const bool freezes = !melts && element.LowTemperatureTransition >= 0 && condenseAt < element.LowTemperature;
+		if (iceLike || melts || freezes) {
+			now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
+			if (!now)
+				return 0;
+			part.temp = ClampTemperature(part.temp);
+		}
 	}
-	part.temp = ClampTemperature(part.temp);
 	if (part.type == PT_LAVA)
 		GlowLava(part);
 	return now;
