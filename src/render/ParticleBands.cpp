@@ -18,13 +18,13 @@
 // always has. A band is a whole number of cells tall, so each fire-glow cell, which is
 // fed in slot order too, lies in one band.
 //
-// The game's thread first gathers the drawn particles in slot order, copying the record
-// of each one that is not a flat cached pixel, so that the workers never read the world:
-// the next step writes every record, and records that other cores hold cost it dearly.
-// The workers then work out those particles' appearances, a run each. Then the game's
-// thread takes, in slot order, what may run nowhere else: the graphics routines that
-// draw random numbers or read the cache, and the random draws of sparks and flares; and
-// it sorts the particles into the bands they reach. Then each worker draws bands.
+// The slots are split into runs, and each worker takes whole runs: it gathers a run's
+// drawn particles in slot order, copying the record of each one that is not a flat cached
+// pixel, and works out those particles' appearances. Then the game's thread takes, in
+// slot order, what may run nowhere else: the graphics routines that draw random numbers
+// or read the cache, and the random draws of sparks and flares. Then the workers sort
+// each run into the bands its particles reach, and draw bands, each band taking the runs
+// in order, so that every pixel still sees its particles in slot order.
 //
 // A frame in which some element's answer would enter the graphics cache is drawn in
 // turn instead, since every later particle of that element must then see the cache;
@@ -74,6 +74,12 @@ bool RunsInTurn(ElementGraphicsFn graphics)
 	}();
 	return graphics && std::find(inTurn.begin(), inTurn.end(), graphics) != inTurn.end();
 }
+
+// The first slot of a run: the slots are split into runs of nearly equal length.
+int SlotsBefore(int run, int slots, int runCount)
+{
+	return int(std::int64_t(slots) * run / runCount);
+}
 } // namespace
 
 bool Renderer::DrawParticlesShared()
@@ -88,29 +94,42 @@ bool Renderer::DrawParticlesShared()
 		return false;
 	if (!sharedPass)
 		sharedPass = std::make_unique<SharedPass>();
-	GatherParticles(slots);
-	const int worked = int(sharedPass->worked.size());
-	lastWorkedParticles = worked;
-	const int runs = (worked + runLength - 1) / runLength;
-	sharedPass->wouldCache.assign(size_t(runs), 0);
-	workers->ForEach(
-	    runs, [this, worked](int run) { WorkOutRun(run, run * runLength, std::min(worked, (run + 1) * runLength)); });
-	if (std::any_of(sharedPass->wouldCache.begin(), sharedPass->wouldCache.end(), [](char flag) { return flag; }))
+	std::vector<PassRun> &runs = sharedPass->runs;
+	const int runCount = std::clamp((slots + runSlots - 1) / runSlots, 1, maxRuns);
+	if (int(runs.size()) < runCount)
+		runs.resize(size_t(runCount));
+	sharedPass->runsUsed = runCount;
+	workers->ForEach(runCount, [this, &runs, slots, runCount](int run) {
+		GatherRun(runs[size_t(run)], SlotsBefore(run, slots, runCount), SlotsBefore(run + 1, slots, runCount));
+	});
+	lastWorkedParticles = 0;
+	bool wouldCache = false;
+	for (int run = 0; run < runCount; run++) {
+		lastWorkedParticles += int(runs[size_t(run)].worked.size());
+		wouldCache = wouldCache || runs[size_t(run)].wouldCache;
+	}
+	if (wouldCache)
 		return false;
 	TakeChancesInTurn();
-	SortIntoBands();
+	workers->ForEach(runCount, [&runs](int run) { SortIntoBands(runs[size_t(run)]); });
 	workers->ForEach(bandCount, [this](int band) { DrawBand(band); });
 	return true;
 }
 
-void Renderer::GatherParticles(int slots)
+void Renderer::GatherRun(PassRun &run, int first, int end)
 {
-	std::vector<PassEntry> &drawn = sharedPass->drawn;
-	std::vector<WorkedParticle> &worked = sharedPass->worked;
+	GatherParticles(run, first, end);
+	WorkOutRun(run);
+}
+
+void Renderer::GatherParticles(PassRun &run, int first, int end) const
+{
+	std::vector<PassEntry> &drawn = run.drawn;
+	std::vector<WorkedParticle> &worked = run.worked;
 	drawn.clear();
 	worked.clear();
 	ForEachDrawnParticle(
-	    0, slots,
+	    first, end,
 	    [&drawn](int nx, int ny, Pixel colour) {
 		    drawn.push_back({std::uint32_t(nx + WINDOWW * ny), colour});
 	    },
@@ -120,50 +139,55 @@ void Renderer::GatherParticles(int slots)
 	    });
 }
 
-void Renderer::WorkOutRun(int run, int first, int end)
+void Renderer::WorkOutRun(PassRun &run)
 {
-	for (int k = first; k < end; k++) {
-		WorkedParticle &particle = sharedPass->worked[size_t(k)];
+	run.wouldCache = false;
+	run.finishedInTurn.clear();
+	for (WorkedParticle &particle : run.worked) {
 		if (!particle.inTurn && !WorkOutAppearance(particle.slot, particle.part, particle.type, particle.nx,
 		                                           particle.ny, false, particle.look)) {
-			sharedPass->wouldCache[size_t(run)] = 1;
+			run.wouldCache = true;
 			return;
 		}
 		particle.finishInTurn = particle.inTurn || particle.look.Has(chanceModes);
-		if (!particle.finishInTurn) {
-			const int reach = RowsReached(particle.look);
-			particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
+		if (particle.finishInTurn) {
+			run.finishedInTurn.push_back(int(&particle - run.worked.data()));
+			continue;
 		}
+		const int reach = RowsReached(particle.look);
+		particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
 	}
 }
 
 void Renderer::TakeChancesInTurn()
 {
-	for (WorkedParticle &particle : sharedPass->worked) {
-		if (!particle.finishInTurn)
-			continue;
-		const Particle &part = particle.part;
-		if (particle.inTurn)
-			WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, particle.look);
-		particle.chances = DrawChances(part, particle.type, particle.look);
-		const int reach = std::max(RowsReached(particle.look), CrossRowsReached(part, particle.look, particle.chances));
-		particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
+	for (int run = 0; run < sharedPass->runsUsed; run++) {
+		PassRun &passRun = sharedPass->runs[size_t(run)];
+		for (int index : passRun.finishedInTurn) {
+			WorkedParticle &particle = passRun.worked[size_t(index)];
+			const Particle &part = particle.part;
+			if (particle.inTurn)
+				WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, particle.look);
+			particle.chances = DrawChances(part, particle.type, particle.look);
+			const int reach =
+			    std::max(RowsReached(particle.look), CrossRowsReached(part, particle.look, particle.chances));
+			particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
+		}
 	}
 }
 
-void Renderer::SortIntoBands()
+void Renderer::SortIntoBands(PassRun &run)
 {
-	auto &bands = sharedPass->bands;
-	for (std::vector<PassEntry> &band : bands)
+	for (std::vector<PassEntry> &band : run.bands)
 		band.clear();
-	for (const PassEntry &entry : sharedPass->drawn) {
+	for (const PassEntry &entry : run.drawn) {
 		if (!(entry.where & PassEntry::worked)) {
-			bands[size_t(BandOf(int(entry.where / WINDOWW)))].push_back(entry);
+			run.bands[size_t(BandOf(int(entry.where / WINDOWW)))].push_back(entry);
 			continue;
 		}
-		const WorkedParticle &particle = sharedPass->worked[entry.where & ~PassEntry::worked];
+		const WorkedParticle &particle = run.worked[entry.where & ~PassEntry::worked];
 		for (int band = BandOf(particle.top); band <= BandOf(particle.bottom); band++)
-			bands[size_t(band)].push_back(entry);
+			run.bands[size_t(band)].push_back(entry);
 	}
 }
 
@@ -174,16 +198,20 @@ void Renderer::DrawBand(int band)
 	const int bottom = band == bandCount - 1 ? WINDOWH : top + bandRows;
 	Raster out = *this;
 	out.SetClipRect(clip.Intersection({0, top, WINDOWW, bottom - top}));
-	for (const PassEntry &entry : sharedPass->bands[size_t(band)]) {
-		if (!(entry.where & PassEntry::worked)) {
-			target[entry.where] = entry.colour;
-			continue;
+	// The runs follow one another in slot order, and so do the entries of each.
+	for (int run = 0; run < sharedPass->runsUsed; run++) {
+		const PassRun &passRun = sharedPass->runs[size_t(run)];
+		for (const PassEntry &entry : passRun.bands[size_t(band)]) {
+			if (!(entry.where & PassEntry::worked)) {
+				target[entry.where] = entry.colour;
+				continue;
+			}
+			const WorkedParticle &particle = passRun.worked[entry.where & ~PassEntry::worked];
+			Appearance look = particle.look;
+			if (DrawParticle(out, particle.slot, particle.part, particle.type, particle.nx, particle.ny, look,
+			                 particle.chances) &&
+			    BandOf(particle.ny) == band)
+				AccumulateFire(particle.nx, particle.ny, look);
 		}
-		const WorkedParticle &particle = sharedPass->worked[entry.where & ~PassEntry::worked];
-		Appearance look = particle.look;
-		if (DrawParticle(out, particle.slot, particle.part, particle.type, particle.nx, particle.ny, look,
-		                 particle.chances) &&
-		    BandOf(particle.ny) == band)
-			AccumulateFire(particle.nx, particle.ny, look);
 	}
 }

@@ -15,8 +15,10 @@ namespace particle_bands
 // worker busy.
 inline constexpr int bandRows = 2 * CELL;
 inline constexpr int bandCount = (YRES + bandRows - 1) / bandRows;
-// The workers work out particles' appearances in runs of this many.
-inline constexpr int runLength = 1 << 10;
+// The workers gather and work out the particles of runs of at least this many slots, at
+// most maxRuns of them: enough runs to keep every worker busy.
+inline constexpr int runSlots = 1 << 12;
+inline constexpr int maxRuns = 64;
 // With fewer particles to work out than this the pass is drawn in turn: sharing would
 // cost more than it saves.
 inline constexpr int sharedFromWorked = 1 << 12;
@@ -31,8 +33,8 @@ struct PassEntry
 	Pixel colour;
 };
 
-// A particle drawn in full. Its record is copied on the game's thread, so that the
-// workers never read the world, whose records the next step writes.
+// A particle drawn in full, with a copy of its record taken as its run is gathered, which
+// the band drawing reads instead of the world.
 struct WorkedParticle
 {
 	Particle part;
@@ -51,12 +53,24 @@ struct WorkedParticle
 };
 } // namespace particle_bands
 
+// One run of slots, gathered, worked out and sorted into bands by one worker.
+struct Renderer::PassRun
+{
+	// Its drawn particles in slot order; a worked entry indexes `worked`.
+	std::vector<particle_bands::PassEntry> drawn;
+	std::vector<particle_bands::WorkedParticle> worked;
+	// The worked particles that the game's thread finishes, in slot order.
+	std::vector<int> finishedInTurn;
+	// An element's answer would enter the graphics cache.
+	bool wouldCache = false;
+	// Its entries that reach each band, in slot order.
+	std::array<std::vector<particle_bands::PassEntry>, particle_bands::bandCount> bands;
+};
+
 // Kept from frame to frame for its memory.
 struct Renderer::SharedPass
 {
-	std::vector<particle_bands::PassEntry> drawn;
-	std::vector<particle_bands::WorkedParticle> worked;
-	// Per run of worked particles: an element's answer would enter the graphics cache.
-	std::vector<char> wouldCache;
-	std::array<std::vector<particle_bands::PassEntry>, particle_bands::bandCount> bands;
+	std::vector<PassRun> runs;
+	// The runs of this frame's pass, the first of `runs`.
+	int runsUsed = 0;
 };

@@ -212,15 +212,18 @@ private:
 
 	// The particle pass shared out among the workers: ParticleBands.cpp. False, with
 	// nothing drawn, when this frame has to be drawn in turn.
+	struct PassRun;
 	struct SharedPass;
 	std::unique_ptr<SharedPass> sharedPass;
 	// How many particles the last pass worked out in full.
 	int lastWorkedParticles = 0;
 	bool DrawParticlesShared();
-	void GatherParticles(int slots);
-	void WorkOutRun(int run, int first, int end);
+	// Gathers the drawn particles of slots first..end-1 and works out their appearances.
+	void GatherRun(PassRun &run, int first, int end);
+	void GatherParticles(PassRun &run, int first, int end) const;
+	void WorkOutRun(PassRun &run);
 	void TakeChancesInTurn();
-	void SortIntoBands();
+	static void SortIntoBands(PassRun &run);
 	void DrawBand(int band);
 
 	// The pixel modes: ParticleModes.cpp.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 
 namespace
 {
@@ -34,15 +35,6 @@ int HalfUpCell(float position)
 	return int(position + 0.5f); // NOLINT(bugprone-incorrect-roundings): the air's own rule
 }
 
-float ClampFlow(float value)
-{
-	if (value >= flowLimit)
-		return flowLimit;
-	if (value <= -flowLimit)
-		return -flowLimit;
-	return value;
-}
-
 // The kernel's sums over the open cells 2 .. XCELLS - 3 of one row of a grid, given the rows above and below. The
 // left neighbour in the row is taken from `left`, which is the row itself except where a pass changes the row as it
 // goes. The rows written are never the rows read, which lets the loop take several cells at a time.
@@ -65,6 +57,134 @@ void BlurOpenCells(const float *__restrict above, const float *__restrict left, 
 		sum += below[x + 1] * k22;
 		out[x] = sum;
 	}
+}
+
+// Four cells of a row side by side in one register. Each lane does its cell's scalar arithmetic, operation for
+// operation and in the same order, so a lane's result is the scalar rule's bit for bit.
+__m128 Splat(float value)
+{
+	return _mm_set1_ps(value);
+}
+
+// Lanes whose cell is x, x + 1, x + 2 and x + 3, as floats: small whole numbers, so the sum is exact.
+__m128 CellColumns(int x)
+{
+	return _mm_add_ps(Splat(float(x)), _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f));
+}
+
+__m128 Select(__m128 mask, __m128 chosen, __m128 otherwise)
+{
+	return _mm_or_ps(_mm_and_ps(mask, chosen), _mm_andnot_ps(mask, otherwise));
+}
+
+// All ones in the lanes whose byte of the four at `bytes` equals `value`.
+__m128 BytesEqual(const std::uint8_t *bytes, std::uint8_t value)
+{
+	std::int32_t four;
+	std::memcpy(&four, bytes, sizeof(four));
+	__m128i equal = _mm_cmpeq_epi8(_mm_cvtsi32_si128(four), _mm_set1_epi8(char(value)));
+	equal = _mm_unpacklo_epi8(equal, equal);
+	return _mm_castsi128_ps(_mm_unpacklo_epi16(equal, equal));
+}
+
+// The lanes whose traced point lies in [2, right) x [2, bottom); a NaN lies nowhere.
+__m128 Inside(__m128 tx, __m128 ty, float right, float bottom)
+{
+	const __m128 across = _mm_and_ps(_mm_cmpge_ps(tx, Splat(2.0f)), _mm_cmplt_ps(tx, Splat(right)));
+	const __m128 down = _mm_and_ps(_mm_cmpge_ps(ty, Splat(2.0f)), _mm_cmplt_ps(ty, Splat(bottom)));
+	return _mm_and_ps(across, down);
+}
+
+// ClampFlow in four lanes. min and max give their second operand when either is NaN or both are equal, so a NaN, a
+// limit itself and a signed zero come through as the scalar tests leave them.
+__m128 ClampFlowLanes(__m128 value)
+{
+	return _mm_max_ps(Splat(-flowLimit), _mm_min_ps(Splat(flowLimit), value));
+}
+
+// keep * value + take * sample, the advection's mix, in the lanes of `mask`.
+__m128 MixLanes(__m128 mask, __m128 value, __m128 sample)
+{
+	const __m128 mixed = _mm_add_ps(_mm_mul_ps(Splat(advectionKeep), value), _mm_mul_ps(Splat(advectionTake), sample));
+	return Select(mask, mixed, value);
+}
+
+// Bilinear sampling at four traced points: the corner cells and the weights of each lane. Lanes outside the mask
+// read cell (0, 0) and their results are thrown away.
+struct BilinearLanes
+{
+	int cell[4];                 // index of the top-left corner in a grid taken as one array
+	__m128 fx, fy, restX, restY; // restX = 1 - fx, restY = 1 - fy
+
+	BilinearLanes(__m128 tx, __m128 ty, __m128 mask)
+	{
+		const __m128i i = _mm_and_si128(_mm_cvttps_epi32(tx), _mm_castps_si128(mask));
+		const __m128i j = _mm_and_si128(_mm_cvttps_epi32(ty), _mm_castps_si128(mask));
+		fx = _mm_sub_ps(tx, _mm_cvtepi32_ps(i));
+		fy = _mm_sub_ps(ty, _mm_cvtepi32_ps(j));
+		restX = _mm_sub_ps(Splat(1.0f), fx);
+		restY = _mm_sub_ps(Splat(1.0f), fy);
+		alignas(16) std::int32_t column[4], row[4];
+		_mm_store_si128(reinterpret_cast<__m128i *>(column), i);
+		_mm_store_si128(reinterpret_cast<__m128i *>(row), j);
+		for (int lane = 0; lane < 4; lane++)
+			cell[lane] = row[lane] * XCELLS + column[lane];
+	}
+
+	__m128 Corner(const float *grid, int offset) const
+	{
+		return _mm_setr_ps(grid[cell[0] + offset], grid[cell[1] + offset], grid[cell[2] + offset],
+		                   grid[cell[3] + offset]);
+	}
+
+	// The scalar rule's a (1 - fx)(1 - fy) + b fx (1 - fy) + c (1 - fx) fy + d fx fy, left to right.
+	__m128 Weigh(__m128 topLeft, __m128 topRight, __m128 bottomLeft, __m128 bottomRight) const
+	{
+		__m128 sum = _mm_mul_ps(_mm_mul_ps(topLeft, restX), restY);
+		sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(topRight, fx), restY));
+		sum = _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(bottomLeft, restX), fy));
+		return _mm_add_ps(sum, _mm_mul_ps(_mm_mul_ps(bottomRight, fx), fy));
+	}
+
+	// All ones in the lanes whose corner at `offset` has any of `bits` set in `flags`.
+	__m128 Flagged(const std::uint8_t *flags, int offset, std::uint8_t bits) const
+	{
+		const auto lane = [&](int l) { return (flags[cell[l] + offset] & bits) ? -1 : 0; };
+		return _mm_castsi128_ps(_mm_setr_epi32(lane(0), lane(1), lane(2), lane(3)));
+	}
+
+	// Whether any corner of any lane has any of `bits` set in `flags`.
+	bool AnyFlagged(const std::uint8_t *flags, std::uint8_t bits) const
+	{
+		unsigned seen = 0;
+		for (int offset : {0, 1, XCELLS, XCELLS + 1})
+			for (int l = 0; l < 4; l++)
+				seen |= flags[cell[l] + offset];
+		return (seen & bits) != 0;
+	}
+
+	__m128 Sample(const float (*grid)[XCELLS]) const
+	{
+		const float *cells = &grid[0][0];
+		return Weigh(Corner(cells, 0), Corner(cells, 1), Corner(cells, XCELLS), Corner(cells, XCELLS + 1));
+	}
+};
+
+// The heat at four traced points. Heat does not come out of a heat-blocking cell: such a corner gives the blurred
+// value instead.
+__m128 SampleHeat(const float (&heat)[YCELLS][XCELLS], const std::uint8_t (&blockHeat)[YCELLS][XCELLS],
+                  const BilinearLanes &source, __m128 blurred)
+{
+	const float *cells = &heat[0][0];
+	const std::uint8_t *blocks = &blockHeat[0][0];
+	const int offsets[4] = {0, 1, XCELLS, XCELLS + 1};
+	__m128 corners[4];
+	for (int c = 0; c < 4; c++)
+		corners[c] = source.Corner(cells, offsets[c]);
+	if (source.AnyFlagged(blocks, AirField::blockHeatWall))
+		for (int c = 0; c < 4; c++)
+			corners[c] = Select(source.Flagged(blocks, offsets[c], AirField::blockHeatWall), blurred, corners[c]);
+	return source.Weigh(corners[0], corners[1], corners[2], corners[3]);
 }
 } // namespace
 
@@ -220,8 +340,7 @@ void AirField::BlurAndAdvect()
 {
 	BlurFlow();
 	for (int y = 0; y < YCELLS; y++)
-		for (int x = 0; x < XCELLS; x++)
-			AdvectCell(x, y);
+		AdvectRow(y);
 }
 
 // Blurs every cell into the next grids. Most cells take the open-cell row blur; the few it does not fit, by the
@@ -282,38 +401,57 @@ void AirField::BlurCell(int x, int y)
 	pressureNext[y][x] = dp;
 }
 
-// Takes the blurred cell from the next grids, moves its air along its velocity, adds the fan's push and the limits,
-// and puts the result back.
-[[gnu::always_inline]] inline void AirField::AdvectCell(int x, int y)
+// Takes the blurred cells of a row from the next grids, four at a time, moves their air along its velocity, adds the
+// fans' push and the limits, and puts the results back.
+void AirField::AdvectRow(int y)
 {
-	float dx = velocityXNext[y][x], dy = velocityYNext[y][x], dp = pressureNext[y][x];
-	float tx = float(x) - dx * advectionDistance;
-	float ty = float(y) - dy * advectionDistance;
-	// Only large positive velocities look for a wall on the way back.
-	if ((dx * advectionDistance > 1.0f || dy * advectionDistance > 1.0f) && tx >= 2.0f && tx < float(XCELLS - 2) &&
-	    ty >= 2.0f && ty < float(YCELLS - 2))
-		TraceBackToWall(x, y, dx, dy, tx, ty);
-
-	// Both tests on the float keep a NaN or infinite source from being truncated.
-	if (!blockAir[y][x] && tx >= 2.0f && tx < float(XCELLS - 2) && ty >= 2.0f && ty < float(YCELLS - 2)) {
-		dx = advectionKeep * dx + advectionTake * Sample(velocityX, tx, ty);
-		dy = advectionKeep * dy + advectionTake * Sample(velocityY, tx, ty);
-	}
-
-	if (owner.wallMap[y][x] == fanWall) {
-		dx += owner.fanVelocityX[y][x];
-		dy += owner.fanVelocityY[y][x];
-	}
-
-	dp = ClampFlow(dp);
-	dx = ClampFlow(dx);
-	dy = ClampFlow(dy);
-
 	const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
 	const bool keepPressure = airMode != modePressureOff && airMode != modeOff;
-	velocityXNext[y][x] = keepVelocity ? dx : 0.0f;
-	velocityYNext[y][x] = keepVelocity ? dy : 0.0f;
-	pressureNext[y][x] = keepPressure ? dp : 0.0f;
+	const __m128 cellY = Splat(float(y)), distance = Splat(advectionDistance), one = Splat(1.0f);
+	for (int x = 0; x < XCELLS; x += 4) {
+		__m128 dx = _mm_loadu_ps(&velocityXNext[y][x]), dy = _mm_loadu_ps(&velocityYNext[y][x]);
+		const __m128 dp = _mm_loadu_ps(&pressureNext[y][x]);
+		__m128 tx = _mm_sub_ps(CellColumns(x), _mm_mul_ps(dx, distance));
+		__m128 ty = _mm_sub_ps(cellY, _mm_mul_ps(dy, distance));
+		// Only large positive velocities look for a wall on the way back.
+		const __m128 fast =
+		    _mm_or_ps(_mm_cmpgt_ps(_mm_mul_ps(dx, distance), one), _mm_cmpgt_ps(_mm_mul_ps(dy, distance), one));
+		const float right = float(XCELLS - 2), bottom = float(YCELLS - 2);
+		if (const int lanes = _mm_movemask_ps(_mm_and_ps(fast, Inside(tx, ty, right, bottom))))
+			TraceLanesBackToWall(x, y, lanes, dx, dy, tx, ty);
+
+		const __m128 drawn = _mm_and_ps(BytesEqual(&blockAir[y][x], 0), Inside(tx, ty, right, bottom));
+		if (_mm_movemask_ps(drawn)) {
+			const BilinearLanes source(tx, ty, drawn);
+			dx = MixLanes(drawn, dx, source.Sample(velocityX));
+			dy = MixLanes(drawn, dy, source.Sample(velocityY));
+		}
+
+		const __m128 fan = BytesEqual(&owner.wallMap[y][x], fanWall);
+		if (_mm_movemask_ps(fan)) {
+			dx = Select(fan, _mm_add_ps(dx, _mm_loadu_ps(&owner.fanVelocityX[y][x])), dx);
+			dy = Select(fan, _mm_add_ps(dy, _mm_loadu_ps(&owner.fanVelocityY[y][x])), dy);
+		}
+
+		const __m128 zero = _mm_setzero_ps();
+		_mm_storeu_ps(&velocityXNext[y][x], keepVelocity ? ClampFlowLanes(dx) : zero);
+		_mm_storeu_ps(&velocityYNext[y][x], keepVelocity ? ClampFlowLanes(dy) : zero);
+		_mm_storeu_ps(&pressureNext[y][x], keepPressure ? ClampFlowLanes(dp) : zero);
+	}
+}
+
+void AirField::TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const
+{
+	alignas(16) float velocityOfX[4], velocityOfY[4], sourceX[4], sourceY[4];
+	_mm_store_ps(velocityOfX, dx);
+	_mm_store_ps(velocityOfY, dy);
+	_mm_store_ps(sourceX, tx);
+	_mm_store_ps(sourceY, ty);
+	for (int lane = 0; lane < 4; lane++)
+		if (lanes & (1 << lane))
+			TraceBackToWall(x + lane, y, velocityOfX[lane], velocityOfY[lane], sourceX[lane], sourceY[lane]);
+	tx = _mm_load_ps(sourceX);
+	ty = _mm_load_ps(sourceY);
 }
 
 // A cell drawing air from far away must not draw it through a wall: step from the cell
@@ -343,14 +481,6 @@ void AirField::TraceBackToWall(int x, int y, float dx, float dy, float &tx, floa
 		px = nextX;
 		py = nextY;
 	}
-}
-
-[[gnu::always_inline]] inline float AirField::Sample(const float (*grid)[XCELLS], float tx, float ty) const
-{
-	const int i = int(tx), j = int(ty);
-	const float fx = tx - float(i), fy = ty - float(j);
-	return grid[j][i] * (1.0f - fx) * (1.0f - fy) + grid[j][i + 1] * fx * (1.0f - fy) +
-	       grid[j + 1][i] * (1.0f - fx) * fy + grid[j + 1][i + 1] * fx * fy;
 }
 
 void AirField::UpdateAmbientHeat()
@@ -441,24 +571,20 @@ void AirField::BlurHeatCell(int x, int y, const float *unlifted, HeatRow &row) c
 	row.velocityY[x] = oy;
 }
 
-// Each cell moves its heat along the blurred air velocity.
+// Each cell moves its heat along the blurred air velocity, four cells at a time.
 void AirField::AdvectHeatRow(int y, const HeatRow &row)
 {
-	for (int x = 0; x < XCELLS; x++) {
-		float h = row.heat[x];
-		const float tx = float(x) - advectionDistance * row.velocityX[x];
-		const float ty = float(y) - advectionDistance * row.velocityY[x];
-		if (tx >= 2.0f && tx < float(XCELLS - 3) && ty >= 2.0f && ty < float(YCELLS - 3)) {
-			// Heat does not come out of a heat-blocking cell: such a corner gives the
-			// blurred value instead.
-			const int i = int(tx), j = int(ty);
-			const float fx = tx - float(i), fy = ty - float(j);
-			const auto corner = [&](int cx, int cy) { return (blockHeat[cy][cx] & blockHeatWall) ? h : heat[cy][cx]; };
-			const float sample = corner(i, j) * (1.0f - fx) * (1.0f - fy) + corner(i + 1, j) * fx * (1.0f - fy) +
-			                     corner(i, j + 1) * (1.0f - fx) * fy + corner(i + 1, j + 1) * fx * fy;
-			h = advectionKeep * h + advectionTake * sample;
+	const __m128 cellY = Splat(float(y)), distance = Splat(advectionDistance);
+	for (int x = 0; x < XCELLS; x += 4) {
+		__m128 h = _mm_loadu_ps(&row.heat[x]);
+		const __m128 tx = _mm_sub_ps(CellColumns(x), _mm_mul_ps(distance, _mm_loadu_ps(&row.velocityX[x])));
+		const __m128 ty = _mm_sub_ps(cellY, _mm_mul_ps(distance, _mm_loadu_ps(&row.velocityY[x])));
+		const __m128 drawn = Inside(tx, ty, float(XCELLS - 3), float(YCELLS - 3));
+		if (_mm_movemask_ps(drawn)) {
+			const BilinearLanes source(tx, ty, drawn);
+			h = MixLanes(drawn, h, SampleHeat(heat, blockHeat, source, h));
 		}
-		heatNext[y][x] = h;
+		_mm_storeu_ps(&heatNext[y][x], h);
 	}
 }
 

@@ -3,6 +3,7 @@
 #include "common/Geometry.h"
 
 #include <cstdint>
+#include <xmmintrin.h>
 
 class Simulation;
 
@@ -66,9 +67,9 @@ private:
 	void BlurOpenRow(int y);
 	void RedoCellsBesideBlocks(int y);
 	void BlurCell(int x, int y);
-	void AdvectCell(int x, int y);
+	void AdvectRow(int y);
+	void TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const;
 	void TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const;
-	float Sample(const float (*grid)[XCELLS], float tx, float ty) const;
 	void ResetHeatRim();
 	// One row of the heat pass: each cell's blurred heat and air velocity.
 	struct HeatRow

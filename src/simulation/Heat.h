@@ -52,6 +52,80 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return target >= 0 && target < PT_NUM && sim.elements[target].Enabled &&
 	       (sim.elements[target].Properties & property);
 }
+
+// Whether a neighbour of another type than the particle's (type t) joins its exchange:
+// it must be an element that conducts, no pair rule may part the two, and a heat switch
+// takes part only while it is on.
+[[gnu::always_inline]] inline bool SharesAcross(const Simulation &sim, int t, const Particle &other, bool choosy)
+{
+	const int rt = other.type;
+	if (!IsElementId(rt) || !sim.elements[rt].HeatConduct || (choosy && Insulated(t, rt)))
+		return false;
+	return rt != PT_HSWC || other.life == 10;
+}
+
+// The particle (type t, temperature own) and every neighbour that conducts with it settle
+// on their common temperature, which is written to those neighbours and returned. A
+// neighbour of the particle's own type conducts, as the particle does, and no pair rule
+// refuses it; of those only a switched-off heat switch stays out. That is nearly every
+// neighbour inside a block, so it costs one compare; the rest are asked in full. It is a
+// call of its own, one version for heat switches and one for the rest: inside the
+// particle loop the compiler runs out of registers for it.
+template<bool heatSwitch>
+[[gnu::noinline]] float Settle(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours, float own)
+{
+	const bool choosy = refusesSome[t];
+	Particle *const parts = sim.parts;
+	Particle *sharing[8];
+	unsigned int n = 0;
+	float sum = 0.0f;
+#pragma GCC unroll 8
+	for (const MapEntry entry : neighbours) {
+		if (!entry)
+			continue;
+		Particle *const other = parts + SlotOf(entry);
+		const int rt = other->type;
+		if (rt == t) [[likely]] {
+			if (heatSwitch && other->life != 10)
+				continue;
+		} else if (!SharesAcross(sim, t, *other, choosy))
+			continue;
+		sharing[n++] = other;
+		sum += other->temp;
+	}
+	const float common = ClampTemperature((sum + own) / float(int(n) + 1));
+	// Every write is of the same value, so their order does not matter: from the last
+	// one down, with no loop to count.
+	switch (n) {
+	case 8:
+		sharing[7]->temp = common;
+		[[fallthrough]];
+	case 7:
+		sharing[6]->temp = common;
+		[[fallthrough]];
+	case 6:
+		sharing[5]->temp = common;
+		[[fallthrough]];
+	case 5:
+		sharing[4]->temp = common;
+		[[fallthrough]];
+	case 4:
+		sharing[3]->temp = common;
+		[[fallthrough]];
+	case 3:
+		sharing[2]->temp = common;
+		[[fallthrough]];
+	case 2:
+		sharing[1]->temp = common;
+		[[fallthrough]];
+	case 1:
+		sharing[0]->temp = common;
+		break;
+	default:
+		break;
+	}
+	return common;
+}
 } // namespace heat
 
 // Folded into the particle loop: a call per particle and frame costs more than the
@@ -98,51 +172,36 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 		ambientHeat[cy][cx] = float(ambientHeat[cy][cx] - exchange);
 	}
 
-	// The particle and every conducting neighbour settle on their common temperature. A
-	// neighbour of the particle's own type conducts, as the particle does, and no pair
-	// rule refuses it; of those only a switched-off heat switch stays out.
-	const bool choosy = heat::refusesSome[t];
-	Particle *sharing[8];
-	int n = 0;
-	float sum = 0.0f;
-	for (const MapEntry entry : neighbours) {
-		if (!entry)
-			continue;
-		Particle &other = parts[SlotOf(entry)];
-		const int rt = other.type;
-		if (rt != t && (!IsElementId(rt) || !elements[rt].HeatConduct || (choosy && heat::Insulated(t, rt))))
-			continue;
-		if (rt == PT_HSWC && other.life != 10)
-			continue;
-		sharing[n++] = &other;
-		sum += other.temp;
-	}
-	const float common = ClampTemperature((sum + part.temp) / float(n + 1));
+	const float common = t == PT_HSWC ? heat::Settle<true>(*this, t, neighbours, part.temp)
+	                                  : heat::Settle<false>(*this, t, neighbours, part.temp);
 	part.temp = common;
-	for (int k = 0; k < n; k++)
-		sharing[k]->temp = common;
 
-	// Pressure raises the boiling point of liquids and the condensation point of gases.
-	const float p = pressure[cy][cx];
-	float boilAt = common, condenseAt = common;
-	if (((element.Properties & TYPE_LIQUID) &&
-	     heat::TransitionHas(*this, element.HighTemperatureTransition, TYPE_GAS)) ||
-	    t == PT_SLTW || t == PT_LNTG)
-		boilAt = common - 2.0f * p;
-	else if (((element.Properties & TYPE_GAS) &&
-	          heat::TransitionHas(*this, element.LowTemperatureTransition, TYPE_LIQUID)) ||
-	         t == PT_WTRV)
-		condenseAt = common - 2.0f * p;
-
+	// Most elements have no threshold to look for, and a change of state is rare. The
+	// exchange left the particle's temperature in range; only a change can move it out.
 	int now = t;
-	const bool melts = element.HighTemperatureTransition >= 0 && boilAt >= element.HighTemperature;
-	const bool freezes = !melts && element.LowTemperatureTransition >= 0 && condenseAt < element.LowTemperature;
-	if (t == PT_ICEI || t == PT_SNOW || melts || freezes) {
-		now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
-		if (!now)
-			return 0;
+	const bool iceLike = t == PT_ICEI || t == PT_SNOW;
+	if (iceLike || element.HighTemperatureTransition >= 0 || element.LowTemperatureTransition >= 0) {
+		// Pressure raises the boiling point of liquids and the condensation point of gases.
+		const float p = pressure[cy][cx];
+		float boilAt = common, condenseAt = common;
+		if (((element.Properties & TYPE_LIQUID) &&
+		     heat::TransitionHas(*this, element.HighTemperatureTransition, TYPE_GAS)) ||
+		    t == PT_SLTW || t == PT_LNTG)
+			boilAt = common - 2.0f * p;
+		else if (((element.Properties & TYPE_GAS) &&
+		          heat::TransitionHas(*this, element.LowTemperatureTransition, TYPE_LIQUID)) ||
+		         t == PT_WTRV)
+			condenseAt = common - 2.0f * p;
+
+		const bool melts = element.HighTemperatureTransition >= 0 && boilAt >= element.HighTemperature;
+		const bool freezes = !melts && element.LowTemperatureTransition >= 0 && condenseAt < element.LowTemperature;
+		if (iceLike || melts || freezes) {
+			now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
+			if (!now)
+				return 0;
+			part.temp = ClampTemperature(part.temp);
+		}
 	}
-	part.temp = ClampTemperature(part.temp);
 	if (part.type == PT_LAVA)
 		GlowLava(part);
 	return now;

@@ -4,7 +4,10 @@
 #include "simulation/elements/ElementList.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 // Powders, liquids and gases that meet an obstacle slide off it diagonally. Liquids also flow sideways along
 // their own surface, and now and then drop into a lower free pixel of the body they belong to, so that a
@@ -44,16 +47,64 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 	return TypeOf(sim.pmap[y][x]) == t && (!wall || wall == WL_STRM);
 }
 
-// From j on, stepping by side within first..last, the first pixel where a flow along rows fy and cy has to try a
-// move or stop: it passes over its own kind without walls on both rows. Beyond the range when there is none.
-int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last, int fy, int cy)
+// A flow compares the map entries of one cell of a row at once: a cell is CELL pixels wide and starts at a
+// multiple of CELL, so its entries lie side by side in the row.
+typedef std::uint32_t CellEntries __attribute__((vector_size(CELL * sizeof(MapEntry))));
+
+// For the first and last pixel (lo, hi) of a run within a cell, a mask of the type bytes of the pixels lo..hi.
+constexpr auto runTypeMasks = [] {
+	std::array<std::array<std::array<std::uint32_t, CELL>, CELL>, CELL> masks{};
+	for (int lo = 0; lo < CELL; lo++)
+		for (int hi = lo; hi < CELL; hi++)
+			for (int k = lo; k <= hi; k++)
+				masks[lo][hi][k] = 0xFF;
+	return masks;
+}();
+
+// Whether the cells of two rows that start at flow and clear both hold the type in every lane of `type` at the
+// pixels of `run`.
+bool BothOwnKind(const MapEntry *flow, const MapEntry *clear, CellEntries type, const std::uint32_t *run)
+{
+	CellEntries flowCell, clearCell, runMask;
+	std::memcpy(&flowCell, flow, sizeof flowCell);
+	std::memcpy(&clearCell, clear, sizeof clearCell);
+	std::memcpy(&runMask, run, sizeof runMask);
+	const CellEntries differ = ((flowCell ^ type) | (clearCell ^ type)) & runMask;
+	std::uint64_t halves[2];
+	std::memcpy(halves, &differ, sizeof halves);
+	return (halves[0] | halves[1]) == 0;
+}
+
+// From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
+// along rows fy and cy has to try a move or stop: it passes over its own kind without walls on both rows. One
+// step beyond end when there is none. The walls are the same over a cell, and the types of a cell's pixels are
+// compared at once: a drop in a pool passes ten pixels or more nearly every frame.
+template<int Side> int PassOwnKind(const Simulation &sim, int t, int j, int end, int fy, int cy)
 {
 	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
 	const std::uint8_t *flowWalls = &WallOf(sim, 0, fy), *clearWalls = &WallOf(sim, 0, cy);
-	while (j >= first && j <= last && TypeOf(flowRow[j]) == t && TypeOf(clearRow[j]) == t &&
-	       !flowWalls[unsigned(j) / CELL] && !clearWalls[unsigned(j) / CELL])
-		j += side;
-	return j;
+	const CellEntries type = CellEntries{} + std::uint32_t(t);
+	for (;;) {
+		const int cell = int(unsigned(j) / CELL), start = cell * CELL;
+		if (flowWalls[cell] || clearWalls[cell])
+			return j;
+		// The pixels of the cell the walk passes, from lo to hi within it.
+		const int lo = Side > 0 ? j - start : std::max(end - start, 0);
+		const int hi = Side > 0 ? std::min(end - start, CELL - 1) : j - start;
+		if (!BothOwnKind(flowRow + start, clearRow + start, type, runTypeMasks[lo][hi].data())) {
+			while (TypeOf(flowRow[j]) == t && TypeOf(clearRow[j]) == t)
+				j += Side;
+			return j;
+		}
+		if (start + (Side > 0 ? hi : lo) == end)
+			return end + Side;
+		j = Side > 0 ? start + CELL : start - 1;
+	}
+}
+
+int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last, int fy, int cy)
+{
+	return side > 0 ? PassOwnKind<1>(sim, t, j, last, fy, cy) : PassOwnKind<-1>(sim, t, j, first, fy, cy);
 }
 
 int ReachOf(int nt, const MovePlan &plan)

@@ -286,3 +286,34 @@ TEST_F(HeatTest, WithoutHeatSimulationCompressedDieselBurnsOrGoes)
 		}
 	}
 }
+
+// A heat switch conducts only while it is on (life 10), whether it is the particle taking
+// its turn or one of the neighbours, and whatever the type of the particle next to it.
+TEST_F(HeatTest, OnlyASwitchedOnHeatSwitchTakesPartInTheExchange)
+{
+	struct Case
+	{
+		int centre;
+		int centreLife;
+		float expected; // the centre's temperature after its turn
+	};
+	for (const Case c : {Case{PT_HSWC, 10, 500.0f}, Case{PT_HSWC, 0, 700.0f}, Case{PT_DMND, 0, 500.0f}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_HSWC);
+		AlwaysConducts(PT_DMND);
+		const int centre = PutAt(c.centre, 100, 100, 700.0f);
+		Part(centre).life = c.centreLife;
+		const int on = PutAt(PT_HSWC, 99, 100, 500.0f);
+		Part(on).life = 10;
+		const int off = PutAt(PT_HSWC, 101, 100, 900.0f);
+		Part(off).life = 0;
+		const int diamond = PutAt(PT_DMND, 100, 101, 300.0f);
+		sim->BeginFrame();
+		sim->StepParticles(centre, centre);
+		EXPECT_FLOAT_EQ(Part(centre).temp, c.expected) << "centre type " << c.centre << " life " << c.centreLife;
+		EXPECT_FLOAT_EQ(Part(off).temp, 900.0f) << "a switch that is off keeps its heat";
+		const bool exchanges = c.centre != PT_HSWC || c.centreLife == 10;
+		EXPECT_FLOAT_EQ(Part(on).temp, exchanges ? c.expected : 500.0f);
+		EXPECT_FLOAT_EQ(Part(diamond).temp, exchanges ? c.expected : 300.0f);
+	}
+}

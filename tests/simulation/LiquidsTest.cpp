@@ -2,6 +2,8 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
 
+#include <string>
+
 namespace
 {
 class LiquidsTest : public WorldTest
@@ -57,6 +59,60 @@ TEST_F(LiquidsTest, WaterOnAFloorRunsSidewaysToTheEndOfItsRow)
 		else
 			EXPECT_EQ(x, 100) << "half row " << halfRow << (settled ? " settled" : "");
 		EXPECT_EQ(PixelOf(Part(drop).y), 103);
+	}
+}
+
+// A drop held up inside a pool runs over water on its own row and the row below to the first hole in the row
+// below. A wall on the row below does not stop it, since it runs on over its own row; a wall or other matter on
+// its own row does. The drop starts at every position within a cell, and holes and obstacles lie within cells,
+// at their edges and far along the run.
+TEST_F(LiquidsTest, DropRunsThroughItsPoolToTheFirstHoleBelow)
+{
+	constexpr int none = 0, wallBelow = 1, wallOnRow = 2, metalOnRow = 3;
+	struct Case
+	{
+		int hole;     // distance of the holes, on both sides
+		int obstacle; // distance of the obstacles, on both sides
+		int kind;
+		bool reaches;
+	};
+	for (int x = 100; x < 100 + CELL; x++) {
+		for (auto [hole, obstacle, kind, reaches] :
+		     {Case{2, 0, none, true}, Case{3, 0, none, true}, Case{4, 0, none, true}, Case{7, 0, none, true},
+		      Case{12, 0, none, true}, Case{29, 0, none, true}, Case{14, 6, wallBelow, true},
+		      Case{14, 6, wallOnRow, false}, Case{9, 8, metalOnRow, false}, Case{9, 10, metalOnRow, true},
+		      Case{21, 13, wallOnRow, false}, Case{5, 13, wallOnRow, true}}) {
+			ResetWorld();
+			// Its own row and the one below lie in two rows of cells.
+			constexpr int row = 107, below = 108;
+			FillRow(PT_WATR, row, x - 40, x + 40);
+			FillRow(PT_WATR, below, x - 40, x + 40);
+			FillRow(PT_METL, below + 1, x - 40, x + 40);
+			for (int side : {-1, 1}) {
+				const int h = x + side * hole, o = x + side * obstacle;
+				sim->KillParticle(SlotOf(sim->pmap[below][h]));
+				if (kind == wallBelow || kind == wallOnRow)
+					sim->wallMap[(kind == wallBelow ? below : row) / CELL][o / CELL] = WL_WALL;
+				if (kind == metalOnRow) {
+					sim->KillParticle(SlotOf(sim->pmap[row][o]));
+					Put(PT_METL, o, row);
+				}
+				ASSERT_TRUE((kind != wallBelow && kind != wallOnRow) || h / CELL != o / CELL);
+			}
+			const int drop = SlotOf(sim->pmap[row][x]);
+			Part(drop).vy = 1;
+			MoveOnce(drop, 3);
+			const int px = PixelOf(Part(drop).x), py = PixelOf(Part(drop).y);
+			const std::string where = "drop at " + std::to_string(x) + ", hole " + std::to_string(hole) +
+			                          ", obstacle " + std::to_string(obstacle) + " kind " + std::to_string(kind);
+			if (reaches) {
+				EXPECT_TRUE(px == x - hole || px == x + hole) << where << ": at " << px;
+				EXPECT_EQ(py, below) << where;
+			} else {
+				EXPECT_EQ(px, x) << where;
+				EXPECT_EQ(py, row) << where;
+			}
+		}
 	}
 }
 

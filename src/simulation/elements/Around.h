@@ -2,6 +2,9 @@
 
 #include "simulation/Helpers.h"
 
+#include <array>
+#include <initializer_list>
+
 // The map round one pixel, read by offset from it. The rules that most particles of a busy
 // world run scan their neighbours with the loop written out (#pragma GCC unroll), so that
 // every offset is a constant; read through this, each neighbour then costs a single load,
@@ -15,4 +18,31 @@ public:
 
 private:
 	const MapEntry *centre;
+};
+
+// The few kinds of neighbour a rule reacts to. Most particles of a busy world have none of
+// them beside them, and asking that of all eight neighbours at once, one table load each,
+// costs a fraction of the rule's own scan, which can then be skipped: a scan that meets
+// nothing it reacts to draws no number and changes nothing.
+class TypeSet
+{
+public:
+	constexpr TypeSet(std::initializer_list<int> types)
+	{
+		for (int type : types)
+			member[type & 0xFF] = 1;
+	}
+
+	// True when one of the eight pixels round (x, y) holds a member of the set.
+	bool AnyAround(const ParticleMap &map, int x, int y) const
+	{
+		const MapAround around(map, x, y);
+		return Has(around(-1, -1)) | Has(around(-1, 0)) | Has(around(-1, 1)) | Has(around(0, -1)) | Has(around(0, 1)) |
+		       Has(around(1, -1)) | Has(around(1, 0)) | Has(around(1, 1));
+	}
+
+private:
+	bool Has(MapEntry entry) const { return member[TypeOf(entry)]; }
+
+	std::array<unsigned char, 256> member{};
 };

@@ -1,5 +1,6 @@
 #include "common/Random.h"
 #include "simulation/Helpers.h"
+#include "simulation/elements/Around.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 #include "simulation/elements/Retyping.h"
@@ -27,6 +28,9 @@ Element_PLNT::Element_PLNT()
 
 namespace
 {
+// What a plant reacts to beside it: water to drink, lava, wood to climb, smoke to breathe.
+constexpr TypeSet plantPartners{PT_WATR, PT_LAVA, PT_WOOD, PT_SMKE, PT_CO2};
+
 // A plant on wood may send out a vine next to that wood.
 void SproutVine(Simulation &sim, Particle &p, int wx, int wy, int surroundSpace, ParticleMap &pmap)
 {
@@ -41,16 +45,25 @@ void SproutVine(Simulation &sim, Particle &p, int wx, int wy, int surroundSpace,
 	}
 }
 
+// A plant that has breathed in smoke breathes out oxygen.
+[[gnu::noinline]] void BreatheOut(Simulation &sim, Particle &p, int x, int y, ParticleMap &pmap)
+{
+	for (auto [dx, dy] : Neighbours<1>)
+		if (!pmap[y + dy][x + dx])
+			sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_O2);
+	p.life = 0;
+}
+
 // Plants remember how hot they have been; their colour shows it.
 void RememberHeat(Particle &p)
 {
 	if (p.temp > 350.0f && p.temp > float(p.tmp2))
 		p.tmp2 = SaturateToInt(p.temp);
 }
-} // namespace
 
-int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
-                         ParticleMap &pmap)
+// Drinks, burns, climbs and breathes beside each neighbour in turn; false when lava set it
+// alight and fire, being disabled, took it away.
+bool ReactToNeighbours(Simulation &sim, int i, int x, int y, int surroundSpace, Particle *parts, ParticleMap &pmap)
 {
 	Particle &p = parts[i];
 	const RowsAround rows(pmap, y);
@@ -68,7 +81,7 @@ int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace
 		case PT_LAVA:
 			if (OneIn(50)) {
 				if (!Retype(sim, i, x, y, PT_FIRE))
-					return 1; // fire is disabled, and the plant went
+					return false;
 				p.life = 4;
 			}
 			break;
@@ -86,15 +99,35 @@ int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace
 			break;
 		}
 	}
-	if (p.life == 2) {
-		// A plant that has breathed in smoke breathes out oxygen.
-		for (auto [dx, dy] : Neighbours<1>)
-			if (!pmap[y + dy][x + dx])
-				sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_O2);
-		p.life = 0;
-	}
+	return true;
+}
+
+// What a plant does once it has met its neighbours.
+int Grow(Simulation &sim, Particle &p, int x, int y, ParticleMap &pmap)
+{
+	if (p.life == 2)
+		BreatheOut(sim, p, x, y, pmap);
 	RememberHeat(p);
 	return 0;
+}
+
+// Kept out of line, so that the many plants with nothing beside them to react to return
+// without the stack frame that this scan needs.
+[[gnu::noinline]] int ReactAndGrow(Simulation &sim, int i, int x, int y, int surroundSpace, Particle *parts,
+                                   ParticleMap &pmap)
+{
+	if (!ReactToNeighbours(sim, i, x, y, surroundSpace, parts, pmap))
+		return 1;
+	return Grow(sim, parts[i], x, y, pmap);
+}
+} // namespace
+
+int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
+                         ParticleMap &pmap)
+{
+	if (plantPartners.AnyAround(pmap, x, y))
+		return ReactAndGrow(sim, i, x, y, surroundSpace, parts, pmap);
+	return Grow(sim, parts[i], x, y, pmap);
 }
 
 int Element_PLNT::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
