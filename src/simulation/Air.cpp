@@ -104,8 +104,22 @@ void StoreLanes(float *cells, int count, __m128 value)
 __m128i LoadBytes(const std::uint8_t *bytes, int count)
 {
 	std::int32_t four = 0;
-	std::memcpy(&four, bytes, std::size_t(count));
+	if (count == 4)
+		std::memcpy(&four, bytes, sizeof(four));
+	else
+		std::memcpy(&four, bytes, std::size_t(count));
 	return _mm_cvtsi32_si128(four);
+}
+
+// Calls `lanes(x, count)` for the cells first .. end - 1 of a row, four at a time and then the few left over. The
+// whole fours are spelt out on their own, so that there `count` is known to be 4 and the loads take no detour.
+template<typename Lanes> void InLanes(int first, int end, Lanes lanes)
+{
+	int x = first;
+	for (; x + 4 <= end; x += 4)
+		lanes(x, 4);
+	if (x < end)
+		lanes(x, end - x);
 }
 
 // All ones in the lanes whose byte of the four at `bytes` equals `value`.
@@ -171,10 +185,16 @@ struct BilinearLanes
 			cell[lane] = row[lane] * XCELLS + column[lane];
 	}
 
-	__m128 Corner(const float *grid, int offset) const
+	// The corners of every lane in the row at `offset` (0 for the top, XCELLS for the bottom) of a grid taken as one
+	// array: each lane's left and right corner are next to each other, so they are read as one pair.
+	void Corners(const float *grid, int offset, __m128 &left, __m128 &right) const
 	{
-		return _mm_setr_ps(grid[cell[0] + offset], grid[cell[1] + offset], grid[cell[2] + offset],
-		                   grid[cell[3] + offset]);
+		const auto pair = [&](int lane) {
+			return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(grid + cell[lane] + offset)));
+		};
+		const __m128 firstTwo = _mm_movelh_ps(pair(0), pair(1)), lastTwo = _mm_movelh_ps(pair(2), pair(3));
+		left = _mm_shuffle_ps(firstTwo, lastTwo, _MM_SHUFFLE(2, 0, 2, 0));
+		right = _mm_shuffle_ps(firstTwo, lastTwo, _MM_SHUFFLE(3, 1, 3, 1));
 	}
 
 	// The scalar rule's a (1 - fx)(1 - fy) + b fx (1 - fy) + c (1 - fx) fy + d fx fy, left to right.
@@ -210,8 +230,10 @@ struct BilinearLanes
 
 	__m128 Sample(const float (*grid)[XCELLS]) const
 	{
-		const float *cells = &grid[0][0];
-		return Weigh(Corner(cells, 0), Corner(cells, 1), Corner(cells, XCELLS), Corner(cells, XCELLS + 1));
+		__m128 topLeft, topRight, bottomLeft, bottomRight;
+		Corners(&grid[0][0], 0, topLeft, topRight);
+		Corners(&grid[0][0], XCELLS, bottomLeft, bottomRight);
+		return Weigh(topLeft, topRight, bottomLeft, bottomRight);
 	}
 };
 
@@ -220,11 +242,11 @@ struct BilinearLanes
 __m128 SampleHeat(const float (&heat)[YCELLS][XCELLS], const std::uint8_t (&blockHeat)[YCELLS][XCELLS],
                   const BilinearLanes &source, __m128 blurred)
 {
-	const float *cells = &heat[0][0];
 	const std::uint8_t *blocks = &blockHeat[0][0];
 	constexpr int offsets[4] = {0, 1, XCELLS, XCELLS + 1};
-	__m128 corners[4] = {source.Corner(cells, offsets[0]), source.Corner(cells, offsets[1]),
-	                     source.Corner(cells, offsets[2]), source.Corner(cells, offsets[3])};
+	__m128 corners[4];
+	source.Corners(&heat[0][0], 0, corners[0], corners[1]);
+	source.Corners(&heat[0][0], XCELLS, corners[2], corners[3]);
 	if (source.AnyFlagged(blocks, AirField::blockHeatWall))
 		for (int c = 0; c < 4; c++)
 			corners[c] = Select(source.Flagged(blocks, offsets[c], AirField::blockHeatWall), blurred, corners[c]);
@@ -235,15 +257,14 @@ __m128 SampleHeat(const float (&heat)[YCELLS][XCELLS], const std::uint8_t (&bloc
 // ones, added to their pressure.
 void GatherInflow(const float *velocityXRow, const float *velocityYAbove, const float *velocityYRow, float *pressureRow)
 {
-	for (int x = 1; x < XCELLS; x += 4) {
-		const int count = std::min(4, XCELLS - x);
+	InLanes(1, XCELLS, [&](int x, int count) {
 		const __m128 inflow = _mm_sub_ps(
 		    _mm_add_ps(_mm_sub_ps(LoadLanes(velocityXRow + x - 1, count), LoadLanes(velocityXRow + x, count)),
 		               LoadLanes(velocityYAbove + x, count)),
 		    LoadLanes(velocityYRow + x, count));
 		const __m128 kept = _mm_mul_ps(LoadLanes(pressureRow + x, count), Splat(pressureKeep));
 		StoreLanes(pressureRow + x, count, _mm_add_ps(kept, _mm_mul_ps(Splat(divergenceToPressure), inflow)));
-	}
+	});
 }
 
 // Air is pushed from high pressure to low across each right and lower face of a row, but for the last cell; no air
@@ -251,8 +272,7 @@ void GatherInflow(const float *velocityXRow, const float *velocityYAbove, const 
 void PushDownGradient(const float *pressureRow, const float *pressureBelow, const std::uint8_t *blockRow,
                       const std::uint8_t *blockBelow, float *velocityXRow, float *velocityYRow)
 {
-	for (int x = 0; x < XCELLS - 1; x += 4) {
-		const int count = std::min(4, XCELLS - 1 - x);
+	InLanes(0, XCELLS - 1, [&](int x, int count) {
 		const __m128 here = LoadLanes(pressureRow + x, count);
 		const __m128 towardsX = _mm_sub_ps(here, LoadLanes(pressureRow + x + 1, count));
 		const __m128 towardsY = _mm_sub_ps(here, LoadLanes(pressureBelow + x, count));
@@ -265,7 +285,7 @@ void PushDownGradient(const float *pressureRow, const float *pressureBelow, cons
 		const __m128 closedY = _mm_or_ps(blocked, BytesWithBits(blockBelow + x, 0xFF, count));
 		StoreLanes(velocityXRow + x, count, _mm_andnot_ps(closedX, pushedX));
 		StoreLanes(velocityYRow + x, count, _mm_andnot_ps(closedY, pushedY));
-	}
+	});
 }
 
 // Warm air rises: a hotter cell above draws a cell upwards.
