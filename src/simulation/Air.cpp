@@ -4,6 +4,7 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -77,6 +78,50 @@ __m128 Select(__m128 mask, __m128 chosen, __m128 otherwise)
 	return _mm_or_ps(_mm_and_ps(mask, chosen), _mm_andnot_ps(mask, otherwise));
 }
 
+// The first `count` (1 to 4) cells at `cells` in the lanes, zero in the lanes after them, for the end of a row that
+// is not a whole four cells.
+__m128 LoadLanes(const float *cells, int count)
+{
+	if (count == 4)
+		return _mm_loadu_ps(cells);
+	alignas(16) float lanes[4] = {};
+	std::memcpy(lanes, cells, sizeof(float) * std::size_t(count));
+	return _mm_load_ps(lanes);
+}
+
+void StoreLanes(float *cells, int count, __m128 value)
+{
+	if (count == 4) {
+		_mm_storeu_ps(cells, value);
+		return;
+	}
+	alignas(16) float lanes[4];
+	_mm_store_ps(lanes, value);
+	std::memcpy(cells, lanes, sizeof(float) * std::size_t(count));
+}
+
+// The first `count` (1 to 4) bytes at `bytes` in the low bytes of a register.
+__m128i LoadBytes(const std::uint8_t *bytes, int count)
+{
+	std::int32_t four = 0;
+	if (count == 4)
+		std::memcpy(&four, bytes, sizeof(four));
+	else
+		std::memcpy(&four, bytes, std::size_t(count));
+	return _mm_cvtsi32_si128(four);
+}
+
+// Calls `lanes(x, count)` for the cells first .. end - 1 of a row, four at a time and then the few left over. The
+// whole fours are spelt out on their own, so that there `count` is known to be 4 and the loads take no detour.
+template<typename Lanes> void InLanes(int first, int end, Lanes lanes)
+{
+	int x = first;
+	for (; x + 4 <= end; x += 4)
+		lanes(x, 4);
+	if (x < end)
+		lanes(x, end - x);
+}
+
 // All ones in the lanes whose byte of the four at `bytes` equals `value`.
 __m128 BytesEqual(const std::uint8_t *bytes, std::uint8_t value)
 {
@@ -85,6 +130,15 @@ __m128 BytesEqual(const std::uint8_t *bytes, std::uint8_t value)
 	__m128i equal = _mm_cmpeq_epi8(_mm_cvtsi32_si128(four), _mm_set1_epi8(char(value)));
 	equal = _mm_unpacklo_epi8(equal, equal);
 	return _mm_castsi128_ps(_mm_unpacklo_epi16(equal, equal));
+}
+
+// All ones in the lanes whose byte of the `count` at `bytes` has any of `bits` set.
+__m128 BytesWithBits(const std::uint8_t *bytes, std::uint8_t bits, int count = 4)
+{
+	const __m128i masked = _mm_and_si128(LoadBytes(bytes, count), _mm_set1_epi8(char(bits)));
+	__m128i clear = _mm_cmpeq_epi8(masked, _mm_setzero_si128());
+	clear = _mm_unpacklo_epi8(clear, clear);
+	return _mm_castsi128_ps(_mm_xor_si128(_mm_unpacklo_epi16(clear, clear), _mm_set1_epi32(-1)));
 }
 
 // The lanes whose traced point lies in [2, right) x [2, bottom); a NaN lies nowhere.
@@ -131,10 +185,16 @@ struct BilinearLanes
 			cell[lane] = row[lane] * XCELLS + column[lane];
 	}
 
-	__m128 Corner(const float *grid, int offset) const
+	// The corners of every lane in the row at `offset` (0 for the top, XCELLS for the bottom) of a grid taken as one
+	// array: each lane's left and right corner are next to each other, so they are read as one pair.
+	void Corners(const float *grid, int offset, __m128 &left, __m128 &right) const
 	{
-		return _mm_setr_ps(grid[cell[0] + offset], grid[cell[1] + offset], grid[cell[2] + offset],
-		                   grid[cell[3] + offset]);
+		const auto pair = [&](int lane) {
+			return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(grid + cell[lane] + offset)));
+		};
+		const __m128 firstTwo = _mm_movelh_ps(pair(0), pair(1)), lastTwo = _mm_movelh_ps(pair(2), pair(3));
+		left = _mm_shuffle_ps(firstTwo, lastTwo, _MM_SHUFFLE(2, 0, 2, 0));
+		right = _mm_shuffle_ps(firstTwo, lastTwo, _MM_SHUFFLE(3, 1, 3, 1));
 	}
 
 	// The scalar rule's a (1 - fx)(1 - fy) + b fx (1 - fy) + c (1 - fx) fy + d fx fy, left to right.
@@ -153,20 +213,27 @@ struct BilinearLanes
 		return _mm_castsi128_ps(_mm_setr_epi32(lane(0), lane(1), lane(2), lane(3)));
 	}
 
-	// Whether any corner of any lane has any of `bits` set in `flags`.
+	// Whether any corner of any lane has any of `bits` set in `flags`: a corner and the one right of it are read as
+	// one pair of bytes.
 	bool AnyFlagged(const std::uint8_t *flags, std::uint8_t bits) const
 	{
-		unsigned seen = 0;
-		for (int offset : {0, 1, XCELLS, XCELLS + 1})
-			for (int l = 0; l < 4; l++)
-				seen |= flags[cell[l] + offset];
-		return (seen & bits) != 0;
+		const auto pair = [&](int at) {
+			std::uint16_t two;
+			std::memcpy(&two, flags + at, sizeof(two));
+			return unsigned(two);
+		};
+		const unsigned top = pair(cell[0]) | pair(cell[1]) | pair(cell[2]) | pair(cell[3]);
+		const unsigned bottom =
+		    pair(cell[0] + XCELLS) | pair(cell[1] + XCELLS) | pair(cell[2] + XCELLS) | pair(cell[3] + XCELLS);
+		return ((top | bottom) & (unsigned(bits) * 0x0101u)) != 0;
 	}
 
 	__m128 Sample(const float (*grid)[XCELLS]) const
 	{
-		const float *cells = &grid[0][0];
-		return Weigh(Corner(cells, 0), Corner(cells, 1), Corner(cells, XCELLS), Corner(cells, XCELLS + 1));
+		__m128 topLeft, topRight, bottomLeft, bottomRight;
+		Corners(&grid[0][0], 0, topLeft, topRight);
+		Corners(&grid[0][0], XCELLS, bottomLeft, bottomRight);
+		return Weigh(topLeft, topRight, bottomLeft, bottomRight);
 	}
 };
 
@@ -175,16 +242,111 @@ struct BilinearLanes
 __m128 SampleHeat(const float (&heat)[YCELLS][XCELLS], const std::uint8_t (&blockHeat)[YCELLS][XCELLS],
                   const BilinearLanes &source, __m128 blurred)
 {
-	const float *cells = &heat[0][0];
 	const std::uint8_t *blocks = &blockHeat[0][0];
-	const int offsets[4] = {0, 1, XCELLS, XCELLS + 1};
+	constexpr int offsets[4] = {0, 1, XCELLS, XCELLS + 1};
 	__m128 corners[4];
-	for (int c = 0; c < 4; c++)
-		corners[c] = source.Corner(cells, offsets[c]);
+	source.Corners(&heat[0][0], 0, corners[0], corners[1]);
+	source.Corners(&heat[0][0], XCELLS, corners[2], corners[3]);
 	if (source.AnyFlagged(blocks, AirField::blockHeatWall))
 		for (int c = 0; c < 4; c++)
 			corners[c] = Select(source.Flagged(blocks, offsets[c], AirField::blockHeatWall), blurred, corners[c]);
 	return source.Weigh(corners[0], corners[1], corners[2], corners[3]);
+}
+
+// The air a row's cells from x = 1 on gain from their left and upper faces and lose through their right and lower
+// ones, added to their pressure.
+void GatherInflow(const float *velocityXRow, const float *velocityYAbove, const float *velocityYRow, float *pressureRow)
+{
+	InLanes(1, XCELLS, [&](int x, int count) {
+		const __m128 inflow = _mm_sub_ps(
+		    _mm_add_ps(_mm_sub_ps(LoadLanes(velocityXRow + x - 1, count), LoadLanes(velocityXRow + x, count)),
+		               LoadLanes(velocityYAbove + x, count)),
+		    LoadLanes(velocityYRow + x, count));
+		const __m128 kept = _mm_mul_ps(LoadLanes(pressureRow + x, count), Splat(pressureKeep));
+		StoreLanes(pressureRow + x, count, _mm_add_ps(kept, _mm_mul_ps(Splat(divergenceToPressure), inflow)));
+	});
+}
+
+// Air is pushed from high pressure to low across each right and lower face of a row, but for the last cell; no air
+// moves through a face of a blocked cell.
+void PushDownGradient(const float *pressureRow, const float *pressureBelow, const std::uint8_t *blockRow,
+                      const std::uint8_t *blockBelow, float *velocityXRow, float *velocityYRow)
+{
+	InLanes(0, XCELLS - 1, [&](int x, int count) {
+		const __m128 here = LoadLanes(pressureRow + x, count);
+		const __m128 towardsX = _mm_sub_ps(here, LoadLanes(pressureRow + x + 1, count));
+		const __m128 towardsY = _mm_sub_ps(here, LoadLanes(pressureBelow + x, count));
+		const __m128 pushedX = _mm_add_ps(_mm_mul_ps(LoadLanes(velocityXRow + x, count), Splat(velocityKeep)),
+		                                  _mm_mul_ps(Splat(gradientToVelocity), towardsX));
+		const __m128 pushedY = _mm_add_ps(_mm_mul_ps(LoadLanes(velocityYRow + x, count), Splat(velocityKeep)),
+		                                  _mm_mul_ps(Splat(gradientToVelocity), towardsY));
+		const __m128 blocked = BytesWithBits(blockRow + x, 0xFF, count);
+		const __m128 closedX = _mm_or_ps(blocked, BytesWithBits(blockRow + x + 1, 0xFF, count));
+		const __m128 closedY = _mm_or_ps(blocked, BytesWithBits(blockBelow + x, 0xFF, count));
+		StoreLanes(velocityXRow + x, count, _mm_andnot_ps(closedX, pushedX));
+		StoreLanes(velocityYRow + x, count, _mm_andnot_ps(closedY, pushedY));
+	});
+}
+
+// Warm air rises: a hotter cell above draws a cell upwards.
+void LiftUnderWarmerAir(const float *heatAbove, const float *heatRow, const std::uint8_t *blockAbove,
+                        float *velocityYRow)
+{
+	for (int x = 0; x < XCELLS; x += 4) {
+		const __m128 rise = _mm_sub_ps(_mm_loadu_ps(heatAbove + x), _mm_loadu_ps(heatRow + x));
+		const __m128 velocity = _mm_loadu_ps(velocityYRow + x);
+		const __m128 lifted = _mm_sub_ps(velocity, _mm_mul_ps(rise, Splat(buoyancy)));
+		const __m128 lifts =
+		    _mm_andnot_ps(BytesWithBits(blockAbove + x, AirField::blockHeatWall), _mm_cmpgt_ps(rise, _mm_setzero_ps()));
+		_mm_storeu_ps(velocityYRow + x, Select(lifts, lifted, velocity));
+	}
+}
+
+// The rows a blur reads around a row of cells; `left` stands for the middle row's left neighbours, which is the row
+// itself unless a pass changes the row as it goes.
+struct BlurRows
+{
+	const float *above, *left, *row, *below;
+};
+
+// The general rule for the four cells x .. x + 3 of a row, whose nine neighbours all lie within the grid's bounds: a
+// neighbour whose byte in the rows `blocks` has any of `bits` set gives the cell's own value, `own`, instead.
+__m128 BlurLanesBesideBlocks(const BlurRows &rows, const float *own, const std::uint8_t *const (&blocks)[3],
+                             std::uint8_t bits, const float (&kernel)[3][3], int x)
+{
+	const float *const values[3][3] = {
+	    {rows.above, rows.above, rows.above}, {rows.left, rows.row, rows.row}, {rows.below, rows.below, rows.below}};
+	const __m128 self = _mm_loadu_ps(own + x);
+	__m128 sum = _mm_setzero_ps();
+	for (int j = 0; j < 3; j++)
+		for (int i = 0; i < 3; i++) {
+			const int at = x + i - 1;
+			const __m128 value = Select(BytesWithBits(blocks[j] + at, bits), self, _mm_loadu_ps(values[j][i] + at));
+			sum = _mm_add_ps(sum, _mm_mul_ps(value, Splat(kernel[j][i])));
+		}
+	return sum;
+}
+
+// Of the open cells 2 .. `lastOpen` of a row, those with a blocked cell beside them, given `column`, the blocking
+// of each column of the three rows: the cells 2, 3 and 396 on go to `cell` one at a time, those between to `lanes`
+// four at a time.
+template<typename Cell, typename Lanes>
+void ForCellsBesideBlocks(const std::uint8_t (&column)[XCELLS], int lastOpen, Cell cell, Lanes lanes)
+{
+	constexpr int firstLanes = 4, endLanes = XCELLS - 4;
+	const auto beside = [&](int x) { return column[x - 1] | column[x] | column[x + 1]; };
+	for (int x = 2; x < firstLanes; x++)
+		if (beside(x))
+			cell(x);
+	for (int x = firstLanes; x < endLanes; x += 4) {
+		std::uint64_t six = 0;
+		std::memcpy(&six, &column[x - 1], 6);
+		if (six)
+			lanes(x);
+	}
+	for (int x = endLanes; x <= lastOpen; x++)
+		if (beside(x))
+			cell(x);
 }
 } // namespace
 
@@ -302,38 +464,27 @@ void AirField::DampEdges()
 void AirField::PressureFromDivergence()
 {
 	for (int y = 1; y < YCELLS; y++)
-		for (int x = 1; x < XCELLS; x++)
-			if (blockAir[y][x]) {
-				velocityX[y][x] = 0.0f;
-				velocityX[y][x - 1] = 0.0f;
-				velocityY[y][x] = 0.0f;
-				velocityY[y - 1][x] = 0.0f;
-			}
-	for (int y = 1; y < YCELLS; y++)
-		for (int x = 1; x < XCELLS; x++) {
-			const float inflow = velocityX[y][x - 1] - velocityX[y][x] + velocityY[y - 1][x] - velocityY[y][x];
-			pressure[y][x] = pressure[y][x] * pressureKeep + divergenceToPressure * inflow;
+		for (int from = 0; from < XCELLS; from += 8) {
+			std::uint64_t eight;
+			std::memcpy(&eight, &blockAir[y][from], sizeof(eight));
+			if (!eight)
+				continue;
+			for (int x = std::max(from, 1); x < from + 8; x++)
+				if (blockAir[y][x]) {
+					velocityX[y][x] = 0.0f;
+					velocityX[y][x - 1] = 0.0f;
+					velocityY[y][x] = 0.0f;
+					velocityY[y - 1][x] = 0.0f;
+				}
 		}
+	for (int y = 1; y < YCELLS; y++)
+		GatherInflow(velocityX[y], velocityY[y - 1], velocityY[y], pressure[y]);
 }
 
 void AirField::VelocityFromPressure()
 {
 	for (int y = 0; y < YCELLS - 1; y++)
-		for (int x = 0; x < XCELLS - 1; x++) {
-			velocityX[y][x] =
-			    velocityX[y][x] * velocityKeep + gradientToVelocity * (pressure[y][x] - pressure[y][x + 1]);
-			velocityY[y][x] =
-			    velocityY[y][x] * velocityKeep + gradientToVelocity * (pressure[y][x] - pressure[y + 1][x]);
-			if (blockAir[y][x]) {
-				velocityX[y][x] = 0.0f;
-				velocityY[y][x] = 0.0f;
-				continue;
-			}
-			if (blockAir[y][x + 1])
-				velocityX[y][x] = 0.0f;
-			if (blockAir[y + 1][x])
-				velocityY[y][x] = 0.0f;
-		}
+		PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y]);
 }
 
 void AirField::BlurAndAdvect()
@@ -375,9 +526,18 @@ void AirField::RedoCellsBesideBlocks(int y)
 	std::uint8_t column[XCELLS];
 	for (int x = 0; x < XCELLS; x++)
 		column[x] = blockAir[y - 1][x] | blockAir[y][x] | blockAir[y + 1][x];
-	for (int x = 2; x < XCELLS - 2; x++)
-		if (column[x - 1] | column[x] | column[x + 1])
-			BlurCell(x, y);
+	const std::uint8_t *const blocks[3] = {blockAir[y - 1], blockAir[y], blockAir[y + 1]};
+	const auto blurLanes = [&](const float(*grid)[XCELLS], float(*next)[XCELLS], int x) {
+		const BlurRows rows{grid[y - 1], grid[y], grid[y], grid[y + 1]};
+		_mm_storeu_ps(&next[y][x], BlurLanesBesideBlocks(rows, grid[y], blocks, 0xFF, kernel, x));
+	};
+	ForCellsBesideBlocks(
+	    column, XCELLS - 3, [&](int x) { BlurCell(x, y); },
+	    [&](int x) {
+		    blurLanes(velocityX, velocityXNext, x);
+		    blurLanes(velocityY, velocityYNext, x);
+		    blurLanes(pressure, pressureNext, x);
+	    });
 }
 
 // The general rule: a neighbour on the rim or blocked gives the cell's own value instead.
@@ -510,21 +670,10 @@ void AirField::BlurAndAdvectHeat()
 		float unlifted[XCELLS];
 		std::memcpy(unlifted, velocityY[y], sizeof(unlifted));
 		if (buoyant && y >= 1)
-			LiftWarmAir(y);
+			LiftUnderWarmerAir(heat[y - 1], heat[y], blockHeat[y - 1], velocityY[y]);
 		HeatRow row;
 		BlurHeatRow(y, unlifted, row);
 		AdvectHeatRow(y, row);
-	}
-}
-
-// Warm air rises: a hotter cell above draws this one upwards.
-void AirField::LiftWarmAir(int y)
-{
-	for (int x = 0; x < XCELLS; x++) {
-		const float rise = heat[y - 1][x] - heat[y][x];
-		const float lifted = velocityY[y][x] - rise * buoyancy;
-		const bool lifts = rise > 0.0f && !(blockHeat[y - 1][x] & blockHeatWall);
-		velocityY[y][x] = lifts ? lifted : velocityY[y][x];
 	}
 }
 
@@ -545,9 +694,17 @@ void AirField::BlurHeatRow(int y, const float *unlifted, HeatRow &row) const
 		column[x] = (blockHeat[y - 1][x] | blockHeat[y][x] | blockHeat[y + 1][x]) & blockHeatWall;
 	for (int x : {0, 1, XCELLS - 3, XCELLS - 2, XCELLS - 1})
 		BlurHeatCell(x, y, unlifted, row);
-	for (int x = 2; x < XCELLS - 3; x++)
-		if (column[x - 1] | column[x] | column[x + 1])
-			BlurHeatCell(x, y, unlifted, row);
+	const std::uint8_t *const blocks[3] = {blockHeat[y - 1], blockHeat[y], blockHeat[y + 1]};
+	const auto blurLanes = [&](BlurRows rows, const float *own, float *out, int x) {
+		_mm_storeu_ps(out + x, BlurLanesBesideBlocks(rows, own, blocks, blockHeatWall, kernel, x));
+	};
+	ForCellsBesideBlocks(
+	    column, XCELLS - 4, [&](int x) { BlurHeatCell(x, y, unlifted, row); },
+	    [&](int x) {
+		    blurLanes({heat[y - 1], heat[y], heat[y], heat[y + 1]}, heat[y], row.heat, x);
+		    blurLanes({velocityX[y - 1], velocityX[y], velocityX[y], velocityX[y + 1]}, velocityX[y], row.velocityX, x);
+		    blurLanes({velocityY[y - 1], velocityY[y], unlifted, velocityY[y + 1]}, unlifted, row.velocityY, x);
+	    });
 }
 
 // The general rule: a neighbour on the rim of the heat grid or blocking heat gives the cell's own value instead.

@@ -79,7 +79,6 @@ private:
 		float velocityY[XCELLS];
 	};
 	void BlurAndAdvectHeat();
-	void LiftWarmAir(int y);
 	void BlurHeatRow(int y, const float *unlifted, HeatRow &row) const;
 	void BlurHeatCell(int x, int y, const float *unlifted, HeatRow &row) const;
 	void AdvectHeatRow(int y, const HeatRow &row);

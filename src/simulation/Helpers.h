@@ -8,6 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The few things every rule of the world spells the same way: reading a map entry,
 // walking a neighbourhood, and guarding the values that saves, scripts and the
@@ -42,12 +47,28 @@ constexpr bool IsElementId(int value)
 	return value > 0 && value < PT_NUM;
 }
 
+// Truncates toward zero as the processor's conversion does, which needs no range test:
+// a value beyond the int range, and NaN, come out as INT_MIN, the one int that is also
+// the truncation of values in range. So INT_MIN asks for a second look and nothing else
+// does.
+inline int TruncateOrIntMin(double value)
+{
+#if defined(__SSE2__)
+	return _mm_cvttsd_si32(_mm_set_sd(value));
+#else
+	return value > double(INT_MIN) && value < double(INT_MAX) ? int(value) : INT_MIN;
+#endif
+}
+
 // A float as an int, clamped to the int range; NaN gives 0. Nearly every value is in
-// range, so that case is tested first, with one comparison each way.
+// range, and those take the one conversion.
 constexpr int SaturateToInt(double value)
 {
-	if (value > double(INT_MIN) && value < double(INT_MAX)) [[likely]]
-		return int(value);
+	if (std::is_constant_evaluated()) {
+		if (value > double(INT_MIN) && value < double(INT_MAX))
+			return int(value);
+	} else if (const int truncated = TruncateOrIntMin(value); truncated != INT_MIN) [[likely]]
+		return truncated;
 	if (!(value == value))
 		return 0;
 	return value > 0 ? INT_MAX : INT_MIN;
@@ -58,8 +79,11 @@ constexpr int SaturateToInt(double value)
 constexpr int PixelOf(float position)
 {
 	const double shifted = double(position) + 0.5;
-	if (shifted > double(INT_MIN) && shifted < double(INT_MAX)) [[likely]]
-		return int(shifted);
+	if (std::is_constant_evaluated()) {
+		if (shifted > double(INT_MIN) && shifted < double(INT_MAX))
+			return int(shifted);
+	} else if (const int truncated = TruncateOrIntMin(shifted); truncated != INT_MIN) [[likely]]
+		return truncated;
 	if (!(position == position))
 		return INT_MIN;
 	return shifted > 0 ? INT_MAX : INT_MIN;
@@ -99,12 +123,31 @@ template<int R> constexpr auto Neighbours = MakeSquare<R, false>();
 // take in the pixel itself (where an energy particle may rest on the scanning one).
 template<int R> constexpr auto Square = MakeSquare<R, true>();
 
-// The eight entries of a map around (x, y), in the order of Neighbours<1>. Three row
-// pointers reach them without working out a row's address for each.
+// The eight entries of a map around (x, y), in the order of Neighbours<1>, for a pixel of
+// the updated area. Three row pointers reach them without working out a row's address for
+// each; with vector registers each row is one load of four entries (the fourth, x + 2, is
+// still in the row), shuffled into the column order.
 inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int y)
 {
-	const MapEntry *above = &map[y - 1][x], *row = &map[y][x], *below = &map[y + 1][x];
-	return {above[-1], row[-1], below[-1], above[0], below[0], above[1], row[1], below[1]};
+	const MapEntry *above = &map[y - 1][x - 1], *row = &map[y][x - 1], *below = &map[y + 1][x - 1];
+	std::array<MapEntry, 8> around;
+#if defined(__SSE2__)
+	const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(above));
+	const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row));
+	const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(below));
+	const __m128i leftAndMiddle = _mm_unpacklo_epi32(a, r);                     // a-1 r-1 a0 r0
+	const __m128i belowThenAbove = _mm_unpacklo_epi32(b, _mm_srli_si128(a, 4)); // b-1 a0 b0 a1
+	const __m128i rightColumn = _mm_unpackhi_epi32(r, b);                       // r1 b1 r2 b2
+	const __m128 first =
+	    _mm_shuffle_ps(_mm_castsi128_ps(leftAndMiddle), _mm_castsi128_ps(belowThenAbove), _MM_SHUFFLE(1, 0, 1, 0));
+	const __m128 second =
+	    _mm_shuffle_ps(_mm_castsi128_ps(belowThenAbove), _mm_castsi128_ps(rightColumn), _MM_SHUFFLE(1, 0, 3, 2));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(around.data()), _mm_castps_si128(first));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(around.data() + 4), _mm_castps_si128(second));
+#else
+	around = {above[0], row[0], below[0], above[1], below[1], above[2], row[2], below[2]};
+#endif
+	return around;
 }
 
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when

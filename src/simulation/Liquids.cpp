@@ -154,7 +154,8 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 
 // The direction of gravity at pixel (qx, qy), scaled so that its larger component is 1. False where gravity is
 // too weak to have a direction.
-bool GravityDirection(const Simulation &sim, float strength, int qx, int qy, float &gx, float &gy)
+[[gnu::always_inline]] inline bool GravityDirection(const Simulation &sim, float strength, int qx, int qy, float &gx,
+                                                    float &gy)
 {
 	gx = 0;
 	gy = 0;
@@ -184,16 +185,15 @@ class GravityAlongWalk
 {
 public:
 	GravityAlongWalk(const Simulation &sim, int t)
-	    : sim(sim), strength(sim.elements[t].Gravity), perPixel(sim.gravityMode == GRAVITY_RADIAL)
+	    : sim(sim), strength(sim.elements[t].Gravity), keyShift(sim.gravityMode == GRAVITY_RADIAL ? 0 : 2)
 	{}
 
 	// False where gravity is too weak to have a direction.
 	bool At(int qx, int qy, float &gx, float &gy)
 	{
-		const int keyX = perPixel ? qx : int(unsigned(qx) / CELL), keyY = perPixel ? qy : int(unsigned(qy) / CELL);
-		if (keyX != lastX || keyY != lastY) {
-			lastX = keyX;
-			lastY = keyY;
+		const unsigned key = (unsigned(qy) >> keyShift) << 16 | (unsigned(qx) >> keyShift);
+		if (key != lastKey) {
+			lastKey = key;
 			strong = GravityDirection(sim, strength, qx, qy, directionX, directionY);
 		}
 		gx = directionX;
@@ -204,8 +204,10 @@ public:
 private:
 	const Simulation &sim;
 	const float strength;
-	const bool perPixel;        // radial gravity: a pixel's key is the pixel itself, else its cell
-	int lastX = -1, lastY = -1; // the key last worked out, none at first
+	// Radial gravity keys a pixel by the pixel itself, any other by its cell: a pixel of the world and a cell
+	// both fit in 16 bits a coordinate.
+	const unsigned keyShift;
+	unsigned lastKey = ~0u; // the key last worked out, none at first
 	float directionX = 0, directionY = 0;
 	bool strong = false;
 };
@@ -218,7 +220,12 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int 
 	GravityAlongWalk gravity(sim, t);
 	float px = plan.clearX, py = plan.clearY;
 	int qx = plan.clearPixelX, qy = plan.clearPixelY;
+	const float sign = float(side);
 	float previousX = 0, previousY = 0;
+	// The rows of the map and of the walls that hold pixel row rowY: a walk across gravity seldom changes rows.
+	int rowY = -1;
+	const MapEntry *entries = nullptr;
+	const std::uint8_t *walls = nullptr;
 	int moved = 0;
 	for (int k = 0; k < reach; k++) {
 		float gx, gy;
@@ -226,15 +233,20 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int 
 			break;
 		// After the first step, the change of the field since the last one bends the path with it.
 		const float acrossX = k == 0 ? gy : 2 * gy - previousY, acrossY = k == 0 ? gx : 2 * gx - previousX;
-		px += float(side) * acrossX;
-		py -= float(side) * acrossY;
+		px += sign * acrossX;
+		py -= sign * acrossY;
 		previousX = gx;
 		previousY = gy;
 		qx = PixelOf(px);
 		qy = PixelOf(py);
 		if (!InWorld(qx, qy))
 			break;
-		if (HoldsOtherOrWall(sim, t, qx, qy)) {
+		if (qy != rowY) {
+			rowY = qy;
+			entries = sim.pmap[qy];
+			walls = &WallOf(sim, 0, qy);
+		}
+		if (TypeOf(entries[qx]) != t || walls[unsigned(qx) / CELL]) {
 			if ((moved = movement::Move(sim, i, x, y, px, py, qx, qy)))
 				break;
 			if (!(TypeOf(sim.pmap[qy][qx]) == t && WallOf(sim, qx, qy) == WL_STRM))

@@ -276,7 +276,7 @@ private:
 	// The frame start, in its order, and the map rebuild: Step.cpp.
 	void AdvanceFields();
 	void AdvanceTint();
-	void AgeParticle(int i, Particle &part);
+	void AgeParticle(int i, Particle &part, const Element &element, bool recounts);
 	void EnterInMaps(int i, const Particle &part);
 	void RefreshWallMaps();
 	void GrowShapes();

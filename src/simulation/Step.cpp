@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -182,37 +183,37 @@ namespace
 {
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
 // reaches it through EnterInMaps.
-[[gnu::always_inline]] inline void EnterParticle(Simulation &sim, int i, const Particle &part)
+[[gnu::always_inline]] inline void EnterParticle(Simulation &sim, int i, const Particle &part, const Element &element,
+                                                 bool countsStacks)
 {
 	const int x = PixelOf(part.x), y = PixelOf(part.y);
 	if (!InWorld(x, y))
 		return;
 	const int t = part.type;
 	const MapEntry entry = MapEntryFor(i, t);
-	if (sim.elements[t].Properties & TYPE_ENERGY) {
+	if (element.Properties & TYPE_ENERGY) {
 		sim.photons[y][x] = entry;
 		return;
 	}
 	if (!NeverOverwrites(t) || !sim.pmap[y][x])
 		sim.pmap[y][x] = entry;
-	if (sim.forceStackCheck && EntersStackCount(t))
+	if (countsStacks && EntersStackCount(t))
 		sim.stackCount[y][x]++;
 }
 } // namespace
 
 void Simulation::EnterInMaps(int i, const Particle &part)
 {
-	EnterParticle(*this, i, part);
+	EnterParticle(*this, i, part, elements[part.type], forceStackCheck);
 }
 
-[[gnu::always_inline]] inline void Simulation::AgeParticle(int i, Particle &part)
+[[gnu::always_inline]] inline void Simulation::AgeParticle(int i, Particle &part, const Element &element, bool recounts)
 {
-	const Element &element = elements[part.type];
 	if (!element.Enabled) {
 		KillParticle(i);
 		return;
 	}
-	if (recountElements)
+	if (recounts)
 		elementCount[part.type]++;
 	const unsigned int properties = element.Properties;
 	if (part.life < 1) {
@@ -231,11 +232,13 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 	ClearGrid(photons);
 	if (forceStackCheck)
 		ClearGrid(stackCount);
-	particleCount = 0;
 	const bool ages = ageParticles && (!paused || framerender);
+	// Read once, not for every slot: removing a particle changes none of them, and nothing here creates one.
+	const int last = lastActiveIndex;
+	const bool countsStacks = forceStackCheck, recounts = recountElements;
 
-	int highestLive = -1, lastFree = -1;
-	for (int i = 0; i <= lastActiveIndex; i++) {
+	int highestLive = -1, lastFree = -1, live = 0;
+	for (int i = 0; i <= last; i++) {
 		Particle &part = parts[i];
 		const int t = part.type;
 		if (!t) {
@@ -248,18 +251,20 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 			continue;
 		}
 		highestLive = i;
-		particleCount++;
+		live++;
 		// Scripts and the property tool may store any type; such a particle cannot be
 		// looked up, so it goes before anything reads the element table.
 		if (!IsElementId(t)) {
 			KillParticle(i);
 			continue;
 		}
-		EnterParticle(*this, i, part);
+		const Element &element = elements[t];
+		EnterParticle(*this, i, part, element, countsStacks);
 		if (ages)
-			AgeParticle(i, part);
+			AgeParticle(i, part, element, recounts);
 	}
-	const int beyond = lastActiveIndex + 1 < NPART ? lastActiveIndex + 1 : -1;
+	particleCount = live;
+	const int beyond = last + 1 < NPART ? last + 1 : -1;
 	if (lastFree < 0)
 		freeHead = beyond;
 	else
@@ -269,15 +274,20 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 
 void Simulation::RefreshWallMaps()
 {
+	// The air's grids are found once: a byte store may alias anything, so the pointer to them would be read
+	// again for every cell.
+	auto &blockAir = airField->blockAir;
+	auto &blockHeat = airField->blockHeat;
 	for (int cy = 0; cy < YCELLS; cy++)
 		for (int cx = 0; cx < XCELLS; cx++) {
-			if (electricMap[cy][cx])
-				electricMap[cy][cx]--;
+			const int charge = electricMap[cy][cx];
+			if (charge)
+				electricMap[cy][cx] = std::uint8_t(charge - 1);
 			const int wall = wallMap[cy][cx];
-			const bool closedEwall = wall == WL_EWALL && !electricMap[cy][cx];
+			const bool closedEwall = wall == WL_EWALL && charge <= 1;
 			const bool stopsAir = wall == WL_WALL || wall == WL_CNDTW || wall == WL_NOAIR || closedEwall;
-			airField->blockAir[cy][cx] = stopsAir ? 1 : 0;
-			airField->blockHeat[cy][cx] = stopsAir || wall == WL_GRVTY ? AirField::blockHeatWall : 0;
+			blockAir[cy][cx] = stopsAir ? 1 : 0;
+			blockHeat[cy][cx] = stopsAir || wall == WL_GRVTY ? AirField::blockHeatWall : 0;
 		}
 }
 
@@ -480,7 +490,7 @@ void Simulation::EndFrame()
 	if (t == PT_ANAR) {
 		gx -= gravityX[cy][cx];
 		gy -= gravityY[cy][cx];
-	} else if (!IsStickmanElement(t) && !solid) {
+	} else if (!solid && !IsStickmanElement(t)) {
 		gx += gravityX[cy][cx];
 		gy += gravityY[cy][cx];
 	}
@@ -503,12 +513,14 @@ void Simulation::EndFrame()
 {
 	if (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS))
 		return;
-	const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
 	Particle &part = parts[i];
+	if (t != PT_SPRK && part.life != 0)
+		return;
+	const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
 	if (t == PT_SPRK) {
 		if (SparkChargesWall(wallMap[ncy][ncx]))
 			ElectrifyWalls(ncx, ncy);
-	} else if (part.life == 0 && electricMap[ncy][ncx] == WireSparkCharge) {
+	} else if (electricMap[ncy][ncx] == WireSparkCharge) {
 		ChangeParticleType(i, x, y, PT_SPRK);
 		if (part.type != PT_SPRK)
 			return; // sparks are disabled, so the conductor went instead

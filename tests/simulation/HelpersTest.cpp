@@ -52,6 +52,9 @@ TEST(HelpersTest, ConversionsToIntSaturateAndKeepNanApart)
 	    {-1.5f, -1},
 	    {-1.6f, -1},
 	    {799.5f, 800},
+	    {2147483648.0f, INT_MAX},
+	    {-2147483648.0f, INT_MIN + 1},
+	    {-2147483904.0f, INT_MIN},
 	    {1e10f, INT_MAX},
 	    {-1e10f, INT_MIN},
 	    {infinite, INT_MAX},
@@ -61,6 +64,11 @@ TEST(HelpersTest, ConversionsToIntSaturateAndKeepNanApart)
 	};
 	for (auto [position, pixel] : toPixel)
 		EXPECT_EQ(PixelOf(position), pixel) << position;
+
+	// Worked out at compile time the conversions take the other road to the same answers.
+	static_assert(SaturateToInt(-1.9) == -1 && SaturateToInt(1e300) == INT_MAX &&
+	              SaturateToInt(-2147483648.0) == INT_MIN);
+	static_assert(PixelOf(0.5f) == 1 && PixelOf(-1.6f) == -1 && PixelOf(-2147483648.0f) == INT_MIN + 1);
 }
 
 // The loop's scan of the eight pixels around a particle must read them in the order that every

@@ -130,9 +130,10 @@ void GameView::OnDraw()
 	ClearBars();
 }
 
+// The window manager has cleared the canvas before any window draws, so the world goes
+// straight onto black.
 void GameView::DrawWorld()
 {
-	ren->ClearTarget();
 	ren->RenderFrame();
 	const ui::Point sampled = WorldPoint(mouseWindowPos);
 	ren->SampleColourAt(sampled.X, sampled.Y);

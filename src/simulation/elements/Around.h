@@ -37,12 +37,14 @@ public:
 	bool AnyAround(const ParticleMap &map, int x, int y) const
 	{
 		const MapAround around(map, x, y);
-		return Has(around(-1, -1)) | Has(around(-1, 0)) | Has(around(-1, 1)) | Has(around(0, -1)) | Has(around(0, 1)) |
-		       Has(around(1, -1)) | Has(around(1, 0)) | Has(around(1, 1));
+		return Holds(around(-1, -1)) | Holds(around(-1, 0)) | Holds(around(-1, 1)) | Holds(around(0, -1)) |
+		       Holds(around(0, 1)) | Holds(around(1, -1)) | Holds(around(1, 0)) | Holds(around(1, 1));
 	}
 
+	bool Contains(int type) const { return member[type & 0xFF]; }
+
 private:
-	bool Has(MapEntry entry) const { return member[TypeOf(entry)]; }
+	bool Holds(MapEntry entry) const { return Contains(TypeOf(entry)); }
 
 	std::array<unsigned char, 256> member{};
 };

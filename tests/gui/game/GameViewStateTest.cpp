@@ -268,4 +268,16 @@ TEST_F(ViewStateTest, TheIntroFadesOnAnyKeyAndF1BringsItBack)
 	EXPECT_EQ(GameView::IntroText().find("Contributors: "), GameView::IntroText().rfind("Contributors: "))
 	    << "credits once";
 }
+// Each frame starts from black: nothing of the last picture shows through the empty
+// world, under the intro's shade or without it.
+TEST_F(ViewStateTest, EachFrameDrawsTheWorldOnBlack)
+{
+	for (int shade : {1, 0}) {
+		if (!shade)
+			Key(KeyF1);
+		std::fill_n(canvas.Pixels(), WINDOWW * WINDOWH, PixelRGB(255, 255, 255));
+		Frame();
+		EXPECT_EQ(canvas.Pixels()[(YRES - 10) * WINDOWW + XRES - 10], PixelRGB(0, 0, 0)) << "intro shown: " << shade;
+	}
+}
 } // namespace

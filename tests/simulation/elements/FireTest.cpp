@@ -342,3 +342,29 @@ TEST_F(FireTest, LavaGlowsWhiteWhenFreshAndOrangeWhenOld)
 	EXPECT_EQ(look.colg, 192);
 	EXPECT_EQ(look.colb, 128);
 }
+
+TEST_F(FireTest, MoltenQuartzMixesWithMoltenClayAndMoltenHeacMeltsHotHeacAllRound)
+{
+	for (auto [dx, dy] : Neighbours<2>) {
+		for (float temp : {2937.0f, 2938.0f}) {
+			const int quartz = PutHot(PT_LAVA, 100, 100, temp);
+			Part(quartz).ctype = PT_QRTZ;
+			const int clay = Put(PT_LAVA, 100 + dx, 100 + dy);
+			Part(clay).ctype = PT_CLST;
+			Burn(quartz, 0);
+			const bool mixes = temp > 2937.15f;
+			EXPECT_EQ(Part(quartz).ctype, mixes ? PT_CRMC : PT_QRTZ) << dx << "," << dy << " at " << temp;
+			EXPECT_EQ(Part(clay).ctype, mixes ? PT_CRMC : PT_CLST) << dx << "," << dy << " at " << temp;
+			RemoveAll();
+		}
+
+		const int molten = Put(PT_LAVA, 100, 100);
+		Part(molten).ctype = PT_HEAC;
+		const int heac = PutHot(PT_HEAC, 100 + dx, 100 + dy, 2000.0f);
+		for (int n = 0; n < 20 && TypeAt(heac) == PT_HEAC; n++)
+			Burn(molten, 0);
+		EXPECT_EQ(TypeAt(heac), PT_LAVA) << dx << "," << dy;
+		EXPECT_EQ(Part(heac).ctype, PT_HEAC) << dx << "," << dy;
+		RemoveAll();
+	}
+}

@@ -26,11 +26,15 @@ Element_ICEI::Element_ICEI()
 	Update = &Element_ICEI::update;
 }
 
-int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+namespace
 {
-	// Ice made from freeze water keeps getting colder.
-	if (parts[i].ctype == PT_FRZW)
-		parts[i].temp = ClampTemperature(parts[i].temp - 1.0f);
+// What ice reacts to beside it: salt and salt water melt it, freeze powder freezes into it.
+constexpr TypeSet icePartners{PT_SALT, PT_SLTW, PT_FRZZ};
+
+// Out of line, so that ice with none of them beside it returns without the stack frame that
+// this scan needs.
+[[gnu::noinline]] void ReactToNeighbours(Simulation &sim, int i, int x, int y, Particle *parts, ParticleMap &pmap)
+{
 	const MapAround around(pmap, x, y);
 #pragma GCC unroll 8
 	for (auto [dx, dy] : Neighbours<1>) {
@@ -42,7 +46,7 @@ int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			if (parts[i].temp > sim.elements[PT_SLTW].LowTemperature && OneIn(200)) {
 				sim.ChangeParticleType(i, x, y, PT_SLTW);
 				sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_SLTW);
-				return 0;
+				return;
 			}
 			break;
 		case PT_FRZZ:
@@ -53,5 +57,15 @@ int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 			break;
 		}
 	}
+}
+} // namespace
+
+int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	// Ice made from freeze water keeps getting colder.
+	if (parts[i].ctype == PT_FRZW)
+		parts[i].temp = ClampTemperature(parts[i].temp - 1.0f);
+	if (icePartners.AnyAround(pmap, x, y))
+		ReactToNeighbours(sim, i, x, y, parts, pmap);
 	return 0;
 }

@@ -195,6 +195,28 @@ void PutOut(Simulation &sim, const Burner &flame)
 
 constexpr int StreamlineWall = 4;
 
+// What a flame or lava acts on whatever it burns like: thermite and coal; and, for lava of
+// quartz or of HEAC, the lava or HEAC that it mixes with.
+constexpr TypeSet flamePartners{PT_THRM, PT_COAL, PT_BCOL};
+constexpr TypeSet mixingLavaPartners{PT_THRM, PT_COAL, PT_BCOL, PT_LAVA, PT_HEAC};
+
+// The partners of a particle of type t for this frame's scan. Nothing the scan
+// does turns a lava's ctype into quartz or HEAC, so lava that mixes with nothing as the scan
+// starts mixes with nothing to its end.
+const TypeSet &PartnersOf(const Particle &self, int t)
+{
+	const bool mixes = t == PT_LAVA && (self.ctype == PT_QRTZ || self.ctype == PT_HEAC);
+	return mixes ? mixingLavaPartners : flamePartners;
+}
+
+// False for a neighbour of type rt that the scan below would leave alone: it is no partner and
+// does not burn. Most of what lies round a flame or inside a pool of lava is such, and this
+// asks it at a fraction of the scan's cost.
+bool MayReact(const Simulation &sim, const TypeSet &partners, int rt)
+{
+	return partners.Contains(rt) || sim.elements[rt].Flammable;
+}
+
 // Without heat simulation, flames melt what they touch and water puts them out. Returns 1
 // when it stopped early, the flame put out or the melting lava set to stone. Its type stays
 // as it was on entry, so lava that turned to stone (or went, stone being disabled) goes on
@@ -258,12 +280,13 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	// rest of the scan. Nothing below writes its slot.
 	const bool gone = !parts[i].type;
 
+	const TypeSet &partners = PartnersOf(parts[i], t);
 	const MapAround around(pmap, x, y);
 #pragma GCC unroll 24
 	for (auto [dx, dy] : Neighbours<2>) {
 		const int nx = x + dx, ny = y + dy;
 		const MapEntry entry = around(dx, dy);
-		if (!entry)
+		if (!entry || !MayReact(sim, partners, TypeOf(entry)))
 			continue;
 		const int rt = TypeOf(entry), r = SlotOf(entry);
 		if (rt == PT_THRM && (IsFlame(t) || t == PT_LAVA)) {

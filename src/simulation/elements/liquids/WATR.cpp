@@ -18,7 +18,15 @@ Element_WATR::Element_WATR()
 	Update = &Element_WATR::update;
 }
 
-int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+namespace
+{
+// What water reacts to beside it: salt to dissolve, rubidium to set off, fire to put out,
+// salt water to mix with.
+constexpr TypeSet waterPartners{PT_SALT, PT_RBDM, PT_LRBD, PT_FIRE, PT_SLTW};
+
+// Out of line, so that water with none of them beside it returns without the stack frame
+// that this scan needs. 1 when the water went.
+[[gnu::noinline]] int ReactToNeighbours(Simulation &sim, int i, int x, int y, Particle *parts, ParticleMap &pmap)
 {
 	const MapAround around(pmap, x, y);
 #pragma GCC unroll 8
@@ -53,4 +61,12 @@ int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particl
 		}
 	}
 	return 0;
+}
+} // namespace
+
+int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
+{
+	if (!waterPartners.AnyAround(pmap, x, y))
+		return 0;
+	return ReactToNeighbours(sim, i, x, y, parts, pmap);
 }
