@@ -33,18 +33,19 @@ public:
 			member[type & 0xFF] = 1;
 	}
 
-	// True when one of the eight pixels round (x, y) holds a member of the set.
+	// True when one of the eight pixels round (x, y) holds a member of the set. The eight are
+	// or-ed as numbers, without a branch for each.
 	bool AnyAround(const ParticleMap &map, int x, int y) const
 	{
 		const MapAround around(map, x, y);
-		return Holds(around(-1, -1)) | Holds(around(-1, 0)) | Holds(around(-1, 1)) | Holds(around(0, -1)) |
-		       Holds(around(0, 1)) | Holds(around(1, -1)) | Holds(around(1, 0)) | Holds(around(1, 1));
+		return (Holds(around(-1, -1)) | Holds(around(-1, 0)) | Holds(around(-1, 1)) | Holds(around(0, -1)) |
+		        Holds(around(0, 1)) | Holds(around(1, -1)) | Holds(around(1, 0)) | Holds(around(1, 1))) != 0;
 	}
 
 	bool Contains(int type) const { return member[type & 0xFF]; }
 
 private:
-	bool Holds(MapEntry entry) const { return Contains(TypeOf(entry)); }
+	int Holds(MapEntry entry) const { return member[TypeOf(entry) & 0xFF]; }
 
 	std::array<unsigned char, 256> member{};
 };
