@@ -19,7 +19,7 @@ inline bool Renderer::IsDrawn(int t, int nx, int ny) const
 inline bool Renderer::DrawnAt(const Particle &part, int &nx, int &ny) const
 {
 	const int t = part.type;
-	if (t < 1 || t >= PT_NUM)
+	if (!IsElementId(t))
 		return false;
 	nx = ScreenCoord(part.x);
 	ny = ScreenCoord(part.y);
