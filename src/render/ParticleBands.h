@@ -33,8 +33,10 @@ struct PassEntry
 	Pixel colour;
 };
 
-// A particle drawn in full, with a copy of its record taken as its run is gathered, which
-// the band drawing reads instead of the world.
+// A particle drawn in full, with a copy of its record taken as its run is gathered. Its
+// appearance is worked out from the copy; what a mode links it to (soap film, orbit dots,
+// portals, figures) is still read from the world, which nothing writes while the picture
+// is drawn.
 struct WorkedParticle
 {
 	Particle part;
