@@ -10,6 +10,7 @@
 #include "simulation/elements/ElementList.h"
 
 #include <array>
+#include <cstddef>
 
 namespace heat
 {
@@ -62,6 +63,34 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	if (!IsElementId(rt) || !sim.elements[rt].HeatConduct || (choosy && Insulated(t, rt)))
 		return false;
 	return rt != PT_HSWC || other.life == 10;
+}
+
+// Inside a block of one element all eight neighbours are particles of the particle's own
+// type, and every one of them shares: the sum is the same as the full scan's, in the same
+// order, without a list of who takes part, and the common temperature goes straight back to
+// the eight. False, with nothing written, when some neighbour is missing or of another type:
+// the full scan below then asks each one.
+[[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
+                                                      float own, float &common)
+{
+	std::array<Particle *, 8> others;
+#pragma GCC unroll 8
+	for (std::size_t k = 0; k < neighbours.size(); k++) {
+		if (!neighbours[k])
+			return false;
+		others[k] = parts + SlotOf(neighbours[k]);
+		if (others[k]->type != t)
+			return false;
+	}
+	float sum = 0.0f;
+#pragma GCC unroll 8
+	for (const Particle *other : others)
+		sum += other->temp;
+	common = ClampTemperature((sum + own) / float(others.size() + 1));
+#pragma GCC unroll 8
+	for (Particle *other : others)
+		other->temp = common;
+	return true;
 }
 
 // The particle (type t, temperature own) and every neighbour that conducts with it settle
@@ -172,8 +201,11 @@ template<bool heatSwitch>
 		ambientHeat[cy][cx] = float(ambientHeat[cy][cx] - exchange);
 	}
 
-	const float common = t == PT_HSWC ? heat::Settle<true>(*this, t, neighbours, part.temp)
-	                                  : heat::Settle<false>(*this, t, neighbours, part.temp);
+	float common;
+	if (t == PT_HSWC)
+		common = heat::Settle<true>(*this, t, neighbours, part.temp);
+	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, part.temp, common))
+		common = heat::Settle<false>(*this, t, neighbours, part.temp);
 	part.temp = common;
 
 	// Most elements have no threshold to look for, and a change of state is rare. The
