@@ -10,6 +10,7 @@
 #include "simulation/elements/machines/PIPE.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -200,6 +201,27 @@ namespace
 	if (countsStacks && EntersStackCount(t))
 		sim.stackCount[y][x]++;
 }
+// For each type, the life below which the rebuild need only enter its particle in the particle map: the type is
+// enabled, not energy, overwrites what lies beneath it, and ageing leaves such a particle as it is. A life that
+// neither counts down nor removes takes any value but the largest; one that only counts down must be spent.
+// Found again every frame, since scripts may change any element. No type qualifies on the frames that count
+// piles or elements, which ask more of every particle.
+using LifeLimits = std::array<int, PT_NUM>;
+
+LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool countsMore)
+{
+	LifeLimits quietBelow;
+	quietBelow.fill(INT_MIN);
+	if (countsMore)
+		return quietBelow;
+	for (int t = 1; t < PT_NUM; t++) {
+		const Element &element = elements[t];
+		if (!element.Enabled || (element.Properties & (TYPE_ENERGY | PROP_LIFE_KILL)) || NeverOverwrites(t))
+			continue;
+		quietBelow[t] = element.Properties & PROP_LIFE_DEC ? 1 : INT_MAX;
+	}
+	return quietBelow;
+}
 } // namespace
 
 void Simulation::EnterInMaps(int i, const Particle &part)
@@ -236,6 +258,7 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 	// Read once, not for every slot: removing a particle changes none of them, and nothing here creates one.
 	const int last = lastActiveIndex;
 	const bool countsStacks = forceStackCheck, recounts = recountElements;
+	const LifeLimits quietBelow = QuietLives(elements, countsStacks || recounts);
 
 	int highestLive = -1, lastFree = -1, live = 0;
 	for (int i = 0; i <= last; i++) {
@@ -256,6 +279,12 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 		// looked up, so it goes before anything reads the element table.
 		if (!IsElementId(t)) {
 			KillParticle(i);
+			continue;
+		}
+		if (part.life < quietBelow[t]) {
+			const int x = PixelOf(part.x), y = PixelOf(part.y);
+			if (InWorld(x, y))
+				pmap[y][x] = MapEntryFor(i, t);
 			continue;
 		}
 		const Element &element = elements[t];
