@@ -11,6 +11,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace heat
 {
@@ -65,6 +70,36 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return rt != PT_HSWC || other.life == 10;
 }
 
+// Where each of the eight entries' particles lies, in bytes from the start of the particle
+// array; false when some pixel is empty. With vector registers the eight are worked out at
+// once: a slot times the size of a particle is the slot times 64 less the slot times 8.
+[[gnu::always_inline]] inline bool ParticleOffsets(const std::array<MapEntry, 8> &neighbours,
+                                                   std::array<std::uint32_t, 8> &offsets)
+{
+#if defined(__SSE2__)
+	static_assert(sizeof(Particle) == 64 - 8);
+	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data()));
+	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data() + 4));
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i empty = _mm_or_si128(_mm_cmpeq_epi32(low, zero), _mm_cmpeq_epi32(high, zero));
+	if (_mm_movemask_epi8(empty))
+		return false;
+	const auto bytesOf = [](__m128i entries) {
+		const __m128i slots = _mm_srli_epi32(entries, 8);
+		return _mm_sub_epi32(_mm_slli_epi32(slots, 6), _mm_slli_epi32(slots, 3));
+	};
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), bytesOf(low));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), bytesOf(high));
+#else
+	for (std::size_t k = 0; k < neighbours.size(); k++) {
+		if (!neighbours[k])
+			return false;
+		offsets[k] = std::uint32_t(SlotOf(neighbours[k]) * sizeof(Particle));
+	}
+#endif
+	return true;
+}
+
 // Inside a block of one element all eight neighbours are particles of the particle's own
 // type, and every one of them shares: the sum is the same as the full scan's, in the same
 // order, without a list of who takes part, and the common temperature goes straight back to
@@ -73,12 +108,13 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 [[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
                                                       float own, float &common)
 {
+	std::array<std::uint32_t, 8> offsets;
+	if (!ParticleOffsets(neighbours, offsets))
+		return false;
 	std::array<Particle *, 8> others;
 #pragma GCC unroll 8
-	for (std::size_t k = 0; k < neighbours.size(); k++) {
-		if (!neighbours[k])
-			return false;
-		others[k] = parts + SlotOf(neighbours[k]);
+	for (std::size_t k = 0; k < offsets.size(); k++) {
+		others[k] = reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + offsets[k]);
 		if (others[k]->type != t)
 			return false;
 	}
