@@ -301,23 +301,49 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 	lastActiveIndex = highestLive < 0 ? 0 : highestLive;
 }
 
+namespace
+{
+// The cells of the wall, charge and block maps are read as one run from the first row to the last.
+constexpr int CellCount = XCELLS * YCELLS;
+// Most of a world is open, with no wall and no charge, and so nothing that blocks air or heat: such cells are
+// found this many at a time.
+constexpr int OpenRun = 16;
+static_assert(CellCount % OpenRun == 0);
+
+bool AllZero(const std::uint8_t *bytes)
+{
+	std::uint64_t first, second;
+	std::memcpy(&first, bytes, sizeof(first));
+	std::memcpy(&second, bytes + sizeof(first), sizeof(second));
+	return !(first | second);
+}
+} // namespace
+
 void Simulation::RefreshWallMaps()
 {
+	auto *charges = &electricMap[0][0];
+	const auto *walls = &wallMap[0][0];
 	// The air's grids are found once: a byte store may alias anything, so the pointer to them would be read
 	// again for every cell.
-	auto &blockAir = airField->blockAir;
-	auto &blockHeat = airField->blockHeat;
-	for (int cy = 0; cy < YCELLS; cy++)
-		for (int cx = 0; cx < XCELLS; cx++) {
-			const int charge = electricMap[cy][cx];
+	auto *blockAir = &airField->blockAir[0][0];
+	auto *blockHeat = &airField->blockHeat[0][0];
+	for (int first = 0; first < CellCount; first += OpenRun) {
+		if (AllZero(walls + first) && AllZero(charges + first)) {
+			std::memset(blockAir + first, 0, OpenRun);
+			std::memset(blockHeat + first, 0, OpenRun);
+			continue;
+		}
+		for (int cell = first; cell < first + OpenRun; cell++) {
+			const int charge = charges[cell];
 			if (charge)
-				electricMap[cy][cx] = std::uint8_t(charge - 1);
-			const int wall = wallMap[cy][cx];
+				charges[cell] = std::uint8_t(charge - 1);
+			const int wall = walls[cell];
 			const bool closedEwall = wall == WL_EWALL && charge <= 1;
 			const bool stopsAir = wall == WL_WALL || wall == WL_CNDTW || wall == WL_NOAIR || closedEwall;
-			blockAir[cy][cx] = stopsAir ? 1 : 0;
-			blockHeat[cy][cx] = stopsAir || wall == WL_GRVTY ? AirField::blockHeatWall : 0;
+			blockAir[cell] = stopsAir ? 1 : 0;
+			blockHeat[cell] = stopsAir || wall == WL_GRVTY ? AirField::blockHeatWall : 0;
 		}
+	}
 }
 
 void Simulation::ResolveOvercrowding()
