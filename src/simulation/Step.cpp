@@ -308,11 +308,13 @@ constexpr int CellCount = XCELLS * YCELLS;
 // Most of a world is open, with no wall and no charge, and so nothing that blocks air or heat: such cells are
 // found this many at a time.
 constexpr int OpenRun = 16;
-static_assert(CellCount % OpenRun == 0);
+static_assert(CellCount % OpenRun == 0 && WL_ERASE == 0);
 
+// Whether a run of OpenRun bytes is all zero, read as two words.
 bool AllZero(const std::uint8_t *bytes)
 {
 	std::uint64_t first, second;
+	static_assert(OpenRun == sizeof(first) + sizeof(second));
 	std::memcpy(&first, bytes, sizeof(first));
 	std::memcpy(&second, bytes + sizeof(first), sizeof(second));
 	return !(first | second);
