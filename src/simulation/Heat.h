@@ -10,6 +10,12 @@
 #include "simulation/elements/ElementList.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace heat
 {
@@ -62,6 +68,65 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	if (!IsElementId(rt) || !sim.elements[rt].HeatConduct || (choosy && Insulated(t, rt)))
 		return false;
 	return rt != PT_HSWC || other.life == 10;
+}
+
+// Where each of the eight entries' particles lies, in bytes from the start of the particle
+// array; false when some pixel is empty. With vector registers the eight are worked out at
+// once: a slot times the size of a particle is the slot times 64 less the slot times 8.
+[[gnu::always_inline]] inline bool ParticleOffsets(const std::array<MapEntry, 8> &neighbours,
+                                                   std::array<std::uint32_t, 8> &offsets)
+{
+#if defined(__SSE2__)
+	static_assert(sizeof(Particle) == 64 - 8);
+	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data()));
+	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data() + 4));
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i empty = _mm_or_si128(_mm_cmpeq_epi32(low, zero), _mm_cmpeq_epi32(high, zero));
+	if (_mm_movemask_epi8(empty))
+		return false;
+	const auto bytesOf = [](__m128i entries) {
+		const __m128i slots = _mm_srli_epi32(entries, 8);
+		return _mm_sub_epi32(_mm_slli_epi32(slots, 6), _mm_slli_epi32(slots, 3));
+	};
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), bytesOf(low));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), bytesOf(high));
+#else
+	for (std::size_t k = 0; k < neighbours.size(); k++) {
+		if (!neighbours[k])
+			return false;
+		offsets[k] = std::uint32_t(SlotOf(neighbours[k]) * sizeof(Particle));
+	}
+#endif
+	return true;
+}
+
+// Inside a block of one element all eight neighbours are particles of the particle's own
+// type, and every one of them shares: the sum is the same as the full scan's, in the same
+// order, without a list of who takes part, and the common temperature goes straight back to
+// the eight. False, with nothing written, when some neighbour is missing or of another type:
+// the full scan below then asks each one.
+[[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
+                                                      float own, float &common)
+{
+	std::array<std::uint32_t, 8> offsets;
+	if (!ParticleOffsets(neighbours, offsets))
+		return false;
+	std::array<Particle *, 8> others;
+#pragma GCC unroll 8
+	for (std::size_t k = 0; k < offsets.size(); k++) {
+		others[k] = reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + offsets[k]);
+		if (others[k]->type != t)
+			return false;
+	}
+	float sum = 0.0f;
+#pragma GCC unroll 8
+	for (const Particle *other : others)
+		sum += other->temp;
+	common = ClampTemperature((sum + own) / float(others.size() + 1));
+#pragma GCC unroll 8
+	for (Particle *other : others)
+		other->temp = common;
+	return true;
 }
 
 // The particle (type t, temperature own) and every neighbour that conducts with it settle
@@ -172,8 +237,11 @@ template<bool heatSwitch>
 		ambientHeat[cy][cx] = float(ambientHeat[cy][cx] - exchange);
 	}
 
-	const float common = t == PT_HSWC ? heat::Settle<true>(*this, t, neighbours, part.temp)
-	                                  : heat::Settle<false>(*this, t, neighbours, part.temp);
+	float common;
+	if (t == PT_HSWC)
+		common = heat::Settle<true>(*this, t, neighbours, part.temp);
+	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, part.temp, common))
+		common = heat::Settle<false>(*this, t, neighbours, part.temp);
 	part.temp = common;
 
 	// Most elements have no threshold to look for, and a change of state is rare. The

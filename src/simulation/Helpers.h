@@ -150,6 +150,46 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 	return around;
 }
 
+// Of eight entries around a particle of type t: how many pixels are empty, and how many
+// hold no particle of type t (empty ones among them, since type 0 is no particle's).
+struct NeighbourCounts
+{
+	int empty;
+	int otherType;
+};
+
+inline NeighbourCounts CountAround(const std::array<MapEntry, 8> &around, int t)
+{
+#if defined(__SSE2__)
+	// Each comparison gives one bit an entry, and a table counts the bits of the eight.
+	static constexpr auto bitsSet = [] {
+		std::array<std::uint8_t, 256> counts{};
+		for (unsigned int mask = 0; mask < counts.size(); mask++)
+			for (unsigned int bits = mask; bits; bits >>= 1)
+				counts[mask] += bits & 1;
+		return counts;
+	}();
+	const auto bitsOf = [](__m128i low, __m128i high) {
+		return unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high)))
+		                                                              << 4;
+	};
+	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(around.data()));
+	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(around.data() + 4));
+	const __m128i zero = _mm_setzero_si128(), typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
+	const unsigned int empty = bitsOf(_mm_cmpeq_epi32(low, zero), _mm_cmpeq_epi32(high, zero));
+	const unsigned int sameType = bitsOf(_mm_cmpeq_epi32(_mm_and_si128(low, typeBits), type),
+	                                     _mm_cmpeq_epi32(_mm_and_si128(high, typeBits), type));
+	return {bitsSet[empty], int(around.size()) - bitsSet[sameType]};
+#else
+	NeighbourCounts counts{0, 0};
+	for (const MapEntry entry : around) {
+		counts.empty += entry == 0;
+		counts.otherType += TypeOf(entry) != t;
+	}
+	return counts;
+#endif
+}
+
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when
 // it comes to it (its rules may change the map as they go): rows[dy][x + dx], without
 // working out the row's address for every neighbour.

@@ -10,6 +10,7 @@
 #include "simulation/elements/machines/PIPE.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -200,6 +201,27 @@ namespace
 	if (countsStacks && EntersStackCount(t))
 		sim.stackCount[y][x]++;
 }
+// For each type, the life below which the rebuild need only enter its particle in the particle map: the type is
+// enabled, not energy, overwrites what lies beneath it, and ageing leaves such a particle as it is. A life that
+// neither counts down nor removes takes any value but the largest; one that only counts down must be spent.
+// Found again every frame, since scripts may change any element. No type qualifies on the frames that count
+// piles or elements, which ask more of every particle.
+using LifeLimits = std::array<int, PT_NUM>;
+
+LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool countsMore)
+{
+	LifeLimits quietBelow;
+	quietBelow.fill(INT_MIN);
+	if (countsMore)
+		return quietBelow;
+	for (int t = 1; t < PT_NUM; t++) {
+		const Element &element = elements[t];
+		if (!element.Enabled || (element.Properties & (TYPE_ENERGY | PROP_LIFE_KILL)) || NeverOverwrites(t))
+			continue;
+		quietBelow[t] = element.Properties & PROP_LIFE_DEC ? 1 : INT_MAX;
+	}
+	return quietBelow;
+}
 } // namespace
 
 void Simulation::EnterInMaps(int i, const Particle &part)
@@ -236,6 +258,7 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 	// Read once, not for every slot: removing a particle changes none of them, and nothing here creates one.
 	const int last = lastActiveIndex;
 	const bool countsStacks = forceStackCheck, recounts = recountElements;
+	const LifeLimits quietBelow = QuietLives(elements, countsStacks || recounts);
 
 	int highestLive = -1, lastFree = -1, live = 0;
 	for (int i = 0; i <= last; i++) {
@@ -258,6 +281,12 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 			KillParticle(i);
 			continue;
 		}
+		if (part.life < quietBelow[t]) {
+			const int x = PixelOf(part.x), y = PixelOf(part.y);
+			if (InWorld(x, y))
+				pmap[y][x] = MapEntryFor(i, t);
+			continue;
+		}
 		const Element &element = elements[t];
 		EnterParticle(*this, i, part, element, countsStacks);
 		if (ages)
@@ -272,23 +301,51 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 	lastActiveIndex = highestLive < 0 ? 0 : highestLive;
 }
 
+namespace
+{
+// The cells of the wall, charge and block maps are read as one run from the first row to the last.
+constexpr int CellCount = XCELLS * YCELLS;
+// Most of a world is open, with no wall and no charge, and so nothing that blocks air or heat: such cells are
+// found this many at a time.
+constexpr int OpenRun = 16;
+static_assert(CellCount % OpenRun == 0 && WL_ERASE == 0);
+
+// Whether a run of OpenRun bytes is all zero, read as two words.
+bool AllZero(const std::uint8_t *bytes)
+{
+	std::uint64_t first, second;
+	static_assert(OpenRun == sizeof(first) + sizeof(second));
+	std::memcpy(&first, bytes, sizeof(first));
+	std::memcpy(&second, bytes + sizeof(first), sizeof(second));
+	return !(first | second);
+}
+} // namespace
+
 void Simulation::RefreshWallMaps()
 {
+	auto *charges = &electricMap[0][0];
+	const auto *walls = &wallMap[0][0];
 	// The air's grids are found once: a byte store may alias anything, so the pointer to them would be read
 	// again for every cell.
-	auto &blockAir = airField->blockAir;
-	auto &blockHeat = airField->blockHeat;
-	for (int cy = 0; cy < YCELLS; cy++)
-		for (int cx = 0; cx < XCELLS; cx++) {
-			const int charge = electricMap[cy][cx];
+	auto *blockAir = &airField->blockAir[0][0];
+	auto *blockHeat = &airField->blockHeat[0][0];
+	for (int first = 0; first < CellCount; first += OpenRun) {
+		if (AllZero(walls + first) && AllZero(charges + first)) {
+			std::memset(blockAir + first, 0, OpenRun);
+			std::memset(blockHeat + first, 0, OpenRun);
+			continue;
+		}
+		for (int cell = first; cell < first + OpenRun; cell++) {
+			const int charge = charges[cell];
 			if (charge)
-				electricMap[cy][cx] = std::uint8_t(charge - 1);
-			const int wall = wallMap[cy][cx];
+				charges[cell] = std::uint8_t(charge - 1);
+			const int wall = walls[cell];
 			const bool closedEwall = wall == WL_EWALL && charge <= 1;
 			const bool stopsAir = wall == WL_WALL || wall == WL_CNDTW || wall == WL_NOAIR || closedEwall;
-			blockAir[cy][cx] = stopsAir ? 1 : 0;
-			blockHeat[cy][cx] = stopsAir || wall == WL_GRVTY ? AirField::blockHeatWall : 0;
+			blockAir[cell] = stopsAir ? 1 : 0;
+			blockHeat[cell] = stopsAir || wall == WL_GRVTY ? AirField::blockHeatWall : 0;
 		}
+	}
 }
 
 void Simulation::ResolveOvercrowding()
@@ -624,11 +681,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
-	int surroundSpace = 0, nt = 0;
-	for (const MapEntry entry : neighbours) {
-		surroundSpace += entry == 0;
-		nt += TypeOf(entry) != t;
-	}
+	const auto [surroundSpace, nt] = CountAround(neighbours, t);
 
 	bool transitioned = false;
 	if (!legacyHeat) {

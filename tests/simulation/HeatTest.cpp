@@ -2,8 +2,10 @@
 #include "simulation/WorldFixture.h"
 
 #include "simulation/elements/ElementList.h"
+#include <cstddef>
 #include <limits>
 #include <utility>
+#include <vector>
 
 // Heat moves only when a particle wins its conduction draw, with odds HeatConduct / 250.
 // These tests give the elements involved a conduction of 255, which always wins, so
@@ -315,5 +317,40 @@ TEST_F(HeatTest, OnlyASwitchedOnHeatSwitchTakesPartInTheExchange)
 		const bool exchanges = c.centre != PT_HSWC || c.centreLife == 10;
 		EXPECT_FLOAT_EQ(Part(on).temp, exchanges ? c.expected : 500.0f);
 		EXPECT_FLOAT_EQ(Part(diamond).temp, exchanges ? c.expected : 300.0f);
+	}
+}
+
+// A particle inside a block shares with all eight neighbours at once, whatever they are made of, as long as
+// they conduct; one that does not, or a gap, leaves the rest to share among themselves.
+TEST_F(HeatTest, AParticleInsideABlockSharesWithEveryNeighbourThatConducts)
+{
+	struct Case
+	{
+		int corner; // the last neighbour in the scan: 0 leaves its pixel empty
+		float expected;
+	};
+	// The centre at 900 and the neighbours at 100, 200, ... 800 in the scan's order: all nine meet at 500;
+	// without the corner's 800 the other eight meet at 3700 / 8.
+	for (const Case c : {Case{PT_METL, 500.0f}, Case{PT_DMND, 500.0f}, Case{PT_INSL, 462.5f}, Case{0, 462.5f}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_METL);
+		AlwaysConducts(PT_DMND);
+		const int centre = PutAt(PT_METL, 100, 100, 900.0f);
+		std::vector<int> neighbours;
+		for (auto [dx, dy] : Neighbours<1>) {
+			const float temp = 100.0f * float(neighbours.size() + 1);
+			const bool isCorner = neighbours.size() == 7;
+			if (isCorner && !c.corner)
+				break;
+			neighbours.push_back(PutAt(isCorner ? c.corner : PT_METL, 100 + dx, 100 + dy, temp));
+		}
+		sim->BeginFrame();
+		sim->StepParticles(centre, centre);
+		EXPECT_FLOAT_EQ(Part(centre).temp, c.expected) << "corner " << c.corner;
+		for (std::size_t k = 0; k < 7; k++)
+			EXPECT_FLOAT_EQ(Part(neighbours[k]).temp, c.expected) << "corner " << c.corner << ", neighbour " << k;
+		if (c.corner == PT_INSL) {
+			EXPECT_FLOAT_EQ(Part(neighbours[7]).temp, 800.0f) << "an insulator keeps its heat";
+		}
 	}
 }

@@ -85,3 +85,24 @@ TEST(HelpersTest, EntriesAroundFollowTheNeighbourOrder)
 		EXPECT_EQ(around[k], map[12 + dy][22 + dx]) << "neighbour " << k;
 	}
 }
+
+// The loop tells an element how many of its eight neighbours are empty and how many are not of its own type;
+// a map entry's slot bits must not count as its type.
+TEST(HelpersTest, CountAroundTellsEmptyAndUnlikeNeighbours)
+{
+	constexpr int own = 14, other = 2;
+	struct Case
+	{
+		std::array<MapEntry, 8> around;
+		int empty, otherType;
+	};
+	const MapEntry mine = MapEntryFor(5, own), theirs = MapEntryFor(6, other);
+	const MapEntry slotLikeType = MapEntryFor(own, other); // slot 14 of type 2
+	for (const Case c : {Case{{}, 8, 8}, Case{{mine, mine, mine, mine, mine, mine, mine, mine}, 0, 0},
+	                     Case{{mine, 0, theirs, mine, 0, slotLikeType, mine, theirs}, 2, 5},
+	                     Case{{0, 0, 0, 0, mine, mine, mine, mine}, 4, 4}}) {
+		const NeighbourCounts counts = CountAround(c.around, own);
+		EXPECT_EQ(counts.empty, c.empty);
+		EXPECT_EQ(counts.otherType, c.otherType);
+	}
+}
