@@ -150,6 +150,39 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 	return around;
 }
 
+// How many of the eight entries around a particle are empty, and how many hold another type
+// than its own (empty ones among them). type is an element id. With vector registers each
+// count is two compares of four entries and a sum across the lanes, not eight tests.
+struct AroundCounts
+{
+	int empty, otherType;
+};
+
+inline AroundCounts CountAround(const std::array<MapEntry, 8> &around, int type)
+{
+#if defined(__SSE2__)
+	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(around.data()));
+	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(around.data() + 4));
+	const __m128i typeByte = _mm_set1_epi32(0xFF), own = _mm_set1_epi32(type), zero = _mm_setzero_si128();
+	// A lane that matches compares as -1, so each sum counts down.
+	const __m128i same = _mm_add_epi32(_mm_cmpeq_epi32(_mm_and_si128(low, typeByte), own),
+	                                   _mm_cmpeq_epi32(_mm_and_si128(high, typeByte), own));
+	const __m128i empty = _mm_add_epi32(_mm_cmpeq_epi32(low, zero), _mm_cmpeq_epi32(high, zero));
+	__m128i sums = _mm_add_epi32(_mm_unpacklo_epi64(same, empty), _mm_unpackhi_epi64(same, empty));
+	sums = _mm_add_epi32(sums, _mm_srli_epi64(sums, 32)); // lane 0 the same, lane 2 the empty
+	const int sameCount = -_mm_cvtsi128_si32(sums);
+	const int emptyCount = -_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+	return {emptyCount, int(around.size()) - sameCount};
+#else
+	AroundCounts counts{0, 0};
+	for (const MapEntry entry : around) {
+		counts.empty += entry == 0;
+		counts.otherType += TypeOf(entry) != type;
+	}
+	return counts;
+#endif
+}
+
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when
 // it comes to it (its rules may change the map as they go): rows[dy][x + dx], without
 // working out the row's address for every neighbour.

@@ -624,11 +624,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
-	int surroundSpace = 0, nt = 0;
-	for (const MapEntry entry : neighbours) {
-		surroundSpace += entry == 0;
-		nt += TypeOf(entry) != t;
-	}
+	const auto [surroundSpace, nt] = CountAround(neighbours, t);
 
 	bool transitioned = false;
 	if (!legacyHeat) {
@@ -662,7 +658,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 		return;
 	if (!part.type || transitioned)
 		return;
-	MovePhase(i, t, x, y, gx, gy, surroundSpace, nt);
+	MovePhase(i, t, x, y, gx, gy, nt);
 }
 
 void Simulation::StepParticles(int start, int end)

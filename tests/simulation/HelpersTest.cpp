@@ -85,3 +85,30 @@ TEST(HelpersTest, EntriesAroundFollowTheNeighbourOrder)
 		EXPECT_EQ(around[k], map[12 + dy][22 + dx]) << "neighbour " << k;
 	}
 }
+
+// The loop hands elements the number of empty pixels around a particle and of pixels holding
+// anything but its own type; an empty pixel is both, and a neighbour's slot has no say.
+TEST(HelpersTest, CountAroundCountsEmptyPixelsAndOtherTypes)
+{
+	constexpr int own = 5, other = 6;
+	struct Case
+	{
+		std::array<MapEntry, 8> around;
+		int empty, otherType;
+	};
+	const MapEntry mine = MapEntryFor(70000, own), theirs = MapEntryFor(3, other);
+	// Same low byte as the own type, but another slot: still the own type.
+	const MapEntry mineToo = MapEntryFor(0xFFFFFF, own);
+	for (const auto &[around, empty, otherType] : {
+	         Case{{0, 0, 0, 0, 0, 0, 0, 0}, 8, 8},
+	         Case{{mine, mine, mine, mine, mine, mine, mine, mineToo}, 0, 0},
+	         Case{{theirs, mine, 0, mine, mine, mine, mine, mine}, 1, 2},
+	         Case{{mine, mine, mine, mine, mine, mine, mine, theirs}, 0, 1},
+	         Case{{mine, mine, mine, 0, theirs, mine, mine, mine}, 1, 2},
+	         Case{{0, theirs, 0, theirs, 0, theirs, 0, theirs}, 4, 8},
+	     }) {
+		const AroundCounts counts = CountAround(around, own);
+		EXPECT_EQ(counts.empty, empty);
+		EXPECT_EQ(counts.otherType, otherType);
+	}
+}
