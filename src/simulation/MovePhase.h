@@ -171,7 +171,8 @@ constexpr int levellingChance = 2;
 	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
 	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
 		return;
-	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY);
+	// The movement phase sent it here as matter, and nothing since has changed its element.
+	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t);
 	// A refusal decided inline leaves the particle as it was.
 	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
