@@ -28,7 +28,7 @@ inline bool Renderer::DrawnAt(const Particle &part, int &nx, int &ny) const
 
 inline bool Renderer::IsPlain(const Particle &part, int t) const
 {
-	return plainElement[t] && (!(part.dcolour >> 24) || !decorations) && !(part.temp > hotGlowFrom[t]);
+	return plainElement[t] && !(part.dcolour & shownDecoration) && !(part.temp > hotGlowFrom[t]);
 }
 
 // Visits the particles of slots first..end-1 that are drawn this frame, in slot order:

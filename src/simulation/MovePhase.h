@@ -11,7 +11,9 @@
 #include "simulation/elements/ElementList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace movement
 {
@@ -105,6 +107,13 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 	MarchAlongPath(sim, i, t, x, y, m, plan);
 }
 
+// Both components of the velocity are zero, of either sign: their bits without the signs are all zero. One test
+// rather than two float compares with their NaN branches; a NaN is no zero either way.
+[[gnu::always_inline]] inline bool AtRest(const Particle &self)
+{
+	return ((std::bit_cast<std::uint32_t>(self.vx) | std::bit_cast<std::uint32_t>(self.vy)) << 1) == 0;
+}
+
 // Liquids are those elements that flow sideways and level out; powders only slide.
 constexpr int powderFalldown = 1;
 constexpr int liquidFalldown = 2;
@@ -155,14 +164,15 @@ constexpr int levellingChance = 2;
 // alone, then slide aside, flow or stay. Nearly every grain of a pile and every drop of a pool ends on one of
 // the first few lines.
 [[gnu::always_inline]] inline void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
-                                                     int surroundSpace, int nt, const MovePlan &plan)
+                                                     int nt, const MovePlan &plan)
 {
 	Particle &self = sim.parts[i];
 	const Element &element = sim.elements[t];
 	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
 	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
 		return;
-	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY);
+	// The movement phase sent it here as matter, and nothing since has changed its element.
+	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t);
 	// A refusal decided inline leaves the particle as it was.
 	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
@@ -181,7 +191,9 @@ constexpr int levellingChance = 2;
 	}
 	// (Random() % 2) * 2 - 1: a draw is never negative, so its last bit alone decides.
 	const int side = Random() & 1 ? 1 : -1;
-	const bool roomToSlide = plan.clearPixelX != x || plan.clearPixelY != y || nt || surroundSpace;
+	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
+	// own kind.
+	const bool roomToSlide = plan.clearPixelX != x || plan.clearPixelY != y || nt;
 	if (roomToSlide && SlideAside(sim, i, x, y, side, plan)) {
 		// Nothing: the slide is the move.
 	} else if (element.Falldown == powderFalldown) {
@@ -195,11 +207,10 @@ constexpr int levellingChance = 2;
 
 } // namespace movement
 
-[[gnu::always_inline]] inline void Simulation::MovePhase(int i, int t, int x, int y, float gx, float gy,
-                                                         int surroundSpace, int nt)
+[[gnu::always_inline]] inline void Simulation::MovePhase(int i, int t, int x, int y, float gx, float gy, int nt)
 {
 	Particle &self = parts[i];
-	if (self.vx == 0 && self.vy == 0)
+	if (movement::AtRest(self))
 		return;
 	MovePlan plan;
 	movement::FindDestination(*this, i, t, x, y, plan);
@@ -215,5 +226,5 @@ constexpr int levellingChance = 2;
 	else if (elements[t].Falldown == 0)
 		MoveSolid(*this, i, t, x, y, plan);
 	else
-		movement::MoveFallingMatter(*this, i, t, x, y, gx, gy, surroundSpace, nt, plan);
+		movement::MoveFallingMatter(*this, i, t, x, y, gx, gy, nt, plan);
 }

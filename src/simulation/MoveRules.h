@@ -108,10 +108,13 @@ inline constexpr auto hasContactRules = [] {
 }();
 
 // Simulation::AttemptMove for the moves of matter (not energy) without a contact effect, decided here;
-// undecided for all the others. (nx, ny) lies inside the world and differs from (x, y).
-[[gnu::always_inline]] inline int QuickAttempt(Simulation &sim, int t, int x, int y, int nx, int ny)
+// undecided for all the others. (nx, ny) lies inside the world and differs from (x, y). knownMatter is an element
+// the caller has just found to be matter, or 0: a mover of that type needs no second look at its properties.
+[[gnu::always_inline]] inline int QuickAttempt(Simulation &sim, int t, int x, int y, int nx, int ny,
+                                               int knownMatter = 0)
 {
-	if (!IsElementId(t) || hasContactRules[t] || (sim.elements[t].Properties & TYPE_ENERGY))
+	const bool matter = t == knownMatter || (IsElementId(t) && !(sim.elements[t].Properties & TYPE_ENERGY));
+	if (!matter || hasContactRules[t])
 		return undecided;
 	const MapEntry entry = ResolvedEntry(sim, nx, ny);
 	const int rt = TypeOf(entry);
@@ -163,9 +166,10 @@ enum class Outcome
 	refused = 2,
 };
 
-// Simulation::MoveParticle, for a caller that knows the pixel (nx, ny) of (nxf, nyf) already.
+// Simulation::MoveParticle, for a caller that knows the pixel (nx, ny) of (nxf, nyf) already (and perhaps that
+// an element is matter, as QuickAttempt takes it).
 [[gnu::always_inline]] inline Outcome TryMove(Simulation &sim, int i, int x, int y, float nxf, float nyf, int nx,
-                                              int ny)
+                                              int ny, int knownMatter = 0)
 {
 	// Wrapping changes only a point whose pixel has left the inner area.
 	if (sim.edgeMode == EDGE_LOOP && !InUpdatedArea(nx, ny)) {
@@ -183,7 +187,7 @@ enum class Outcome
 		return Outcome::moved;
 	}
 	if (InWorld(nx, ny)) {
-		const int attempt = QuickAttempt(sim, t, x, y, nx, ny);
+		const int attempt = QuickAttempt(sim, t, x, y, nx, ny, knownMatter);
 		if (attempt == refused)
 			return Outcome::refused;
 		if (attempt == undecided && !sim.AttemptMove(i, x, y, nx, ny))

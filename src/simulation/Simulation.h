@@ -206,7 +206,7 @@ public:
 	void EmitCherenkovPhoton(int i);
 	// The loop's movement phase for particle i of loop type t at pixel (x, y), with the
 	// gravity (gx, gy) it felt this frame. Inline, in MovePhase.h: include it to call this.
-	void MovePhase(int i, int t, int x, int y, float gx, float gy, int surroundSpace, int nt);
+	void MovePhase(int i, int t, int x, int y, float gx, float gy, int nt);
 
 	// ---- Liquids: Liquids.cpp ----
 	// 0 when particle i jumped to a lower free pixel of its liquid body.

@@ -715,7 +715,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 		return;
 	if (!part.type || transitioned)
 		return;
-	MovePhase(i, t, x, y, gx, gy, surroundSpace, nt);
+	MovePhase(i, t, x, y, gx, gy, nt);
 }
 
 void Simulation::StepParticles(int start, int end)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/Geometry.h"
 #include "simulation/elements/ElementList.h"
 
+#include <array>
 #include <cstdint>
 
 // Stickman command bits.
@@ -35,7 +37,16 @@ constexpr int MAX_FIGHTERS = 100;
 
 // The walking figures: players 1 and 2 and the fighters. Walls never take them, they
 // pass through most things, and gravity of the field does not pull them.
+// The particle loop asks this of every particle, more than once, so it is one load from a
+// table rather than three compares.
+inline constexpr auto stickmanElements = [] {
+	std::array<bool, PT_NUM> table{};
+	for (int t : {PT_STKM, PT_STKM2, PT_FIGH})
+		table[t] = true;
+	return table;
+}();
+
 constexpr bool IsStickmanElement(int type)
 {
-	return type == PT_STKM || type == PT_STKM2 || type == PT_FIGH;
+	return unsigned(type) < stickmanElements.size() && stickmanElements[type];
 }

@@ -172,7 +172,7 @@ TEST_F(CollisionsTest, AnEmptyPipeCatchesTheLightThatHitsIt)
 	Part(photon).vx = 1;
 	Part(photon).vy = 0;
 	Part(photon).ctype = 0x3F;
-	sim->MovePhase(photon, PT_PHOT, 100, 100, 0, 0, 8, 8);
+	sim->MovePhase(photon, PT_PHOT, 100, 100, 0, 0, 8);
 	EXPECT_EQ(TypeAt(photon), 0);
 	EXPECT_EQ(Part(pipe).tmp & 0xFF, PT_PHOT);
 	EXPECT_EQ(Part(pipe).pavg1, 0x3F);

@@ -28,7 +28,7 @@ protected:
 	void Fly(int i)
 	{
 		const Particle &p = Part(i);
-		sim->MovePhase(i, PT_PHOT, PixelOf(p.x), PixelOf(p.y), 0, 0, 8, 8);
+		sim->MovePhase(i, PT_PHOT, PixelOf(p.x), PixelOf(p.y), 0, 0, 8);
 	}
 
 	void Row(int type, int y, int x1, int x2)

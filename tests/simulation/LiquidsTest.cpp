@@ -13,10 +13,7 @@ protected:
 	{
 		Particle &p = Part(i);
 		const int x = PixelOf(p.x), y = PixelOf(p.y);
-		int surroundSpace = 0;
-		for (auto [dx, dy] : Neighbours<1>)
-			surroundSpace += !sim->pmap[y + dy][x + dx];
-		sim->MovePhase(i, p.type, x, y, 0, 0, surroundSpace, nt);
+		sim->MovePhase(i, p.type, x, y, 0, 0, nt);
 	}
 
 	// A floor of wall cells under pixel row y.
@@ -129,7 +126,7 @@ TEST_F(LiquidsTest, LiquidSpreadsAcrossGravityInAnyDirection)
 		const int drop = SlotOf(sim->pmap[100][100]);
 		Part(drop).vy = -1;
 		Particle &p = Part(drop);
-		sim->MovePhase(drop, PT_WATR, 100, 100, 0, -0.1f, 3, 3);
+		sim->MovePhase(drop, PT_WATR, 100, 100, 0, -0.1f, 3);
 		const int x = PixelOf(p.x);
 		if (reaches)
 			EXPECT_TRUE(x == 100 - halfRow - 1 || x == 100 + halfRow + 1) << "half row " << halfRow << " at " << x;

@@ -18,13 +18,12 @@ protected:
 	{
 		Particle &p = Part(i);
 		const int x = PixelOf(p.x), y = PixelOf(p.y);
-		int surroundSpace = 0, nt = 0;
+		int nt = 0;
 		for (auto [dx, dy] : Neighbours<1>) {
 			const MapEntry entry = sim->pmap[y + dy][x + dx];
-			surroundSpace += !entry;
 			nt += !entry || TypeOf(entry) != p.type;
 		}
-		sim->MovePhase(i, p.type, x, y, 0, 0, surroundSpace, nt);
+		sim->MovePhase(i, p.type, x, y, 0, 0, nt);
 	}
 
 	void PutWallCell(int cx, int cy, int wall) { sim->wallMap[cy][cx] = std::uint8_t(wall); }
