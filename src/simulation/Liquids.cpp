@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -50,6 +51,8 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 // A flow compares the map entries of one cell of a row at once: a cell is CELL pixels wide and starts at a
 // multiple of CELL, so its entries lie side by side in the row.
 typedef std::uint32_t CellEntries __attribute__((vector_size(CELL * sizeof(MapEntry))));
+// BothOwnKind reads a cell's comparison back as two 64-bit words.
+static_assert(sizeof(CellEntries) == 2 * sizeof(std::uint64_t));
 
 // For the first and last pixel (lo, hi) of a run within a cell, a mask of the type bytes of the pixels lo..hi.
 constexpr auto runTypeMasks = [] {
@@ -185,7 +188,7 @@ class GravityAlongWalk
 {
 public:
 	GravityAlongWalk(const Simulation &sim, int t)
-	    : sim(sim), strength(sim.elements[t].Gravity), keyShift(sim.gravityMode == GRAVITY_RADIAL ? 0 : 2)
+	    : sim(sim), strength(sim.elements[t].Gravity), keyShift(sim.gravityMode == GRAVITY_RADIAL ? 0 : cellShift)
 	{}
 
 	// False where gravity is too weak to have a direction.
@@ -202,6 +205,10 @@ public:
 	}
 
 private:
+	// A pixel's cell is its coordinates shifted right by this.
+	static constexpr unsigned cellShift = std::countr_zero(unsigned(CELL));
+	static_assert(1u << cellShift == CELL);
+
 	const Simulation &sim;
 	const float strength;
 	// Radial gravity keys a pixel by the pixel itself, any other by its cell: a pixel of the world and a cell

@@ -368,3 +368,27 @@ TEST_F(FireTest, MoltenQuartzMixesWithMoltenClayAndMoltenHeacMeltsHotHeacAllRoun
 		RemoveAll();
 	}
 }
+
+// Flames and lava pass over what they do not act on, so coal of either kind must still be
+// met when it lies beside them alone: a flame lights it, and molten iron smelts with it
+// into metal, using it up.
+TEST_F(FireTest, FlamesLightCoalAndMoltenIronSmeltsWithItInEitherForm)
+{
+	for (int coal : {PT_COAL, PT_BCOL}) {
+		const int flame = Put(PT_FIRE, 100, 100);
+		const int fuel = Put(coal, 101, 100);
+		for (int n = 0; n < 20000 && Part(fuel).life != 99; n++)
+			Burn(flame);
+		EXPECT_EQ(Part(fuel).life, 99) << "coal type " << coal;
+		RemoveAll();
+
+		const int lava = Put(PT_LAVA, 100, 100);
+		Part(lava).ctype = PT_IRON;
+		const int ore = Put(coal, 101, 100);
+		for (int n = 0; n < 20000 && TypeAt(ore) == coal; n++)
+			Burn(lava);
+		EXPECT_EQ(Part(lava).ctype, PT_METL) << "coal type " << coal;
+		EXPECT_EQ(TypeAt(ore), 0) << "coal type " << coal;
+		RemoveAll();
+	}
+}

@@ -262,4 +262,42 @@ TEST_F(WaterTest, PlantGrowsIntoWater)
 	EXPECT_EQ(sim->parts[water].life, 0);
 }
 
+// Water, ice and plants look round themselves only when something they react to lies
+// beside them, so each such thing must be met when it is the only neighbour. (Salt,
+// rubidium and fire beside water, salt beside ice and water beside a plant have tests
+// of their own above.)
+TEST_F(WaterTest, WaterIceAndPlantsMeetEachThingTheyReactToOnItsOwn)
+{
+	constexpr int itself = 0, neighbour = 1, anywhere = 2;
+	struct Case
+	{
+		int element, partner;
+		float temp; // of the element
+		int tmp;    // of the element
+		int watched;
+		int becomes;
+	};
+	for (auto [element, partner, temp, tmp, watched, becomes] : {
+	         Case{PT_WATR, PT_SLTW, 295.15f, 0, itself, PT_SLTW}, Case{PT_WATR, PT_LRBD, 295.15f, 0, itself, PT_FIRE},
+	         Case{PT_ICEI, PT_SLTW, 260.0f, 0, itself, PT_SLTW}, Case{PT_ICEI, PT_FRZZ, 260.0f, 0, neighbour, PT_ICEI},
+	         Case{PT_PLNT, PT_LAVA, 295.15f, 0, itself, PT_FIRE}, Case{PT_PLNT, PT_SMKE, 295.15f, 0, neighbour, 0},
+	         Case{PT_PLNT, PT_CO2, 295.15f, 0, neighbour, 0},
+	         Case{PT_PLNT, PT_WOOD, 295.15f, 1, anywhere, PT_VINE}, // a plant of tmp 1 sends out vines
+	     }) {
+		ResetWorld();
+		const int slot = Make(element, 100, 100);
+		sim->parts[slot].temp = temp;
+		sim->parts[slot].tmp = tmp;
+		Make(partner, 101, 100);
+		const auto met = [&, watched = watched, becomes = becomes] {
+			if (watched == anywhere)
+				return Count(becomes) > 0;
+			return TypeAt(watched == itself ? 100 : 101, 100) == becomes;
+		};
+		for (int n = 0; n < 50000 && !met(); n++)
+			sim->elements[element].Update(*sim, slot, 100, 100, 7, 7, sim->parts, sim->pmap);
+		EXPECT_TRUE(met()) << "element " << element << " beside " << partner;
+	}
+}
+
 } // namespace
