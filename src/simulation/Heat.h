@@ -100,11 +100,22 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return true;
 }
 
+// The temperature that a particle at own and the n neighbours sharing with it settle on, their temperatures
+// summed in the scan's order. Both ways of finding who shares end here: which of two NaNs an addition passes on
+// depends on the order the compiler gives its operands, so only one compiled body makes the two agree to the bit.
+[[gnu::noinline]] inline float CommonTemperature(Particle *const *sharing, std::size_t n, float own)
+{
+	float sum = 0.0f;
+#pragma GCC unroll 8
+	for (std::size_t k = 0; k < n; k++)
+		sum += sharing[k]->temp;
+	return ClampTemperature((sum + own) / float(n + 1));
+}
+
 // Inside a block of one element all eight neighbours are particles of the particle's own
-// type, and every one of them shares: the sum is the same as the full scan's, in the same
-// order, without a list of who takes part, and the common temperature goes straight back to
-// the eight. False, with nothing written, when some neighbour is missing or of another type:
-// the full scan below then asks each one.
+// type, and every one of them shares: none need be asked in turn, and the common temperature
+// goes straight back to the eight. False, with nothing written, when some neighbour is
+// missing or of another type: the full scan below then asks each one.
 [[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
                                                       float own, float &common)
 {
@@ -118,11 +129,7 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 		if (others[k]->type != t)
 			return false;
 	}
-	float sum = 0.0f;
-#pragma GCC unroll 8
-	for (const Particle *other : others)
-		sum += other->temp;
-	common = ClampTemperature((sum + own) / float(others.size() + 1));
+	common = CommonTemperature(others.data(), others.size(), own);
 #pragma GCC unroll 8
 	for (Particle *other : others)
 		other->temp = common;
@@ -143,7 +150,6 @@ template<bool heatSwitch>
 	Particle *const parts = sim.parts;
 	Particle *sharing[8];
 	unsigned int n = 0;
-	float sum = 0.0f;
 #pragma GCC unroll 8
 	for (const MapEntry entry : neighbours) {
 		if (!entry)
@@ -156,9 +162,8 @@ template<bool heatSwitch>
 		} else if (!SharesAcross(sim, t, *other, choosy))
 			continue;
 		sharing[n++] = other;
-		sum += other->temp;
 	}
-	const float common = ClampTemperature((sum + own) / float(int(n) + 1));
+	const float common = CommonTemperature(sharing, n, own);
 	// Every write is of the same value, so their order does not matter: from the last
 	// one down, with no loop to count.
 	switch (n) {

@@ -3,6 +3,8 @@
 
 #include "simulation/elements/ElementList.h"
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -352,5 +354,31 @@ TEST_F(HeatTest, AParticleInsideABlockSharesWithEveryNeighbourThatConducts)
 		if (c.corner == PT_INSL) {
 			EXPECT_FLOAT_EQ(Part(neighbours[7]).temp, 800.0f) << "an insulator keeps its heat";
 		}
+	}
+}
+
+// Saves and scripts can leave a temperature that is no number. Whether a particle's neighbours are all of its own
+// kind or not, the same temperatures shared in the same order must come out as the same bits: which of two such
+// values an addition passes on may not depend on which way the exchange was worked out.
+TEST_F(HeatTest, ABlockSettlesToTheSameBitsAsAMixedNeighbourhood)
+{
+	const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+	for (auto [own, first] : {std::pair{nan, -nan}, {-nan, nan}, {nan, inf}, {inf, -inf}}) {
+		std::uint32_t settled[2];
+		for (const int corner : {PT_METL, PT_DMND}) {
+			ResetWithFrozenAir();
+			AlwaysConducts(PT_METL);
+			AlwaysConducts(PT_DMND);
+			const int centre = PutAt(PT_METL, 100, 100, own);
+			int k = 0;
+			for (auto [dx, dy] : Neighbours<1>) {
+				PutAt(k == 7 ? corner : PT_METL, 100 + dx, 100 + dy, k == 0 ? first : 300.0f);
+				k++;
+			}
+			sim->BeginFrame();
+			sim->StepParticles(centre, centre);
+			std::memcpy(&settled[corner == PT_DMND], &Part(centre).temp, sizeof(float));
+		}
+		EXPECT_EQ(settled[0], settled[1]) << "own " << own << ", first neighbour " << first;
 	}
 }
