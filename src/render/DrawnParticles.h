@@ -5,6 +5,8 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
+#include <cstdint>
+
 // Every particle of the pass goes through these, so they are inlined into both passes.
 
 inline bool Renderer::IsDrawn(int t, int nx, int ny) const
@@ -28,6 +30,9 @@ inline bool Renderer::DrawnAt(const Particle &part, int &nx, int &ny) const
 
 inline bool Renderer::IsPlain(const Particle &part, int t) const
 {
+	// The switch is read for every particle, since a script's graphics routine may flip it in the middle of the
+	// pass; as a mask over the alpha byte it is still a single test.
+	const std::uint32_t shownDecoration = decorations ? 0xFF000000u : 0;
 	return plainElement[t] && !(part.dcolour & shownDecoration) && !(part.temp > hotGlowFrom[t]);
 }
 

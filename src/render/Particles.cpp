@@ -108,7 +108,6 @@ void Renderer::FindPlainElements()
 	// Metals glow only near their melting point, so a cold one takes this path too.
 	const bool plainFrame =
 	    (renderMode & PMODE_FLAT) && !(renderMode & PMODE_BLOB) && colourMode == COLOUR_DEFAULT && !highlightedElement;
-	shownDecoration = decorations ? 0xFF000000u : 0;
 	for (int t = 0; t < PT_NUM; t++) {
 		const GraphicsCacheEntry &cached = graphicsCache[t];
 		auto inRange = [](int channel) { return channel >= 0 && channel <= 255; };

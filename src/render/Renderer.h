@@ -265,9 +265,6 @@ private:
 	bool plainElement[PT_NUM] = {};
 	Pixel plainColour[PT_NUM] = {};
 	float hotGlowFrom[PT_NUM] = {};
-	// The alpha byte of a decoration while decorations are shown, else nothing: a particle whose dcolour has
-	// any of these bits is decorated this frame.
-	std::uint32_t shownDecoration = 0;
 
 	// Into the target without clipping, for positions known to lie in the window.
 	void StorePixel(int x, int y, Pixel colour) { target[x + WINDOWW * y] = colour; }

@@ -5,25 +5,18 @@
 #include <algorithm>
 #include <climits>
 
-#if defined(__SSE2__)
-#include <xmmintrin.h>
-#endif
-
 // Shared by the renderer's passes: every float that reaches a pixel position or an alpha
 // may be anything a save or a script wrote, so each goes through a saturating conversion.
 
 // The screen pixel of a particle coordinate: a single-precision half added, then
 // truncated (PixelOf adds in double precision, which the particle pass must not). NaN
 // lies far outside the world, as it does for PixelOf, so such a particle is not drawn.
-// Every drawn particle takes two, so the common case is one conversion: in single precision
-// it truncates exactly as through double, and gives INT_MIN for NaN and out of range alike.
+// Every drawn particle takes two, so the common case is the one conversion.
 inline int ScreenCoord(float position)
 {
 	const float shifted = position + 0.5f;
-#if defined(__SSE2__)
-	if (const int truncated = _mm_cvttss_si32(_mm_set_ss(shifted)); truncated != INT_MIN) [[likely]]
+	if (const int truncated = TruncateOrIntMin(shifted); truncated != INT_MIN) [[likely]]
 		return truncated;
-#endif
 	if (!(shifted == shifted))
 		return INT_MIN;
 	return SaturateToInt(shifted);

@@ -60,6 +60,17 @@ inline int TruncateOrIntMin(double value)
 #endif
 }
 
+// The same for a float, in one single-precision conversion: a float truncates exactly as
+// it does through double.
+inline int TruncateOrIntMin(float value)
+{
+#if defined(__SSE2__)
+	return _mm_cvttss_si32(_mm_set_ss(value));
+#else
+	return TruncateOrIntMin(double(value));
+#endif
+}
+
 // A float as an int, clamped to the int range; NaN gives 0. Nearly every value is in
 // range, and those take the one conversion.
 constexpr int SaturateToInt(double value)

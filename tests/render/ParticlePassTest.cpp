@@ -117,6 +117,27 @@ TEST_F(ParticlePassTest, DecorationsMixByTheirAlpha)
 	}
 }
 
+// A script's graphics routine may switch decorations on while the pass is drawing: every
+// particle drawn after it shows its decoration, whatever its element.
+TEST_F(ParticlePassTest, DecorationsSwitchedOnByAScriptShowOnTheParticlesDrawnAfter)
+{
+	Place(PT_DUST, 100, 100);
+	Part(Place(PT_WATR, 110, 100)).dcolour = 0xFF0000FF;
+	renderer->scriptElementGraphics = [](Renderer &renderer, const Particle &, int, int, int &pixelMode, int &, int &,
+	                                     int &, int &, int &, int &, int &, int &, int) {
+		renderer.decorations = 1;
+		pixelMode = PMODE_FLAT;
+		return 0;
+	};
+	renderer->scriptGraphics[PT_DUST] = true;
+	// The first pass fills the graphics cache, so that water is a flat, cached colour in the second.
+	for (int pass = 0; pass < 2; pass++) {
+		renderer->decorations = 0;
+		renderer->RenderParticles();
+	}
+	EXPECT_EQ(At(110, 100), 0x0000FFu);
+}
+
 // A graphics routine fed wild fields may answer colours far beyond a byte; decorated,
 // they saturate like any other colour.
 TEST_F(ParticlePassTest, DecoratingAWildColourSaturates)
