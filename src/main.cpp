@@ -131,7 +131,10 @@ void OpenFileArgument(GameController &controller, const std::string &path)
 			new ErrorMessage("Error", "Could not read file");
 			return;
 		}
+		// Offered for saving by its browser name, so that a file of the save folder is
+		// saved back over itself and any other into the save folder.
 		SaveFile file(path);
+		file.SetDisplayName(SaveFileDisplayName(path));
 		file.SetGameSave(std::make_unique<GameSave>(std::move(bytes)));
 		controller.LoadSaveFile(&file);
 	} catch (const std::exception &error) {

@@ -3,6 +3,18 @@
 #include "client/Thumbnail.h"
 #include "save/GameSave.h"
 
+std::string SaveFileDisplayName(const std::string &path)
+{
+	std::string name = path;
+	const size_t slash = name.rfind('/');
+	if (slash != std::string::npos && slash + 1 < name.size())
+		name = name.substr(slash + 1);
+	const size_t dot = name.rfind('.');
+	if (dot != std::string::npos)
+		name = name.substr(0, dot);
+	return name;
+}
+
 SaveFile::SaveFile(std::string name) : filename(name), displayName(std::move(name)) {}
 
 SaveFile::SaveFile(const SaveFile &other)

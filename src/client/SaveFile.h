@@ -9,6 +9,10 @@ class Thumbnail;
 // The extension of a save file, on the player's disk and on the service's static host.
 inline constexpr char SaveFileExtension[] = ".czv";
 
+// The name a save file goes by in the save browser, the save dialogue and the bottom bar:
+// "Saves/My.Save.czv" is "My.Save". Saving under it writes into the save folder.
+std::string SaveFileDisplayName(const std::string &path);
+
 // A save or stamp on the local disk. Screens hand each other copies, so that every
 // holder owns its own save and picture.
 class SaveFile

@@ -61,6 +61,17 @@ TEST(SaveInfoTest, TheSearchFormStartsBare)
 	EXPECT_EQ(info.GetGameSave(), nullptr);
 }
 
+TEST(SaveFileTest, AFileGoesByItsNameWithoutFolderOrExtension)
+{
+	for (auto [path, name] : {std::pair{"Saves/castle.czv", "castle"},
+	                          {"/home/player/Downloads/castle.czv", "castle"},
+	                          {"Saves/My.Save.czv", "My.Save"},
+	                          {"old.saves/castle", "castle"},
+	                          {"castle.czv", "castle"},
+	                          {"Saves/", "Saves/"}})
+		EXPECT_EQ(SaveFileDisplayName(path), name) << path;
+}
+
 TEST(SaveFileTest, ACopyOwnsItsOwnSaveAndPicture)
 {
 	auto source = std::make_unique<SaveFile>("Saves/test.czv");

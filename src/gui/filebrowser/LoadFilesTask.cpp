@@ -17,18 +17,6 @@ LoadFilesTask::~LoadFilesTask()
 	Join();
 }
 
-std::string LoadFilesTask::DisplayName(const std::string &path)
-{
-	std::string name = path;
-	const size_t slash = name.rfind('/');
-	if (slash != std::string::npos && slash + 1 < name.size())
-		name = name.substr(slash + 1);
-	const size_t dot = name.rfind('.');
-	if (dot != std::string::npos)
-		name = name.substr(0, dot);
-	return name;
-}
-
 // Touches only its own copies and the client's file functions, which keep no state.
 bool LoadFilesTask::Work()
 {
@@ -44,7 +32,7 @@ bool LoadFilesTask::Work()
 			// Damaged, foreign or unreadable: not a save the browser can offer.
 			continue;
 		}
-		file->SetDisplayName(DisplayName(path));
+		file->SetDisplayName(SaveFileDisplayName(path));
 		saveFiles.push_back(std::move(file));
 	}
 	return true;

@@ -24,9 +24,6 @@ public:
 	// worker stops before its next file, which keeps the wait for it on closing short.
 	void Abandon() { abandoned = true; }
 
-	// "Saves/My.Save.czv" is shown as "My.Save".
-	static std::string DisplayName(const std::string &path);
-
 protected:
 	bool Work() override;
 

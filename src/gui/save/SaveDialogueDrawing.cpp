@@ -17,7 +17,8 @@ void DrawSaveDialogueBox(Canvas &canvas, const ui::Window &dialogue, const unsig
 	const ui::Point size = dialogue.Size;
 	// The picture sits at the screen's corner, whatever the dialogue's place.
 	canvas.DrawSprite(picture, pictureX, 0, pictureIntensity);
-	canvas.ClearRect(at.X - 1, at.Y - 1, size.X + 2, size.Y + 2);
+	// A clear leaves its box's edge alone, so this blackens one pixel all round the window.
+	canvas.ClearRect(at.X - 2, at.Y - 2, size.X + 3, size.Y + 3);
 	canvas.DrawRect(at.X, at.Y, size.X, size.Y, 255, 255, 255, 255);
 }
 

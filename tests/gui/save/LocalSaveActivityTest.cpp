@@ -2,6 +2,7 @@
 
 #include "ScratchFolderTest.h"
 #include "client/SaveFile.h"
+#include "graphics/Canvas.h"
 #include "gui/dialogues/ConfirmPrompt.h"
 #include "gui/dialogues/ErrorMessage.h"
 #include "gui/interface/Textbox.h"
@@ -108,6 +109,33 @@ TEST_F(LocalSaveActivityTest, TheOpenFilesNameIsOfferedAndTheThumbnailIsAskedFor
 	Open("tower", "Saves/tower.czv");
 	EXPECT_EQ(NameBox()->GetText(), "tower");
 	EXPECT_TRUE(Asked(dialogue));
+}
+
+TEST_F(LocalSaveActivityTest, TheDialogueBlackensOnePixelAroundItsWhiteFrame)
+{
+	Canvas canvas;
+	manager.DrawingCanvas = &canvas;
+	canvas.FillRect(0, 0, WINDOWW, WINDOWH, 0, 0, 255, 255);
+	Open();
+	dialogue->OnDraw();
+	manager.DrawingCanvas = nullptr;
+
+	const ui::Point at = dialogue->Position;
+	const ui::Point size = dialogue->Size;
+	auto pixel = [&](int x, int y) { return canvas.Pixels()[x + y * WINDOWW]; };
+	constexpr Pixel blue = 0x0000ff;
+	constexpr Pixel white = 0xffffff;
+	const int right = at.X + size.X - 1;
+	const int bottom = at.Y + size.Y - 1;
+	for (auto [x, y, want] : {std::tuple{at.X, at.Y, white},
+	                          {right, bottom, white},
+	                          {at.X - 1, at.Y - 1, Pixel(0)},
+	                          {right + 1, bottom + 1, Pixel(0)},
+	                          {at.X - 1, at.Y + 50, Pixel(0)},
+	                          {right + 1, at.Y + 50, Pixel(0)},
+	                          {at.X - 2, at.Y - 2, blue},
+	                          {right + 2, bottom + 2, blue}})
+		EXPECT_EQ(pixel(x, y) & 0xffffff, want) << x - at.X << "," << y - at.Y;
 }
 
 TEST_F(LocalSaveActivityTest, AnEmptyNameIsRefused)
