@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +148,21 @@ TEST_F(SafeFileTest, AReplacedFileKeepsItsAccessRights)
 		EXPECT_EQ(Rights(target), c.after) << unsigned(c.before);
 		fs::remove(target);
 	}
+}
+
+TEST_F(SafeFileRightsTest, AReplacedFileStaysItsOwnersWhenTheGameMayKeepItSo)
+{
+	if (!Root())
+		GTEST_SKIP() << "only root may give a file to another user";
+	const fs::path target = folder / "world.czv";
+	ASSERT_TRUE(WriteFileSafely(target.string(), std::string("old")));
+	GiveToPlayer(target);
+	ASSERT_TRUE(WriteFileSafely(target.string(), std::string("new")));
+	struct stat status = {};
+	ASSERT_EQ(stat(target.c_str(), &status), 0);
+	EXPECT_EQ(status.st_uid, nobody);
+	EXPECT_EQ(status.st_gid, nobody);
+	EXPECT_EQ(Read(target), "new");
 }
 
 TEST_F(SafeFileRightsTest, AFileThePlayerMayNotWriteIsRefusedAndLeftAsItWas)
