@@ -58,6 +58,7 @@ void Client::ReadStartupReply(const StartupRequest &request, bool primary)
 		return;
 	}
 	try {
+		// A reply to a check sent before the player signed in again says nothing of the new session.
 		if (primary && !root["Session"].asBool() && GetAuthUser().SessionID == request.SentSession())
 			SetAuthUser(User(0, ""));
 		ReadNotifications(root["Notifications"]);

@@ -38,6 +38,7 @@ std::string FindInSearchPath(const std::string &program)
 // once, so we reap that child straight away and the program itself is adopted and
 // reaped by the system when it ends. Only async-signal-safe calls run between fork and
 // exec, since other threads may hold locks at the moment of the fork.
+// Waiting for the browser instead would freeze the game until the player closed it.
 void StartDetached(const std::string &path, const char *name, const std::string &argument)
 {
 	std::vector<char> programName(name, name + std::char_traits<char>::length(name) + 1);

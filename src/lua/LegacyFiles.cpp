@@ -63,6 +63,7 @@ bool Exists(const std::string &path)
 	return std::filesystem::exists(path, error) || error == std::errc::permission_denied;
 }
 
+// Each run counts from 0 again: a name already taken is skipped, so no earlier picture is lost.
 std::string NextScreenshotName(const char *extension)
 {
 	for (;;) {

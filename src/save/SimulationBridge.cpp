@@ -269,6 +269,7 @@ int Simulation::LoadSaveAt(int x, int y, GameSave *save, bool withAir)
 			MapEntry &entry = pmap[py][px] ? pmap[py][px] : photons[py][px];
 			slot = SlotOf(entry);
 			entry = 0;
+			// What the particle it replaces held (a fighter record, bubble links) must not outlive it.
 			ReleaseSideRecords(slot);
 			elementCount[parts[slot].type]--;
 		} else {

@@ -57,6 +57,7 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 		// A free slot's life links the free chain; taking it here would hand it out twice.
 		if (!parts[p].type)
 			return -1;
+		// Otherwise its fighter record, spawn marker or bubble links outlive it and are taken for the new one's.
 		ReleaseSideRecords(p);
 		const int ox = PixelOf(parts[p].x), oy = PixelOf(parts[p].y);
 		if (InWorld(ox, oy)) {
@@ -625,6 +626,7 @@ void Simulation::ChangeParticleType(int i, int x, int y, int t)
 		Element_STKM::SetUpLegs(*this, player2, i);
 		break;
 	case PT_FIGH:
+		// Left with the tmp it had, it would steer by another fighter's record, most often 0.
 		ClaimFighter(i);
 		break;
 	case PT_ETRD:

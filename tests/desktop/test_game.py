@@ -61,10 +61,13 @@ def wait_until(condition, what, timeout=10.0):
 
 
 class Game:
-    def __init__(self, directory, arguments=(), screen_first=True, environment=None):
+    def __init__(self, directory, arguments=(), screen_first=True, environment=None, user=None):
+        """`user` runs the game as that user id (and its group of the same number), for
+        tests of what a player without root's rights may and may not write."""
         self.directory = directory
+        as_user = {} if user is None else {"user": user, "group": user, "extra_groups": []}
         self.process = subprocess.Popen([GAME, *arguments], cwd=directory, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, env=environment)
+                                        stderr=subprocess.PIPE, env=environment, **as_user)
         if screen_first:
             wait_until(self.screen_shown, "the game screen", timeout=30)
 

@@ -6,6 +6,7 @@
 
 namespace
 {
+// The session identifies the player: any other host that saw it could act in their name.
 bool GoesToTheService(const std::string &url)
 {
 	const std::string &service = Client::Ref().ServiceHost();

@@ -152,6 +152,7 @@ public:
 	static std::string IntroText();
 	// The first file name "<prefix>NNNNNN<extension>" from the counter on that does not
 	// exist yet; the counter moves past it. Screenshots and frames never overwrite.
+	// Each run counts from 0 again, so this is what keeps the pictures of earlier runs.
 	static std::string NextFreeFileName(const std::string &prefix, int &counter, const std::string &extension);
 
 	// Read by tests and the desktop harness.
