@@ -6,7 +6,9 @@
 #include "client/requestbroker/RequestBroker.h"
 #include "common/Singleton.h"
 
+#include <cstddef>
 #include <json/json.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -102,8 +104,10 @@ public:
 	// False when the index could not be written; the one on disk is then as it was.
 	bool WriteStamps();
 
-	// The whole file; empty for anything but a regular file read whole.
-	static std::vector<unsigned char> ReadFile(const std::string &filename);
+	// The whole file; empty for anything but a regular file read whole, and for one of
+	// more than `largest` bytes, which is then not read at all.
+	static std::vector<unsigned char> ReadFile(const std::string &filename,
+	                                           std::size_t largest = std::numeric_limits<std::size_t>::max());
 	// 0 when stored, 1 when not; a failure leaves the old file as it was.
 	static int WriteFile(const std::vector<unsigned char> &data, const std::string &filename);
 	static bool FileExists(const std::string &filename);

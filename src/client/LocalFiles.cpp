@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -82,12 +83,14 @@ std::optional<std::string> MatchText(const std::string &path, const std::vector<
 }
 } // namespace
 
-std::vector<unsigned char> Client::ReadFile(const std::string &filename)
+std::vector<unsigned char> Client::ReadFile(const std::string &filename, std::size_t largest)
 {
 	// Without O_NONBLOCK a named pipe would hold the game until someone writes into it.
 	FileDescriptor file(open(filename.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
 	struct stat status;
 	if (file.fd < 0 || fstat(file.fd, &status) != 0 || !S_ISREG(status.st_mode))
+		return {};
+	if (std::uintmax_t(status.st_size) > largest)
 		return {};
 	try {
 		std::vector<unsigned char> data(size_t(status.st_size));

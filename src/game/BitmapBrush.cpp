@@ -79,12 +79,13 @@ std::unique_ptr<BitmapBrush> BitmapBrush::FromFileData(const std::vector<unsigne
 	return std::make_unique<BitmapBrush>(std::move(shape), side);
 }
 
-std::vector<std::unique_ptr<Brush>> BitmapBrush::LoadBrushFiles(const std::string &directory)
+std::vector<std::unique_ptr<Brush>> BitmapBrush::LoadBrushFiles(const std::string &directory, int largestSide)
 {
+	const std::size_t largestFile = std::size_t(largestSide) * std::size_t(largestSide);
 	std::vector<std::unique_ptr<Brush>> brushes;
 	for (const std::string &path : Client::DirectorySearch(directory, "", ".qzk")) {
 		std::string reason;
-		auto brush = FromFileData(Client::ReadFile(path), reason);
+		auto brush = FromFileData(Client::ReadFile(path, largestFile), reason);
 		if (!brush) {
 			std::cout << "Brushes: Skipping " << path << reason << std::endl;
 			continue;

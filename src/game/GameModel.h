@@ -94,6 +94,9 @@ public:
 	Renderer *GetRenderer() const { return ren.get(); }
 
 	// ---- Brushes: 0 ellipse, 1 square, 2 triangle, then those of the brush files ----
+	// The player sizes a brush up to this radius on each axis, and no brush file may be
+	// larger than a brush of this radius.
+	static constexpr int LargestBrushRadius = 200;
 	Brush *GetBrush() const;
 	std::vector<Brush *> GetBrushList() const;
 	int GetBrushID() const { return currentBrush; }

@@ -16,6 +16,8 @@ TEST_F(LocalFilesTest, ReadingGivesRegularFilesWholeAndNothingElse)
 	std::filesystem::create_directory("folder");
 	ASSERT_EQ(mkfifo("pipe", 0600), 0);
 	EXPECT_EQ(Client::ReadFile("data"), (Bytes{'a', 0, 'b'}));
+	EXPECT_EQ(Client::ReadFile("data", 3), (Bytes{'a', 0, 'b'})) << "a file of the largest size asked for";
+	EXPECT_TRUE(Client::ReadFile("data", 2).empty()) << "a larger one is not read";
 	for (const char *name : {"empty", "missing", "folder", "pipe"})
 		EXPECT_TRUE(Client::ReadFile(name).empty()) << name;
 }

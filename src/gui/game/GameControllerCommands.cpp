@@ -10,6 +10,7 @@
 #include "simulation/elements/ElementList.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -18,11 +19,12 @@ constexpr std::array<const char *, 3> gravityModeTips = {"Gravity: Vertical", "G
 constexpr std::array<const char *, 5> airModeTips = {"Air: On", "Air: Pressure Off", "Air: Velocity Off", "Air: Off",
                                                      "Air: No Update"};
 
-// The mode after this one; a mode from a save or a script that is not in the table starts
-// the cycle again.
+// The mode after this one. A save or a script may have left a mode past the end of the
+// table; it steps on into the cycle like any other, in 64 bits so that the largest int
+// does not overflow. Only a negative mode starts the cycle again.
 int NextMode(int mode, int count)
 {
-	return mode >= 0 && mode < count ? (mode + 1) % count : 0;
+	return mode >= 0 ? int((std::int64_t(mode) + 1) % count) : 0;
 }
 
 // Elements that remember the last pressure they felt, and would take a cleared field for

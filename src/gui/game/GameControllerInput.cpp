@@ -29,7 +29,6 @@ constexpr int keyUp = 273, keyDown = 274, keyRight = 275, keyLeft = 276;
 constexpr int leftButton = 1;
 constexpr int slotLeft = 0, slotMiddle = 2, slotReplace = 3;
 constexpr int decorationMenu = 15;
-constexpr int maxBrushRadius = 200;
 // A release that ends a gesture in the ordinary way, rather than through lost focus or a
 // stroke crossing the zoom window's edge.
 constexpr char ordinaryRelease = 0;
@@ -371,8 +370,8 @@ void GameController::AdjustBrushSize(int step, bool logarithmic, bool xOnly, boo
 		return;
 	const ui::Point old = brush->GetRadius();
 	const auto stepFor = [&](int radius) { return logarithmic ? step * (radius > 4 ? radius / 5 : 1) : step; };
-	const ui::Point wanted{std::clamp(old.X + stepFor(old.X), 0, maxBrushRadius),
-	                       std::clamp(old.Y + stepFor(old.Y), 0, maxBrushRadius)};
+	const ui::Point wanted{std::clamp(old.X + stepFor(old.X), 0, GameModel::LargestBrushRadius),
+	                       std::clamp(old.Y + stepFor(old.Y), 0, GameModel::LargestBrushRadius)};
 	if (xOnly)
 		brush->SetRadius({wanted.X, old.Y});
 	else if (yOnly)

@@ -1,5 +1,5 @@
+#include "common/Geometry.h"
 #include "game/GameModel.h"
-#include "game/Tool.h"
 #include "graphics/PixelImage.h"
 #include "gui/game/GameController.h"
 #include "gui/game/GameView.h"
@@ -29,12 +29,6 @@ constexpr float CtrlStrength = 0.1f;
 constexpr float NormalStrength = 1.0f;
 
 constexpr ui::Point NoCorner{-1, -1};
-
-// The wind tool blows along a dragged line for as long as it is held.
-bool IsWindTool(const Tool *tool)
-{
-	return tool && tool->GetIdentifier().find("DEFAULT_UI_WIND") != std::string::npos;
-}
 
 // The two diagonals through p1: the one the drag (dx, dy) is nearest.
 ui::Point DiagonalSnap(ui::Point p1, int dx, int dy)
@@ -448,7 +442,9 @@ void GameView::DrawHeldStroke()
 		strokeLastPoint = strokePoint;
 	} else if (drawMode == DrawFillMode) {
 		controller->DrawFill(toolSlot, WorldPoint(mouseWindowPos));
-	} else if (drawMode == DrawLineMode && IsWindTool(controller->GetActiveTool(toolSlot))) {
+	} else if (drawMode == DrawLineMode && windToolActive) {
+		// With the wind in slot 0 a dragged line is drawn again every tick, so that the wind
+		// blows along it for as long as it is held; the stroke's own slot draws it.
 		const ui::Point start = WorldPoint(dragStart);
 		ui::Point end = WorldPoint(mouseWindowPos);
 		if (altHeld)

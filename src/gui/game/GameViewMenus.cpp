@@ -55,14 +55,23 @@ int SlotHolding(const Tool *tool, GameModel &model)
 	return ToolButton::NotSelected;
 }
 
-std::unique_ptr<PixelImage> IconFor(Tool *tool, int activeMenu)
+// The colour a tool of the decoration menu paints with. Scripts may put elements into that
+// menu too; they hold no colour of their own and show the one the menu's tools are given.
+ui::Colour DecorationColourOf(const Tool *tool, const GameModel &model)
 {
-	if (activeMenu == DecorationMenu)
-		if (auto *decoration = dynamic_cast<DecorationTool *>(tool)) {
-			const ui::Colour colour = decoration->GetDecorationColour();
-			return GameView::MakeDecorationIcon(decoration->GetToolID(), colour.Red, colour.Green, colour.Blue,
-			                                    colour.Alpha);
-		}
+	if (auto *decoration = dynamic_cast<const DecorationTool *>(tool))
+		return decoration->GetDecorationColour();
+	return model.GetColourSelectorColour();
+}
+
+// In the decoration menu every button gets the icon of its tool id as a decoration mode,
+// whatever the tool.
+std::unique_ptr<PixelImage> IconFor(Tool *tool, int activeMenu, const GameModel &model)
+{
+	if (activeMenu == DecorationMenu) {
+		const ui::Colour colour = DecorationColourOf(tool, model);
+		return GameView::MakeDecorationIcon(tool->GetToolID(), colour.Red, colour.Green, colour.Blue, colour.Alpha);
+	}
 	return tool->GetTexture(IconSize.X, IconSize.Y);
 }
 } // namespace
@@ -235,7 +244,7 @@ void GameView::NotifyToolListChanged(GameModel *sender)
 
 void GameView::AddToolButton(Tool *tool, int x, int activeMenu, GameModel &model)
 {
-	const std::unique_ptr<PixelImage> icon = IconFor(tool, activeMenu);
+	const std::unique_ptr<PixelImage> icon = IconFor(tool, activeMenu, model);
 	auto *button = new ToolButton({x, ToolRowY}, ToolButtonSize, icon ? "" : tool->GetName(), tool->GetIdentifier(),
 	                              tool->GetDescription());
 	button->SetActionCallback(new ToolAction(*this, tool));

@@ -3,6 +3,8 @@
 #include "gui/game/GameView.h"
 #include "simulation/Air.h"
 
+#include <climits>
+
 namespace
 {
 using ControllerCommandsTest = GameControllerTest;
@@ -24,15 +26,29 @@ TEST_F(ControllerCommandsTest, GravityAndAirModesCycleWithTheirTips)
 		controller->SwitchAir();
 	EXPECT_EQ(Sim().airField->airMode, 2) << "five switches come back";
 
-	// A mode that a save or script left outside the table starts the cycle again.
-	for (int odd : {7, -1}) {
-		Sim().gravityMode = odd;
+	// A mode that a save or script left past the table steps on by the same rule, the next
+	// mode being (mode + 1) mod 3 or mod 5; only a negative one starts the cycle again.
+	// 2^31 mod 3 is 2 and 2^31 mod 5 is 3.
+	struct Case
+	{
+		int mode, gravity;
+		const char *gravityTip;
+		int air;
+		const char *airTip;
+	};
+	for (auto [mode, gravity, gravityTip, air, airTip] : {Case{5, 0, "Gravity: Vertical", 1, "Air: Pressure Off"},
+	                                                      {7, 2, "Gravity: Radial", 3, "Air: Off"},
+	                                                      {INT_MAX, 2, "Gravity: Radial", 3, "Air: Off"},
+	                                                      {-1, 0, "Gravity: Vertical", 0, "Air: On"},
+	                                                      {INT_MIN, 0, "Gravity: Vertical", 0, "Air: On"}}) {
+		Sim().gravityMode = mode;
 		controller->SwitchGravity();
-		EXPECT_EQ(Sim().gravityMode, 0);
-		Sim().airField->airMode = odd;
+		EXPECT_EQ(Sim().gravityMode, gravity) << "from " << mode;
+		EXPECT_EQ(Model().GetInfoTip(), gravityTip);
+		Sim().airField->airMode = mode;
 		controller->SwitchAir();
-		EXPECT_EQ(Sim().airField->airMode, 0);
-		EXPECT_EQ(Model().GetInfoTip(), "Air: On");
+		EXPECT_EQ(Sim().airField->airMode, air) << "from " << mode;
+		EXPECT_EQ(Model().GetInfoTip(), airTip);
 	}
 }
 

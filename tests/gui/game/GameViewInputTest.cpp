@@ -256,29 +256,54 @@ TEST_F(ViewInputTest, CtrlZUndoesAndCtrlYRedoesButNotDuringAStroke)
 	EXPECT_EQ(TypeAt(710, 710), PT_DUST);
 }
 
-TEST_F(ViewInputTest, OnlyTheWindToolRepeatsADraggedLineWhileItIsHeld)
+// The wind in slot 0 makes a held line be drawn again every tick, with the slot of the
+// button that drags it; the wind in another slot does not.
+TEST_F(ViewInputTest, TheWindInSlotZeroRepeatsADraggedLineWhileItIsHeld)
 {
 	model->SetPaused(true);
-	SelectTool(0, "DEFAULT_UI_WIND");
-	for (int x = 100; x <= 200; x++)
-		sim->CreateParticle(-1, x, 100, PT_DUST, 0);
+	controller->SetActiveMenu(GameModel::MenuTools); // the wind's button must be on show
+	auto lineOfDust = [&] {
+		sim->Clear();
+		for (int x = 100; x <= 200; x++)
+			sim->CreateParticle(-1, x, 100, PT_DUST, 0);
+	};
+	auto heldLineErases = [&] {
+		lineOfDust();
+		KeyDown(KeyShift, true);
+		Press(100, 100, Right);
+		Move(200, 100);
+		Frame();
+		const bool erased = TypeAt(150, 100) == 0;
+		Release(200, 100, Right);
+		KeyUp(KeyShift);
+		EXPECT_EQ(TypeAt(150, 100), 0) << "the release draws the line in any case";
+		return erased;
+	};
 
-	// The eraser on the right button, while the wind sits in slot 0: nothing until release.
-	KeyDown(KeyShift, true);
-	Press(100, 100, Right);
-	Move(200, 100);
-	Frame();
-	Frame();
-	EXPECT_EQ(TypeAt(150, 100), PT_DUST);
-	Release(200, 100, Right);
-	EXPECT_EQ(TypeAt(150, 100), 0) << "the line is drawn at the release";
+	SelectTool(0, "DEFAULT_UI_WIND");
+	SelectTool(1, "DEFAULT_PT_NONE");
+	EXPECT_TRUE(heldLineErases()) << "the eraser on the right button, with the wind in slot 0";
 
 	// The wind itself blows along the line every tick.
+	KeyDown(KeyShift, true);
 	Press(100, 300);
 	Move(300, 300);
 	Frame();
 	EXPECT_GT(sim->velocityX[300 / CELL][100 / CELL], 0.0f) << "it blows around the start";
 	Release(300, 300);
+	KeyUp(KeyShift);
+
+	SelectTool(0, "DEFAULT_UI_SAMPLE");
+	EXPECT_FALSE(heldLineErases()) << "with another tool in slot 0 the line waits for the release";
+
+	SelectTool(1, "DEFAULT_UI_WIND");
+	sim->Clear();
+	KeyDown(KeyShift, true);
+	Press(100, 300, Right);
+	Move(300, 300);
+	Frame();
+	EXPECT_EQ(sim->velocityX[300 / CELL][100 / CELL], 0.0f) << "the wind in slot 1 blows only at the release";
+	Release(300, 300, Right);
 	KeyUp(KeyShift);
 }
 

@@ -237,6 +237,37 @@ TEST_F(ViewMenusTest, TheDecorationMenuShowsTheColourPresetsAndThePicker)
 		EXPECT_NE(button->GetToolTip(), "Decoration Presets.");
 }
 
+// A script may put an element into the decoration menu: there it is drawn as the
+// decoration mode of its id, in the decoration colour, without its name.
+TEST_F(ViewMenusTest, AnElementInTheDecorationMenuShowsTheIconOfItsIdAsAMode)
+{
+	for (int element : {PT_DUST, PT_GUNP}) {
+		sim->elements[element].MenuSection = DecorationMenu;
+		sim->elements[element].MenuVisible = 1;
+	}
+	model->BuildMenus();
+	model->SetColourSelectorColour({200, 100, 50, 255});
+	OpenMenu(DecorationMenu);
+	ToolButton *dust = ToolButtonFor("DEFAULT_PT_DUST");
+	ToolButton *gunpowder = ToolButtonFor("DEFAULT_PT_GUNP");
+	ASSERT_NE(dust, nullptr);
+	ASSERT_NE(gunpowder, nullptr);
+	for (ToolButton *button : {dust, gunpowder}) {
+		EXPECT_EQ(button->GetText(), "") << button->GetToolIdentifier();
+		ASSERT_NE(button->Appearance.GetTexture(), nullptr) << button->GetToolIdentifier();
+	}
+
+	// Dust is id 1, the clear mode: the decoration colour premultiplied by its alpha and
+	// crossed out in its contrast colour.
+	const PixelImage &dustIcon = *dust->Appearance.GetTexture();
+	EXPECT_EQ(dustIcon.At(0, 0), Pixel((200 * 255 >> 8) << 16 | (100 * 255 >> 8) << 8 | 50 * 255 >> 8));
+	const auto contrast = [](unsigned c) { return ((c + 127) % 256) * 255 >> 8; };
+	EXPECT_EQ(dustIcon.At(9, 3), Pixel(contrast(200) << 16 | contrast(100) << 8 | contrast(50)));
+	// Gunpowder, id 7, is no mode of its own: the plain grey.
+	EXPECT_EQ(gunpowder->Appearance.GetTexture()->At(0, 0), 0x313131u);
+	EXPECT_EQ(gunpowder->Appearance.GetTexture()->At(13, 7), 0x313131u);
+}
+
 TEST_F(ViewMenusTest, DecorationIconsShowTheColourAndTheMode)
 {
 	// Set and clear: the colour premultiplied by its alpha.
