@@ -79,9 +79,9 @@ std::unique_ptr<BitmapBrush> BitmapBrush::FromFileData(const std::vector<unsigne
 	return std::make_unique<BitmapBrush>(std::move(shape), side);
 }
 
-std::vector<std::unique_ptr<Brush>> BitmapBrush::LoadBrushFiles(const std::string &directory, int largestSide)
+std::vector<std::unique_ptr<Brush>> BitmapBrush::LoadBrushFiles(const std::string &directory)
 {
-	const std::size_t largestFile = std::size_t(largestSide) * std::size_t(largestSide);
+	constexpr std::size_t largestFile = std::size_t(largestWholeMask);
 	std::vector<std::unique_ptr<Brush>> brushes;
 	for (const std::string &path : Client::DirectorySearch(directory, "", ".qzk")) {
 		std::string reason;

@@ -21,10 +21,10 @@ public:
 	// goes to `reason` (". Could not open" or ". Invalid bitmap size").
 	static std::unique_ptr<BitmapBrush> FromFileData(const std::vector<unsigned char> &data, std::string &reason);
 	// Every readable brush file of the directory, in the order the directory search gives;
-	// the others are reported on standard output and skipped. A file of more than
-	// largestSide x largestSide bytes would make a brush larger than any the player can
-	// size one to; it is not read, and is skipped as one that could not be opened.
-	static std::vector<std::unique_ptr<Brush>> LoadBrushFiles(const std::string &directory, int largestSide);
+	// the others are reported on standard output and skipped. A file larger than the
+	// largest mask a brush keeps whole is not read, and is skipped as one that could not
+	// be opened: a brush keeps its file's shape for life.
+	static std::vector<std::unique_ptr<Brush>> LoadBrushFiles(const std::string &directory);
 
 protected:
 	void FillArea(const MaskArea &area, unsigned char *out) const override;

@@ -94,7 +94,7 @@ void GameModel::LoadBrushes()
 	brushList.push_back(std::make_unique<EllipseBrush>(startingBrushRadius));
 	brushList.push_back(std::make_unique<Brush>(startingBrushRadius));
 	brushList.push_back(std::make_unique<TriangleBrush>(startingBrushRadius));
-	for (auto &brush : BitmapBrush::LoadBrushFiles(brushDirectory, 2 * LargestBrushRadius + 1))
+	for (auto &brush : BitmapBrush::LoadBrushFiles(brushDirectory))
 		brushList.push_back(std::move(brush));
 }
 

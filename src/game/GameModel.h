@@ -94,8 +94,7 @@ public:
 	Renderer *GetRenderer() const { return ren.get(); }
 
 	// ---- Brushes: 0 ellipse, 1 square, 2 triangle, then those of the brush files ----
-	// The player sizes a brush up to this radius on each axis, and no brush file may be
-	// larger than a brush of this radius.
+	// The brush-size keys and the wheel size a brush up to this radius on each axis.
 	static constexpr int LargestBrushRadius = 200;
 	Brush *GetBrush() const;
 	std::vector<Brush *> GetBrushList() const;

@@ -219,25 +219,26 @@ TEST_F(GameTest, BrushFilesLoadInDirectoryOrderAndBadOnesAreSkipped)
 	Write("Brushes/empty.qzk", {});
 	Write("Brushes/other.txt", std::vector<unsigned char>(9, 255));
 	testing::internal::CaptureStdout();
-	const auto brushes = BitmapBrush::LoadBrushFiles("Brushes", 401);
+	const auto brushes = BitmapBrush::LoadBrushFiles("Brushes");
 	const std::string said = testing::internal::GetCapturedStdout();
 	ASSERT_EQ(brushes.size(), 1u);
 	EXPECT_EQ(brushes[0]->GetRadius(), ui::Point(2, 2));
 	EXPECT_NE(said.find("Brushes: Skipping Brushes/odd.qzk. Invalid bitmap size\n"), std::string::npos) << said;
 	EXPECT_NE(said.find("Brushes: Skipping Brushes/empty.qzk. Could not open\n"), std::string::npos) << said;
 	std::filesystem::remove_all("Brushes");
-	EXPECT_TRUE(BitmapBrush::LoadBrushFiles("Brushes", 401).empty());
+	EXPECT_TRUE(BitmapBrush::LoadBrushFiles("Brushes").empty());
 }
 
-// The player sizes brushes up to radius 200, 401 pixels a side, so a brush file holds at
-// most 401 x 401 bytes. A larger one, even one far larger than memory, is not read: it
-// is skipped like a file that cannot be opened, and the game starts. So are a folder and
+// A brush keeps masks of up to 4001 x 4001 pixels whole, and a brush file's shape for
+// life, so a brush file holds at most 4001 x 4001 bytes. A larger one, even one far
+// larger than memory, is not read: it is skipped like a file that cannot be opened, and
+// the game starts. So are a folder and
 // a named pipe that bear the brushes' extension, and the pipe does not hold the start.
 TEST_F(GameTest, BrushFilesTooLargeOrNotFilesAreSkippedAndTheGameStarts)
 {
-	Write("Brushes/a-largest.qzk", std::vector<unsigned char>(401 * 401, 255));
-	Write("Brushes/b-even.qzk", std::vector<unsigned char>(400 * 400, 255));
-	Write("Brushes/c-larger.qzk", std::vector<unsigned char>(402 * 402, 255));
+	Write("Brushes/a-largest.qzk", std::vector<unsigned char>(4001 * 4001, 255));
+	Write("Brushes/b-even.qzk", std::vector<unsigned char>(4000 * 4000, 255));
+	Write("Brushes/c-larger.qzk", std::vector<unsigned char>(4002 * 4002, 255));
 	Write("Brushes/d-huge.qzk", {});
 	std::filesystem::resize_file("Brushes/d-huge.qzk", std::uintmax_t(1) << 40);
 	std::filesystem::create_directory("Brushes/e-folder.qzk");
@@ -249,8 +250,8 @@ TEST_F(GameTest, BrushFilesTooLargeOrNotFilesAreSkippedAndTheGameStarts)
 
 	const std::vector<Brush *> brushes = model->GetBrushList();
 	ASSERT_EQ(brushes.size(), 3u + 2u) << said;
-	EXPECT_EQ(brushes[3]->GetRadius(), ui::Point(200, 200));
-	EXPECT_EQ(brushes[4]->GetRadius(), ui::Point(200, 200)) << "an even side gains a clear edge";
+	EXPECT_EQ(brushes[3]->GetRadius(), ui::Point(2000, 2000));
+	EXPECT_EQ(brushes[4]->GetRadius(), ui::Point(2000, 2000)) << "an even side gains a clear edge";
 	for (const char *name : {"c-larger", "d-huge", "e-folder", "f-pipe"})
 		EXPECT_NE(said.find(std::string("Brushes: Skipping Brushes/") + name + ".qzk. Could not open\n"),
 		          std::string::npos)
