@@ -271,8 +271,9 @@ int SaveButton::HistoryMarkTop() const
 
 void SaveButton::OnMouseMovedInside(int x, int y, int, int)
 {
-	// Only an online save has an author line; on a local tile the bottom opens the file.
-	isMouseInsideAuthor = save && y >= Size.Y - 10;
+	// The bottom line counts on a local tile too: the file browser offers to delete the
+	// save from there.
+	isMouseInsideAuthor = y >= Size.Y - 10;
 	const int historyTop = HistoryMarkTop();
 	isMouseInsideHistory = showVotes && y >= historyTop && y < historyTop + 10 && x >= 1 && x <= 8;
 }

@@ -142,11 +142,12 @@ TEST_F(SaveButtonTest, TheHistoryMarkWorksOnlyWhereVotesAreShown)
 	EXPECT_EQ(log, std::vector<std::string>{"open"});
 }
 
-TEST_F(SaveButtonTest, ALocalTileHasNoAuthorLineSoItsBottomOpensTheFile)
+TEST_F(SaveButtonTest, ALocalTileOpensFromItsMiddleAndAsksForDeletionFromItsBottomLine)
 {
 	AddLocal(std::make_unique<SaveFile>("Saves/test.czv"));
+	PressAndRelease({50, 50}, {50, 60});
 	PressAndRelease({50, 50}, {50, 115});
-	EXPECT_EQ(log, std::vector<std::string>{"open"});
+	EXPECT_EQ(log, (std::vector<std::string>{"open", "author"}));
 }
 
 TEST_F(SaveButtonTest, ASelectableTileTogglesByItsBoxOrByAnotherButton)
