@@ -26,11 +26,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <xmmintrin.h>
 
 namespace
@@ -81,6 +81,16 @@ Arguments ParseArguments(int argc, char **argv)
 		}
 	}
 	return arguments;
+}
+
+// The preferences, stamps and saves are read from the data folder. One that cannot be
+// entered leaves the game in the folder it was started from, as if none had been named.
+void EnterDataFolder(const std::string &folder)
+{
+	if (folder.empty())
+		return;
+	std::error_code refused;
+	std::filesystem::current_path(folder, refused);
 }
 
 // The proxy to start the web layer with: the argument (stored for later runs; "false"
@@ -211,8 +221,7 @@ void RunGame(std::unique_ptr<GameController> &controller, const Arguments &argum
 int main(int argc, char **argv)
 {
 	const Arguments arguments = ParseArguments(argc, argv);
-	if (!arguments.at("ddir").empty() && chdir(arguments.at("ddir").c_str()) != 0)
-		std::perror("ddir");
+	EnterDataFolder(arguments.at("ddir"));
 
 	Client &client = Client::Ref();
 	int scale = client.GetPrefInteger("Scale", 1);

@@ -47,7 +47,8 @@ bool Client::CheckStartupResponse(StartupRequest &request, bool primary)
 	return true;
 }
 
-// What was applied before a member of the wrong kind stays applied.
+// A member of the wrong kind, a notification list that is no list among them, ends the
+// reading there; what was applied before it stays applied.
 void Client::ReadStartupReply(const StartupRequest &request, bool primary)
 {
 	Json::Value root;
@@ -61,7 +62,10 @@ void Client::ReadStartupReply(const StartupRequest &request, bool primary)
 		// A reply to a check sent before the player signed in again says nothing of the new session.
 		if (primary && !root["Session"].asBool() && GetAuthUser().SessionID == request.SentSession())
 			SetAuthUser(User(0, ""));
-		ReadNotifications(root["Notifications"]);
+		const Json::Value &notifications = root["Notifications"];
+		if (!notifications.isNull() && !notifications.isArray())
+			return;
+		ReadNotifications(notifications);
 		if (!usingAltUpdateServer || !primary) {
 			SetMessageOfTheDay(root["MessageOfTheDay"].asString());
 			ReadUpdateOffers(root["Updates"]);

@@ -220,6 +220,26 @@ std::unique_ptr<GameSave> Simulation::SaveAll(bool withAir)
 	return SaveArea(0, 0, XRES - 1, YRES - 1, withAir);
 }
 
+int Simulation::SlotForLoadedParticle(int x, int y)
+{
+	// The maps are only rebuilt at the frame start, so an entry may name a slot whose
+	// particle a script moved and then removed this frame. That slot is in the free chain
+	// already; writing into it as well would hand it out twice.
+	for (MapEntry *entry : {&pmap[y][x], &photons[y][x]}) {
+		if (!*entry)
+			continue;
+		const int slot = SlotOf(*entry);
+		*entry = 0;
+		if (!parts[slot].type)
+			continue;
+		// What the particle it replaces held (a fighter record, bubble links) must not outlive it.
+		ReleaseSideRecords(slot);
+		elementCount[parts[slot].type]--;
+		return slot;
+	}
+	return TakeFreeSlot();
+}
+
 int Simulation::LoadSaveAt(int x, int y, GameSave *save, bool withAir)
 {
 	if (!save)
@@ -264,20 +284,9 @@ int Simulation::LoadSaveAt(int x, int y, GameSave *save, bool withAir)
 		if (!InWorld(px, py))
 			continue;
 
-		int slot;
-		if (pmap[py][px] || photons[py][px]) {
-			MapEntry &entry = pmap[py][px] ? pmap[py][px] : photons[py][px];
-			slot = SlotOf(entry);
-			entry = 0;
-			// What the particle it replaces held (a fighter record, bubble links) must not outlive it.
-			ReleaseSideRecords(slot);
-			elementCount[parts[slot].type]--;
-		} else {
-			if (freeHead < 0)
-				break;
-			slot = freeHead;
-			freeHead = parts[slot].life;
-		}
+		const int slot = SlotForLoadedParticle(px, py);
+		if (slot < 0)
+			break;
 		highestSlot = std::max(highestSlot, slot);
 		parts[slot] = p;
 		elementCount[t]++;

@@ -312,6 +312,10 @@ private:
 	int PressureTarget(int i, int t, int x, int y) const;
 	int ChangeByPressure(int i, int n, int x, int y, bool &transitioned);
 
+	// The slot a loaded particle landing on pixel (x, y) goes into: that of the particle
+	// there, which it replaces, else a free one; -1 when none is left. save/SimulationBridge.cpp.
+	int SlotForLoadedParticle(int x, int y);
+
 	// Creation.cpp.
 	int Spark(int p, int x, int y);
 	bool PlacePlainly(int t, int x, int y);

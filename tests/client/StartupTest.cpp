@@ -199,6 +199,28 @@ TEST_F(StartupTest, ABadReplyChangesNothingMore)
 	}
 }
 
+TEST_F(StartupTest, ANotificationListThatIsNoListEndsTheReadingOfItsReply)
+{
+	const std::string offer =
+	    R"("MessageOfTheDay": "m", "Updates": {"Stable": {"Major": 94, "Minor": 0, "Build": 400, "File": "/s"}})";
+	for (const char *notifications : {R"("text")", "5", "{}", "true"}) {
+		client = std::make_unique<Client>();
+		heard.log.clear();
+		Answer(R"({"Session": true})", std::string("{\"Notifications\": ") + notifications + ", " + offer + "}");
+		StartAndSettle();
+		EXPECT_EQ(heard.log, std::vector<std::string>{}) << notifications;
+		EXPECT_EQ(client->GetMessageOfTheDay(), "") << notifications;
+		EXPECT_EQ(client->GetUpdateInfo().Build, 0) << notifications;
+	}
+
+	// Without a list the reply still offers its update.
+	client = std::make_unique<Client>();
+	heard.log.clear();
+	Answer(R"({"Session": true})", "{" + offer + "}");
+	StartAndSettle();
+	EXPECT_EQ(heard.log, (std::vector<std::string>{"motd m", "update"}));
+}
+
 TEST_F(StartupTest, AReplyThatIsNoJsonIsReportedOnStandardError)
 {
 	Answer("Session: yes", "{}");

@@ -266,3 +266,19 @@ def test_quitting_under_stacked_dialogues_ends_cleanly(games, tmp_path, fast_qui
     preferences = json.loads((tmp_path / "quazel.pref").read_text())
     assert preferences["FastQuit"] == fast_quit
     assert preferences["Scale"] == 1, "written at shutdown"
+
+
+def test_a_data_folder_that_cannot_be_entered_is_passed_over_in_silence(games, tmp_path):
+    """The game keeps its files in the folder named after ddir; one it cannot enter leaves
+    it in the folder it was started from, without a word about it."""
+    kept = tmp_path / "kept"
+    kept.mkdir()
+    for folder, preferences in (("kept", kept / "quazel.pref"), ("missing", tmp_path / "quazel.pref")):
+        game = games("ddir", folder)
+        wait_until(game.prompt_shown, "the installation offer")
+        game.ask_to_quit()
+        assert game.process.wait(timeout=20) == 0
+        assert json.loads(preferences.read_text()), folder
+        errors = game.process.stderr.read().decode(errors="replace")
+        assert "ddir" not in errors and "No such file" not in errors, errors
+    assert not (tmp_path / "missing").exists()

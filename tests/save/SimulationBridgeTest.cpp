@@ -52,6 +52,21 @@ protected:
 			sim->KillParticle(made[std::size_t(n)]);
 	}
 
+	// A stamp of cells x cells with a diamond particle on each of the pixels.
+	static GameSave DiamondStamp(int cells, const std::vector<std::pair<int, int>> &pixels)
+	{
+		GameSave stamp(cells, cells);
+		for (auto [x, y] : pixels) {
+			Particle part{};
+			part.type = PT_DMND;
+			part.x = float(x);
+			part.y = float(y);
+			stamp.parts.push_back(part);
+		}
+		stamp.partsCount = int(pixels.size());
+		return stamp;
+	}
+
 	static void Link(Particle &from, int toSlot, Particle &to, int fromSlot)
 	{
 		from.ctype |= 2;
@@ -176,15 +191,10 @@ TEST_F(SaveBridgeTest, AreasAreOrderedClampedAndPlacedInWholeCells)
 
 TEST_F(SaveBridgeTest, PastingNearTheEdgeKeepsOnlyWhatLandsInTheWorld)
 {
-	GameSave stamp(4, 4);
-	for (int n = 0; n < 16; n++) {
-		Particle part{};
-		part.type = PT_DMND;
-		part.x = float(n);
-		part.y = float(n);
-		stamp.parts.push_back(part);
-	}
-	stamp.partsCount = 16;
+	std::vector<std::pair<int, int>> diagonal;
+	for (int n = 0; n < 16; n++)
+		diagonal.emplace_back(n, n);
+	GameSave stamp = DiamondStamp(4, diagonal);
 	for (int i = 0; i < 4; i++)
 		stamp.wallMap[i][i] = 8;
 	stamp.signs.emplace_back("off", 15, 15, 0);
@@ -197,6 +207,38 @@ TEST_F(SaveBridgeTest, PastingNearTheEdgeKeepsOnlyWhatLandsInTheWorld)
 	ASSERT_EQ(sim->signs.size(), 1u);
 	EXPECT_EQ(sim->signs[0].text, "on");
 	EXPECT_EQ(sim->lastActiveIndex, 7) << "the true highest slot";
+}
+
+TEST_F(SaveBridgeTest, AStampOverAParticleMovedAndRemovedThisFrameLoadsWhole)
+{
+	std::vector<std::pair<int, int>> square;
+	for (int x = 0; x < 10; x++)
+		for (int y = 0; y < 10; y++)
+			square.emplace_back(x, y);
+	GameSave stamp = DiamondStamp(3, square);
+
+	// A script moves a particle off the pixel and removes it: the map still names its
+	// slot there until the next frame starts.
+	for (int gone : {PT_DMND, PT_PHOT}) {
+		SetUp();
+		const int bystander = Put(PT_DUST, 500, 500);
+		const int moved = Put(gone, 300, 300);
+		ASSERT_GE(moved, 0);
+		Part(moved).x = 350.0f;
+		sim->KillParticle(moved);
+		ASSERT_NE(sim->pmap[300][300] | sim->photons[300][300], 0u) << "the stale entry";
+
+		ASSERT_EQ(sim->LoadSaveAt(300, 300, &stamp, false), 0);
+		EXPECT_EQ(Count(PT_DMND), 100) << gone;
+		EXPECT_EQ(sim->elementCount[PT_DMND], 100) << gone;
+		EXPECT_EQ(TypeAt(bystander), PT_DUST) << gone;
+		EXPECT_EQ(Live(), 101) << gone;
+		int covered = 0;
+		for (int x = 300; x < 310; x++)
+			for (int y = 300; y < 310; y++)
+				covered += SlotAt(x, y) >= 0;
+		EXPECT_EQ(covered, 100) << gone;
+	}
 }
 
 TEST_F(SaveBridgeTest, PaletteNamesMapToThisWorldsElements)

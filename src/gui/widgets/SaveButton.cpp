@@ -201,7 +201,7 @@ void SaveButton::DrawOnlineLabels(Canvas &canvas, int x, int y) const
 		canvas.DrawText(bubbleX + 3, bubbleY, voteString, 255, 255, 255, 255);
 	}
 	if (isMouseInsideHistory && showVotes) {
-		const int historyY = y + thumbHeight + (Size.Y - thumbHeight) / 2 - 15;
+		const int historyY = y + HistoryMarkTop();
 		canvas.FillRect(x + 1, historyY + 1, 7, 8, 255, 255, 255, 255);
 		canvas.DrawText(x, historyY, historyMark, 200, 100, 80, 255);
 	}
@@ -264,11 +264,18 @@ void SaveButton::OnMouseLeave(int, int)
 	isMouseInsideHistory = false;
 }
 
+int SaveButton::HistoryMarkTop() const
+{
+	return thumbHeight + (Size.Y - thumbHeight) / 2 - 15;
+}
+
 void SaveButton::OnMouseMovedInside(int x, int y, int, int)
 {
-	// Only an online save has an author line; on a local tile the bottom opens the file.
-	isMouseInsideAuthor = save && y >= Size.Y - 10;
-	isMouseInsideHistory = showVotes && y >= Size.Y - 28 && y < Size.Y - 18 && x >= 1 && x <= 8;
+	// The bottom line counts on a local tile too: the file browser offers to delete the
+	// save from there.
+	isMouseInsideAuthor = y >= Size.Y - 10;
+	const int historyTop = HistoryMarkTop();
+	isMouseInsideHistory = showVotes && y >= historyTop && y < historyTop + 10 && x >= 1 && x <= 8;
 }
 
 void SaveButton::OnMouseDownInside(int x, int y, unsigned button)

@@ -85,6 +85,10 @@ private:
 	void SetVotes(int up, int down);
 	// The frame's left edge sits this far left of centre on a tile with a vote bar.
 	int FrameShift() const;
+	// The history mark's top row, in tile coordinates: beside the foot of the thumbnail,
+	// so it moves up with a thumbnail made narrower for its tile. Its hover zone is the
+	// ten rows from there.
+	int HistoryMarkTop() const;
 	void DrawFrame(Canvas &canvas, int x, int y) const;
 	void DrawVoteBar(Canvas &canvas, int x, int y) const;
 	void DrawOnlineLabels(Canvas &canvas, int x, int y) const;

@@ -254,8 +254,8 @@ TEST_F(FileBrowserActivityTest, OpeningHandsTheCallbackACopyAndCloses)
 	Open();
 	Settle();
 	ui::SaveButton *tile = browser->GetTiles()[0];
-	// Anywhere on the tile, its name line included.
-	const ui::Point on = tile->GetScreenPosition() + ui::Point(tile->Size.X / 2, tile->Size.Y - 3);
+	// Anywhere on the tile above its bottom line, its name included.
+	const ui::Point on = tile->GetScreenPosition() + ui::Point(tile->Size.X / 2, tile->Size.Y - 15);
 	const SaveFile *tilesOwn = tile->GetSaveFile();
 	FakeHost::Click(on.X, on.Y);
 	// The window and its tiles are gone once the click has been handled.
@@ -350,7 +350,10 @@ TEST_F(FileBrowserActivityTest, DeletingAsksThenListsTheWholeFolderWhateverTheSe
 		asked = Shows(manager.GetCurrentWindow(), "Are you sure you want to delete bridge2.czv?") ? "asked" : "other";
 		FakeHost::PressKey(KeyEscape);
 	});
-	PickFromMenu(TileNamed("bridge2"), MenuDelete);
+	// The tile's bottom line asks as its menu does.
+	const ui::SaveButton *tile = TileNamed("bridge2");
+	const ui::Point bottomLine = tile->GetScreenPosition() + ui::Point(tile->Size.X / 2, tile->Size.Y - 3);
+	FakeHost::Click(bottomLine.X, bottomLine.Y);
 	EXPECT_EQ(asked, "asked");
 	EXPECT_TRUE(std::filesystem::exists("Saves/bridge2.czv"));
 

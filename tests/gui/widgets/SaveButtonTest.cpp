@@ -142,11 +142,12 @@ TEST_F(SaveButtonTest, TheHistoryMarkWorksOnlyWhereVotesAreShown)
 	EXPECT_EQ(log, std::vector<std::string>{"open"});
 }
 
-TEST_F(SaveButtonTest, ALocalTileHasNoAuthorLineSoItsBottomOpensTheFile)
+TEST_F(SaveButtonTest, ALocalTileOpensFromItsMiddleAndAsksForDeletionFromItsBottomLine)
 {
 	AddLocal(std::make_unique<SaveFile>("Saves/test.czv"));
+	PressAndRelease({50, 50}, {50, 60});
 	PressAndRelease({50, 50}, {50, 115});
-	EXPECT_EQ(log, std::vector<std::string>{"open"});
+	EXPECT_EQ(log, (std::vector<std::string>{"open", "author"}));
 }
 
 TEST_F(SaveButtonTest, ASelectableTileTogglesByItsBoxOrByAnotherButton)
@@ -247,26 +248,42 @@ TEST_F(SaveButtonTest, TheThumbnailFillsTheFrameLeftOfTheVoteBar)
 
 TEST_F(SaveButtonTest, TheHistoryMarkShowsOnlyWhileTheMouseIsOverIt)
 {
-	Canvas canvas;
-	manager.DrawingCanvas = &canvas;
-	ui::SaveButton *tile = AddOnline(Online(5, 1, 1));
-	tile->SetShowVotes(true);
-	// Its box: 7 × 8 from (101, 193), since 100 + 95 + (120 - 95) / 2 - 15 is 192; a
-	// white ground with the mark's glyph over it.
-	auto litInBox = [&] {
-		int lit = 0;
-		for (int y = 193; y < 201; y++)
-			for (int x = 101; x < 108; x++)
-				lit += canvas.target[x + WINDOWW * y] != 0;
-		return lit;
+	struct Case
+	{
+		ui::Point size;
+		int markTop; // in the tile: thumbnail height + (H - thumbnail height) / 2 - 15
 	};
-	FakeHost::MoveMouse(left + 50, top + 50);
-	manager.Draw();
-	EXPECT_EQ(litInBox(), 0);
-	FakeHost::MoveMouse(left + 4, top + 95);
-	manager.Draw();
-	EXPECT_EQ(litInBox(), 7 * 8);
-	manager.DrawingCanvas = nullptr;
+	// 120 high: a thumbnail of 95 gives 95 + 12 - 15. 321 x 222: 197 x 16/9 is too wide
+	// for the tile, so the thumbnail is 313 x 176 and the mark sits at 176 + 23 - 15.
+	for (const Case &test : {Case{{321, 222}, 184}, Case{{192, 120}, 92}}) {
+		log.clear();
+		Canvas canvas;
+		manager.DrawingCanvas = &canvas;
+		ui::SaveButton *tile = AddOnline(Online(5, 1, 1), test.size);
+		tile->SetShowVotes(true);
+		// A 7 x 8 white ground one pixel in from the mark's corner, its glyph over it. The
+		// ground's first column is left out: the frame of a narrowed thumbnail runs there.
+		auto markDrawn = [&] {
+			int lit = 0;
+			for (int y = top + test.markTop + 1; y < top + test.markTop + 9; y++)
+				for (int x = left + 2; x < left + 8; x++)
+					lit += canvas.target[x + WINDOWW * y] != 0;
+			return lit == 6 * 8;
+		};
+		// In the tile's middle, on the mark, and just below it.
+		for (auto [x, y, shows] :
+		     {std::tuple{50, 50, false}, {4, test.markTop + 4, true}, {4, test.markTop + 11, false}}) {
+			FakeHost::MoveMouse(left + x, top + y);
+			manager.Draw();
+			EXPECT_EQ(markDrawn(), shows) << test.size.X << " x " << test.size.Y << " at " << x << "," << y;
+		}
+		PressAndRelease({50, 50}, {4, test.markTop + 4});
+		EXPECT_EQ(log, std::vector<std::string>{"history"}) << test.size.X;
+		manager.DrawingCanvas = nullptr;
+		// The next tile on a window of its own.
+		ScreenWindowTest::TearDown();
+		ScreenWindowTest::SetUp();
+	}
 }
 
 TEST_F(SaveButtonTest, ALocalSaveThatDidNotLoadSaysSo)
