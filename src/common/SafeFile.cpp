@@ -163,6 +163,20 @@ bool WriteInPlace(ExistingFile &existing, std::span<const std::byte> data, FileA
 	ok = ok && (!plainFile || fsync(fd) == 0);
 	return existing.descriptor.Close() && ok;
 }
+
+// A file that is not there yet, where no temporary can be made beside it (its name leaves
+// no room for the suffix), is made under its own name. Half of one is removed again.
+bool CreateInPlace(const std::filesystem::path &target, std::span<const std::byte> data, FileAccess access)
+{
+	Descriptor file(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode(access)));
+	if (file.fd < 0)
+		return false;
+	bool ok = WriteAll(file.fd, data.data(), data.size()) && fsync(file.fd) == 0;
+	ok = file.Close() && ok;
+	if (!ok)
+		std::remove(target.c_str());
+	return ok;
+}
 } // namespace
 
 bool WriteFileSafely(const std::string &path, std::span<const std::byte> data, FileAccess access)
@@ -183,7 +197,7 @@ bool WriteFileSafely(const std::string &path, std::span<const std::byte> data, F
 	case Replacing::Replaced:
 		return true;
 	case Replacing::FolderRefused:
-		return there && WriteInPlace(existing, data, access);
+		return there ? WriteInPlace(existing, data, access) : CreateInPlace(*target, data, access);
 	case Replacing::Failed:
 		break;
 	}

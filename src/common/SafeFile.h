@@ -11,8 +11,9 @@
 //
 // A link is written through: the file at the end of it is replaced beside itself (or
 // made, when the link names nothing yet) and the link stays. A file the player may not
-// write is refused, not replaced. A file in a folder that takes no new files is
-// rewritten in place, without the guard against half a file.
+// write is refused, not replaced. A file in a folder that takes no new files, or whose
+// name leaves no room for the temporary's suffix, is written in place, without the guard
+// against half a file.
 //
 // A new shared file is readable by everyone the umask allows, like any saved world; a
 // private one (the preferences, which hold the session key) only by its owner, from

@@ -223,14 +223,15 @@ std::unique_ptr<GameSave> Simulation::SaveAll(bool withAir)
 int Simulation::SlotForLoadedParticle(int x, int y)
 {
 	// The maps are only rebuilt at the frame start, so an entry may name a slot whose
-	// particle a script moved and then removed this frame. That slot is in the free chain
-	// already; writing into it as well would hand it out twice.
+	// particle a script moved away this frame. That particle lives on elsewhere, or was
+	// removed: then its slot is in the free chain already, or holds a particle made since.
+	// Only a particle that is still on this pixel is replaced.
 	for (MapEntry *entry : {&pmap[y][x], &photons[y][x]}) {
 		if (!*entry)
 			continue;
 		const int slot = SlotOf(*entry);
 		*entry = 0;
-		if (!parts[slot].type)
+		if (!parts[slot].type || PixelOf(parts[slot].x) != x || PixelOf(parts[slot].y) != y)
 			continue;
 		// What the particle it replaces held (a fighter record, bubble links) must not outlive it.
 		ReleaseSideRecords(slot);

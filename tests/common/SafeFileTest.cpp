@@ -213,3 +213,14 @@ TEST_F(SafeFileRightsTest, AWritableFileInAFolderThatTakesNoNewFilesIsWrittenInP
 	EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 	fs::permissions(folder, owner_all);
 }
+
+TEST_F(SafeFileTest, ANameWithNoRoomForTheTemporarySuffixIsWrittenInPlace)
+{
+	// The longest a name may be, so that no temporary name can be made beside it.
+	const fs::path target = folder / (std::string(pathconf(folder.c_str(), _PC_NAME_MAX) - 4, 'w') + ".czv");
+	ASSERT_TRUE(WriteFileSafely(target.string(), std::string("first world")));
+	EXPECT_EQ(Read(target), "first world");
+	ASSERT_TRUE(WriteFileSafely(target.string(), std::string("second")));
+	EXPECT_EQ(Read(target), "second");
+	EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}

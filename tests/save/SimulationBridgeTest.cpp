@@ -241,6 +241,33 @@ TEST_F(SaveBridgeTest, AStampOverAParticleMovedAndRemovedThisFrameLoadsWhole)
 	}
 }
 
+TEST_F(SaveBridgeTest, AStampOverAStaleEntryLeavesTheParticleNowInThatSlotAlone)
+{
+	GameSave stamp = DiamondStamp(1, {{0, 0}});
+	// The particle a script moved away this frame, still alive; and the one a script made
+	// elsewhere in the slot of a particle it moved and removed.
+	for (bool removedAndRefilled : {false, true}) {
+		SetUp();
+		const int moved = Put(PT_DUST, 300, 300);
+		ASSERT_GE(moved, 0);
+		Part(moved).x = 350.0f;
+		int elsewhere = moved;
+		if (removedAndRefilled) {
+			sim->KillParticle(moved);
+			elsewhere = Put(PT_WATR, 500, 500);
+			ASSERT_EQ(elsewhere, moved) << "the freed slot is the next one handed out";
+		}
+		const int kept = sim->parts[elsewhere].type;
+		ASSERT_EQ(sim->LoadSaveAt(300, 300, &stamp, false), 0);
+		EXPECT_EQ(sim->parts[elsewhere].type, kept) << removedAndRefilled;
+		EXPECT_EQ(sim->elementCount[kept], 1) << removedAndRefilled;
+		const int placed = SlotAt(300, 300);
+		ASSERT_GE(placed, 0) << removedAndRefilled;
+		EXPECT_EQ(TypeAt(placed), PT_DMND) << removedAndRefilled;
+		EXPECT_EQ(Live(), 2) << removedAndRefilled;
+	}
+}
+
 TEST_F(SaveBridgeTest, PaletteNamesMapToThisWorldsElements)
 {
 	GameSave save(1, 1);
