@@ -7,7 +7,6 @@
 #include "shell/FatalScreenWindow.h"
 
 #include <SDL/SDL.h>
-#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -123,8 +122,21 @@ bool OnScreenThread()
 	return state.screenThreadKnown && pthread_equal(state.screenThread, pthread_self());
 }
 
+// A thread that stands still, or waits inside its fault's handler, leaves quit requests
+// and the alarm to the threads still running: signals may wait unseen for a thread that
+// never leaves a handler.
+void LeaveQuitRequestsToOthers()
+{
+	sigset_t quitSignals;
+	sigemptyset(&quitSignals);
+	for (int signal : {SIGTERM, SIGINT, SIGALRM})
+		sigaddset(&quitSignals, signal);
+	pthread_sigmask(SIG_BLOCK, &quitSignals, nullptr);
+}
+
 [[noreturn]] void StandStillForever()
 {
+	LeaveQuitRequestsToOthers();
 	for (;;)
 		pause();
 }
@@ -220,10 +232,20 @@ void WaitForNews(FatalScreenWindow &window)
 // workers may still be finishing a fill that the failed thread had handed them, and the
 // main thread may take a moment to stand still. Each showing copies the canvas again, so
 // the picture settles on the last frame as it was left.
-void ComposeScreen(const Canvas &canvas, const ui::WindowManager &manager)
+// The read races with those writers by design, so the thread checker is kept away from
+// it: left to look, it takes many seconds over the million racing pixels. One pixel at a
+// time, since a block copy would go through the checker's own copying routine.
+__attribute__((no_sanitize("thread"))) void CopyLastPicture(const Pixel *canvas, Pixel *picture)
+{
+	const volatile Pixel *source = canvas;
+	for (int i = 0; i < WINDOWW * WINDOWH; i++)
+		picture[i] = source[i];
+}
+
+void ComposeErrorScreen(const Canvas &canvas, const ui::WindowManager &manager)
 {
 	Pixel *picture = state.screenPicture.get();
-	std::copy_n(canvas.Pixels(), WINDOWW * WINDOWH, picture);
+	CopyLastPicture(canvas.Pixels(), picture);
 	Raster screen(picture);
 	DrawFatalErrorScreen(screen, manager.Width, manager.Height, state.details.View(), website.data());
 }
@@ -243,7 +265,7 @@ void ComposeScreen(const Canvas &canvas, const ui::WindowManager &manager)
 	window.TakeOver(fatalExitStatus);
 	const int factor = manager.Scale == 2 ? 2 : 1;
 	for (;;) {
-		ComposeScreen(*canvas, manager);
+		ComposeErrorScreen(*canvas, manager);
 		if (!window.Show(state.screenPicture.get(), factor))
 			EndAtOnce();
 		state.screenShown = true;
@@ -268,6 +290,7 @@ void WaitForFaults()
 // The failed thread waits until the screen is up, and ends the program when it never is.
 [[noreturn]] void WatchForTheScreen()
 {
+	LeaveQuitRequestsToOthers();
 	for (long waited = 0; !state.screenShown; waited += 10) {
 		if (waited >= screenDeadlineMilliseconds)
 			EndAtOnce();

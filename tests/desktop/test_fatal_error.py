@@ -182,6 +182,14 @@ def tgkill(pid, thread, number):
     assert ctypes.CDLL(None, use_errno=True).tgkill(pid, thread, number) == 0
 
 
+def under_the_thread_checker(pid):
+    """The thread checker holds a signal back until the thread it landed on returns to the
+    checker, and a thread stuck inside a condition variable, waiting for a failed helper,
+    never does: signals then go to the process, whose threads the kernel picks from."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return "libtsan" in maps.read()
+
+
 def test_crashes_at_random_moments_always_end_in_the_error_screen(server, games, tmp_path):
     """Signals at random moments, on the process or on one of its threads, each against a
     picture that changes every frame; no run may hang. A screen that cannot be drawn
@@ -195,7 +203,7 @@ def test_crashes_at_random_moments_always_end_in_the_error_screen(server, games,
         number = chance.choice(list(DETAILS))
         time.sleep(chance.uniform(0, 0.5))
         threads = os.listdir(f"/proc/{game.process.pid}/task")
-        if chance.random() < 0.5:
+        if chance.random() < 0.5 or under_the_thread_checker(game.process.pid):
             game.process.send_signal(number)
             target = "the process"
         else:
