@@ -230,11 +230,21 @@ void WaitForNews(FatalScreenWindow &window)
 
 // The screen is drawn over a copy of the canvas, not the canvas itself: the canvas's
 // workers may still be finishing a fill that the failed thread had handed them, and the
-// main thread may take a moment to stand still. Each showing copies the canvas again, so
-// the picture settles on the last frame as it was left.
-// The read races with those writers by design, so the thread checker is kept away from
-// it: left to look, it takes many seconds over the million racing pixels. One pixel at a
-// time, since a block copy would go through the checker's own copying routine.
+// main thread may take a moment to stand still. The canvas is looked at again at every
+// showing, and a changed one drawn again, so the picture settles on the last frame as it
+// was left.
+// The reads race with those writers by design, so the thread checker is kept away from
+// them: left to look, it takes many seconds over the million racing pixels. One pixel at
+// a time, since a block copy would go through the checker's own copying routine.
+__attribute__((no_sanitize("thread"))) uint64_t FingerprintOf(const Pixel *canvas)
+{
+	const volatile Pixel *source = canvas;
+	uint64_t fingerprint = 0;
+	for (int i = 0; i < WINDOWW * WINDOWH; i++)
+		fingerprint = fingerprint * 0x100000001B3 + source[i];
+	return fingerprint;
+}
+
 __attribute__((no_sanitize("thread"))) void CopyLastPicture(const Pixel *canvas, Pixel *picture)
 {
 	const volatile Pixel *source = canvas;
@@ -262,11 +272,18 @@ void ComposeErrorScreen(const Canvas &canvas, const ui::WindowManager &manager)
 	if (!canvas || !state.window)
 		EndAtOnce();
 	FatalScreenWindow &window = *state.window;
-	window.TakeOver(fatalExitStatus);
-	const int factor = manager.Scale == 2 ? 2 : 1;
+	window.TakeOver(fatalExitStatus, manager.Scale == 2 ? 2 : 1);
+	bool kept = false;
+	uint64_t keptFingerprint = 0;
 	for (;;) {
-		ComposeErrorScreen(*canvas, manager);
-		if (!window.Show(state.screenPicture.get(), factor))
+		const uint64_t fingerprint = FingerprintOf(canvas->Pixels());
+		if (!kept || fingerprint != keptFingerprint) {
+			ComposeErrorScreen(*canvas, manager);
+			window.Keep(state.screenPicture.get());
+			kept = true;
+			keptFingerprint = fingerprint;
+		}
+		if (!window.Show())
 			EndAtOnce();
 		state.screenShown = true;
 		WaitForNews(window);

@@ -22,11 +22,16 @@ public:
 	// destroyed, X11 errors no longer end the program, a lost display ends it with the
 	// given status, and the window stops asking to be closed politely, so that the window
 	// manager disconnects the frozen game when the player closes it.
-	void TakeOver(int lostDisplayStatus);
+	// The picture is kept on the display, so showing it again costs next to nothing.
+	void TakeOver(int lostDisplayStatus, int factor);
 
-	// Puts the window-sized picture at the window's top left, each pixel a factor × factor
-	// block (1 or 2), and waits until the display has it. False when it cannot.
-	bool Show(const Pixel *picture, int factor);
+	// Hands the display the window-sized picture to keep, each pixel a factor × factor
+	// block (the factor given to TakeOver, 1 or 2).
+	void Keep(const Pixel *picture);
+
+	// Puts the kept picture at the window's top left and waits until the display has
+	// drawn it. False when it cannot.
+	bool Show();
 
 	// What the display said since the last call.
 	enum class News

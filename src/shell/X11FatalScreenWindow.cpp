@@ -81,6 +81,10 @@ struct FatalScreenWindow::Connection
 	std::unique_ptr<char[]> bandPixels;
 	Channel red{0}, green{0}, blue{0};
 	Atom protocols = 0;
+	// The picture as the display keeps it, at the window's scale.
+	Pixmap kept = 0;
+	int factor = 1;
+	int depth = 24;
 
 	~Connection()
 	{
@@ -88,6 +92,8 @@ struct FatalScreenWindow::Connection
 			band->data = nullptr; // ours, not Xlib's to free
 			XDestroyImage(band);
 		}
+		if (kept)
+			XFreePixmap(display, kept);
 		if (context)
 			XFreeGC(display, context);
 		if (display)
@@ -137,6 +143,7 @@ std::unique_ptr<FatalScreenWindow> FatalScreenWindow::Open()
 	connection->red = Channel(attributes.visual->red_mask);
 	connection->green = Channel(attributes.visual->green_mask);
 	connection->blue = Channel(attributes.visual->blue_mask);
+	connection->depth = attributes.depth;
 	connection->protocols = XInternAtom(display, "WM_PROTOCOLS", False);
 	connection->context = XCreateGC(display, connection->window.drawn, 0, nullptr);
 	connection->band = XCreateImage(display, attributes.visual, unsigned(attributes.depth), ZPixmap, 0, nullptr,
@@ -148,7 +155,7 @@ std::unique_ptr<FatalScreenWindow> FatalScreenWindow::Open()
 	return std::unique_ptr<FatalScreenWindow>(new FatalScreenWindow(std::move(connection)));
 }
 
-void FatalScreenWindow::TakeOver(int lostDisplayStatus)
+void FatalScreenWindow::TakeOver(int lostDisplayStatus, int factor)
 {
 	lostDisplayExitStatus = lostDisplayStatus;
 	XSetErrorHandler(IgnoreError);
@@ -160,20 +167,29 @@ void FatalScreenWindow::TakeOver(int lostDisplayStatus)
 	// Without the polite close in its protocols, the window manager answers a close by
 	// disconnecting the program, which destroys the window: that news ends the program.
 	XDeleteProperty(c.display, c.window.framed, c.protocols);
+	c.factor = factor == 2 ? 2 : 1;
+	c.kept = XCreatePixmap(c.display, c.window.drawn, unsigned(WINDOWW * c.factor), unsigned(WINDOWH * c.factor),
+	                       unsigned(c.depth));
 	XFlush(c.display);
 }
 
-bool FatalScreenWindow::Show(const Pixel *picture, int factor)
+void FatalScreenWindow::Keep(const Pixel *picture)
 {
 	Connection &c = *connection;
-	factor = factor == 2 ? 2 : 1;
-	const int width = WINDOWW * factor, height = WINDOWH * factor;
+	const int width = WINDOWW * c.factor, height = WINDOWH * c.factor;
 	for (int top = 0; top < height; top += bandRows) {
 		const int rows = std::min(bandRows, height - top);
 		for (int row = 0; row < rows; row++)
-			c.FillBandRow(picture + (top + row) / factor * WINDOWW, row, factor);
-		XPutImage(c.display, c.window.drawn, c.context, c.band, 0, 0, 0, top, unsigned(width), unsigned(rows));
+			c.FillBandRow(picture + (top + row) / c.factor * WINDOWW, row, c.factor);
+		XPutImage(c.display, c.kept, c.context, c.band, 0, 0, 0, top, unsigned(width), unsigned(rows));
 	}
+}
+
+bool FatalScreenWindow::Show()
+{
+	Connection &c = *connection;
+	XCopyArea(c.display, c.kept, c.window.drawn, c.context, 0, 0, unsigned(WINDOWW * c.factor),
+	          unsigned(WINDOWH * c.factor), 0, 0);
 	return XSync(c.display, False) != 0;
 }
 
