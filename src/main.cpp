@@ -262,7 +262,7 @@ int main(int argc, char **argv)
 	manager.Begin(WINDOWW, WINDOWH);
 	manager.FastQuit = client.GetPrefBool("FastQuit", true);
 	SetFatalErrorWebsite(FatalErrorWebsite(client.ServiceHost()));
-	InstallFatalSignalHandlers();
+	const FatalSignalHandlers fatalSignalHandlers;
 	// Results too small to be normal become zero, as the world's rules expect.
 	_mm_setcsr(_mm_getcsr() | 0x8000);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <thread>
 
 class Raster;
 
@@ -13,19 +14,37 @@ class Raster;
 // now, since nothing may be allocated once a fault has happened.
 void SetFatalErrorWebsite(const std::string &address);
 
-// Installs HandleFatalSignal for SIGSEGV, SIGFPE, SIGILL and SIGABRT. Call it on the main
-// thread: the screen is shown from there when it can be.
-void InstallFatalSignalHandlers();
+// While it lives, a crash signal on any thread, or ShowFatalErrorScreen, brings up the
+// screen. It opens the screen's own connection to the display and starts the thread that
+// will draw the screen, then installs HandleFatalSignal for SIGSEGV, SIGFPE, SIGILL and
+// SIGABRT. Create it on the main thread once the video mode is set and the window manager
+// has its canvas: the screen is shown from its own thread, never from the one that failed,
+// which may be stopped in the middle of a call on the window's usual connection.
+class FatalSignalHandlers
+{
+public:
+	FatalSignalHandlers();
+	~FatalSignalHandlers();
+	FatalSignalHandlers(const FatalSignalHandlers &) = delete;
+	FatalSignalHandlers &operator=(const FatalSignalHandlers &) = delete;
+
+private:
+	// Waits for a fault, then shows the screen until the program ends.
+	std::thread screenKeeper;
+};
 
 // Shows the screen with the signal's description; other signals return at once.
 void HandleFatalSignal(int signal);
 
-// Shows the screen and keeps it until the window is closed, then ends the process with
-// status 255 without any shutdown. A second fault while it shows ends the process.
+// Shows the screen and keeps it until a quit request (the window closed, or SIGTERM or
+// SIGINT), then ends the process with status 255 without any shutdown. The report goes to
+// standard error first; when the screen cannot be shown the process ends at once with
+// 255. A second fault while the screen is being shown ends the process.
 [[noreturn]] void ShowFatalErrorScreen(const char *details);
 
 // The frame loop calls this at the top of every pass: when another thread has failed, the
-// main thread stands still for good so that the failed thread can take over the screen.
+// main thread stands still for good, drawing nothing more, so that the screen can have
+// the canvas and the window.
 void StandStillIfAnotherThreadFailed();
 
 // The screen's picture: the veil over what the canvas holds, and the three texts.

@@ -249,7 +249,7 @@ int main(int argc, char **argv)
 	manager.SetMaxSize(Shell().desktopWidth, Shell().desktopHeight);
 	manager.Begin(WINDOWW, WINDOWH);
 	SetFatalErrorWebsite("https://quazelbox.example");
-	InstallFatalSignalHandlers();
+	const FatalSignalHandlers fatalSignalHandlers;
 
 	Showcase showcase;
 	manager.ShowWindow(&showcase);

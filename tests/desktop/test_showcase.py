@@ -236,7 +236,11 @@ def test_a_fatal_fault_shows_the_error_screen_until_closed(showcases, key, detai
     showcase.move(700, 600)
     showcase.key(key)
     showcase.wait_for("Fatal error: " + details, source=showcase.errors)
+    # The report comes first; the screen follows from a thread of its own.
+    deadline = time.monotonic() + 5
     image = showcase.screenshot("fatal-" + key)
+    while showcase.pixel(image, 700, 600) != VEIL_OVER_BLACK and time.monotonic() < deadline:
+        image = showcase.screenshot("fatal-" + key)
     assert showcase.pixel(image, 700, 600) == VEIL_OVER_BLACK
     # "ERROR" stands 100 pixels above the middle, white on the veil.
     title = [showcase.pixel(image, x, y) for x in range(560, 1060) for y in range(370, 380)]
