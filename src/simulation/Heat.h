@@ -57,6 +57,33 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	       (sim.elements[target].Properties & property);
 }
 
+// The draw that decides whether a particle exchanges heat this frame. Both sides are whole
+// numbers below 2^24 but for gel, whose factor is fractional, so they compare as integers
+// exactly as they do as floats.
+[[gnu::always_inline]] inline bool PassesConduction(int t, std::uint8_t heatConduct, float gelFactor)
+{
+	if (t == PT_GEL)
+		return float(heatConduct) * gelFactor > float(Random() % 250);
+	return int(heatConduct) > Random() % 250;
+}
+
+// Pressure raises the boiling point of liquids and the condensation point of gases: the
+// temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
+// and powders compare their own.
+[[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, const Element &element, float p,
+                                                     float &boilAt, float &condenseAt)
+{
+	const unsigned int properties = element.Properties;
+	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && t != PT_SLTW && t != PT_LNTG && t != PT_WTRV)
+		return;
+	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
+	    t == PT_SLTW || t == PT_LNTG)
+		boilAt -= 2.0f * p;
+	else if (((properties & TYPE_GAS) && TransitionHas(sim, element.LowTemperatureTransition, TYPE_LIQUID)) ||
+	         t == PT_WTRV)
+		condenseAt -= 2.0f * p;
+}
+
 // Whether a neighbour of another type than the particle's (type t) joins its exchange:
 // it must be an element that conducts, no pair rule may part the two, and a heat switch
 // takes part only while it is on.
@@ -211,7 +238,7 @@ template<bool heatSwitch>
 	}
 
 	const bool switchedOff = t == PT_HSWC && part.life != 10;
-	if (switchedOff || !(float(element.HeatConduct) * gelFactor > float(Random() % 250))) {
+	if (switchedOff || !heat::PassesConduction(t, element.HeatConduct, gelFactor)) {
 		// No exchange this frame, and so no change of state either. The cell counts the
 		// particle as insulating the air heat.
 		std::uint8_t &block = airField->blockHeat[cy][cx];
@@ -240,21 +267,12 @@ template<bool heatSwitch>
 	// exchange left the particle's temperature in range; only a change can move it out.
 	int now = t;
 	const bool iceLike = t == PT_ICEI || t == PT_SNOW;
-	if (iceLike || element.HighTemperatureTransition >= 0 || element.LowTemperatureTransition >= 0) {
-		// Pressure raises the boiling point of liquids and the condensation point of gases.
-		const float p = pressure[cy][cx];
+	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;
+	if (iceLike || high >= 0 || low >= 0) {
 		float boilAt = common, condenseAt = common;
-		if (((element.Properties & TYPE_LIQUID) &&
-		     heat::TransitionHas(*this, element.HighTemperatureTransition, TYPE_GAS)) ||
-		    t == PT_SLTW || t == PT_LNTG)
-			boilAt = common - 2.0f * p;
-		else if (((element.Properties & TYPE_GAS) &&
-		          heat::TransitionHas(*this, element.LowTemperatureTransition, TYPE_LIQUID)) ||
-		         t == PT_WTRV)
-			condenseAt = common - 2.0f * p;
-
-		const bool melts = element.HighTemperatureTransition >= 0 && boilAt >= element.HighTemperature;
-		const bool freezes = !melts && element.LowTemperatureTransition >= 0 && condenseAt < element.LowTemperature;
+		heat::AdjustForPressure(*this, t, element, pressure[cy][cx], boilAt, condenseAt);
+		const bool melts = high >= 0 && boilAt >= element.HighTemperature;
+		const bool freezes = !melts && low >= 0 && condenseAt < element.LowTemperature;
 		if (iceLike || melts || freezes) {
 			now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
 			if (!now)
