@@ -13,9 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
 
 namespace heat
 {
@@ -59,6 +57,33 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	       (sim.elements[target].Properties & property);
 }
 
+// The draw that decides whether a particle exchanges heat this frame. Both sides are whole
+// numbers below 2^24 but for gel, whose factor is fractional, so they compare as integers
+// exactly as they do as floats.
+[[gnu::always_inline]] inline bool PassesConduction(int t, std::uint8_t heatConduct, float gelFactor)
+{
+	if (t == PT_GEL)
+		return float(heatConduct) * gelFactor > float(Random() % 250);
+	return int(heatConduct) > Random() % 250;
+}
+
+// Pressure raises the boiling point of liquids and the condensation point of gases: the
+// temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
+// and powders compare their own.
+[[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, const Element &element, float p,
+                                                     float &boilAt, float &condenseAt)
+{
+	const unsigned int properties = element.Properties;
+	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && t != PT_SLTW && t != PT_LNTG && t != PT_WTRV)
+		return;
+	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
+	    t == PT_SLTW || t == PT_LNTG)
+		boilAt -= 2.0f * p;
+	else if (((properties & TYPE_GAS) && TransitionHas(sim, element.LowTemperatureTransition, TYPE_LIQUID)) ||
+	         t == PT_WTRV)
+		condenseAt -= 2.0f * p;
+}
+
 // Whether a neighbour of another type than the particle's (type t) joins its exchange:
 // it must be an element that conducts, no pair rule may part the two, and a heat switch
 // takes part only while it is on.
@@ -71,12 +96,11 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 }
 
 // Where each of the eight entries' particles lies, in bytes from the start of the particle
-// array; false when some pixel is empty. With vector registers the eight are worked out at
-// once: a slot times the size of a particle is the slot times 64 less the slot times 8.
+// array; false when some pixel is empty. The eight are worked out at once: a slot times the
+// size of a particle is the slot times 64 less the slot times 8.
 [[gnu::always_inline]] inline bool ParticleOffsets(const std::array<MapEntry, 8> &neighbours,
                                                    std::array<std::uint32_t, 8> &offsets)
 {
-#if defined(__SSE2__)
 	static_assert(sizeof(Particle) == 64 - 8);
 	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data()));
 	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data() + 4));
@@ -90,59 +114,77 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	};
 	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), bytesOf(low));
 	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), bytesOf(high));
-#else
-	for (std::size_t k = 0; k < neighbours.size(); k++) {
-		if (!neighbours[k])
-			return false;
-		offsets[k] = std::uint32_t(SlotOf(neighbours[k]) * sizeof(Particle));
-	}
-#endif
 	return true;
 }
 
-// The temperature that a particle at own and the n neighbours sharing with it settle on, their temperatures
-// summed in the scan's order. Both ways of finding who shares end here: which of two NaNs an addition passes on
-// depends on the order the compiler gives its operands, so only one compiled body makes the two agree to the bit.
-[[gnu::noinline]] inline float CommonTemperature(Particle *const *sharing, std::size_t n, float own)
+// One bit for each of the eight entries that holds a particle, bit k for entry k.
+[[gnu::always_inline]] inline unsigned int OccupiedBits(const std::array<MapEntry, 8> &neighbours)
 {
-	float sum = 0.0f;
-#pragma GCC unroll 8
-	for (std::size_t k = 0; k < n; k++)
-		sum += sharing[k]->temp;
-	return ClampTemperature((sum + own) / float(n + 1));
+	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data()));
+	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data() + 4));
+	const __m128i zero = _mm_setzero_si128();
+	const unsigned int empty = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, zero)))) |
+	                           unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, zero)))) << 4;
+	return ~empty & 0xFFu;
+}
+
+// sum + value, with sum as the instruction's first operand. When both are NaN the processor
+// passes on its first operand's, so which NaN a sum of temperatures ends with depends on the
+// order of the operands; the compiler may swap them in a plain addition, and would then swap
+// them in one copy of the exchange and not in another. Spelt as the instruction, every copy
+// adds in the one order: the running sum first, then the next temperature.
+[[gnu::always_inline]] inline float AddInOrder(float sum, float value)
+{
+	asm("addss %1, %0" : "+x"(sum) : "xm"(value));
+	return sum;
+}
+
+// The temperature the particle (own) and the n neighbours sharing with it, whose temperatures
+// sum to `sum` in the scan's order, settle on. The particle's own temperature is the first
+// operand of the last addition.
+[[gnu::always_inline]] inline float CommonTemperature(float sum, unsigned int n, float own)
+{
+	return ClampTemperature(AddInOrder(own, sum) / float(n + 1));
+}
+
+[[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
+{
+	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + offset);
 }
 
 // Inside a block of one element all eight neighbours are particles of the particle's own
 // type, and every one of them shares: none need be asked in turn, and the common temperature
 // goes straight back to the eight. False, with nothing written, when some neighbour is
-// missing or of another type: the full scan below then asks each one.
+// missing or of another type: the full scan below then asks each one. Nothing is written
+// before every neighbour has been seen, so the sum taken on the way is the full scan's.
 [[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
                                                       float own, float &common)
 {
 	std::array<std::uint32_t, 8> offsets;
 	if (!ParticleOffsets(neighbours, offsets))
 		return false;
-	std::array<Particle *, 8> others;
+	float sum = 0.0f;
 #pragma GCC unroll 8
-	for (std::size_t k = 0; k < offsets.size(); k++) {
-		others[k] = reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + offsets[k]);
-		if (others[k]->type != t)
+	for (const std::uint32_t offset : offsets) {
+		const Particle &other = ParticleAt(parts, offset);
+		if (other.type != t)
 			return false;
+		sum = AddInOrder(sum, other.temp);
 	}
-	common = CommonTemperature(others.data(), others.size(), own);
+	common = CommonTemperature(sum, offsets.size(), own);
 #pragma GCC unroll 8
-	for (Particle *other : others)
-		other->temp = common;
+	for (const std::uint32_t offset : offsets)
+		ParticleAt(parts, offset).temp = common;
 	return true;
 }
 
 // The particle (type t, temperature own) and every neighbour that conducts with it settle
-// on their common temperature, which is written to those neighbours and returned. A
-// neighbour of the particle's own type conducts, as the particle does, and no pair rule
-// refuses it; of those only a switched-off heat switch stays out. That is nearly every
-// neighbour inside a block, so it costs one compare; the rest are asked in full. It is a
-// call of its own, one version for heat switches and one for the rest: inside the
-// particle loop the compiler runs out of registers for it.
+// on their common temperature, which is written to those neighbours and returned. Only the
+// occupied pixels are visited. A neighbour of the particle's own type conducts, as the
+// particle does, and no pair rule refuses it; of those only a switched-off heat switch
+// stays out. That is nearly every neighbour inside a block, so it costs one compare; the
+// rest are asked in full. It is a call of its own, one version for heat switches and one
+// for the rest: inside the particle loop the compiler runs out of registers for it.
 template<bool heatSwitch>
 [[gnu::noinline]] float Settle(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours, float own)
 {
@@ -150,50 +192,22 @@ template<bool heatSwitch>
 	Particle *const parts = sim.parts;
 	Particle *sharing[8];
 	unsigned int n = 0;
-#pragma GCC unroll 8
-	for (const MapEntry entry : neighbours) {
-		if (!entry)
-			continue;
-		Particle *const other = parts + SlotOf(entry);
+	float sum = 0.0f;
+	for (unsigned int occupied = OccupiedBits(neighbours); occupied; occupied &= occupied - 1) {
+		Particle *const other = parts + SlotOf(neighbours[unsigned(__builtin_ctz(occupied))]);
 		const int rt = other->type;
 		if (rt == t) [[likely]] {
 			if (heatSwitch && other->life != 10)
 				continue;
 		} else if (!SharesAcross(sim, t, *other, choosy))
 			continue;
+		sum = AddInOrder(sum, other->temp);
 		sharing[n++] = other;
 	}
-	const float common = CommonTemperature(sharing, n, own);
-	// Every write is of the same value, so their order does not matter: from the last
-	// one down, with no loop to count.
-	switch (n) {
-	case 8:
-		sharing[7]->temp = common;
-		[[fallthrough]];
-	case 7:
-		sharing[6]->temp = common;
-		[[fallthrough]];
-	case 6:
-		sharing[5]->temp = common;
-		[[fallthrough]];
-	case 5:
-		sharing[4]->temp = common;
-		[[fallthrough]];
-	case 4:
-		sharing[3]->temp = common;
-		[[fallthrough]];
-	case 3:
-		sharing[2]->temp = common;
-		[[fallthrough]];
-	case 2:
-		sharing[1]->temp = common;
-		[[fallthrough]];
-	case 1:
-		sharing[0]->temp = common;
-		break;
-	default:
-		break;
-	}
+	const float common = CommonTemperature(sum, n, own);
+	// Every write is of the same value, so their order does not matter.
+	for (unsigned int k = 0; k < n; k++)
+		sharing[k]->temp = common;
 	return common;
 }
 } // namespace heat
@@ -224,7 +238,7 @@ template<bool heatSwitch>
 	}
 
 	const bool switchedOff = t == PT_HSWC && part.life != 10;
-	if (switchedOff || !(float(element.HeatConduct) * gelFactor > float(Random() % 250))) {
+	if (switchedOff || !heat::PassesConduction(t, element.HeatConduct, gelFactor)) {
 		// No exchange this frame, and so no change of state either. The cell counts the
 		// particle as insulating the air heat.
 		std::uint8_t &block = airField->blockHeat[cy][cx];
@@ -253,21 +267,12 @@ template<bool heatSwitch>
 	// exchange left the particle's temperature in range; only a change can move it out.
 	int now = t;
 	const bool iceLike = t == PT_ICEI || t == PT_SNOW;
-	if (iceLike || element.HighTemperatureTransition >= 0 || element.LowTemperatureTransition >= 0) {
-		// Pressure raises the boiling point of liquids and the condensation point of gases.
-		const float p = pressure[cy][cx];
+	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;
+	if (iceLike || high >= 0 || low >= 0) {
 		float boilAt = common, condenseAt = common;
-		if (((element.Properties & TYPE_LIQUID) &&
-		     heat::TransitionHas(*this, element.HighTemperatureTransition, TYPE_GAS)) ||
-		    t == PT_SLTW || t == PT_LNTG)
-			boilAt = common - 2.0f * p;
-		else if (((element.Properties & TYPE_GAS) &&
-		          heat::TransitionHas(*this, element.LowTemperatureTransition, TYPE_LIQUID)) ||
-		         t == PT_WTRV)
-			condenseAt = common - 2.0f * p;
-
-		const bool melts = element.HighTemperatureTransition >= 0 && boilAt >= element.HighTemperature;
-		const bool freezes = !melts && element.LowTemperatureTransition >= 0 && condenseAt < element.LowTemperature;
+		heat::AdjustForPressure(*this, t, element, pressure[cy][cx], boilAt, condenseAt);
+		const bool melts = high >= 0 && boilAt >= element.HighTemperature;
+		const bool freezes = !melts && low >= 0 && condenseAt < element.LowTemperature;
 		if (iceLike || melts || freezes) {
 			now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
 			if (!now)

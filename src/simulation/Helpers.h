@@ -10,13 +10,17 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
 
 // The few things every rule of the world spells the same way: reading a map entry,
 // walking a neighbourhood, and guarding the values that saves, scripts and the
 // property tool may have written raw into any field.
+//
+// The world is worked out on 64-bit x86, whose SSE2 instructions every such processor has:
+// the game flushes tiny values to zero through their control register, and which NaN an
+// addition passes on is their rule, so a world's bits are that processor's. The vector code
+// here, in heat, Life and the air uses those instructions directly and has no scalar twin:
+// a second copy that no build compiles is one that no test runs.
 
 // One pixel of `pmap` or `photons`: (slot << 8) | type, 0 for an empty pixel. Slot 0
 // holds a nonzero type, so 0 never names a particle.
@@ -53,22 +57,14 @@ constexpr bool IsElementId(int value)
 // does.
 inline int TruncateOrIntMin(double value)
 {
-#if defined(__SSE2__)
 	return _mm_cvttsd_si32(_mm_set_sd(value));
-#else
-	return value > double(INT_MIN) && value < double(INT_MAX) ? int(value) : INT_MIN;
-#endif
 }
 
 // The same for a float, in one single-precision conversion: a float truncates exactly as
 // it does through double.
 inline int TruncateOrIntMin(float value)
 {
-#if defined(__SSE2__)
 	return _mm_cvttss_si32(_mm_set_ss(value));
-#else
-	return TruncateOrIntMin(double(value));
-#endif
 }
 
 // A float as an int, clamped to the int range; NaN gives 0. Nearly every value is in
@@ -142,7 +138,6 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 {
 	const MapEntry *above = &map[y - 1][x - 1], *row = &map[y][x - 1], *below = &map[y + 1][x - 1];
 	std::array<MapEntry, 8> around;
-#if defined(__SSE2__)
 	const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(above));
 	const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row));
 	const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(below));
@@ -155,9 +150,6 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 	    _mm_shuffle_ps(_mm_castsi128_ps(belowThenAbove), _mm_castsi128_ps(rightColumn), _MM_SHUFFLE(1, 0, 3, 2));
 	_mm_storeu_si128(reinterpret_cast<__m128i *>(around.data()), _mm_castps_si128(first));
 	_mm_storeu_si128(reinterpret_cast<__m128i *>(around.data() + 4), _mm_castps_si128(second));
-#else
-	around = {above[0], row[0], below[0], above[1], below[1], above[2], row[2], below[2]};
-#endif
 	return around;
 }
 
@@ -171,7 +163,6 @@ struct NeighbourCounts
 
 inline NeighbourCounts CountAround(const std::array<MapEntry, 8> &around, int t)
 {
-#if defined(__SSE2__)
 	// Each comparison gives one bit an entry, and a table counts the bits of the eight.
 	static constexpr auto bitsSet = [] {
 		std::array<std::uint8_t, 256> counts{};
@@ -191,14 +182,6 @@ inline NeighbourCounts CountAround(const std::array<MapEntry, 8> &around, int t)
 	const unsigned int sameType = bitsOf(_mm_cmpeq_epi32(_mm_and_si128(low, typeBits), type),
 	                                     _mm_cmpeq_epi32(_mm_and_si128(high, typeBits), type));
 	return {bitsSet[empty], int(around.size()) - bitsSet[sameType]};
-#else
-	NeighbourCounts counts{0, 0};
-	for (const MapEntry entry : around) {
-		counts.empty += entry == 0;
-		counts.otherType += TypeOf(entry) != t;
-	}
-	return counts;
-#endif
 }
 
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when

@@ -1,7 +1,10 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 
 // One generation of the Life elements over the whole world at once. Pass 1 settles which
 // cells pass life on this generation (the others fade by a stage); pass 2 counts, for
@@ -24,6 +27,55 @@ int WrapX(int x)
 int WrapY(int y)
 {
 	return y < AreaTop ? y + AreaHeight : (y >= AreaBottom ? y - AreaHeight : y);
+}
+
+// The passes look at a row eight pixels at a time and take up one by one only the pixels
+// that can hold anything to do; most of a field is empty air.
+constexpr int Group = 8;
+static_assert(AreaWidth % Group == 0);
+
+// Lanes of all ones for the empty entries among the eight from `entries`.
+__m128i EmptyLanes(const MapEntry *entries, __m128i &high)
+{
+	const __m128i zero = _mm_setzero_si128();
+	high = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries + 4)), zero);
+	return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), zero);
+}
+
+// Bit k set when the entry k of the eight from `entries` holds a particle.
+unsigned int OccupiedOfEight(const MapEntry *entries)
+{
+	__m128i high;
+	const __m128i low = EmptyLanes(entries, high);
+	return ~(unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high)))
+	                                                                << 4) &
+	       0xFFu;
+}
+
+// Bit k set when count k of the eight from `counts` is not zero.
+unsigned int NonzeroOfEight(const std::uint8_t *counts)
+{
+	const __m128i zero =
+	    _mm_cmpeq_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(counts)), _mm_setzero_si128());
+	return ~unsigned(_mm_movemask_epi8(zero)) & 0xFFu;
+}
+
+// Pass 1's bookkeeping for eight pixels at once: no pixel passes life on until its cell says
+// so, and an empty pixel holds no variant. Returns the bits of the pixels that hold a particle.
+unsigned int ClearEight(const MapEntry *entries, std::uint8_t *source, std::uint8_t *state)
+{
+	__m128i high;
+	const __m128i low = EmptyLanes(entries, high);
+	const __m128i emptyBytes = _mm_packs_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
+	const __m128i kept = _mm_andnot_si128(emptyBytes, _mm_loadl_epi64(reinterpret_cast<const __m128i *>(state)));
+	_mm_storel_epi64(reinterpret_cast<__m128i *>(state), kept);
+	_mm_storel_epi64(reinterpret_cast<__m128i *>(source), _mm_setzero_si128());
+	return ~unsigned(_mm_movemask_epi8(emptyBytes)) & 0xFFu;
+}
+
+int LowestBit(unsigned int bits)
+{
+	return __builtin_ctz(bits);
 }
 } // namespace
 
@@ -76,10 +128,16 @@ int Simulation::LifeBirthVariant(int x, int y, int n) const
 	const std::uint8_t *rows[] = {lifeSource[WrapY(y - 1)], lifeSource[y], lifeSource[WrapY(y + 1)]};
 	const int columns[] = {WrapX(x - 1), x, WrapX(x + 1)};
 	int found[9], k = 0;
+	bool oneVariant = true;
 	for (const std::uint8_t *row : rows)
 		for (int column : columns)
-			if (const int g = row[column])
+			if (const int g = row[column]) {
 				found[k++] = g;
+				oneVariant = oneVariant && g == found[0];
+			}
+	// Where only one variant lives round the pixel it holds all n, and so at least half.
+	if (oneVariant)
+		return k && (lifeRules[found[0]][n] & LIFE_RULE_BORN) ? found[0] : 0;
 	const int half = (n >> 1) + (n & 1);
 	int winner = 0;
 	for (int a = 0; a < k; a++) {
@@ -95,8 +153,11 @@ int Simulation::LifeBirthVariant(int x, int y, int n) const
 	return winner;
 }
 
-// Pass 2 for one pixel, given the sources round it.
-[[gnu::always_inline]] inline void Simulation::ApplyLifeRules(int x, int y, int n, std::uint8_t bornWith)
+// Pass 2 for one pixel, given the sources round it. When one variant alone passes life on
+// this generation (soleVariant, 0 when there are several), every source round the pixel is
+// of it, and a birth needs no look at them.
+[[gnu::always_inline]] inline void Simulation::ApplyLifeRules(int x, int y, int n, std::uint8_t bornWith,
+                                                              int soleVariant)
 {
 	const MapEntry entry = pmap[y][x];
 	const bool wasLife = entry && TypeOf(entry) == PT_LIFE;
@@ -104,7 +165,8 @@ int Simulation::LifeBirthVariant(int x, int y, int n) const
 		return;
 	if (n) {
 		if (!entry) {
-			const int g = bornWith >> (n - 1) & 1 ? LifeBirthVariant(x, y, n) : 0;
+			const bool someBorn = bornWith >> (n - 1) & 1;
+			const int g = !someBorn ? 0 : (soleVariant ? soleVariant : LifeBirthVariant(x, y, n));
 			if (g)
 				CreateParticle(PLACE_PLAIN, x, y, PT_LIFE, g - 1);
 		} else {
@@ -123,19 +185,30 @@ void Simulation::StepLife()
 {
 	lifeStepCounter = 0;
 	std::uint32_t variants = 0;
+	// An empty pixel stays empty through pass 1, which only removes cells; every other pixel
+	// is settled in turn, reading its entry afresh.
 	for (int y = AreaTop; y < AreaBottom; y++)
-		for (int x = AreaLeft; x < AreaRight; x++)
-			variants |= SettleLifeCell(x, y);
+		for (int x = AreaLeft; x < AreaRight; x += Group)
+			for (unsigned int held = ClearEight(&pmap[y][x], &lifeSource[y][x], &lifeState[y][x]); held;
+			     held &= held - 1)
+				variants |= SettleLifeCell(x + LowestBit(held), y);
 	// A count of neighbours can give a birth only if some variant passing life on is born with it.
 	std::uint8_t bornWith = 0;
 	for (int n = 1; n <= 8; n++)
 		for (int g = 1; g <= NGOL; g++)
 			if ((variants >> g & 1) && (lifeRules[g][n] & LIFE_RULE_BORN))
 				bornWith |= std::uint8_t(1 << (n - 1));
+	const int soleVariant = std::has_single_bit(variants) ? std::countr_zero(variants) : 0;
 	for (int y = AreaTop; y < AreaBottom; y++) {
 		std::uint8_t counts[XRES];
 		CountLifeSources(y, counts);
-		for (int x = AreaLeft; x < AreaRight; x++)
-			ApplyLifeRules(x, y, counts[x], bornWith);
+		// An empty pixel with no living neighbour has nothing to do, and it stays empty until
+		// pass 2 comes to it: only a birth on a pixel fills it.
+		for (int x = AreaLeft; x < AreaRight; x += Group)
+			for (unsigned int busy = OccupiedOfEight(&pmap[y][x]) | NonzeroOfEight(&counts[x]); busy;
+			     busy &= busy - 1) {
+				const int at = x + LowestBit(busy);
+				ApplyLifeRules(at, y, counts[at], bornWith, soleVariant);
+			}
 	}
 }

@@ -347,7 +347,7 @@ private:
 	std::uint32_t SettleLifeCell(int x, int y);
 	void CountLifeSources(int y, std::uint8_t (&counts)[XRES]) const;
 	int LifeBirthVariant(int x, int y, int n) const;
-	void ApplyLifeRules(int x, int y, int n, std::uint8_t bornWith);
+	void ApplyLifeRules(int x, int y, int n, std::uint8_t bornWith, int soleVariant);
 };
 
 // Placement rules of CreateParticle besides a slot to replace.

@@ -2,6 +2,7 @@
 #include "simulation/WorldFixture.h"
 
 #include "simulation/elements/ElementList.h"
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -378,6 +379,9 @@ TEST_F(HeatTest, ABlockSettlesToTheSameBitsAsAMixedNeighbourhood)
 			sim->BeginFrame();
 			sim->StepParticles(centre, centre);
 			std::memcpy(&settled[corner == PT_DMND], &Part(centre).temp, sizeof(float));
+			if (std::isnan(own)) {
+				EXPECT_EQ(std::signbit(Part(centre).temp), std::signbit(own)) << "the particle's own NaN comes first";
+			}
 		}
 		EXPECT_EQ(settled[0], settled[1]) << "own " << own << ", first neighbour " << first;
 	}
