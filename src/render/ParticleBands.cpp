@@ -129,19 +129,20 @@ void Renderer::GatherRun(PassRun &run, int first, int end)
 	for (std::vector<PassEntry> &band : run.bands)
 		band.clear();
 	run.unsorted.clear();
-	run.drawnParticles = 0;
 	run.wouldCache = false;
+	int plain = 0;
 	ForEachDrawnParticle(
 	    first, end,
-	    [&run](int nx, int ny, Pixel colour) {
+	    [&run, &plain](int nx, int ny, Pixel colour) {
 		    const PassEntry entry{std::uint32_t(nx + WINDOWW * ny), colour};
 		    if (run.unsorted.empty())
 			    run.bands[size_t(BandOf(ny))].push_back(entry);
 		    else
 			    run.unsorted.push_back(entry);
-		    run.drawnParticles++;
+		    plain++;
 	    },
 	    [this, &run](int i, const Particle &part, int t, int nx, int ny) { GatherWorked(run, i, part, t, nx, ny); });
+	run.drawnParticles = plain + int(run.worked.size());
 }
 
 void Renderer::GatherWorked(PassRun &run, int i, const Particle &part, int t, int nx, int ny)
@@ -149,7 +150,6 @@ void Renderer::GatherWorked(PassRun &run, int i, const Particle &part, int t, in
 	// Such a frame is drawn in turn, so the rest of the run is of no use.
 	if (run.wouldCache)
 		return;
-	run.drawnParticles++;
 	const PassEntry entry{PassEntry::worked | std::uint32_t(run.worked.size()), 0};
 	WorkedParticle &particle = run.worked.emplace_back();
 	particle.slot = i;

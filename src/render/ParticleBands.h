@@ -64,8 +64,10 @@ struct WorkedParticle
 };
 } // namespace particle_bands
 
-// One run of slots, gathered, worked out and sorted into bands by one worker.
-struct Renderer::PassRun
+// One run of slots, gathered, worked out and sorted into bands by one worker. Runs lie
+// side by side and are written by different workers at once, so each starts a cache line
+// of its own.
+struct alignas(64) Renderer::PassRun
 {
 	// A worked entry indexes `worked`.
 	std::vector<particle_bands::WorkedParticle> worked;
