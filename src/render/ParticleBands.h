@@ -22,7 +22,7 @@ inline constexpr int maxRuns = 64;
 // With fewer particles to work out than this, and fewer drawn at all than sharedFromDrawn,
 // the pass is drawn in turn: sharing would cost more than it saves.
 inline constexpr int sharedFromWorked = 1 << 12;
-inline constexpr int sharedFromDrawn = 1 << 16;
+inline constexpr int sharedFromDrawn = 1 << 19;
 
 // One drawn particle in slot order: a flat pixel stored as it is, or a particle worked
 // out in full.

@@ -106,15 +106,15 @@ TEST_F(ParticleBandsTest, TheSharedPassDrawsWhatThePassInTurnDraws)
 // runs, so that each such run files the rest of its particles late.
 TEST_F(ParticleBandsTest, ALargeWorldOfFlatPixelsIsSharedAlike)
 {
-	for (int y = 100; y < 300; y++)
-		for (int x = 100; x < 500; x++) {
-			const int k = x + y * 400;
+	for (int y = 100; y < 440; y++)
+		for (int x = 0; x < XRES; x++) {
+			const int k = x + y * XRES;
 			Put(k % 10007 == 0 ? PT_BOMB : k % 12011 == 0 ? PT_GOLD : PT_DUST, x, y);
 		}
-	for (int y = 100; y < 300; y += 3)
-		for (int x = 100; x < 500; x += 7)
+	for (int y = 100; y < 440; y += 3)
+		for (int x = 100; x < XRES; x += 7)
 			sim->CreateParticle(PLACE_FORCED, x, y, PT_SAND);
-	ASSERT_GT(sim->lastActiveIndex, 80000);
+	ASSERT_GT(sim->lastActiveIndex, 540000);
 
 	WorkerPool alone(0), several(3);
 	Drawing inTurn(sim, alone), shared(sim, several);
