@@ -45,6 +45,8 @@ void WorkerPool::Run(Job &job)
 	std::unique_lock lock(mutex);
 	finished.wait(lock, [&job] { return job.visitors == 0 && job.done.load() == job.parts; });
 	jobs.erase(std::find(jobs.begin(), jobs.end(), &job));
+	if (job.failure)
+		std::rethrow_exception(job.failure);
 }
 
 void WorkerPool::StartHelpers()
@@ -85,7 +87,19 @@ WorkerPool::Job *WorkerPool::JobWithPartsLeft() const
 void WorkerPool::TakeParts(Job &job)
 {
 	for (int part = job.next.fetch_add(1); part < job.parts; part = job.next.fetch_add(1)) {
-		job.call(job.context, part);
+		if (!job.failed.load())
+			RunPart(job, part);
 		job.done.fetch_add(1);
+	}
+}
+
+void WorkerPool::RunPart(Job &job, int part)
+{
+	try {
+		job.call(job.context, part);
+	} catch (...) {
+		// Only the first failure is kept; the caller reads it after every part is done.
+		if (!job.failed.exchange(true))
+			job.failure = std::current_exception();
 	}
 }

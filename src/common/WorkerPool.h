@@ -2,14 +2,20 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 // A few helper threads that share out the parts of one job with the thread that asks for
 // it: ForEach(parts, work) calls work(part) once for every part in 0..parts-1, on the
 // helpers and on the caller, and returns when every part is done. The parts run in any
 // order and at once, so each must write only what is its own.
+//
+// A part that throws does not end the program: the parts not yet begun are skipped, and
+// ForEach, once every part has finished or been skipped, throws the first exception on
+// the caller's thread.
 //
 // The helpers start with the first job that has more than one part, sleep between jobs
 // and are joined by the pool's destructor. Several threads may hand in jobs at once;
@@ -39,7 +45,8 @@ public:
 				work(part);
 			return;
 		}
-		Job job{[](void *context, int part) { (*static_cast<Work *>(context))(part); }, &work, parts};
+		using Callable = std::remove_reference_t<Work>;
+		Job job{[](void *context, int part) { (*static_cast<Callable *>(context))(part); }, &work, parts};
 		Run(job);
 	}
 
@@ -53,6 +60,9 @@ private:
 		std::atomic<int> done{0};
 		// Helpers inside the job; guarded by the pool's mutex.
 		int visitors = 0;
+		// The first part that threw, set once; the parts begun after it are skipped.
+		std::atomic<bool> failed{false};
+		std::exception_ptr failure = nullptr;
 	};
 
 	void Run(Job &job);
@@ -61,6 +71,7 @@ private:
 	Job *JobWithPartsLeft() const;
 	// Runs parts of the job until none is left to take.
 	static void TakeParts(Job &job);
+	static void RunPart(Job &job, int part);
 
 	const int helperCount;
 	std::mutex mutex;

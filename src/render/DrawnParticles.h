@@ -36,6 +36,16 @@ inline bool Renderer::IsPlain(const Particle &part, int t) const
 	return plainElement[t] && !(part.dcolour & shownDecoration) && !(part.temp > hotGlowFrom[t]);
 }
 
+// The energy map is read at each particle's pixel. In a world that has moved, slots next
+// to each other lie far apart on it, so each cell is fetched a few slots early.
+inline constexpr int energyCellsAhead = 16;
+inline void FetchEnergyCell(const Simulation &sim, const Particle &part)
+{
+	const int nx = TruncateOrIntMin(part.x + 0.5f), ny = TruncateOrIntMin(part.y + 0.5f);
+	if (unsigned(nx) < unsigned(XRES) && unsigned(ny) < unsigned(YRES))
+		__builtin_prefetch(&sim.photons[ny][nx]);
+}
+
 // Visits the particles of slots first..end-1 that are drawn this frame, in slot order:
 // plain(nx, ny, colour) for those drawn as their element's cached flat pixel, and
 // full(i, part, t, nx, ny) for every other one.
@@ -43,6 +53,8 @@ template<class Plain, class Full>
 void Renderer::ForEachDrawnParticle(int first, int end, Plain &&plain, Full &&full) const
 {
 	for (int i = first; i < end; i++) {
+		if (i + energyCellsAhead < end)
+			FetchEnergyCell(*sim, sim->parts[i + energyCellsAhead]);
 		const Particle &part = sim->parts[i];
 		int nx, ny;
 		if (!DrawnAt(part, nx, ny))

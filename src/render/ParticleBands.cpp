@@ -18,19 +18,21 @@
 // always has. A band is a whole number of cells tall, so each fire-glow cell, which is
 // fed in slot order too, lies in one band.
 //
-// The slots are split into runs, and each worker takes whole runs: it gathers a run's
-// drawn particles in slot order, copying the record of each one that is not a flat cached
-// pixel, and works out those particles' appearances. Then the game's thread takes, in
-// slot order, what may run nowhere else: the graphics routines that draw random numbers
-// or read the cache, and the random draws of sparks and flares. Then the workers sort
-// each run into the bands its particles reach, and draw bands, each band taking the runs
-// in order, so that every pixel still sees its particles in slot order.
+// The slots are split into runs, and each worker takes whole runs: it walks a run's slots
+// in order, copies the record of each drawn particle that is not a flat cached pixel and
+// works out its appearance, and files every drawn particle at once into the bands it
+// reaches. Then the game's thread takes, in slot order, what may run nowhere else: the
+// graphics routines that draw random numbers or read the cache, and the random draws of
+// sparks and flares. Only then are the rows such a particle reaches known, so from the
+// first of them on a run keeps its particles aside in slot order and the workers file
+// them after the game's thread is done. Then the workers draw bands, each band taking the
+// runs in order, so that every pixel still sees its particles in slot order.
 //
 // A frame in which some element's answer would enter the graphics cache is drawn in
 // turn instead, since every later particle of that element must then see the cache;
 // so is a frame in which scripts draw elements, since scripts run on the game's thread
-// and may draw into the picture themselves, and a world of few particles that are not
-// flat pixels, which sharing would not speed up.
+// and may draw into the picture themselves, and a world of few particles, which sharing
+// would not speed up.
 
 using namespace particle_bands;
 
@@ -89,8 +91,8 @@ bool Renderer::DrawParticlesShared()
 		return false;
 	if (scriptElementGraphics && std::any_of(scriptGraphics, scriptGraphics + PT_NUM, [](bool hook) { return hook; }))
 		return false;
-	// A world of flat pixels gains nothing from sharing; the last frame tells.
-	if (lastWorkedParticles < sharedFromWorked)
+	// A small world gains nothing from sharing; the last frame tells.
+	if (lastWorkedParticles < sharedFromWorked && lastDrawnParticles < sharedFromDrawn)
 		return false;
 	if (!sharedPass)
 		sharedPass = std::make_unique<SharedPass>();
@@ -102,61 +104,80 @@ bool Renderer::DrawParticlesShared()
 	workers->ForEach(runCount, [this, &runs, slots, runCount](int run) {
 		GatherRun(runs[size_t(run)], SlotsBefore(run, slots, runCount), SlotsBefore(run + 1, slots, runCount));
 	});
-	lastWorkedParticles = 0;
-	bool wouldCache = false;
+	lastDrawnParticles = lastWorkedParticles = 0;
+	bool wouldCache = false, unsorted = false;
 	for (int run = 0; run < runCount; run++) {
-		lastWorkedParticles += int(runs[size_t(run)].worked.size());
-		wouldCache = wouldCache || runs[size_t(run)].wouldCache;
+		const PassRun &passRun = runs[size_t(run)];
+		lastDrawnParticles += passRun.drawnParticles;
+		lastWorkedParticles += int(passRun.worked.size());
+		wouldCache = wouldCache || passRun.wouldCache;
+		unsorted = unsorted || !passRun.unsorted.empty();
 	}
 	if (wouldCache)
 		return false;
 	TakeChancesInTurn();
-	workers->ForEach(runCount, [&runs](int run) { SortIntoBands(runs[size_t(run)]); });
+	if (unsorted)
+		workers->ForEach(runCount, [&runs](int run) { SortUnsorted(runs[size_t(run)]); });
 	workers->ForEach(bandCount, [this](int band) { DrawBand(band); });
 	return true;
 }
 
 void Renderer::GatherRun(PassRun &run, int first, int end)
 {
-	GatherParticles(run, first, end);
-	WorkOutRun(run);
-}
-
-void Renderer::GatherParticles(PassRun &run, int first, int end) const
-{
-	std::vector<PassEntry> &drawn = run.drawn;
-	std::vector<WorkedParticle> &worked = run.worked;
-	drawn.clear();
-	worked.clear();
+	run.worked.clear();
+	run.finishedInTurn.clear();
+	for (std::vector<PassEntry> &band : run.bands)
+		band.clear();
+	run.unsorted.clear();
+	run.wouldCache = false;
+	int plain = 0;
 	ForEachDrawnParticle(
 	    first, end,
-	    [&drawn](int nx, int ny, Pixel colour) {
-		    drawn.push_back({std::uint32_t(nx + WINDOWW * ny), colour});
+	    [&run, &plain](int nx, int ny, Pixel colour) {
+		    const PassEntry entry{std::uint32_t(nx + WINDOWW * ny), colour};
+		    if (run.unsorted.empty())
+			    run.bands[size_t(BandOf(ny))].push_back(entry);
+		    else
+			    run.unsorted.push_back(entry);
+		    plain++;
 	    },
-	    [&](int i, const Particle &part, int t, int nx, int ny) {
-		    drawn.push_back({PassEntry::worked | std::uint32_t(worked.size()), 0});
-		    worked.push_back({part, i, t, nx, ny, RunsInTurn(sim->elements[t].Graphics), false, {}, {}, 0, 0});
-	    });
+	    [this, &run](int i, const Particle &part, int t, int nx, int ny) { GatherWorked(run, i, part, t, nx, ny); });
+	run.drawnParticles = plain + int(run.worked.size());
 }
 
-void Renderer::WorkOutRun(PassRun &run)
+void Renderer::GatherWorked(PassRun &run, int i, const Particle &part, int t, int nx, int ny)
 {
-	run.wouldCache = false;
-	run.finishedInTurn.clear();
-	for (WorkedParticle &particle : run.worked) {
-		if (!particle.inTurn && !WorkOutAppearance(particle.slot, particle.part, particle.type, particle.nx,
-		                                           particle.ny, false, particle.look)) {
+	// Such a frame is drawn in turn, so the rest of the run is of no use.
+	if (run.wouldCache)
+		return;
+	const PassEntry entry{PassEntry::worked | std::uint32_t(run.worked.size()), 0};
+	WorkedParticle &particle = run.worked.emplace_back();
+	particle.slot = i;
+	particle.type = std::int16_t(t), particle.nx = std::int16_t(nx), particle.ny = std::int16_t(ny);
+	particle.inTurn = RunsInTurn(sim->elements[t].Graphics);
+	particle.pixelMode = 0;
+	particle.Keep(Chances{});
+	Appearance look{};
+	if (!particle.inTurn) {
+		if (!WorkOutAppearance(i, part, t, nx, ny, false, look)) {
 			run.wouldCache = true;
 			return;
 		}
-		particle.finishInTurn = particle.inTurn || particle.look.Has(chanceModes);
-		if (particle.finishInTurn) {
-			run.finishedInTurn.push_back(int(&particle - run.worked.data()));
-			continue;
-		}
-		const int reach = RowsReached(particle.look);
-		particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
+		particle.Keep(look);
 	}
+	particle.finishInTurn = particle.inTurn || look.Has(chanceModes);
+	if (particle.finishInTurn) {
+		run.finishedInTurn.push_back(int(run.worked.size()) - 1);
+		run.unsorted.push_back(entry);
+		return;
+	}
+	particle.reach = std::int16_t(RowsReached(look));
+	if (!run.unsorted.empty()) {
+		run.unsorted.push_back(entry);
+		return;
+	}
+	for (int band = BandOf(particle.Top()); band <= BandOf(particle.Bottom()); band++)
+		run.bands[size_t(band)].push_back(entry);
 }
 
 void Renderer::TakeChancesInTurn()
@@ -165,28 +186,28 @@ void Renderer::TakeChancesInTurn()
 		PassRun &passRun = sharedPass->runs[size_t(run)];
 		for (int index : passRun.finishedInTurn) {
 			WorkedParticle &particle = passRun.worked[size_t(index)];
-			const Particle &part = particle.part;
-			if (particle.inTurn)
-				WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, particle.look);
-			particle.chances = DrawChances(part, particle.type, particle.look);
-			const int reach =
-			    std::max(RowsReached(particle.look), CrossRowsReached(part, particle.look, particle.chances));
-			particle.top = particle.ny - reach, particle.bottom = particle.ny + reach;
+			const Particle &part = sim->parts[particle.slot];
+			Appearance look = particle.Look();
+			if (particle.inTurn) {
+				WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, look);
+				particle.Keep(look);
+			}
+			const Chances chances = DrawChances(part, particle.type, look);
+			particle.Keep(chances);
+			particle.reach = std::int16_t(std::max(RowsReached(look), CrossRowsReached(part, look, chances)));
 		}
 	}
 }
 
-void Renderer::SortIntoBands(PassRun &run)
+void Renderer::SortUnsorted(PassRun &run)
 {
-	for (std::vector<PassEntry> &band : run.bands)
-		band.clear();
-	for (const PassEntry &entry : run.drawn) {
+	for (const PassEntry &entry : run.unsorted) {
 		if (!(entry.where & PassEntry::worked)) {
 			run.bands[size_t(BandOf(int(entry.where / WINDOWW)))].push_back(entry);
 			continue;
 		}
 		const WorkedParticle &particle = run.worked[entry.where & ~PassEntry::worked];
-		for (int band = BandOf(particle.top); band <= BandOf(particle.bottom); band++)
+		for (int band = BandOf(particle.Top()); band <= BandOf(particle.Bottom()); band++)
 			run.bands[size_t(band)].push_back(entry);
 	}
 }
@@ -207,11 +228,32 @@ void Renderer::DrawBand(int band)
 				continue;
 			}
 			const WorkedParticle &particle = passRun.worked[entry.where & ~PassEntry::worked];
-			Appearance look = particle.look;
-			if (DrawParticle(out, particle.slot, particle.part, particle.type, particle.nx, particle.ny, look,
-			                 particle.chances) &&
+			Appearance look = particle.Look();
+			if (DrawParticle(out, particle.slot, sim->parts[particle.slot], particle.type, particle.nx, particle.ny,
+			                 look, particle.Chances()) &&
 			    BandOf(particle.ny) == band)
 				AccumulateFire(particle.nx, particle.ny, look);
 		}
 	}
+}
+
+void WorkedParticle::Keep(const Renderer::Appearance &look)
+{
+	pixelMode = look.pixelMode;
+	cola = std::uint8_t(look.cola), colr = std::uint8_t(look.colr);
+	colg = std::uint8_t(look.colg), colb = std::uint8_t(look.colb);
+	firea = std::uint8_t(look.firea), firer = std::uint8_t(look.firer);
+	fireg = std::uint8_t(look.fireg), fireb = std::uint8_t(look.fireb);
+}
+
+void WorkedParticle::Keep(const Renderer::Chances &chances)
+{
+	spark = std::uint8_t(chances.spark), flare = std::uint8_t(chances.flare);
+	longFlare = std::uint8_t(chances.longFlare);
+}
+
+Renderer::Appearance WorkedParticle::Look() const
+{
+	// The decoration is applied by now, and drawing reads no more of it.
+	return {pixelMode, cola, colr, colg, colb, firea, firer, fireg, fireb, 0, 0, 0, 0};
 }

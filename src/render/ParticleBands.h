@@ -19,9 +19,10 @@ inline constexpr int bandCount = (YRES + bandRows - 1) / bandRows;
 // most maxRuns of them: enough runs to keep every worker busy.
 inline constexpr int runSlots = 1 << 12;
 inline constexpr int maxRuns = 64;
-// With fewer particles to work out than this the pass is drawn in turn: sharing would
-// cost more than it saves.
+// With fewer particles to work out than this, and fewer drawn at all than sharedFromDrawn,
+// the pass is drawn in turn: sharing would cost more than it saves.
 inline constexpr int sharedFromWorked = 1 << 12;
+inline constexpr int sharedFromDrawn = 1 << 19;
 
 // One drawn particle in slot order: a flat pixel stored as it is, or a particle worked
 // out in full.
@@ -33,40 +34,55 @@ struct PassEntry
 	Pixel colour;
 };
 
-// A particle drawn in full, with a copy of its record taken as its run is gathered. Its
-// appearance is worked out from the copy; what a mode links it to (soap film, orbit dots,
-// portals, figures) is still read from the world, which nothing writes while the picture
-// is drawn.
+// A particle drawn in full, as its run keeps it between the gather and the drawing: small,
+// since a busy world holds hundreds of thousands of them. Its record is read from the
+// world each time, which nothing writes while the picture is drawn.
 struct WorkedParticle
 {
-	Particle part;
 	int slot;
-	int type;
-	int nx, ny;
+	std::int16_t type, nx, ny;
 	// Its element's graphics routine runs on the game's thread.
 	bool inTurn;
 	// The game's thread finishes it: its routine, or the random draws of its sparks and
 	// flares.
 	bool finishInTurn;
-	Renderer::Appearance look;
-	Renderer::Chances chances;
-	// The rows it may draw into.
-	int top, bottom;
+	// Its appearance once worked out, every channel clamped to 0..255, and the random
+	// draws of its drawing, each below 20.
+	int pixelMode;
+	std::uint8_t cola, colr, colg, colb;
+	std::uint8_t firea, firer, fireg, fireb;
+	std::uint8_t spark, flare, longFlare;
+	// How many rows above and below its own it may draw into.
+	std::int16_t reach;
+
+	void Keep(const Renderer::Appearance &look);
+	void Keep(const Renderer::Chances &chances);
+	Renderer::Appearance Look() const;
+	Renderer::Chances Chances() const { return {spark, flare, longFlare}; }
+	int Top() const { return ny - reach; }
+	int Bottom() const { return ny + reach; }
 };
 } // namespace particle_bands
 
-// One run of slots, gathered, worked out and sorted into bands by one worker.
-struct Renderer::PassRun
+// One run of slots, gathered, worked out and sorted into bands by one worker. Runs lie
+// side by side and are written by different workers at once, so each starts a cache line
+// of its own.
+struct alignas(64) Renderer::PassRun
 {
-	// Its drawn particles in slot order; a worked entry indexes `worked`.
-	std::vector<particle_bands::PassEntry> drawn;
+	// A worked entry indexes `worked`.
 	std::vector<particle_bands::WorkedParticle> worked;
 	// The worked particles that the game's thread finishes, in slot order.
 	std::vector<int> finishedInTurn;
+	// Its entries that reach each band, in slot order. Each entry is filed as it is
+	// gathered, until the first one whose rows are known only once the game's thread has
+	// finished it: that one and every later one wait in `unsorted`, in slot order, and are
+	// filed behind the others once it is finished.
+	std::array<std::vector<particle_bands::PassEntry>, particle_bands::bandCount> bands;
+	std::vector<particle_bands::PassEntry> unsorted;
+	// How many particles it draws.
+	int drawnParticles = 0;
 	// An element's answer would enter the graphics cache.
 	bool wouldCache = false;
-	// Its entries that reach each band, in slot order.
-	std::array<std::vector<particle_bands::PassEntry>, particle_bands::bandCount> bands;
 };
 
 // Kept from frame to frame for its memory.

@@ -58,15 +58,18 @@ void Renderer::RenderParticles()
 	FindPlainElements();
 	particlesShared = DrawParticlesShared();
 	if (!particlesShared)
-		lastWorkedParticles = DrawParticlesInTurn();
+		DrawParticlesInTurn();
 }
 
-int Renderer::DrawParticlesInTurn()
+void Renderer::DrawParticlesInTurn()
 {
-	int worked = 0;
+	int plain = 0, worked = 0;
 	ForEachDrawnParticle(
 	    0, std::min(sim->lastActiveIndex + 1, NPART),
-	    [this](int nx, int ny, Pixel colour) { StorePixel(nx, ny, colour); },
+	    [this, &plain](int nx, int ny, Pixel colour) {
+		    StorePixel(nx, ny, colour);
+		    plain++;
+	    },
 	    [this, &worked](int i, const Particle &part, int t, int nx, int ny) {
 		    Appearance look;
 		    WorkOutAppearance(i, part, t, nx, ny, true, look);
@@ -75,7 +78,8 @@ int Renderer::DrawParticlesInTurn()
 			    AccumulateFire(nx, ny, look);
 		    worked++;
 	    });
-	return worked;
+	lastDrawnParticles = plain + worked;
+	lastWorkedParticles = worked;
 }
 
 bool Renderer::WorkOutAppearance(int i, const Particle &part, int t, int nx, int ny, bool mayCache, Appearance &look)

@@ -207,23 +207,24 @@ private:
 	bool DrawParticle(Raster &out, int i, const Particle &part, int t, int nx, int ny, Appearance &look,
 	                  const Chances &chances) const;
 	void AccumulateFire(int nx, int ny, const Appearance &look);
-	// Gives how many particles it worked out in full.
-	int DrawParticlesInTurn();
+	// Counts the particles it draws and those it works out in full.
+	void DrawParticlesInTurn();
 
 	// The particle pass shared out among the workers: ParticleBands.cpp. False, with
 	// nothing drawn, when this frame has to be drawn in turn.
 	struct PassRun;
 	struct SharedPass;
 	std::unique_ptr<SharedPass> sharedPass;
-	// How many particles the last pass worked out in full.
+	// How many particles the last pass drew, and how many of them it worked out in full.
+	int lastDrawnParticles = 0;
 	int lastWorkedParticles = 0;
 	bool DrawParticlesShared();
-	// Gathers the drawn particles of slots first..end-1 and works out their appearances.
+	// Gathers the drawn particles of slots first..end-1, works out their appearances and
+	// sorts them into bands, as far as that can be done off the game's thread.
 	void GatherRun(PassRun &run, int first, int end);
-	void GatherParticles(PassRun &run, int first, int end) const;
-	void WorkOutRun(PassRun &run);
+	void GatherWorked(PassRun &run, int i, const Particle &part, int t, int nx, int ny);
 	void TakeChancesInTurn();
-	static void SortIntoBands(PassRun &run);
+	static void SortUnsorted(PassRun &run);
 	void DrawBand(int band);
 
 	// The pixel modes: ParticleModes.cpp.

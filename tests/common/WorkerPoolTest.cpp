@@ -4,6 +4,7 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <new>
 #include <set>
 #include <thread>
 #include <vector>
@@ -72,4 +73,29 @@ TEST(WorkerPoolTest, KeepsUpWithManyTinyJobs)
 		complete += runs[0] == 1 && runs[1] == 1;
 	}
 	EXPECT_EQ(complete, 20000);
+}
+
+// A part that runs out of memory does not end the program: the caller gets the failure
+// once every part has finished or been skipped, no part runs twice, and the pool takes the
+// next job as before.
+TEST(WorkerPoolTest, CarriesAFailedPartBackToTheCaller)
+{
+	for (int helpers : {0, 1, 3}) {
+		WorkerPool pool(helpers);
+		for (int failing : {0, 5, 63}) {
+			std::vector<std::atomic<int>> runs(64);
+			auto job = [&](int part) {
+				runs[size_t(part)]++;
+				if (part == failing)
+					throw std::bad_alloc();
+			};
+			EXPECT_THROW(pool.ForEach(64, job), std::bad_alloc) << helpers << " helpers, part " << failing;
+			EXPECT_EQ(runs[size_t(failing)], 1);
+			for (const std::atomic<int> &count : runs)
+				EXPECT_LE(count, 1);
+			std::atomic<int> sum{0};
+			pool.ForEach(64, [&sum](int part) { sum += part; });
+			EXPECT_EQ(sum, 63 * 64 / 2);
+		}
+	}
 }

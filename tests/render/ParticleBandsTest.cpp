@@ -99,3 +99,41 @@ TEST_F(ParticleBandsTest, TheSharedPassDrawsWhatThePassInTurnDraws)
 		}
 	}
 }
+
+// A large world of flat pixels is shared too. Sand lies over the dust on some pixels from
+// slots far later, so runs of different workers meet on one pixel and the later must win;
+// bombs' flares and gold, whose rows only the game's thread can tell, sit in the middle of
+// runs, so that each such run files the rest of its particles late.
+TEST_F(ParticleBandsTest, ALargeWorldOfFlatPixelsIsSharedAlike)
+{
+	for (int y = 100; y < 440; y++)
+		for (int x = 0; x < XRES; x++) {
+			const int k = x + y * XRES;
+			Put(k % 10007 == 0 ? PT_BOMB : k % 12011 == 0 ? PT_GOLD : PT_DUST, x, y);
+		}
+	for (int y = 100; y < 440; y += 3)
+		for (int x = 100; x < XRES; x += 7)
+			sim->CreateParticle(PLACE_FORCED, x, y, PT_SAND);
+	ASSERT_GT(sim->lastActiveIndex, 540000);
+
+	WorkerPool alone(0), several(3);
+	Drawing inTurn(sim, alone), shared(sim, several);
+	// Flat pixels, and the effects that draw flares.
+	inTurn.renderer.AddRenderMode(RENDER_EFFE);
+	shared.renderer.AddRenderMode(RENDER_EFFE);
+	// The first frame fills the graphics cache, and a frame tells the next how many it drew.
+	for (int frame = 0; frame < 2; frame++) {
+		DrawFrom(inTurn.renderer, 5);
+		DrawFrom(shared.renderer, 5);
+	}
+	const int nextInTurn = DrawFrom(inTurn.renderer, 9);
+	const int nextShared = DrawFrom(shared.renderer, 9);
+	EXPECT_FALSE(inTurn.renderer.particlesShared);
+	EXPECT_TRUE(shared.renderer.particlesShared);
+	EXPECT_EQ(nextShared, nextInTurn);
+	int differing = 0;
+	for (int i = 0; i < WINDOWW * WINDOWH; i++)
+		differing += inTurn.canvas.Pixels()[i] != shared.canvas.Pixels()[i];
+	EXPECT_EQ(differing, 0);
+	EXPECT_EQ(inTurn.canvas.Pixels()[100 + WINDOWW * 100], sim->elements[PT_SAND].Colour);
+}
