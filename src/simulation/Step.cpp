@@ -4,6 +4,7 @@
 #include "simulation/Heat.h"
 #include "simulation/LegacyReactions.h"
 #include "simulation/MovePhase.h"
+#include "simulation/MovePlan.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/ElementList.h"
@@ -108,11 +109,6 @@ int NeighbourCell(int pixel)
 	if (pixel % CELL == CELL - 1)
 		return cell + 1;
 	return cell;
-}
-
-bool InUpdateArea(int x, int y)
-{
-	return x >= UPDATE_MARGIN && x < XRES - UPDATE_MARGIN && y >= UPDATE_MARGIN && y < YRES - UPDATE_MARGIN;
 }
 } // namespace
 
@@ -620,7 +616,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 {
 	x = PixelOf(parts[i].x);
 	y = PixelOf(parts[i].y);
-	if (InUpdateArea(x, y))
+	if (InUpdatedArea(x, y))
 		return true;
 	KillParticle(i);
 	return false;
@@ -668,7 +664,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 		return;
 	}
 	int x = PixelOf(part.x), y = PixelOf(part.y);
-	if (!InUpdateArea(x, y)) {
+	if (!InUpdatedArea(x, y)) {
 		KillParticle(i);
 		return;
 	}
