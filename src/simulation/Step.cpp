@@ -178,24 +178,38 @@ void Simulation::AdvanceTint()
 
 namespace
 {
+// The pixel a particle lies on, as its place in a map read as one run of rows; -1 outside the world.
+[[gnu::always_inline]] inline int PixelIndex(const Particle &part)
+{
+	const int x = PixelOf(part.x), y = PixelOf(part.y);
+	return InWorld(x, y) ? y * XRES + x : -1;
+}
+
+// The cell of a map at such a place.
+template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int pixel)
+{
+	return (&grid[0][0])[pixel];
+}
+
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
 // reaches it through EnterInMaps.
 [[gnu::always_inline]] inline void EnterParticle(Simulation &sim, int i, const Particle &part, const Element &element,
                                                  bool countsStacks)
 {
-	const int x = PixelOf(part.x), y = PixelOf(part.y);
-	if (!InWorld(x, y))
+	const int pixel = PixelIndex(part);
+	if (pixel < 0)
 		return;
 	const int t = part.type;
 	const MapEntry entry = MapEntryFor(i, t);
 	if (element.Properties & TYPE_ENERGY) {
-		sim.photons[y][x] = entry;
+		AtIndex(sim.photons, pixel) = entry;
 		return;
 	}
-	if (!NeverOverwrites(t) || !sim.pmap[y][x])
-		sim.pmap[y][x] = entry;
+	MapEntry &occupant = AtIndex(sim.pmap, pixel);
+	if (!NeverOverwrites(t) || !occupant)
+		occupant = entry;
 	if (countsStacks && EntersStackCount(t))
-		sim.stackCount[y][x]++;
+		AtIndex(sim.stackCount, pixel)++;
 }
 // For each type, the life below which the rebuild need only enter its particle in the particle map: the type is
 // enabled, not energy, overwrites what lies beneath it, and ageing leaves such a particle as it is. A life that
@@ -278,9 +292,8 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 			continue;
 		}
 		if (part.life < quietBelow[t]) {
-			const int x = PixelOf(part.x), y = PixelOf(part.y);
-			if (InWorld(x, y))
-				pmap[y][x] = MapEntryFor(i, t);
+			if (const int pixel = PixelIndex(part); pixel >= 0)
+				AtIndex(pmap, pixel) = MapEntryFor(i, t);
 			continue;
 		}
 		const Element &element = elements[t];
