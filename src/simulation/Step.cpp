@@ -641,6 +641,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 {
 	Particle &part = parts[i];
 	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
+		scriptRanInLoop = true;
 		const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 		if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 			return false;
@@ -657,6 +658,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 	if (scriptElementUpdate && IsElementId(part.type)) {
 		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
+			scriptRanInLoop = true;
 			const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 			if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 				return false;
@@ -681,12 +683,12 @@ bool Simulation::Reread(int i, int &x, int &y)
 		KillParticle(i);
 		return;
 	}
-	const Element *element = &elements[t];
-	if (!ApplyWalls(i, t, *element, x, y))
+	const Element &element = elements[t];
+	if (!ApplyWalls(i, t, element, x, y))
 		return;
-	CoupleAir(i, t, *element, x, y);
+	CoupleAir(i, t, element, x, y);
 	float gx, gy;
-	Accelerate(i, t, *element, x, y, gx, gy);
+	Accelerate(i, t, element, x, y, gx, gy);
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
@@ -697,18 +699,33 @@ bool Simulation::Reread(int i, int &x, int &y)
 		t = UpdateHeat(i, t, x, y, neighbours, transitioned);
 		if (!t)
 			return;
-		element = &elements[t];
 	}
+	// Most particles have none of the rules after heat: one look at their type passes them all.
+	const bool straight = straightToMovement[t] && !scriptRanInLoop && part.type == t;
+	if (!straight && !RunRulesAfterHeat(i, t, x, y, surroundSpace, nt, transitioned))
+		return;
+	if (!part.type || transitioned)
+		return;
+	MovePhase(i, t, x, y, gx, gy, nt);
+}
+
+// What comes between heat and movement: the rules of sparks, explosions and pressure, then the element's own
+// routines. False ends the particle's frame.
+[[gnu::always_inline]] inline bool Simulation::RunRulesAfterHeat(int i, int &t, int &x, int &y, int surroundSpace,
+                                                                 int nt, bool &transitioned)
+{
+	Particle &part = parts[i];
+	const Element *element = &elements[t];
 	if (t == PT_LIFE)
 		part.temp = ClampTemperature(part.temp - 50.0f);
 	// A change into a disabled element removes the particle, and a free slot's life
 	// links the free chain: nothing may touch it after that.
 	ConductSpark(i, t, *element, x, y);
 	if (!part.type)
-		return;
+		return false;
 	ExplodeUnderPressure(i, *element, x, y);
 	if (!part.type)
-		return;
+		return false;
 
 	// Most elements have no pressure transition to look for.
 	if (element->HighPressureTransition >= 0 || element->LowPressureTransition >= 0) {
@@ -716,20 +733,30 @@ bool Simulation::Reread(int i, int &x, int &y)
 		if (target >= 0 && target < PT_NUM) {
 			t = ChangeByPressure(i, target, x, y, transitioned);
 			if (!t)
-				return;
+				return false;
 		}
 	}
+	return RunUpdateRoutines(i, t, x, y, surroundSpace, nt);
+}
 
-	if (!RunUpdateRoutines(i, t, x, y, surroundSpace, nt))
-		return;
-	if (!part.type || transitioned)
-		return;
-	MovePhase(i, t, x, y, gx, gy, nt);
+void Simulation::FindTypesStraightToMovement()
+{
+	scriptRanInLoop = false;
+	for (int t = 0; t < PT_NUM; t++) {
+		const Element &element = elements[t];
+		const bool scripted = scriptElementUpdate && (scriptUpdateModes[t] == SCRIPT_UPDATE_BEFORE ||
+		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_AFTER ||
+		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
+		straightToMovement[t] = t != PT_LIFE && t != PT_SPRK && !(element.Properties & PROP_CONDUCTS) &&
+		                        !(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
+		                        element.LowPressureTransition < 0 && !element.Update && !scripted && !legacyHeat;
+	}
 }
 
 void Simulation::StepParticles(int start, int end)
 {
 	CatchUpMoveTable();
+	FindTypesStraightToMovement();
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 		if (parts[i].type)
 			UpdateParticle(i);
