@@ -294,9 +294,8 @@ private:
 	void FindTypesStraightToMovement();
 	// By type: nothing between heat and movement applies to its particles, no rule of their own, none of sparks,
 	// pressure or explosions, and no script routine. Found at the start of each run of the particle loop and
-	// trusted only until a script routine has run in it, since a script may change any element.
+	// forgotten for the rest of it as soon as a script routine runs, since a script may change any element.
 	std::array<bool, PT_NUM> straightToMovement{};
-	bool scriptRanInLoop = false;
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y);
 	void CoupleAir(int i, int t, const Element &element, int x, int y);
 	void Accelerate(int i, int t, const Element &element, int x, int y, float &gx, float &gy);

@@ -641,7 +641,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 {
 	Particle &part = parts[i];
 	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
-		scriptRanInLoop = true;
+		straightToMovement.fill(false);
 		const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 		if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 			return false;
@@ -658,7 +658,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 	if (scriptElementUpdate && IsElementId(part.type)) {
 		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
-			scriptRanInLoop = true;
+			straightToMovement.fill(false);
 			const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 			if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 				return false;
@@ -701,7 +701,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 			return;
 	}
 	// Most particles have none of the rules after heat: one look at their type passes them all.
-	const bool straight = straightToMovement[t] && !scriptRanInLoop && part.type == t;
+	const bool straight = straightToMovement[t] && part.type == t;
 	if (!straight && !RunRulesAfterHeat(i, t, x, y, surroundSpace, nt, transitioned))
 		return;
 	if (!part.type || transitioned)
@@ -741,7 +741,6 @@ bool Simulation::Reread(int i, int &x, int &y)
 
 void Simulation::FindTypesStraightToMovement()
 {
-	scriptRanInLoop = false;
 	for (int t = 0; t < PT_NUM; t++) {
 		const Element &element = elements[t];
 		const bool scripted = scriptElementUpdate && (scriptUpdateModes[t] == SCRIPT_UPDATE_BEFORE ||
