@@ -290,6 +290,12 @@ private:
 
 	// One particle's frame: Step.cpp.
 	void UpdateParticle(int i);
+	bool RunRulesAfterHeat(int i, int &t, int &x, int &y, int surroundSpace, int nt, bool &transitioned);
+	void FindTypesStraightToMovement();
+	// By type: nothing between heat and movement applies to its particles, no rule of their own, none of sparks,
+	// pressure or explosions, and no script routine. Found at the start of each run of the particle loop and
+	// forgotten for the rest of it as soon as a script routine runs, since a script may change any element.
+	std::array<bool, PT_NUM> straightToMovement{};
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y);
 	void CoupleAir(int i, int t, const Element &element, int x, int y);
 	void Accelerate(int i, int t, const Element &element, int x, int y, float &gx, float &gy);

@@ -4,6 +4,7 @@
 #include "simulation/Heat.h"
 #include "simulation/LegacyReactions.h"
 #include "simulation/MovePhase.h"
+#include "simulation/MovePlan.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/ElementList.h"
@@ -109,11 +110,6 @@ int NeighbourCell(int pixel)
 		return cell + 1;
 	return cell;
 }
-
-bool InUpdateArea(int x, int y)
-{
-	return x >= UPDATE_MARGIN && x < XRES - UPDATE_MARGIN && y >= UPDATE_MARGIN && y < YRES - UPDATE_MARGIN;
-}
 } // namespace
 
 void Simulation::BeginFrame()
@@ -182,24 +178,38 @@ void Simulation::AdvanceTint()
 
 namespace
 {
+// The pixel a particle lies on, as its place in a map read as one run of rows; -1 outside the world.
+[[gnu::always_inline]] inline int PixelIndex(const Particle &part)
+{
+	const int x = PixelOf(part.x), y = PixelOf(part.y);
+	return InWorld(x, y) ? y * XRES + x : -1;
+}
+
+// The cell of a map at such a place.
+template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int pixel)
+{
+	return (&grid[0][0])[pixel];
+}
+
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
 // reaches it through EnterInMaps.
 [[gnu::always_inline]] inline void EnterParticle(Simulation &sim, int i, const Particle &part, const Element &element,
                                                  bool countsStacks)
 {
-	const int x = PixelOf(part.x), y = PixelOf(part.y);
-	if (!InWorld(x, y))
+	const int pixel = PixelIndex(part);
+	if (pixel < 0)
 		return;
 	const int t = part.type;
 	const MapEntry entry = MapEntryFor(i, t);
 	if (element.Properties & TYPE_ENERGY) {
-		sim.photons[y][x] = entry;
+		AtIndex(sim.photons, pixel) = entry;
 		return;
 	}
-	if (!NeverOverwrites(t) || !sim.pmap[y][x])
-		sim.pmap[y][x] = entry;
+	MapEntry &occupant = AtIndex(sim.pmap, pixel);
+	if (!NeverOverwrites(t) || !occupant)
+		occupant = entry;
 	if (countsStacks && EntersStackCount(t))
-		sim.stackCount[y][x]++;
+		AtIndex(sim.stackCount, pixel)++;
 }
 // For each type, the life below which the rebuild need only enter its particle in the particle map: the type is
 // enabled, not energy, overwrites what lies beneath it, and ageing leaves such a particle as it is. A life that
@@ -282,9 +292,8 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 			continue;
 		}
 		if (part.life < quietBelow[t]) {
-			const int x = PixelOf(part.x), y = PixelOf(part.y);
-			if (InWorld(x, y))
-				pmap[y][x] = MapEntryFor(i, t);
+			if (const int pixel = PixelIndex(part); pixel >= 0)
+				AtIndex(pmap, pixel) = MapEntryFor(i, t);
 			continue;
 		}
 		const Element &element = elements[t];
@@ -620,7 +629,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 {
 	x = PixelOf(parts[i].x);
 	y = PixelOf(parts[i].y);
-	if (InUpdateArea(x, y))
+	if (InUpdatedArea(x, y))
 		return true;
 	KillParticle(i);
 	return false;
@@ -632,6 +641,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 {
 	Particle &part = parts[i];
 	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
+		straightToMovement.fill(false);
 		const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 		if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 			return false;
@@ -648,6 +658,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 	if (scriptElementUpdate && IsElementId(part.type)) {
 		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
+			straightToMovement.fill(false);
 			const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 			if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 				return false;
@@ -668,16 +679,16 @@ bool Simulation::Reread(int i, int &x, int &y)
 		return;
 	}
 	int x = PixelOf(part.x), y = PixelOf(part.y);
-	if (!InUpdateArea(x, y)) {
+	if (!InUpdatedArea(x, y)) {
 		KillParticle(i);
 		return;
 	}
-	const Element *element = &elements[t];
-	if (!ApplyWalls(i, t, *element, x, y))
+	const Element &element = elements[t];
+	if (!ApplyWalls(i, t, element, x, y))
 		return;
-	CoupleAir(i, t, *element, x, y);
+	CoupleAir(i, t, element, x, y);
 	float gx, gy;
-	Accelerate(i, t, *element, x, y, gx, gy);
+	Accelerate(i, t, element, x, y, gx, gy);
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
@@ -688,18 +699,33 @@ bool Simulation::Reread(int i, int &x, int &y)
 		t = UpdateHeat(i, t, x, y, neighbours, transitioned);
 		if (!t)
 			return;
-		element = &elements[t];
 	}
+	// Most particles have none of the rules after heat: one look at their type passes them all.
+	const bool straight = straightToMovement[t] && part.type == t;
+	if (!straight && !RunRulesAfterHeat(i, t, x, y, surroundSpace, nt, transitioned))
+		return;
+	if (!part.type || transitioned)
+		return;
+	MovePhase(i, t, x, y, gx, gy, nt);
+}
+
+// What comes between heat and movement: the rules of sparks, explosions and pressure, then the element's own
+// routines. False ends the particle's frame.
+[[gnu::always_inline]] inline bool Simulation::RunRulesAfterHeat(int i, int &t, int &x, int &y, int surroundSpace,
+                                                                 int nt, bool &transitioned)
+{
+	Particle &part = parts[i];
+	const Element *element = &elements[t];
 	if (t == PT_LIFE)
 		part.temp = ClampTemperature(part.temp - 50.0f);
 	// A change into a disabled element removes the particle, and a free slot's life
 	// links the free chain: nothing may touch it after that.
 	ConductSpark(i, t, *element, x, y);
 	if (!part.type)
-		return;
+		return false;
 	ExplodeUnderPressure(i, *element, x, y);
 	if (!part.type)
-		return;
+		return false;
 
 	// Most elements have no pressure transition to look for.
 	if (element->HighPressureTransition >= 0 || element->LowPressureTransition >= 0) {
@@ -707,20 +733,29 @@ bool Simulation::Reread(int i, int &x, int &y)
 		if (target >= 0 && target < PT_NUM) {
 			t = ChangeByPressure(i, target, x, y, transitioned);
 			if (!t)
-				return;
+				return false;
 		}
 	}
+	return RunUpdateRoutines(i, t, x, y, surroundSpace, nt);
+}
 
-	if (!RunUpdateRoutines(i, t, x, y, surroundSpace, nt))
-		return;
-	if (!part.type || transitioned)
-		return;
-	MovePhase(i, t, x, y, gx, gy, nt);
+void Simulation::FindTypesStraightToMovement()
+{
+	for (int t = 0; t < PT_NUM; t++) {
+		const Element &element = elements[t];
+		const bool scripted = scriptElementUpdate && (scriptUpdateModes[t] == SCRIPT_UPDATE_BEFORE ||
+		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_AFTER ||
+		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
+		straightToMovement[t] = t != PT_LIFE && t != PT_SPRK && !(element.Properties & PROP_CONDUCTS) &&
+		                        !(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
+		                        element.LowPressureTransition < 0 && !element.Update && !scripted && !legacyHeat;
+	}
 }
 
 void Simulation::StepParticles(int start, int end)
 {
 	CatchUpMoveTable();
+	FindTypesStraightToMovement();
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 		if (parts[i].type)
 			UpdateParticle(i);

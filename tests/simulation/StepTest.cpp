@@ -232,6 +232,45 @@ TEST_F(WorldTest, AParticleAScriptMovedAwayOrBrokeIsRemoved)
 	}
 }
 
+namespace
+{
+constexpr int Marked = 4242;
+
+int MarkTheParticle(Simulation &sim, int i, int, int, int, int, Particle *, ParticleMap &)
+{
+	sim.parts[i].tmp = Marked;
+	return 0;
+}
+
+// Scripts that, run for water, change what dust does: the dust of a later slot must obey in the same frame.
+int GiveDustARoutine(Simulation &sim, int, int, int, int, int, Particle *, ParticleMap &)
+{
+	sim.elements[PT_DUST].Update = &MarkTheParticle;
+	return 0;
+}
+
+int HookDustToo(Simulation &sim, int i, int x, int y, int space, int nt, Particle *parts, ParticleMap &map)
+{
+	if (sim.parts[i].type == PT_DUST)
+		return MarkTheParticle(sim, i, x, y, space, nt, parts, map);
+	sim.scriptUpdateModes[PT_DUST] = SCRIPT_UPDATE_AFTER;
+	return 0;
+}
+} // namespace
+
+TEST_F(WorldTest, AnElementAScriptChangesInTheLoopObeysAtOnce)
+{
+	for (auto hook : {&GiveDustARoutine, &HookDustToo}) {
+		ResetWorld();
+		sim->scriptElementUpdate = hook;
+		sim->scriptUpdateModes[PT_WATR] = SCRIPT_UPDATE_AFTER;
+		const int water = Put(PT_WATR, 100, 100), dust = Put(PT_DUST, 300, 100);
+		ASSERT_LT(water, dust);
+		Step();
+		EXPECT_EQ(Part(dust).tmp, Marked);
+	}
+}
+
 TEST_F(WorldTest, TheSameSeedAndEditsGiveTheSameWorld)
 {
 	auto run = [&] {
