@@ -91,6 +91,8 @@ struct FatalState
 	pthread_t failedThread{};
 	pthread_t screenThread{};
 	std::atomic<bool> screenThreadKnown = false;
+	// The failed thread has filled in the details and woken the screen's thread.
+	std::atomic<bool> faultPosted = false;
 	int wakeReader = -1;
 	int wakeWriter = -1;
 	FixedText details;
@@ -304,6 +306,22 @@ void WaitForFaults()
 	}
 }
 
+// A fault on the screen's thread while it shows the screen ends the program. One that
+// lands on it before it has begun, while another thread's fault is on its way, must not
+// leave the player without the screen: the thread shows it here once the first fault's
+// details are in.
+[[noreturn]] void FailedOnScreenThreadMeanwhile()
+{
+	if (state.screenShowing)
+		EndAtOnce();
+	for (long waited = 0; !state.faultPosted; waited++) {
+		if (waited >= screenDeadlineMilliseconds)
+			EndAtOnce();
+		SleepMillisecondsSafely(1);
+	}
+	KeepScreen();
+}
+
 // The failed thread waits until the screen is up, and ends the program when it never is.
 [[noreturn]] void WatchForTheScreen()
 {
@@ -397,10 +415,10 @@ void DrawFatalErrorScreen(Raster &canvas, int width, int height, std::string_vie
 void ShowFatalErrorScreen(const char *details)
 {
 	if (state.screenTaken.exchange(true)) {
-		// A fault while the screen is being shown ends it; any other thread that fails
-		// meanwhile waits, so as not to take the screen from the first.
-		if (OnScreenThread() && state.screenShowing)
-			EndAtOnce();
+		// Any other thread that fails meanwhile waits, so as not to take the screen from
+		// the first.
+		if (OnScreenThread())
+			FailedOnScreenThreadMeanwhile();
 		StandStillForever();
 	}
 	state.failedThread = pthread_self();
@@ -412,6 +430,7 @@ void ShowFatalErrorScreen(const char *details)
 	state.details << cause;
 	if (state.wakeWriter < 0)
 		EndAtOnce();
+	state.faultPosted = true;
 	if (OnScreenThread())
 		KeepScreen();
 	Wake(faultByte);

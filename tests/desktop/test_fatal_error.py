@@ -42,6 +42,7 @@ DETAILS = {
 }
 # Waiting for the display's answer, the thread sits in this system call.
 POLL = 7
+READ = 0
 
 
 def veiled(pixel):
@@ -180,6 +181,38 @@ def test_a_crash_inside_the_screen_update_still_shows_the_screen(server, games, 
 
 def tgkill(pid, thread, number):
     assert ctypes.CDLL(None, use_errno=True).tgkill(pid, thread, number) == 0
+
+
+def screen_thread(pid):
+    """The thread that waits, reading from its pipe, to show the screen."""
+    readers = []
+    for thread in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{thread}/syscall") as call:
+                if int(thread) != pid and call.read().split()[0] == str(READ):
+                    readers.append(int(thread))
+        except FileNotFoundError:  # a helper that has just finished
+            pass
+    assert len(readers) == 1, readers
+    return readers[0]
+
+
+def test_a_signal_on_the_screen_thread_as_the_game_crashes_still_shows_the_screen(games):
+    """The game's thread crashes, and at once a second signal lands on the thread that is
+    to show the screen. Whichever comes first, the screen must come up, or, when the
+    second lands while the screen is being drawn, the game ends at once. The game that
+    waits for a screen that never comes ends only after five seconds: nothing may take
+    that long. The order is up to the scheduler, so this runs a few times."""
+    for attempt in range(3):
+        game = games(f"attempt{attempt}")
+        screen = screen_thread(game.process.pid)
+        tgkill(game.process.pid, game.process.pid, signal.SIGSEGV)
+        tgkill(game.process.pid, screen, signal.SIGFPE)
+        wait_until(lambda: game.process.poll() is not None or game.error_screen_shown(),
+                   f"the screen or the end (attempt {attempt})", timeout=4)
+        if game.process.poll() is None:
+            game.ask_to_quit()
+        assert game.status() == 255
 
 
 def under_the_thread_checker(pid):
