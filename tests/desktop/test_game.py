@@ -2,11 +2,14 @@
 working directory it paints, pauses, steps, undoes, copies, pastes, keeps a stamp, takes a
 screenshot and quits; started again there, it finds its preferences and the stamp. What it
 did is read from the screen and from the files it leaves behind."""
+import atexit
 import fcntl
 import json
 import os
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 import pytest
@@ -60,13 +63,32 @@ def wait_until(condition, what, timeout=10.0):
     raise AssertionError(f"timed out waiting for {what}")
 
 
+_games_for_players = {}
+
+
+def game_for(user):
+    """The program as `user` can start it: the build folder may lie in one that only its
+    owner may enter, so another user runs a copy from a folder open to everyone."""
+    if user is None:
+        return GAME
+    if user not in _games_for_players:
+        folder = tempfile.mkdtemp(prefix="quazel-game-")
+        atexit.register(shutil.rmtree, folder, True)
+        os.chmod(folder, 0o755)
+        program = os.path.join(folder, "quazelbox")
+        shutil.copy2(GAME, program)
+        os.chmod(program, 0o755)
+        _games_for_players[user] = program
+    return _games_for_players[user]
+
+
 class Game:
     def __init__(self, directory, arguments=(), screen_first=True, environment=None, user=None):
         """`user` runs the game as that user id (and its group of the same number), for
         tests of what a player without root's rights may and may not write."""
         self.directory = directory
         as_user = {} if user is None else {"user": user, "group": user, "extra_groups": []}
-        self.process = subprocess.Popen([GAME, *arguments], cwd=directory, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([game_for(user), *arguments], cwd=directory, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, env=environment, **as_user)
         if screen_first:
             wait_until(self.screen_shown, "the game screen", timeout=30)
