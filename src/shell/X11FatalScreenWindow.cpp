@@ -152,6 +152,10 @@ std::unique_ptr<FatalScreenWindow> FatalScreenWindow::Open()
 		return nullptr;
 	connection->bandPixels = std::make_unique<char[]>(size_t(connection->band->bytes_per_line) * bandRows);
 	connection->band->data = connection->bandPixels.get();
+	// Made on the display now, while SDL's window stands: left in the buffer, the request
+	// would go out only when the connection closes at exit, after the window is gone, and
+	// the display's error would end a game that a script ended cleanly.
+	XSync(display, False);
 	return std::unique_ptr<FatalScreenWindow>(new FatalScreenWindow(std::move(connection)));
 }
 

@@ -133,3 +133,16 @@ def test_a_script_of_the_players_own(games, tmp_path):
     game.move(*PARKED)
     assert game.lit(*DUST_BOX) > 0
     assert game.quit() == 0
+
+
+def test_a_script_that_ends_the_game_ends_it_cleanly(games, tmp_path):
+    # The game opens a second display connection at start-up for its error screen; ending
+    # through the C library's exit, as a script's os.exit does, must not leave the display
+    # a request about a window that is gone by then.
+    (tmp_path / "autorun.lua").write_text(
+        "local frames = 0\n"
+        "qzb.register_step(function() frames = frames + 1 if frames == 5 then os.exit(0) end end)\n")
+    # Not a first start, so no question waits in front of the script.
+    (tmp_path / "quazel.pref").write_text("{}")
+    game = games(screen_first=False)
+    assert game.process.wait(timeout=30) == 0, game.process.stderr.read().decode(errors="replace")
