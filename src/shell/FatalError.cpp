@@ -218,6 +218,11 @@ void WaitForMainThread()
 // Waits for the display, for a quit request, or for the time to put the screen up again.
 void WaitForNews(FatalScreenWindow &window)
 {
+	// Showing the picture waits for the display's answer, and whatever the display said in
+	// the meantime (the window's end among it) is already read into the connection's queue,
+	// where the descriptor no longer tells of it.
+	if (window.TakeNews() == FatalScreenWindow::News::Destroyed)
+		Quit();
 	pollfd watched[] = {{state.wakeReader, POLLIN, 0}, {window.Descriptor(), POLLIN, 0}};
 	if (poll(watched, 2, refreshMilliseconds) <= 0)
 		return;
