@@ -60,7 +60,9 @@ TEST_F(WallsTest, ALineOfHugeBlocksEndsQuicklyWithWhatEveryBlockPaints)
 	sim->PaintWallLine(-1000000, 450, 1000000, 450, 1000000, 1000000, WL_WALL, nullptr);
 	EXPECT_EQ(CountWalls(WL_WALL), XCELLS * YCELLS);
 	sim->PaintWallLine(-1000000, 450, 1000000, 450, 1000000, 1000000, WL_ERASEA, nullptr);
-	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+	// Block by block, the two lines would take many minutes; ten seconds leaves room for the
+	// sanitizers on a busy machine.
+	EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 	EXPECT_EQ(CountWalls(WL_ERASE), XCELLS * YCELLS);
 	EXPECT_EQ(Count(PT_DUST) + Count(PT_PHOT), 0);
 }
