@@ -1,5 +1,6 @@
 #include "client/Client.h"
 
+#include "common/FileDescriptor.h"
 #include "common/SafeFile.h"
 
 #include <algorithm>
@@ -16,20 +17,6 @@
 
 namespace
 {
-class FileDescriptor
-{
-public:
-	explicit FileDescriptor(int fd) : fd(fd) {}
-	FileDescriptor(const FileDescriptor &) = delete;
-	FileDescriptor &operator=(const FileDescriptor &) = delete;
-	~FileDescriptor()
-	{
-		if (fd >= 0)
-			close(fd);
-	}
-	int fd;
-};
-
 class Directory
 {
 public:

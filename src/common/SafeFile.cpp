@@ -1,5 +1,7 @@
 #include "common/SafeFile.h"
 
+#include "common/FileDescriptor.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -17,17 +19,6 @@ constexpr int mostLinksFollowed = 40;
 // run for owner, group and others, never the set-id bits.
 constexpr mode_t accessRights = 0777;
 constexpr mode_t ownerRights = 0700;
-
-class Descriptor
-{
-public:
-	explicit Descriptor(int fd) : fd(fd) {}
-	Descriptor(const Descriptor &) = delete;
-	Descriptor &operator=(const Descriptor &) = delete;
-	~Descriptor() { Close(); }
-	bool Close() { return fd < 0 || close(std::exchange(fd, -1)) == 0; }
-	int fd;
-};
 
 mode_t CurrentUmask()
 {
@@ -73,7 +64,7 @@ std::optional<std::filesystem::path> FinalTarget(const std::filesystem::path &pa
 // that the player may change it: a file they may not write is refused, never replaced.
 struct ExistingFile
 {
-	Descriptor descriptor{-1};
+	FileDescriptor descriptor{-1};
 	struct stat status = {};
 };
 
@@ -137,7 +128,7 @@ Replacing ReplaceBeside(const std::filesystem::path &target, std::span<const std
                         const ExistingFile *existing)
 {
 	std::string temporary = target.string() + ".tmp-XXXXXX";
-	Descriptor file(mkstemp(temporary.data()));
+	FileDescriptor file(mkstemp(temporary.data()));
 	if (file.fd < 0)
 		return FolderRefuses(errno) ? Replacing::FolderRefused : Replacing::Failed;
 	if (existing)
@@ -168,7 +159,7 @@ bool WriteInPlace(ExistingFile &existing, std::span<const std::byte> data, FileA
 // no room for the suffix), is made under its own name. Half of one is removed again.
 bool CreateInPlace(const std::filesystem::path &target, std::span<const std::byte> data, FileAccess access)
 {
-	Descriptor file(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode(access)));
+	FileDescriptor file(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, NewFileMode(access)));
 	if (file.fd < 0)
 		return false;
 	bool ok = WriteAll(file.fd, data.data(), data.size()) && fsync(file.fd) == 0;
