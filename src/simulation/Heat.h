@@ -117,17 +117,6 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return true;
 }
 
-// One bit for each of the eight entries that holds a particle, bit k for entry k.
-[[gnu::always_inline]] inline unsigned int OccupiedBits(const std::array<MapEntry, 8> &neighbours)
-{
-	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data()));
-	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data() + 4));
-	const __m128i zero = _mm_setzero_si128();
-	const unsigned int empty = unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(low, zero)))) |
-	                           unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(high, zero)))) << 4;
-	return ~empty & 0xFFu;
-}
-
 // sum + value, with sum as the instruction's first operand. When both are NaN the processor
 // passes on its first operand's, so which NaN a sum of temperatures ends with depends on the
 // order of the operands; the compiler may swap them in a plain addition, and would then swap
@@ -193,7 +182,7 @@ template<bool heatSwitch>
 	Particle *sharing[8];
 	unsigned int n = 0;
 	float sum = 0.0f;
-	for (unsigned int occupied = OccupiedBits(neighbours); occupied; occupied &= occupied - 1) {
+	for (unsigned int occupied = OccupiedOfEight(neighbours.data()); occupied; occupied &= occupied - 1) {
 		Particle *const other = parts + SlotOf(neighbours[unsigned(__builtin_ctz(occupied))]);
 		const int rt = other->type;
 		if (rt == t) [[likely]] {

@@ -161,6 +161,17 @@ struct NeighbourCounts
 	int otherType;
 };
 
+// One bit for each of eight map entries in a row that holds a particle, bit k for entry k.
+[[gnu::always_inline]] inline unsigned int OccupiedOfEight(const MapEntry *entries)
+{
+	const __m128i zero = _mm_setzero_si128();
+	const __m128i low = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), zero);
+	const __m128i high = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries + 4)), zero);
+	const unsigned int empty =
+	    unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4;
+	return ~empty & 0xFFu;
+}
+
 inline NeighbourCounts CountAround(const std::array<MapEntry, 8> &around, int t)
 {
 	// Each comparison gives one bit an entry, and a table counts the bits of the eight.

@@ -42,16 +42,6 @@ __m128i EmptyLanes(const MapEntry *entries, __m128i &high)
 	return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), zero);
 }
 
-// Bit k set when the entry k of the eight from `entries` holds a particle.
-unsigned int OccupiedOfEight(const MapEntry *entries)
-{
-	__m128i high;
-	const __m128i low = EmptyLanes(entries, high);
-	return ~(unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high)))
-	                                                                << 4) &
-	       0xFFu;
-}
-
 // Bit k set when count k of the eight from `counts` is not zero.
 unsigned int NonzeroOfEight(const std::uint8_t *counts)
 {
