@@ -310,9 +310,10 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	const bool gone = !parts[i].type;
 
 	const TypeSet &partners = PartnersOf(parts[i], t);
-	// Inside a pool of lava, or among flames and empty space only, the scan would find
-	// nothing to act on.
-	if (MayReact(sim, partners, t) || !SquareHoldsOnly(pmap, x, y, t))
+	// Inside a pool of lava the scan would find nothing to act on. Flames and sparks are
+	// seldom so alone that asking first pays.
+	const bool insidePool = t == PT_LAVA && !MayReact(sim, partners, t) && SquareHoldsOnly(pmap, x, y, t);
+	if (!insidePool)
 		ActOnNeighbours(sim, i, t, x, y, surroundSpace, partners, parts, pmap);
 
 	if (sim.legacyHeat && t != PT_SPRK)
