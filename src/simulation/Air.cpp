@@ -435,7 +435,6 @@ void AirField::UpdateFlow()
 	BlurAndAdvect();
 	std::memcpy(velocityX, velocityXNext, sizeof(velocityX));
 	std::memcpy(velocityY, velocityYNext, sizeof(velocityY));
-	std::memcpy(pressure, pressureNext, sizeof(pressure));
 }
 
 // Still air stays still. With every cell of the three grids exactly +0 and no fan pushing, each pass of the frame
@@ -592,7 +591,9 @@ void AirField::BlurCell(int x, int y)
 }
 
 // Takes the blurred cells of a row from the next grids, four at a time, moves their air along its velocity, adds the
-// fans' push and the limits, and puts the results back.
+// fans' push and the limits, and puts the results back. The air is moved by sampling the velocities the frame began
+// the blur with, so those go back to the next grids; pressure is never sampled, and by now every row has been
+// blurred, so the limited pressure goes straight to the live grid.
 void AirField::AdvectRow(int y)
 {
 	const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
@@ -626,7 +627,7 @@ void AirField::AdvectRow(int y)
 		const __m128 zero = _mm_setzero_ps();
 		_mm_storeu_ps(&velocityXNext[y][x], keepVelocity ? ClampFlowLanes(dx) : zero);
 		_mm_storeu_ps(&velocityYNext[y][x], keepVelocity ? ClampFlowLanes(dy) : zero);
-		_mm_storeu_ps(&pressureNext[y][x], keepPressure ? ClampFlowLanes(dp) : zero);
+		_mm_storeu_ps(&pressure[y][x], keepPressure ? ClampFlowLanes(dp) : zero);
 	}
 }
 
