@@ -82,7 +82,8 @@ bool BothOwnKind(const MapEntry *flow, const MapEntry *clear, CellEntries type, 
 // along rows fy and cy has to try a move or stop: it passes over its own kind without walls on both rows. One
 // step beyond end when there is none. The walls are the same over a cell, and the types of a cell's pixels are
 // compared at once: a drop in a pool passes ten pixels or more nearly every frame.
-template<int Side> int PassOwnKind(const Simulation &sim, int t, int j, int end, int fy, int cy)
+template<int Side>
+[[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int end, int fy, int cy)
 {
 	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
 	const std::uint8_t *flowWalls = &WallOf(sim, 0, fy), *clearWalls = &WallOf(sim, 0, cy);
@@ -105,7 +106,8 @@ template<int Side> int PassOwnKind(const Simulation &sim, int t, int j, int end,
 	}
 }
 
-int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last, int fy, int cy)
+[[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last,
+                                              int fy, int cy)
 {
 	return side > 0 ? PassOwnKind<1>(sim, t, j, last, fy, cy) : PassOwnKind<-1>(sim, t, j, first, fy, cy);
 }
@@ -115,44 +117,157 @@ int ReachOf(int nt, const MovePlan &plan)
 	return nt == 0 && plan.wasStagnant ? settledLiquidReach : liquidReach;
 }
 
-// Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
-// first gap it reaches.
-void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+// A flow along a floor of wall tries a move into each pixel of the floor it passes. A refused move changes
+// nothing, and the verdict on a move into an empty pixel reads only the mover's type and the wall and charge of
+// the pixel's cell: once one such move has been refused, every other empty pixel of the floor row whose cell has
+// the same wall and charge would be refused it the same way, as long as every move since has been refused too. A
+// wrapping edge sends a move from outside the updated area elsewhere, so no refusal there says anything.
+class RefusingFloor
 {
-	Particle &self = sim.parts[i];
-	int reach = ReachOf(nt, plan);
-	// Gel spreads less the stiffer it is.
-	if (t == PT_GEL)
-		reach = SaturateToInt(self.tmp * 0.2f + 5.0f);
+public:
+	RefusingFloor(const Simulation &sim, int fy, int x, int y)
+	    : entries(sim.pmap[fy]), walls(&WallOf(sim, 0, fy)), charges(&sim.electricMap[unsigned(fy) / CELL][0]), fy(fy),
+	      ownX(fy == y ? x : -1), wraps(sim.edgeMode == EDGE_LOOP)
+	{}
 
-	const int cx = plan.clearPixelX, cy = plan.clearPixelY, fy = plan.destPixelY;
-	const int first = std::max(0, cx - reach), last = std::min(XRES, cx + reach) - 1;
+	// Whether a move into pixel j of the floor row would be refused as one already was. The particle's own
+	// pixel is never such: a move there is no move.
+	bool Refuses(int j) const
+	{
+		const unsigned cell = unsigned(j) / CELL;
+		return !entries[j] && walls[cell] == wall && charges[cell] == charge && j != ownX &&
+		       (!wraps || InUpdatedArea(j, fy));
+	}
+
+	// What a move into pixel j of the floor row, empty before it when `wasEmpty`, tells of the others.
+	void Learn(movement::Outcome outcome, int j, bool wasEmpty)
+	{
+		if (outcome != movement::Outcome::refused) {
+			Forget();
+		} else if (wasEmpty && (!wraps || InUpdatedArea(j, fy))) {
+			wall = walls[unsigned(j) / CELL];
+			charge = charges[unsigned(j) / CELL];
+		}
+	}
+
+	// Any other move refused leaves what is known as it was; any other outcome may have changed the world.
+	void Learn(movement::Outcome outcome)
+	{
+		if (outcome != movement::Outcome::refused)
+			Forget();
+	}
+
+	// From j on, stepping by side within first..last, the first pixel where a flow of type t along the floor row
+	// and clear row cy has anything to do: pixels whose floor move would be refused as one was, under the flow's
+	// own kind with no wall, are passed (no move is tried there, and the flow goes on). One step beyond the reach
+	// when there is none.
+	int Pass(const Simulation &sim, int t, int j, int side, int first, int last, int cy) const
+	{
+		const MapEntry *clearRow = sim.pmap[cy];
+		const std::uint8_t *clearWalls = &WallOf(sim, 0, cy);
+		while (Refuses(j) && TypeOf(clearRow[j]) == t && !clearWalls[unsigned(j) / CELL]) {
+			j += side;
+			if (j < first || j > last)
+				break;
+		}
+		return j;
+	}
+
+private:
+	void Forget() { wall = none; }
+
+	static constexpr int none = -1; // no wall byte is this
+	const MapEntry *entries;        // the floor row's
+	const std::uint8_t *walls, *charges;
+	const int fy;
+	const int ownX; // the particle's own pixel on the floor row, or none
+	const bool wraps;
+	// The wall and charge of the cell of a refused empty pixel, none before there is one.
+	int wall = none, charge = none;
+};
+
+// Simulation::MoveParticle's result for an outcome: 1 moved, -1 removed, 0 otherwise.
+int MoveResult(movement::Outcome outcome)
+{
+	return outcome == movement::Outcome::refused ? 0 : int(outcome);
+}
+
+// The rest of a sideways flow from pixel j on, the first where its walk over its own kind stopped: the moves it
+// tries there and further along, then the drop down the gap it reached. Out of line: a drop inside a pool passes
+// its whole reach without a stop nearly every frame, and this part's moves would only crowd that path.
+[[gnu::noinline]] void FlowOnFrom(Simulation &sim, int i, int t, int x, int y, int j, int side, int first, int last,
+                                  int reach, const MovePlan &plan)
+{
+	const int cy = plan.clearPixelY, fy = plan.destPixelY;
+	RefusingFloor floor(sim, fy, x, y);
 	int moved = 0;
-	for (int j = cx + side; j >= first && j <= last; j += side) {
+	for (;;) {
+		if (HoldsOtherOrWall(sim, t, j, fy) && !floor.Refuses(j)) {
+			const bool wasEmpty = !sim.pmap[fy][j];
+			const movement::Outcome outcome = movement::TryMove(sim, i, x, y, float(j), plan.destY, j, fy);
+			if ((moved = MoveResult(outcome)))
+				break;
+			floor.Learn(outcome, j, wasEmpty);
+		}
+		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy)) {
+			const movement::Outcome outcome =
+			    movement::TryMove(sim, i, x, y, float(j), plan.clearY, j, PixelOf(plan.clearY));
+			if ((moved = MoveResult(outcome)))
+				break;
+			floor.Learn(outcome);
+		}
+		if (!FlowContinuesOver(sim, t, j, cy))
+			break;
+		j += side;
+		if (j < first || j > last)
+			break;
 		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
 		if (j < first || j > last)
 			break;
-		if (HoldsOtherOrWall(sim, t, j, fy) && (moved = movement::Move(sim, i, x, y, float(j), plan.destY, j, fy)))
-			break;
-		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy) &&
-		    (moved = movement::Move(sim, i, x, y, float(j), plan.clearY)))
-			break;
-		if (!FlowContinuesOver(sim, t, j, cy))
-			break;
+		// A pixel passed over the floor holds nothing on row fy, so the walk over its own kind would stop at
+		// each of them; it goes on from the first that is not passed.
+		if (const int k = floor.Pass(sim, t, j, side, first, last, cy); k != j) {
+			if (k < first || k > last)
+				break;
+			j = PassOwnKind(sim, t, k, side, first, last, fy, cy);
+			if (j < first || j > last)
+				break;
+		}
 	}
 
 	if (moved == 1) {
+		const Particle &self = sim.parts[i];
 		const int down = self.vy > 0 ? 1 : -1;
 		const int qx = PixelOf(self.x), qy = PixelOf(self.y);
-		for (int j = qy + down; j >= 0 && j < YRES && j >= qy - reach && j < qy + reach; j += down) {
-			if (HoldsOtherOrWall(sim, t, qx, j) && movement::Move(sim, i, qx, qy, float(qx), float(j), qx, j))
+		for (int k = qy + down; k >= 0 && k < YRES && k >= qy - reach && k < qy + reach; k += down) {
+			if (HoldsOtherOrWall(sim, t, qx, k) && movement::Move(sim, i, qx, qy, float(qx), float(k), qx, k))
 				break;
-			if (!FlowContinuesOver(sim, t, qx, j))
+			if (!FlowContinuesOver(sim, t, qx, k))
 				break;
 		}
 	} else if (moved == 0) {
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 	}
+}
+
+// Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
+// first gap it reaches.
+void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+{
+	int reach = ReachOf(nt, plan);
+	// Gel spreads less the stiffer it is.
+	if (t == PT_GEL)
+		reach = SaturateToInt(sim.parts[i].tmp * 0.2f + 5.0f);
+
+	const int cx = plan.clearPixelX, cy = plan.clearPixelY, fy = plan.destPixelY;
+	const int first = std::max(0, cx - reach), last = std::min(XRES, cx + reach) - 1;
+	int j = cx + side;
+	if (j >= first && j <= last)
+		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
+	if (j >= first && j <= last)
+		FlowOnFrom(sim, i, t, x, y, j, side, first, last, reach, plan);
+	else
+		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }
 
 // The direction of gravity at pixel (qx, qy), scaled so that its larger component is 1. False where gravity is
@@ -220,8 +335,9 @@ private:
 };
 
 // Under any other gravity a liquid moving with it spreads across it, bending with the field, and then sinks
-// along it.
-void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+// along it. Out of line, so that a drop under plain gravity does not pay for the registers it takes.
+[[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
+                                         const MovePlan &plan)
 {
 	const int reach = ReachOf(nt, plan);
 	GravityAlongWalk gravity(sim, t);
