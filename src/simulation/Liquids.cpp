@@ -8,7 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <emmintrin.h>
 
 // Powders, liquids and gases that meet an obstacle slide off it diagonally. Liquids also flow sideways along
 // their own surface, and now and then drop into a lower free pixel of the body they belong to, so that a
@@ -49,33 +49,18 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 }
 
 // A flow compares the map entries of one cell of a row at once: a cell is CELL pixels wide and starts at a
-// multiple of CELL, so its entries lie side by side in the row.
-typedef std::uint32_t CellEntries __attribute__((vector_size(CELL * sizeof(MapEntry))));
-// BothOwnKind reads a cell's comparison back as two 64-bit words.
-static_assert(sizeof(CellEntries) == 2 * sizeof(std::uint64_t));
+// multiple of CELL, so its entries lie side by side in the row, one vector of them.
+static_assert(CELL * sizeof(MapEntry) == sizeof(__m128i));
 
-// For the first and last pixel (lo, hi) of a run within a cell, a mask of the type bytes of the pixels lo..hi.
-constexpr auto runTypeMasks = [] {
-	std::array<std::array<std::array<std::uint32_t, CELL>, CELL>, CELL> masks{};
-	for (int lo = 0; lo < CELL; lo++)
-		for (int hi = lo; hi < CELL; hi++)
-			for (int k = lo; k <= hi; k++)
-				masks[lo][hi][k] = 0xFF;
-	return masks;
-}();
-
-// Whether the cells of two rows that start at flow and clear both hold the type in every lane of `type` at the
-// pixels of `run`.
-bool BothOwnKind(const MapEntry *flow, const MapEntry *clear, CellEntries type, const std::uint32_t *run)
+// The pixels of the cells of two rows, whose entries start at flow and clear, that hold type t (in every lane of
+// `type`) on both rows: one bit a pixel, the cell's first pixel lowest.
+[[gnu::always_inline]] inline unsigned OwnKindOnBoth(const MapEntry *flow, const MapEntry *clear, __m128i type)
 {
-	CellEntries flowCell, clearCell, runMask;
-	std::memcpy(&flowCell, flow, sizeof flowCell);
-	std::memcpy(&clearCell, clear, sizeof clearCell);
-	std::memcpy(&runMask, run, sizeof runMask);
-	const CellEntries differ = ((flowCell ^ type) | (clearCell ^ type)) & runMask;
-	std::uint64_t halves[2];
-	std::memcpy(halves, &differ, sizeof halves);
-	return (halves[0] | halves[1]) == 0;
+	const __m128i typeBits = _mm_set1_epi32(0xFF);
+	const __m128i flowTypes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(flow)), typeBits);
+	const __m128i clearTypes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(clear)), typeBits);
+	const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(flowTypes, type), _mm_cmpeq_epi32(clearTypes, type));
+	return unsigned(_mm_movemask_ps(_mm_castsi128_ps(both)));
 }
 
 // From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
@@ -87,22 +72,31 @@ template<int Side>
 {
 	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
 	const std::uint8_t *flowWalls = &WallOf(sim, 0, fy), *clearWalls = &WallOf(sim, 0, cy);
-	const CellEntries type = CellEntries{} + std::uint32_t(t);
+	const __m128i type = _mm_set1_epi32(t);
 	for (;;) {
 		const int cell = int(unsigned(j) / CELL), start = cell * CELL;
-		if (flowWalls[cell] || clearWalls[cell])
+		if (flowWalls[cell] | clearWalls[cell])
 			return j;
-		// The pixels of the cell the walk passes, from lo to hi within it.
-		const int lo = Side > 0 ? j - start : std::max(end - start, 0);
-		const int hi = Side > 0 ? std::min(end - start, CELL - 1) : j - start;
-		if (!BothOwnKind(flowRow + start, clearRow + start, type, runTypeMasks[lo][hi].data())) {
-			while (TypeOf(flowRow[j]) == t && TypeOf(clearRow[j]) == t)
-				j += Side;
-			return j;
+		const unsigned own = OwnKindOnBoth(flowRow + start, clearRow + start, type);
+		if constexpr (Side > 0) {
+			// The first pixel from j on that the walk cannot pass, or the next cell's first: the bits of ~own
+			// above the cell's are all one.
+			const int stop = start + __builtin_ctz(~own & (~0u << (j - start)));
+			if (stop > end)
+				return end + 1;
+			if (stop < start + CELL)
+				return stop;
+			j = stop;
+		} else {
+			// The same up to j, one bit up, so that the pixel before the cell has a bit of its own.
+			const unsigned stops = (~own & ((2u << (j - start)) - 1)) << 1 | 1u;
+			const int stop = start - 1 + (31 ^ __builtin_clz(stops));
+			if (stop < end)
+				return end - 1;
+			if (stop >= start)
+				return stop;
+			j = stop;
 		}
-		if (start + (Side > 0 ? hi : lo) == end)
-			return end + Side;
-		j = Side > 0 ? start + CELL : start - 1;
 	}
 }
 
