@@ -186,6 +186,28 @@ int MoveResult(movement::Outcome outcome)
 	return outcome == movement::Outcome::refused ? 0 : int(outcome);
 }
 
+// A drop that has flowed sideways sinks down the column it reached, over its own kind, to the first pixel it
+// can move into, as far as its reach. Pixels of its own kind without a wall are passed in one loop: the drop
+// tries no move there and goes on.
+void SinkDownColumn(Simulation &sim, int i, int t, int reach)
+{
+	const Particle &self = sim.parts[i];
+	const int down = self.vy > 0 ? 1 : -1;
+	const int qx = PixelOf(self.x), qy = PixelOf(self.y);
+	const int lowest = std::max(0, qy - reach), highest = std::min(YRES, qy + reach) - 1;
+	for (int k = qy + down; k >= lowest && k <= highest; k += down) {
+		while (TypeOf(sim.pmap[k][qx]) == t && !WallOf(sim, qx, k)) {
+			k += down;
+			if (k < lowest || k > highest)
+				return;
+		}
+		if (HoldsOtherOrWall(sim, t, qx, k) && movement::Move(sim, i, qx, qy, float(qx), float(k), qx, k))
+			break;
+		if (!FlowContinuesOver(sim, t, qx, k))
+			break;
+	}
+}
+
 // The rest of a sideways flow from pixel j on, the first where its walk over its own kind stopped: the moves it
 // tries there and further along, then the drop down the gap it reached. Out of line: a drop inside a pool passes
 // its whole reach without a stop nearly every frame, and this part's moves would only crowd that path.
@@ -229,19 +251,10 @@ int MoveResult(movement::Outcome outcome)
 		}
 	}
 
-	if (moved == 1) {
-		const Particle &self = sim.parts[i];
-		const int down = self.vy > 0 ? 1 : -1;
-		const int qx = PixelOf(self.x), qy = PixelOf(self.y);
-		for (int k = qy + down; k >= 0 && k < YRES && k >= qy - reach && k < qy + reach; k += down) {
-			if (HoldsOtherOrWall(sim, t, qx, k) && movement::Move(sim, i, qx, qy, float(qx), float(k), qx, k))
-				break;
-			if (!FlowContinuesOver(sim, t, qx, k))
-				break;
-		}
-	} else if (moved == 0) {
+	if (moved == 1)
+		SinkDownColumn(sim, i, t, reach);
+	else if (moved == 0)
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
-	}
 }
 
 // Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
