@@ -5,6 +5,7 @@
 #include "simulation/elements/SparkWarming.h"
 #include "simulation/elements/energy/FILT.h"
 
+#include <array>
 #include <cmath>
 
 namespace
@@ -15,6 +16,19 @@ constexpr float DegreesToRadians = 0.017453279f;
 bool IsLifeVariant(int v)
 {
 	return v >= 0 && v < NGOL;
+}
+
+// The elements whose particles hold something outside the particle array. Nearly every
+// particle removed or replaced holds nothing, and is let go of with one look at this.
+bool HoldsSideRecords(int t)
+{
+	static constexpr auto holds = [] {
+		std::array<bool, PT_NUM> table{};
+		for (int held : {PT_STKM, PT_STKM2, PT_SPAWN, PT_SPAWN2, PT_FIGH, PT_SOAP, PT_ETRD})
+			table[held] = true;
+		return table;
+	}();
+	return IsElementId(t) && holds[t];
 }
 } // namespace
 
@@ -58,7 +72,8 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 		if (!parts[p].type)
 			return -1;
 		// Otherwise its fighter record, spawn marker or bubble links outlive it and are taken for the new one's.
-		ReleaseSideRecords(p);
+		if (HoldsSideRecords(parts[p].type))
+			ReleaseSideRecords(p);
 		const int ox = PixelOf(parts[p].x), oy = PixelOf(parts[p].y);
 		if (InWorld(ox, oy)) {
 			if (pmap[oy][ox] && SlotOf(pmap[oy][ox]) == p)
@@ -126,7 +141,7 @@ int Simulation::Spark(int p, int x, int y)
 	return j;
 }
 
-bool Simulation::PlacePlainly(int t, int x, int y)
+[[gnu::always_inline]] inline bool Simulation::PlacePlainly(int t, int x, int y)
 {
 	CatchUpMoveTable();
 	bool allowed;
@@ -221,22 +236,27 @@ void Simulation::DrawIntoCtype(int t, int x, int y, int v)
 	}
 }
 
-void Simulation::SetStartingValues(int i, int t, int x, int y, int v)
+[[gnu::always_inline]] inline void Simulation::SetStartingValues(int i, int t, int x, int y, int v)
 {
 	Particle &part = parts[i];
-	part.type = t;
-	part.vx = part.vy = 0.0f;
-	part.life = 0;
-	part.ctype = 0;
-	part.x = float(x);
-	part.y = float(y);
-	part.temp = elements[t].Temperature;
-	part.tmp = part.tmp2 = 0;
-	part.dcolour = 0;
-	part.flags = 0;
-	part.pavg0 = 0.0f;
+	// Every field at once, in a few wide stores: the element's own values follow.
+	part = Particle{.type = t,
+	                .life = 0,
+	                .ctype = 0,
+	                .x = float(x),
+	                .y = float(y),
+	                .vx = 0.0f,
+	                .vy = 0.0f,
+	                .temp = elements[t].Temperature,
+	                .pavg0 = 0.0f,
+	                .pavg1 = 0.0f,
+	                .flags = 0,
+	                .tmp = 0,
+	                .tmp2 = 0,
+	                .dcolour = 0};
 	// Glass, quartz and tungsten remember the pressure they were made at.
-	part.pavg1 = (t == PT_GLAS || t == PT_QRTZ || t == PT_TUNG) ? pressure[y / CELL][x / CELL] : 0.0f;
+	if (t == PT_GLAS || t == PT_QRTZ || t == PT_TUNG)
+		part.pavg1 = pressure[y / CELL][x / CELL];
 
 	switch (t) {
 	case PT_FIRE:
@@ -577,7 +597,8 @@ void Simulation::KillParticle(int i)
 		return;
 	if (IsElementId(part.type) && elementCount[part.type] > 0)
 		elementCount[part.type]--;
-	ReleaseSideRecords(i);
+	if (HoldsSideRecords(part.type))
+		ReleaseSideRecords(i);
 	part.type = 0;
 	part.life = freeHead;
 	freeHead = i;
@@ -605,7 +626,8 @@ void Simulation::ChangeParticleType(int i, int x, int y, int t)
 		return;
 	}
 
-	ReleaseSideRecords(i);
+	if (HoldsSideRecords(old))
+		ReleaseSideRecords(i);
 	if (IsElementId(old) && elementCount[old])
 		elementCount[old]--;
 	elementCount[t]++;

@@ -69,13 +69,14 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
 // temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
-// and powders compare their own.
-[[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, const Element &element, float p,
-                                                     float &boilAt, float &condenseAt)
+// and powders compare their own, and do not read the pressure at all.
+[[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, const Element &element,
+                                                     const float &pressure, float &boilAt, float &condenseAt)
 {
 	const unsigned int properties = element.Properties;
 	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && t != PT_SLTW && t != PT_LNTG && t != PT_WTRV)
 		return;
+	const float p = pressure;
 	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
 	    t == PT_SLTW || t == PT_LNTG)
 		boilAt -= 2.0f * p;
@@ -131,7 +132,7 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 // The temperature the particle (own) and the n neighbours sharing with it, whose temperatures
 // sum to `sum` in the scan's order, settle on. The particle's own temperature is the first
 // operand of the last addition.
-[[gnu::always_inline]] inline float CommonTemperature(float sum, unsigned int n, float own)
+[[gnu::always_inline]] inline float CommonTemperature(float sum, std::ptrdiff_t n, float own)
 {
 	return ClampTemperature(AddInOrder(own, sum) / float(n + 1));
 }
@@ -167,6 +168,17 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return true;
 }
 
+// The index of the lowest set bit of a mask that is not 0, already as wide as an index: the
+// compiler's own spelling widens the count and clears the register first, two instructions
+// more for every neighbour of the exchange. A processor without the bit-count extension runs
+// the same bytes as its older bit scan, which gives the same index for every mask but 0.
+[[gnu::always_inline]] inline std::size_t LowestBit(std::uint64_t mask)
+{
+	std::size_t index;
+	asm("tzcnt %1, %0" : "=r"(index) : "r"(mask) : "cc");
+	return index;
+}
+
 // The particle (type t, temperature own) and every neighbour that conducts with it settle
 // on their common temperature, which is written to those neighbours and returned. Only the
 // occupied pixels are visited. A neighbour of the particle's own type conducts, as the
@@ -177,25 +189,24 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 template<bool heatSwitch>
 [[gnu::noinline]] float Settle(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours, float own)
 {
-	const bool choosy = refusesSome[t];
 	Particle *const parts = sim.parts;
 	Particle *sharing[8];
-	unsigned int n = 0;
+	std::ptrdiff_t n = 0;
 	float sum = 0.0f;
-	for (unsigned int occupied = OccupiedOfEight(neighbours.data()); occupied; occupied &= occupied - 1) {
-		Particle *const other = parts + SlotOf(neighbours[unsigned(__builtin_ctz(occupied))]);
+	for (std::uint64_t occupied = OccupiedOfEight(neighbours.data()); occupied; occupied &= occupied - 1) {
+		Particle *const other = parts + SlotOf(neighbours[LowestBit(occupied)]);
 		const int rt = other->type;
 		if (rt == t) [[likely]] {
 			if (heatSwitch && other->life != 10)
 				continue;
-		} else if (!SharesAcross(sim, t, *other, choosy))
+		} else if (!SharesAcross(sim, t, *other, refusesSome[t]))
 			continue;
 		sum = AddInOrder(sum, other->temp);
 		sharing[n++] = other;
 	}
 	const float common = CommonTemperature(sum, n, own);
 	// Every write is of the same value, so their order does not matter.
-	for (unsigned int k = 0; k < n; k++)
+	for (std::ptrdiff_t k = 0; k < n; k++)
 		sharing[k]->temp = common;
 	return common;
 }

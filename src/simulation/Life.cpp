@@ -42,13 +42,33 @@ __m128i EmptyLanes(const MapEntry *entries, __m128i &high)
 	return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), zero);
 }
 
-// Bit k set when count k of the eight from `counts` is not zero.
-unsigned int NonzeroOfEight(const std::uint8_t *counts)
+// The counts of living neighbours with which some variant passing life on this generation is
+// born. An empty pixel with any other count stays empty, so pass 2 need not look at it.
+class BirthCounts
 {
-	const __m128i zero =
-	    _mm_cmpeq_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(counts)), _mm_setzero_si128());
-	return ~unsigned(_mm_movemask_epi8(zero)) & 0xFFu;
-}
+public:
+	// Bit n - 1 of bornWith stands for n neighbours.
+	explicit BirthCounts(std::uint8_t bornWith)
+	{
+		for (int n = 1; n <= 8; n++)
+			if (bornWith >> (n - 1) & 1)
+				counts[size++] = _mm_set1_epi8(char(n));
+	}
+
+	// Bit k set when count k of the eight from `of` is one of them.
+	unsigned int AmongEight(const std::uint8_t *of) const
+	{
+		const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(of));
+		__m128i found = _mm_setzero_si128();
+		for (int k = 0; k < size; k++)
+			found = _mm_or_si128(found, _mm_cmpeq_epi8(eight, counts[k]));
+		return unsigned(_mm_movemask_epi8(found)) & 0xFFu;
+	}
+
+private:
+	__m128i counts[8];
+	int size = 0;
+};
 
 // Pass 1's bookkeeping for eight pixels at once: no pixel passes life on until its cell says
 // so, and an empty pixel holds no variant. Returns the bits of the pixels that hold a particle.
@@ -189,13 +209,14 @@ void Simulation::StepLife()
 			if ((variants >> g & 1) && (lifeRules[g][n] & LIFE_RULE_BORN))
 				bornWith |= std::uint8_t(1 << (n - 1));
 	const int soleVariant = std::has_single_bit(variants) ? std::countr_zero(variants) : 0;
+	const BirthCounts births(bornWith);
 	for (int y = AreaTop; y < AreaBottom; y++) {
 		std::uint8_t counts[XRES];
 		CountLifeSources(y, counts);
-		// An empty pixel with no living neighbour has nothing to do, and it stays empty until
-		// pass 2 comes to it: only a birth on a pixel fills it.
+		// An empty pixel without a count that gives a birth has nothing to do, and it stays
+		// empty until pass 2 comes to it: only a birth on a pixel fills it.
 		for (int x = AreaLeft; x < AreaRight; x += Group)
-			for (unsigned int busy = OccupiedOfEight(&pmap[y][x]) | NonzeroOfEight(&counts[x]); busy;
+			for (unsigned int busy = OccupiedOfEight(&pmap[y][x]) | births.AmongEight(&counts[x]); busy;
 			     busy &= busy - 1) {
 				const int at = x + LowestBit(busy);
 				ApplyLifeRules(at, y, counts[at], bornWith, soleVariant);

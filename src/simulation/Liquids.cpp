@@ -20,9 +20,6 @@ namespace
 constexpr int liquidReach = 30;
 constexpr int settledLiquidReach = 10;
 
-// Velocities this small do not slide a particle past an obstacle.
-constexpr float slideThreshold = 0.01f;
-
 // Gravity weaker than this has no direction for a liquid to follow.
 constexpr float weakestGravity = 0.0001f;
 
@@ -485,19 +482,6 @@ int Simulation::LevelLiquid(int x, int y, int i, int startY, int mark)
 		liquidStack.push_back(run);
 	}
 	return 1;
-}
-
-bool SlideAside(Simulation &sim, int i, int x, int y, int side, const MovePlan &plan)
-{
-	Particle &self = sim.parts[i];
-	if (std::fabs(self.vx) <= slideThreshold && std::fabs(self.vy) <= slideThreshold)
-		return false;
-	float a = self.vx - self.vy * float(side), b = self.vy + self.vx * float(side);
-	const float larger = std::max(std::fabs(a), std::fabs(b));
-	a /= larger;
-	b /= larger;
-	return movement::Move(sim, i, x, y, plan.clearX + a, plan.clearY + b) ||
-	       movement::Move(sim, i, x, y, plan.clearX + b * float(side), plan.clearY - a * float(side));
 }
 
 void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt, int side, const MovePlan &plan)

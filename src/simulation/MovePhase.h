@@ -25,7 +25,7 @@ constexpr float marchStep = 2.0f;
 constexpr int detectorChargeable = 8;
 
 // Whether a march along a fast particle's path stops at pixel (px, py).
-inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEhole)
+[[gnu::always_inline]] inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEhole)
 {
 	const int verdict = Evaluate(sim, t, px, py);
 	if (verdict == 0)
@@ -52,9 +52,16 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 	return false;
 }
 
+// Where a march ended: the point it stopped at, and the last point before it that was not found blocked.
+struct MarchEnd
+{
+	float destX, destY, clearX, clearY;
+};
+
 // A fast particle marches along its path, two pixels at a time, so that it stops at the first obstacle rather
 // than jump over it. m is its speed along the larger axis, at least a step. Out of line: few particles are fast.
-[[gnu::noinline]] inline void MarchAlongPath(Simulation &sim, int i, int t, int x, int y, float m, MovePlan &plan)
+// It hands back its end in registers, so that the plan of every other particle can stay in them too.
+[[gnu::noinline]] inline MarchEnd MarchAlongPath(Simulation &sim, int i, int t, int x, int y, float m)
 {
 	Particle &self = sim.parts[i];
 	if (m > speedLimit) {
@@ -82,12 +89,7 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 		if (MarchStopsAt(sim, t, PixelOf(qx), PixelOf(qy), startsInEhole))
 			break;
 	}
-	plan.destX = qx;
-	plan.destY = qy;
-	plan.clearX = qx - dx;
-	plan.clearY = qy - dy;
-	plan.clearPixelX = PixelOf(plan.clearX);
-	plan.clearPixelY = PixelOf(plan.clearY);
+	return {qx, qy, qx - dx, qy - dy};
 }
 
 // Slow particles look only at where they would land; fast ones march.
@@ -104,7 +106,13 @@ inline bool MarchStopsAt(Simulation &sim, int t, int px, int py, bool startsInEh
 		plan.clearPixelY = y;
 		return;
 	}
-	MarchAlongPath(sim, i, t, x, y, m, plan);
+	const MarchEnd end = MarchAlongPath(sim, i, t, x, y, m);
+	plan.destX = end.destX;
+	plan.destY = end.destY;
+	plan.clearX = end.clearX;
+	plan.clearY = end.clearY;
+	plan.clearPixelX = PixelOf(end.clearX);
+	plan.clearPixelY = PixelOf(end.clearY);
 }
 
 // Both components of the velocity are zero, of either sign: their bits without the signs are all zero. One test
@@ -137,15 +145,42 @@ constexpr int levellingChance = 2;
 // A point a held-up particle tries instead of its destination. True when it moved there (or was removed). A
 // refusal decided inline changes nothing, so while all there have been are such refusals (refusalStands), a
 // point that lands on the destination's pixel again is refused again. A wrapped point may land elsewhere, so
-// only points of the inner area count.
+// in loop mode only points of the inner area count.
 [[gnu::always_inline]] inline bool TryAlternative(Simulation &sim, int i, int x, int y, float fx, float fy, int px,
                                                   int py, const MovePlan &plan, bool &refusalStands)
 {
-	if (refusalStands && px == plan.destPixelX && py == plan.destPixelY && InUpdatedArea(px, py))
+	if (refusalStands && px == plan.destPixelX && py == plan.destPixelY &&
+	    (sim.edgeMode != EDGE_LOOP || InUpdatedArea(px, py)))
 		return false;
 	const Outcome outcome = TryMoveAside(sim, i, x, y, fx, fy, px, py);
 	refusalStands = refusalStands && outcome == Outcome::refused;
 	return outcome == Outcome::moved || outcome == Outcome::removed;
+}
+
+// One of the two points a slide tries. True when the particle moved there (or was removed).
+[[gnu::always_inline]] inline bool SlideTo(Simulation &sim, int i, int t, int x, int y, float fx, float fy)
+{
+	const Outcome outcome = TryMove(sim, i, x, y, fx, fy, PixelOf(fx), PixelOf(fy), t);
+	return outcome == Outcome::moved || outcome == Outcome::removed;
+}
+
+// Velocities this small do not slide a particle past an obstacle.
+constexpr float slideThreshold = 0.01f;
+
+// A held-up powder or liquid of type t (matter) that has room around it slips diagonally past the obstacle from
+// the last free point (cx, cy), to the given side first. True when it moved. Out of line: it is the one move a
+// grain on the surface of a falling cloud tries most, and inline it would crowd the particle loop.
+[[gnu::noinline]] inline bool SlideAside(Simulation &sim, int i, int t, int x, int y, int side, float cx, float cy)
+{
+	const Particle &self = sim.parts[i];
+	if (std::fabs(self.vx) <= slideThreshold && std::fabs(self.vy) <= slideThreshold)
+		return false;
+	float a = self.vx - self.vy * float(side), b = self.vy + self.vx * float(side);
+	const float larger = std::max(std::fabs(a), std::fabs(b));
+	a /= larger;
+	b /= larger;
+	return SlideTo(sim, i, t, x, y, cx + a, cy + b) ||
+	       SlideTo(sim, i, t, x, y, cx + b * float(side), cy - a * float(side));
 }
 
 // Stays at the last point that was free, or, when that is where it is, marks the particle as stuck.
@@ -194,7 +229,7 @@ constexpr int levellingChance = 2;
 	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
 	// own kind.
 	const bool roomToSlide = plan.clearPixelX != x || plan.clearPixelY != y || nt;
-	if (roomToSlide && SlideAside(sim, i, x, y, side, plan)) {
+	if (roomToSlide && SlideAside(sim, i, t, x, y, side, plan.clearX, plan.clearY)) {
 		// Nothing: the slide is the move.
 	} else if (element.Falldown == powderFalldown) {
 		FallBackToClearPoint(sim, i, x, y, plan);

@@ -59,9 +59,6 @@ inline bool WrapIntoLoop(float &x, float &y)
 void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y);
 // A solid that hits something bounces off it: Movement.cpp.
 void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
-// A held-up powder or liquid that has room around it slips diagonally past the obstacle, to the given side
-// first. True when it moved: Liquids.cpp.
-bool SlideAside(Simulation &sim, int i, int x, int y, int side, const MovePlan &plan);
 // A held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp.
 void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt, int side,
                 const MovePlan &plan);

@@ -3,6 +3,7 @@
 #include "simulation/Helpers.h"
 
 #include <array>
+#include <emmintrin.h>
 #include <initializer_list>
 
 // The map round one pixel, read by offset from it. The rules that most particles of a busy
@@ -49,3 +50,22 @@ private:
 
 	std::array<unsigned char, 256> member{};
 };
+
+// True when each of the 25 pixels of the 5 x 5 square centred on (x, y) is empty or holds
+// type t: the inside of a pool of one element. Each row is two overlapping loads of four
+// entries, and the rows are asked from the centre out, so that a square holding anything
+// else is most often told by the first.
+inline bool SquareHoldsOnly(const ParticleMap &map, int x, int y, int t)
+{
+	const __m128i zero = _mm_setzero_si128(), typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
+	const auto emptyOrOfType = [&](const MapEntry *entries) {
+		const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries));
+		return _mm_or_si128(_mm_cmpeq_epi32(four, zero), _mm_cmpeq_epi32(_mm_and_si128(four, typeBits), type));
+	};
+	for (int dy : {0, -1, 1, -2, 2}) {
+		const MapEntry *row = &map[y + dy][x - 2];
+		if (_mm_movemask_epi8(_mm_and_si128(emptyOrOfType(row), emptyOrOfType(row + 1))) != 0xFFFF)
+			return false;
+	}
+	return true;
+}

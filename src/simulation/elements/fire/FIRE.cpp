@@ -263,24 +263,12 @@ int SpreadFireLegacy(Simulation &sim, Burner self, int x, int y, Particle *parts
 	}
 	return 0;
 }
-} // namespace
 
-// Flames die as smoke or water, set fuel alight and melt thermite; lava also smelts and
-// mixes. Neutrons, photons and sparks call this for themselves, so they light fuel by the
-// same odds; it never changes such a caller.
-int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
-                         ParticleMap &pmap)
+// Burns, melts, smelts and mixes with each of the 24 pixels round (x, y) in turn, reading
+// each as the scan comes to it.
+void ActOnNeighbours(Simulation &sim, int i, int t, int x, int y, int surroundSpace, const TypeSet &partners,
+                     Particle *parts, ParticleMap &pmap)
 {
-	const int t = parts[i].type;
-	if (t == PT_FIRE && parts[i].life <= 1)
-		EndFlame(sim, i, x, y);
-	if (t == PT_PLSM && parts[i].life <= 1)
-		EndPlasma(sim, i, x, y);
-	// A flame whose end is disabled is gone now, yet it acts as the flame it was for the
-	// rest of the scan. Nothing below writes its slot.
-	const bool gone = !parts[i].type;
-
-	const TypeSet &partners = PartnersOf(parts[i], t);
 	const MapAround around(pmap, x, y);
 #pragma GCC unroll 24
 	for (auto [dx, dy] : Neighbours<2>) {
@@ -303,6 +291,30 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 		}
 		TryToIgnite(sim, x, y, surroundSpace, t, r, rt, nx, ny);
 	}
+}
+} // namespace
+
+// Flames die as smoke or water, set fuel alight and melt thermite; lava also smelts and
+// mixes. Neutrons, photons and sparks call this for themselves, so they light fuel by the
+// same odds; it never changes such a caller.
+int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
+                         ParticleMap &pmap)
+{
+	const int t = parts[i].type;
+	if (t == PT_FIRE && parts[i].life <= 1)
+		EndFlame(sim, i, x, y);
+	if (t == PT_PLSM && parts[i].life <= 1)
+		EndPlasma(sim, i, x, y);
+	// A flame whose end is disabled is gone now, yet it acts as the flame it was for the
+	// rest of the scan. Nothing below writes its slot.
+	const bool gone = !parts[i].type;
+
+	const TypeSet &partners = PartnersOf(parts[i], t);
+	// Inside a pool of lava the scan would find nothing to act on. Flames and sparks are
+	// seldom so alone that asking first pays.
+	const bool insidePool = t == PT_LAVA && !MayReact(sim, partners, t) && SquareHoldsOnly(pmap, x, y, t);
+	if (!insidePool)
+		ActOnNeighbours(sim, i, t, x, y, surroundSpace, partners, parts, pmap);
 
 	if (sim.legacyHeat && t != PT_SPRK)
 		// The older rules take the type the particle has now: smoke, water or noble gas
