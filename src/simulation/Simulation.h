@@ -298,7 +298,7 @@ private:
 	std::array<bool, PT_NUM> straightToMovement{};
 	// cell: the air cell of (x, y), as CellIndex gives it (Step.cpp).
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y, int cell);
-	void CoupleAir(int i, int t, const Element &element, int x, int y, int cell);
+	void CoupleAir(int i, int t, const Element &element, int cell);
 	void Accelerate(int i, int t, const Element &element, int x, int y, int cell, float &gx, float &gy);
 	void ConductSpark(int i, int t, const Element &element, int x, int y);
 	void ExplodeUnderPressure(int i, const Element &element, int x, int y);

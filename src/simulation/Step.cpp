@@ -525,7 +525,7 @@ void Simulation::EndFrame()
 	return true;
 }
 
-[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int x, int y, int cell)
+[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int cell)
 {
 	const Particle &part = parts[i];
 	// Everything the drag reads is read before the air is written: to the compiler a store to a float grid might
@@ -537,10 +537,11 @@ void Simulation::EndFrame()
 	airY = airY * loss + drag * vy;
 	if (hotAir == 0.0f) [[likely]]
 		return;
-	const int cx = x / CELL, cy = y / CELL;
+	// The particle's cell and the ones right of and below it, column by column.
+	float *const air = &AtIndex(pressure, cell);
 	const bool gas = t == PT_GAS || t == PT_NBLE;
-	for (auto [dx, dy] : {Offset{0, 0}, Offset{0, 1}, Offset{1, 0}, Offset{1, 1}}) {
-		float &p = pressure[cy + dy][cx + dx];
+	for (const int offset : {0, XCELLS, 1, XCELLS + 1}) {
+		float &p = air[offset];
 		if (!gas)
 			p += hotAir;
 		else if (p < 3.5f)
@@ -697,7 +698,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 	const int cell = CellIndex(x, y);
 	if (!ApplyWalls(i, t, element, x, y, cell))
 		return;
-	CoupleAir(i, t, element, x, y, cell);
+	CoupleAir(i, t, element, cell);
 	float gx, gy;
 	Accelerate(i, t, element, x, y, cell, gx, gy);
 
