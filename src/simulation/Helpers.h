@@ -97,6 +97,14 @@ constexpr int PixelOf(float position)
 	return shifted > 0 ? INT_MAX : INT_MIN;
 }
 
+// The same pixel for a position that is then only kept inside some area of the world: every position whose pixel
+// is in the world gives what PixelOf gives, and NaN and positions beyond the int range give INT_MIN, outside every
+// area, without PixelOf's second look to tell them apart.
+inline int PixelOrOutside(float position)
+{
+	return TruncateOrIntMin(double(position) + 0.5);
+}
+
 constexpr bool InWorld(int x, int y)
 {
 	return x >= 0 && x < XRES && y >= 0 && y < YRES;

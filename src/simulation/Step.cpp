@@ -194,6 +194,12 @@ namespace
 	return x < XRES && y < YRES ? int(y * XRES + x) : -1;
 }
 
+// The cell of (x, y) in a grid of cells, as its place in the grid read as one run of rows; (x, y) in the world.
+[[gnu::always_inline]] inline int CellIndex(int x, int y)
+{
+	return y / CELL * XCELLS + x / CELL;
+}
+
 // The cell of a map at such a place.
 template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int pixel)
 {
@@ -552,12 +558,12 @@ void Simulation::EndFrame()
 }
 
 // Walls take what they do not let in; a particle in a detector cell powers its wires.
-[[gnu::always_inline]] inline bool Simulation::ApplyWalls(int i, int t, const Element &element, int x, int y)
+[[gnu::always_inline]] inline bool Simulation::ApplyWalls(int i, int t, const Element &element, int x, int y, int cell)
 {
-	const int cx = x / CELL, cy = y / CELL;
-	const int wall = wallMap[cy][cx];
-	if (!wall)
+	const int wall = AtIndex(wallMap, cell);
+	if (!wall) [[likely]]
 		return true;
+	const int cx = x / CELL, cy = y / CELL;
 	if (!IsStickmanElement(t) && WallRemoves(*this, wall, t, element, cx, cy)) {
 		KillParticle(i);
 		return false;
@@ -567,29 +573,34 @@ void Simulation::EndFrame()
 	return true;
 }
 
-[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int x, int y)
+[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int cell)
 {
 	const Particle &part = parts[i];
-	const int cx = x / CELL, cy = y / CELL;
-	velocityX[cy][cx] = velocityX[cy][cx] * element.AirLoss + element.AirDrag * part.vx;
-	velocityY[cy][cx] = velocityY[cy][cx] * element.AirLoss + element.AirDrag * part.vy;
-	if (element.HotAir == 0.0f)
+	// Everything the drag reads is read before the air is written: to the compiler a store to a float grid might
+	// change the element's or the particle's floats, and it would read them all again.
+	const float loss = element.AirLoss, drag = element.AirDrag, hotAir = element.HotAir;
+	const float vx = part.vx, vy = part.vy;
+	float &airX = AtIndex(velocityX, cell), &airY = AtIndex(velocityY, cell);
+	airX = airX * loss + drag * vx;
+	airY = airY * loss + drag * vy;
+	if (hotAir == 0.0f) [[likely]]
 		return;
+	// The particle's cell and the ones right of and below it, column by column.
+	float *const air = &AtIndex(pressure, cell);
 	const bool gas = t == PT_GAS || t == PT_NBLE;
-	for (auto [dx, dy] : {Offset{0, 0}, Offset{0, 1}, Offset{1, 0}, Offset{1, 1}}) {
-		float &p = pressure[cy + dy][cx + dx];
+	for (const int offset : {0, XCELLS, 1, XCELLS + 1}) {
+		float &p = air[offset];
 		if (!gas)
-			p += element.HotAir;
+			p += hotAir;
 		else if (p < 3.5f)
-			p += (3.5f - p) * element.HotAir; // a gas heats its air only up to a point
+			p += (3.5f - p) * hotAir; // a gas heats its air only up to a point
 	}
 }
 
-[[gnu::always_inline]] inline void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, float &gx,
-                                                          float &gy)
+[[gnu::always_inline]] inline void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, int cell,
+                                                          float &gx, float &gy)
 {
 	Particle &part = parts[i];
-	const int cx = x / CELL, cy = y / CELL;
 	const bool solid = element.Properties & TYPE_SOLID;
 	gx = gy = 0.0f;
 	if (element.Gravity != 0.0f || !solid) {
@@ -602,18 +613,18 @@ void Simulation::EndFrame()
 			gy = element.Gravity;
 	}
 	if (t == PT_ANAR) {
-		gx -= gravityX[cy][cx];
-		gy -= gravityY[cy][cx];
+		gx -= AtIndex(gravityX, cell);
+		gy -= AtIndex(gravityY, cell);
 	} else if (!solid && !IsStickmanElement(t)) {
-		gx += gravityX[cy][cx];
-		gy += gravityY[cy][cx];
+		gx += AtIndex(gravityX, cell);
+		gy += AtIndex(gravityY, cell);
 	}
 	if (!(t == PT_SPNG && (part.flags & FLAG_MOVABLE))) {
 		part.vx *= element.Loss;
 		part.vy *= element.Loss;
 	}
-	part.vx += element.Advection * velocityX[cy][cx] + gx;
-	part.vy += element.Advection * velocityY[cy][cx] + gy;
+	part.vx += element.Advection * AtIndex(velocityX, cell) + gx;
+	part.vy += element.Advection * AtIndex(velocityY, cell) + gy;
 	if (element.Diffusion != 0.0f) {
 		const float rx = float(Random()) * 0x1p-30f - 1.0f;
 		part.vx += rx * element.Diffusion;
@@ -726,17 +737,18 @@ bool Simulation::Reread(int i, int &x, int &y)
 		KillParticle(i);
 		return;
 	}
-	int x = PixelOf(part.x), y = PixelOf(part.y);
+	int x = PixelOrOutside(part.x), y = PixelOrOutside(part.y);
 	if (!InUpdatedArea(x, y)) {
 		KillParticle(i);
 		return;
 	}
 	const Element &element = elements[t];
-	if (!ApplyWalls(i, t, element, x, y))
+	const int cell = CellIndex(x, y);
+	if (!ApplyWalls(i, t, element, x, y, cell))
 		return;
-	CoupleAir(i, t, element, x, y);
+	CoupleAir(i, t, element, cell);
 	float gx, gy;
-	Accelerate(i, t, element, x, y, gx, gy);
+	Accelerate(i, t, element, x, y, cell, gx, gy);
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
