@@ -71,8 +71,11 @@ struct alignas(64) Renderer::PassRun
 {
 	// A worked entry indexes `worked`.
 	std::vector<particle_bands::WorkedParticle> worked;
-	// The worked particles that the game's thread finishes, in slot order.
+	// The worked particles that the game's thread finishes, in slot order, and a copy of
+	// each one's record as it was then: their crosses read it, and the picture may be
+	// finished while the next step moves the particles on.
 	std::vector<int> finishedInTurn;
+	std::vector<Particle> records;
 	// Its entries that reach each band, in slot order. Each entry is filed as it is
 	// gathered, until the first one whose rows are known only once the game's thread has
 	// finished it: that one and every later one wait in `unsorted`, in slot order, and are
@@ -83,6 +86,12 @@ struct alignas(64) Renderer::PassRun
 	int drawnParticles = 0;
 	// An element's answer would enter the graphics cache.
 	bool wouldCache = false;
+	// Some particle draws what it reads of the world beyond its own record: soap's links,
+	// figures, orbit dots or portals' links.
+	bool readsWorld = false;
+
+	// The record kept of a worked particle that the game's thread finished.
+	const Particle &KeptRecord(int worked) const;
 };
 
 // Kept from frame to frame for its memory.
@@ -91,4 +100,9 @@ struct Renderer::SharedPass
 	std::vector<PassRun> runs;
 	// The runs of this frame's pass, the first of `runs`.
 	int runsUsed = 0;
+	// Some run keeps particles to be filed once the game's thread is done.
+	bool unsorted = false;
+	// Some particle reads the world beyond its record as it is drawn, so the bands must be
+	// drawn before the world changes.
+	bool readsWorld = false;
 };
