@@ -95,7 +95,8 @@ void Renderer::StartFrame()
 	DrawFrameHead();
 	target = canvasTarget;
 	pictureStarted = true;
-	if (tail->readsWorld) {
+	endBesideStep = !tail->readsWorld;
+	if (!endBesideStep) {
 		DrawFrameTail();
 		return;
 	}

@@ -59,8 +59,23 @@ int RowsReached(const Renderer::Appearance &look)
 }
 
 constexpr int chanceModes = PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE;
-// Modes whose drawing reads more of the world than the particle's own record.
-constexpr int worldModes = PSPEC_STICKMAN | EFFECT_LINES | EFFECT_DBGLINES | EFFECT_GRAVIN | EFFECT_GRAVOUT;
+
+// Whether drawing the particle reads more of the world than its own record: figures,
+// orbit dots, soap's links, and debug lines.
+bool ReadsWorld(const Renderer::Appearance &look, int t)
+{
+	return look.Has(PSPEC_STICKMAN | EFFECT_GRAVIN | EFFECT_GRAVOUT | EFFECT_DBGLINES) ||
+	       (look.Has(EFFECT_LINES) && t == PT_SOAP);
+}
+
+// Portals' and wifi's debug lines are drawn in debug mode only. Without it they draw
+// nothing, so the pass leaves them out: their particles then reach only their own rows,
+// and their drawing reads nothing of the world or the cursor.
+void DropIdleLines(Renderer::Appearance &look, bool debugMode)
+{
+	if (!debugMode)
+		look.pixelMode &= ~int(EFFECT_DBGLINES);
+}
 
 int BandOf(int y)
 {
@@ -175,8 +190,9 @@ void Renderer::GatherWorked(PassRun &run, int i, const Particle &part, int t, in
 			run.wouldCache = true;
 			return;
 		}
+		DropIdleLines(look, debugMode);
 		particle.Keep(look);
-		run.readsWorld = run.readsWorld || look.Has(worldModes);
+		run.readsWorld = run.readsWorld || ReadsWorld(look, t);
 	}
 	particle.finishInTurn = particle.inTurn || look.Has(chanceModes);
 	if (particle.finishInTurn) {
@@ -203,12 +219,13 @@ void Renderer::TakeChancesInTurn()
 			Appearance look = particle.Look();
 			if (particle.inTurn) {
 				WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, look);
+				DropIdleLines(look, debugMode);
 				particle.Keep(look);
 			}
 			const Chances chances = DrawChances(part, particle.type, look);
 			particle.Keep(chances);
 			passRun.records.push_back(part);
-			passRun.readsWorld = passRun.readsWorld || look.Has(worldModes);
+			passRun.readsWorld = passRun.readsWorld || ReadsWorld(look, particle.type);
 			particle.reach = std::int16_t(std::max(RowsReached(look), CrossRowsReached(part, look, chances)));
 		}
 	}

@@ -99,6 +99,9 @@ public:
 	// How the last particle pass ran: shared out among the workers, or in turn on the
 	// renderer's own thread.
 	bool particlesShared = false;
+	// Whether the last started frame left its end to be drawn beside the next step, or
+	// finished it at once since that end reads the live world.
+	bool endBesideStep = false;
 
 	// Script graphics: per element, whether a script routine replaces the element's own,
 	// and the routine. Only the game's own renderer ever gets them; thumbnails and

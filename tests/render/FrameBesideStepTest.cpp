@@ -82,16 +82,21 @@ TEST_F(FrameBesideStepTest, ThePictureDrawnBesideTheStepIsTheWholeFrames)
 {
 	ScatterMost();
 	ASSERT_GT(sim->lastActiveIndex, 20000);
-	WorkerPool workers(3);
+	// The whole frame is drawn in turn on one thread, the simplest way there is.
+	WorkerPool alone(0), workers(3);
 	const auto presets = Renderer(canvas.get(), sim).presets;
 	for (const RenderPreset &preset : presets) {
-		Drawing whole(sim, workers), beside(sim, workers);
+		Drawing whole(sim, alone), beside(sim, workers);
 		Prepare(whole.renderer, preset);
 		Prepare(beside.renderer, preset);
 		whole.renderer.showGravityZones = beside.renderer.showGravityZones = true;
 		CompareFrames(whole, beside, 4, preset.name);
-		// The pass was shared, so the bands were what ran beside the step.
+		// The pass was shared, and the bands ran beside the step, except in the warped
+		// display, whose lens reads the gravity field.
+		EXPECT_FALSE(whole.renderer.particlesShared);
 		EXPECT_TRUE(beside.renderer.particlesShared) << preset.name;
+		const bool warped = beside.renderer.displayMode & DISPLAY_WARP;
+		EXPECT_EQ(beside.renderer.endBesideStep, !warped) << preset.name;
 	}
 }
 
@@ -111,6 +116,7 @@ TEST_F(FrameBesideStepTest, AFrameThatReadsTheWorldIsFinishedBeforeTheStep)
 		renderer->highlightedElement = PT_FIRE;
 	}
 	CompareFrames(whole, beside, 3, "figures and soap");
+	EXPECT_FALSE(beside.renderer.endBesideStep);
 }
 
 // Settings changed while a frame's end is drawn take effect with the next frame.
