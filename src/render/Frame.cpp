@@ -95,7 +95,8 @@ void Renderer::StartFrame()
 	DrawFrameHead();
 	target = canvasTarget;
 	pictureStarted = true;
-	endBesideStep = !tail->readsWorld;
+	// Without bands to draw the end is too light to be worth a thread's wake-up.
+	endBesideStep = tail->particlesShared && !tail->readsWorld;
 	if (!endBesideStep) {
 		DrawFrameTail();
 		return;

@@ -100,7 +100,8 @@ public:
 	// renderer's own thread.
 	bool particlesShared = false;
 	// Whether the last started frame left its end to be drawn beside the next step, or
-	// finished it at once since that end reads the live world.
+	// finished it at once: a pass drawn in turn leaves little to draw, and some ends read
+	// the live world.
 	bool endBesideStep = false;
 
 	// Script graphics: per element, whether a script routine replaces the element's own,

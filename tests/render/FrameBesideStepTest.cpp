@@ -131,6 +131,7 @@ TEST_F(FrameBesideStepTest, SettingsChangedMeanwhileWaitForTheNextFrame)
 	whole.renderer.RenderFrame();
 	SeedRandom(7);
 	beside.renderer.StartFrame();
+	EXPECT_TRUE(beside.renderer.endBesideStep);
 	// As the player switches fire off and finds an element while the end is drawn.
 	beside.renderer.SetFireIntensity(0.2f);
 	beside.renderer.highlightedElement = PT_DUST;
