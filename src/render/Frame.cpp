@@ -92,7 +92,9 @@ void Renderer::StartFrame()
 	pictureBlack = false;
 	Pixel *const canvasTarget = target;
 	target = picture.get();
+	startingBesideStep = true;
 	DrawFrameHead();
+	startingBesideStep = false;
 	target = canvasTarget;
 	pictureStarted = true;
 	// Without bands to draw the end is too light to be worth a thread's wake-up.

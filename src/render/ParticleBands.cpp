@@ -109,7 +109,8 @@ bool Renderer::StartSharedPass()
 	if (scriptElementGraphics && std::any_of(scriptGraphics, scriptGraphics + PT_NUM, [](bool hook) { return hook; }))
 		return false;
 	// A small world gains nothing from sharing; the last frame tells.
-	if (lastWorkedParticles < sharedFromWorked && lastDrawnParticles < sharedFromDrawn)
+	const int fromDrawn = startingBesideStep ? sharedBesideStepFromDrawn : sharedFromDrawn;
+	if (lastWorkedParticles < sharedFromWorked && lastDrawnParticles < fromDrawn)
 		return false;
 	if (!sharedPass)
 		sharedPass = std::make_unique<SharedPass>();

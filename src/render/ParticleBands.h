@@ -20,9 +20,12 @@ inline constexpr int bandCount = (YRES + bandRows - 1) / bandRows;
 inline constexpr int runSlots = 1 << 12;
 inline constexpr int maxRuns = 64;
 // With fewer particles to work out than this, and fewer drawn at all than sharedFromDrawn,
-// the pass is drawn in turn: sharing would cost more than it saves.
+// the pass is drawn in turn: sharing would cost more than it saves. A frame whose bands
+// are drawn beside the next step shares a world of flat pixels sooner, since its bands
+// then cost the game's thread nothing.
 inline constexpr int sharedFromWorked = 1 << 12;
 inline constexpr int sharedFromDrawn = 1 << 19;
+inline constexpr int sharedBesideStepFromDrawn = 1 << 16;
 
 // One drawn particle in slot order: a flat pixel stored as it is, or a particle worked
 // out in full.

@@ -208,6 +208,8 @@ private:
 	std::unique_ptr<Pixel[]> picture;
 	bool pictureStarted = false;
 	bool pictureBlack = false;
+	// While StartFrame draws: the bands may be left to run beside the next step.
+	bool startingBesideStep = false;
 
 	// The fire glow: Effects.cpp. The glows of the lit rows that reach rows top..bottom-1,
 	// drawn into those rows only; the glow of one cell into a band's raster.

@@ -140,3 +140,19 @@ TEST_F(FrameBesideStepTest, SettingsChangedMeanwhileWaitForTheNextFrame)
 	beside.renderer.TakeFrame();
 	EXPECT_EQ(std::memcmp(whole.canvas.Pixels(), beside.canvas.Pixels(), sizeof(Pixel) * WINDOWW * WINDOWH), 0);
 }
+
+// A world of flat pixels, which a whole frame draws in turn, is shared out when its bands
+// run beside the step, and still comes out alike.
+TEST_F(FrameBesideStepTest, AWorldOfFlatPixelsIsSharedBesideTheStep)
+{
+	for (int y = 200; y < 300; y++)
+		for (int x = 300; x < 1300; x++)
+			Put(PT_DUST, x, y);
+	WorkerPool workers(3);
+	Drawing whole(sim, workers), beside(sim, workers);
+	// The first frames fill the graphics cache and tell the next how many were drawn.
+	CompareFrames(whole, beside, 3, "dust");
+	EXPECT_FALSE(whole.renderer.particlesShared);
+	EXPECT_TRUE(beside.renderer.particlesShared);
+	EXPECT_TRUE(beside.renderer.endBesideStep);
+}
