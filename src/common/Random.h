@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 
 // The one source of chance in the game. It is the C library's generator, so it gives
 // exactly the numbers rand() gives for the same seed, but on per-thread state so that
@@ -14,41 +13,39 @@ constexpr int RandomMax = 2147483647;
 
 namespace random_stream
 {
-// One thread's generator: the library's own state record over a table of the size rand()
-// uses (a word for the library's bookkeeping, then 31 words of additive feedback). The
-// library seeds it; each draw is its step, taken here inline, since a particle draws
-// several times a frame and a call into the library costs many times the step.
+// The library's generator is additive feedback: each raw value is the sum, modulo 2^32, of
+// the values Lag and Tap places before it, and a draw is the top 31 bits of a raw value.
+constexpr int Lag = 31;
+constexpr int Tap = 3;
+// The values are made this many at a time, a few at once, since a particle draws several
+// times a frame and taking the library's step one draw at a time costs several times
+// reading a value made ahead. A whole number of Tap, the width of one step of the batch.
+constexpr int Batch = 64 * Tap;
+
+// One thread's generator. Its draws are raw[Lag] to raw[Lag + Batch - 1] in turn; the Lag
+// values before them are the ones the batch was made from.
 struct State
 {
-	std::array<std::int32_t, 32> table;
-	random_data data; // data.fptr stays null until the thread is first seeded
+	const std::uint32_t *next; // the raw value of the next draw
+	const std::uint32_t *end;  // past the batch: next == end asks for more
+	// One word more than the values, which the batch's last wide step writes and nothing reads.
+	alignas(16) std::array<std::uint32_t, Lag + Batch + 1> raw;
 };
 
-// Zero until first use, so that reaching it costs no per-thread set-up check.
+// Zero until first use, so that reaching it costs no per-thread set-up check: next and
+// end are both null, which asks for a batch, and the first batch seeds with 1.
 inline constinit thread_local State state{};
 
-// Seeds the calling thread's state with 1, as rand() starts.
-void Start();
+// Makes the next batch of the calling thread's values, seeding the thread first if it never was.
+void Refill();
 } // namespace random_stream
 
-// The library's additive-feedback step: the front word takes the rear one's value added
-// to it, the top 31 bits of the sum are the draw, and both cursors move on round the table.
 inline int Random()
 {
-	random_data &data = random_stream::state.data;
-	if (!data.fptr) [[unlikely]]
-		random_stream::Start();
-	std::int32_t *front = data.fptr, *rear = data.rptr;
-	const std::uint32_t sum = std::uint32_t(*front) + std::uint32_t(*rear);
-	*front = std::int32_t(sum);
-	if (++front >= data.end_ptr) {
-		front = data.state;
-		++rear;
-	} else if (++rear >= data.end_ptr)
-		rear = data.state;
-	data.fptr = front;
-	data.rptr = rear;
-	return int(sum >> 1);
+	random_stream::State &stream = random_stream::state;
+	if (stream.next == stream.end) [[unlikely]]
+		random_stream::Refill();
+	return int(*stream.next++ >> 1);
 }
 
 // True one time in n on average: Random() % n == 0.

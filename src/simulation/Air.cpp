@@ -36,28 +36,55 @@ int HalfUpCell(float position)
 	return int(position + 0.5f); // NOLINT(bugprone-incorrect-roundings): the air's own rule
 }
 
+// Eight or four neighbouring cells of a row in one vector. Such a vector is never passed by value between functions:
+// a build for processors without wide registers has no way to pass eight floats in one, so it lives and dies inside
+// the function that uses it.
+typedef float EightCells __attribute__((vector_size(8 * sizeof(float))));
+typedef float FourCells __attribute__((vector_size(4 * sizeof(float))));
+
+template<typename Cells> void LoadCells(Cells &cells, const float *from)
+{
+	std::memcpy(&cells, from, sizeof(cells));
+}
+
+// The kernel's sums for the cells of one vector from x on. Each lane adds its nine products in the order of the
+// scalar rule, one operation at a time, so a lane's sum is that rule's bit for bit.
+template<typename Cells>
+[[gnu::always_inline]] inline void BlurOpenLanes(const float *__restrict above, const float *__restrict left,
+                                                 const float *__restrict row, const float *__restrict below,
+                                                 const float (&kernel)[3][3], float *__restrict out, int x)
+{
+	const float *const rows[3][3] = {{above, above, above}, {left, row, row}, {below, below, below}};
+	Cells sum{};
+#pragma GCC unroll 3
+	for (int j = 0; j < 3; j++)
+#pragma GCC unroll 3
+		for (int i = 0; i < 3; i++) {
+			Cells cells;
+			LoadCells(cells, rows[j][i] + x + i - 1);
+			sum += cells * kernel[j][i];
+		}
+	std::memcpy(out + x, &sum, sizeof(sum));
+}
+
 // The kernel's sums over the open cells 2 .. XCELLS - 3 of one row of a grid, given the rows above and below. The
 // left neighbour in the row is taken from `left`, which is the row itself except where a pass changes the row as it
-// goes. The rows written are never the rows read, which lets the loop take several cells at a time.
-void BlurOpenCells(const float *__restrict above, const float *__restrict left, const float *__restrict row,
-                   const float *__restrict below, const float (&kernel)[3][3], float *__restrict out)
+// goes. The rows written are never the rows read, which lets the loop take eight cells at a time, and the last four
+// as four. It is built twice, for every x86-64 processor and for those with 256-bit vector registers, and the program
+// takes the second where the processor has them: both do the same single-precision operations on each cell in the
+// same order (no fused multiply-add), so the air comes out bit for bit the same on every machine.
+[[gnu::target_clones("avx2", "default")]] void BlurOpenCells(const float *__restrict above,
+                                                             const float *__restrict left, const float *__restrict row,
+                                                             const float *__restrict below, const float (&kernel)[3][3],
+                                                             float *__restrict out)
 {
-	const float k00 = kernel[0][0], k01 = kernel[0][1], k02 = kernel[0][2];
-	const float k10 = kernel[1][0], k11 = kernel[1][1], k12 = kernel[1][2];
-	const float k20 = kernel[2][0], k21 = kernel[2][1], k22 = kernel[2][2];
-	for (int x = 2; x < XCELLS - 2; x++) {
-		float sum = 0.0f;
-		sum += above[x - 1] * k00;
-		sum += above[x] * k01;
-		sum += above[x + 1] * k02;
-		sum += left[x - 1] * k10;
-		sum += row[x] * k11;
-		sum += row[x + 1] * k12;
-		sum += below[x - 1] * k20;
-		sum += below[x] * k21;
-		sum += below[x + 1] * k22;
-		out[x] = sum;
-	}
+	constexpr int first = 2, end = XCELLS - 2;
+	static_assert((end - first) % 4 == 0);
+	int x = first;
+	for (; x + 8 <= end; x += 8)
+		BlurOpenLanes<EightCells>(above, left, row, below, kernel, out, x);
+	for (; x < end; x += 4)
+		BlurOpenLanes<FourCells>(above, left, row, below, kernel, out, x);
 }
 
 // Four cells of a row side by side in one register. Each lane does its cell's scalar arithmetic, operation for
@@ -239,8 +266,9 @@ struct BilinearLanes
 
 // The heat at four traced points. Heat does not come out of a heat-blocking cell: such a corner gives the blurred
 // value instead.
-__m128 SampleHeat(const float (&heat)[YCELLS][XCELLS], const std::uint8_t (&blockHeat)[YCELLS][XCELLS],
-                  const BilinearLanes &source, __m128 blurred)
+[[gnu::always_inline]] inline __m128 SampleHeat(const float (&heat)[YCELLS][XCELLS],
+                                                const std::uint8_t (&blockHeat)[YCELLS][XCELLS],
+                                                const BilinearLanes &source, __m128 blurred)
 {
 	const std::uint8_t *blocks = &blockHeat[0][0];
 	constexpr int offsets[4] = {0, 1, XCELLS, XCELLS + 1};
@@ -311,8 +339,9 @@ struct BlurRows
 
 // The general rule for the four cells x .. x + 3 of a row, whose nine neighbours all lie within the grid's bounds: a
 // neighbour whose byte in the rows `blocks` has any of `bits` set gives the cell's own value, `own`, instead.
-__m128 BlurLanesBesideBlocks(const BlurRows &rows, const float *own, const std::uint8_t *const (&blocks)[3],
-                             std::uint8_t bits, const float (&kernel)[3][3], int x)
+[[gnu::always_inline]] inline __m128 BlurLanesBesideBlocks(const BlurRows &rows, const float *own,
+                                                           const std::uint8_t *const (&blocks)[3], std::uint8_t bits,
+                                                           const float (&kernel)[3][3], int x)
 {
 	const float *const values[3][3] = {
 	    {rows.above, rows.above, rows.above}, {rows.left, rows.row, rows.row}, {rows.below, rows.below, rows.below}};
@@ -331,7 +360,8 @@ __m128 BlurLanesBesideBlocks(const BlurRows &rows, const float *own, const std::
 // of each column of the three rows: the cells 2, 3 and 396 on go to `cell` one at a time, those between to `lanes`
 // four at a time.
 template<typename Cell, typename Lanes>
-void ForCellsBesideBlocks(const std::uint8_t (&column)[XCELLS], int lastOpen, Cell cell, Lanes lanes)
+[[gnu::always_inline]] inline void ForCellsBesideBlocks(const std::uint8_t (&column)[XCELLS], int lastOpen, Cell cell,
+                                                        Lanes lanes)
 {
 	constexpr int firstLanes = 4, endLanes = XCELLS - 4;
 	const auto beside = [&](int x) { return column[x - 1] | column[x] | column[x + 1]; };
@@ -405,7 +435,6 @@ void AirField::UpdateFlow()
 	BlurAndAdvect();
 	std::memcpy(velocityX, velocityXNext, sizeof(velocityX));
 	std::memcpy(velocityY, velocityYNext, sizeof(velocityY));
-	std::memcpy(pressure, pressureNext, sizeof(pressure));
 }
 
 // Still air stays still. With every cell of the three grids exactly +0 and no fan pushing, each pass of the frame
@@ -562,7 +591,9 @@ void AirField::BlurCell(int x, int y)
 }
 
 // Takes the blurred cells of a row from the next grids, four at a time, moves their air along its velocity, adds the
-// fans' push and the limits, and puts the results back.
+// fans' push and the limits, and puts the results back. The air is moved by sampling the velocities the frame began
+// the blur with, so those go back to the next grids; pressure is never sampled, and by now every row has been
+// blurred, so the limited pressure goes straight to the live grid.
 void AirField::AdvectRow(int y)
 {
 	const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
@@ -596,7 +627,7 @@ void AirField::AdvectRow(int y)
 		const __m128 zero = _mm_setzero_ps();
 		_mm_storeu_ps(&velocityXNext[y][x], keepVelocity ? ClampFlowLanes(dx) : zero);
 		_mm_storeu_ps(&velocityYNext[y][x], keepVelocity ? ClampFlowLanes(dy) : zero);
-		_mm_storeu_ps(&pressureNext[y][x], keepPressure ? ClampFlowLanes(dp) : zero);
+		_mm_storeu_ps(&pressure[y][x], keepPressure ? ClampFlowLanes(dp) : zero);
 	}
 }
 

@@ -9,8 +9,9 @@ class Simulation;
 
 // The air of the world on the cell grid: pressure, air velocity and the ambient heat of
 // the air. Once a frame the frame start advances the flow and, while ambient heat is on,
-// the heat; particles, tools, walls and fans push on it in between. Every pass writes
-// scratch grids and copies them back, so it reads only the previous frame's values.
+// the heat; particles, tools, walls and fans push on it in between. Every pass reads only
+// the previous frame's values: it writes scratch grids and copies them back, or writes a
+// grid itself once nothing is left to read its old values.
 class AirField
 {
 public:

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include <emmintrin.h>
 
@@ -94,6 +95,14 @@ constexpr int PixelOf(float position)
 	if (!(position == position))
 		return INT_MIN;
 	return shifted > 0 ? INT_MAX : INT_MIN;
+}
+
+// The same pixel for a position that is then only kept inside some area of the world: every position whose pixel
+// is in the world gives what PixelOf gives, and NaN and positions beyond the int range give INT_MIN, outside every
+// area, without PixelOf's second look to tell them apart.
+inline int PixelOrOutside(float position)
+{
+	return TruncateOrIntMin(double(position) + 0.5);
 }
 
 constexpr bool InWorld(int x, int y)
@@ -227,16 +236,18 @@ private:
 template<class Grid> void ClearGrid(Grid &grid)
 {
 	typedef std::uint32_t Block __attribute__((vector_size(16)));
-	static_assert(sizeof(Grid) % (4 * sizeof(Block)) == 0);
+	constexpr std::size_t perStep = 8;
+	static_assert(sizeof(Grid) % (perStep * sizeof(Block)) == 0);
 	const Block zero{};
 	auto *bytes = reinterpret_cast<unsigned char *>(&grid);
-	// Copied, not assigned: the grid need not lie on a sixteen-byte boundary.
-	for (std::size_t k = 0; k < sizeof(Grid); k += 4 * sizeof(Block)) {
-		std::memcpy(bytes + k, &zero, sizeof(Block));
-		std::memcpy(bytes + k + sizeof(Block), &zero, sizeof(Block));
-		std::memcpy(bytes + k + 2 * sizeof(Block), &zero, sizeof(Block));
-		std::memcpy(bytes + k + 3 * sizeof(Block), &zero, sizeof(Block));
-	}
+	// Copied, not assigned: the grid need not lie on a sixteen-byte boundary. The stores of a step are written
+	// out rather than looped over, since the compiler turns a loop of them into the library's memset.
+	for (std::size_t k = 0; k < sizeof(Grid); k += perStep * sizeof(Block))
+		[&]<std::size_t... block>(std::index_sequence<block...>)
+		{
+			(std::memcpy(bytes + k + block * sizeof(Block), &zero, sizeof(Block)), ...);
+		}
+	(std::make_index_sequence<perStep>());
 }
 
 template<class T> constexpr T Clamp(T value, T low, T high)

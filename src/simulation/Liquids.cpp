@@ -8,7 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <emmintrin.h>
 
 // Powders, liquids and gases that meet an obstacle slide off it diagonally. Liquids also flow sideways along
 // their own surface, and now and then drop into a lower free pixel of the body they belong to, so that a
@@ -46,63 +46,59 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 }
 
 // A flow compares the map entries of one cell of a row at once: a cell is CELL pixels wide and starts at a
-// multiple of CELL, so its entries lie side by side in the row.
-typedef std::uint32_t CellEntries __attribute__((vector_size(CELL * sizeof(MapEntry))));
-// BothOwnKind reads a cell's comparison back as two 64-bit words.
-static_assert(sizeof(CellEntries) == 2 * sizeof(std::uint64_t));
+// multiple of CELL, so its entries lie side by side in the row, one vector of them.
+static_assert(CELL * sizeof(MapEntry) == sizeof(__m128i));
 
-// For the first and last pixel (lo, hi) of a run within a cell, a mask of the type bytes of the pixels lo..hi.
-constexpr auto runTypeMasks = [] {
-	std::array<std::array<std::array<std::uint32_t, CELL>, CELL>, CELL> masks{};
-	for (int lo = 0; lo < CELL; lo++)
-		for (int hi = lo; hi < CELL; hi++)
-			for (int k = lo; k <= hi; k++)
-				masks[lo][hi][k] = 0xFF;
-	return masks;
-}();
-
-// Whether the cells of two rows that start at flow and clear both hold the type in every lane of `type` at the
-// pixels of `run`.
-bool BothOwnKind(const MapEntry *flow, const MapEntry *clear, CellEntries type, const std::uint32_t *run)
+// The pixels of the cells of two rows, whose entries start at flow and clear, that hold type t (in every lane of
+// `type`) on both rows: one bit a pixel, the cell's first pixel lowest.
+[[gnu::always_inline]] inline unsigned OwnKindOnBoth(const MapEntry *flow, const MapEntry *clear, __m128i type)
 {
-	CellEntries flowCell, clearCell, runMask;
-	std::memcpy(&flowCell, flow, sizeof flowCell);
-	std::memcpy(&clearCell, clear, sizeof clearCell);
-	std::memcpy(&runMask, run, sizeof runMask);
-	const CellEntries differ = ((flowCell ^ type) | (clearCell ^ type)) & runMask;
-	std::uint64_t halves[2];
-	std::memcpy(halves, &differ, sizeof halves);
-	return (halves[0] | halves[1]) == 0;
+	const __m128i typeBits = _mm_set1_epi32(0xFF);
+	const __m128i flowTypes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(flow)), typeBits);
+	const __m128i clearTypes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(clear)), typeBits);
+	const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(flowTypes, type), _mm_cmpeq_epi32(clearTypes, type));
+	return unsigned(_mm_movemask_ps(_mm_castsi128_ps(both)));
 }
 
 // From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
 // along rows fy and cy has to try a move or stop: it passes over its own kind without walls on both rows. One
 // step beyond end when there is none. The walls are the same over a cell, and the types of a cell's pixels are
 // compared at once: a drop in a pool passes ten pixels or more nearly every frame.
-template<int Side> int PassOwnKind(const Simulation &sim, int t, int j, int end, int fy, int cy)
+template<int Side>
+[[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int end, int fy, int cy)
 {
 	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
 	const std::uint8_t *flowWalls = &WallOf(sim, 0, fy), *clearWalls = &WallOf(sim, 0, cy);
-	const CellEntries type = CellEntries{} + std::uint32_t(t);
+	const __m128i type = _mm_set1_epi32(t);
 	for (;;) {
 		const int cell = int(unsigned(j) / CELL), start = cell * CELL;
-		if (flowWalls[cell] || clearWalls[cell])
+		if (flowWalls[cell] | clearWalls[cell])
 			return j;
-		// The pixels of the cell the walk passes, from lo to hi within it.
-		const int lo = Side > 0 ? j - start : std::max(end - start, 0);
-		const int hi = Side > 0 ? std::min(end - start, CELL - 1) : j - start;
-		if (!BothOwnKind(flowRow + start, clearRow + start, type, runTypeMasks[lo][hi].data())) {
-			while (TypeOf(flowRow[j]) == t && TypeOf(clearRow[j]) == t)
-				j += Side;
-			return j;
+		const unsigned own = OwnKindOnBoth(flowRow + start, clearRow + start, type);
+		if constexpr (Side > 0) {
+			// The first pixel from j on that the walk cannot pass, or the next cell's first: the bits of ~own
+			// above the cell's are all one.
+			const int stop = start + __builtin_ctz(~own & (~0u << (j - start)));
+			if (stop > end)
+				return end + 1;
+			if (stop < start + CELL)
+				return stop;
+			j = stop;
+		} else {
+			// The same up to j, one bit up, so that the pixel before the cell has a bit of its own.
+			const unsigned stops = (~own & ((2u << (j - start)) - 1)) << 1 | 1u;
+			const int stop = start - 1 + (31 ^ __builtin_clz(stops));
+			if (stop < end)
+				return end - 1;
+			if (stop >= start)
+				return stop;
+			j = stop;
 		}
-		if (start + (Side > 0 ? hi : lo) == end)
-			return end + Side;
-		j = Side > 0 ? start + CELL : start - 1;
 	}
 }
 
-int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last, int fy, int cy)
+[[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last,
+                                              int fy, int cy)
 {
 	return side > 0 ? PassOwnKind<1>(sim, t, j, last, fy, cy) : PassOwnKind<-1>(sim, t, j, first, fy, cy);
 }
@@ -112,44 +108,170 @@ int ReachOf(int nt, const MovePlan &plan)
 	return nt == 0 && plan.wasStagnant ? settledLiquidReach : liquidReach;
 }
 
+// A flow along a floor of wall tries a move into each pixel of the floor it passes. A refused move changes
+// nothing, and the verdict on a move into an empty pixel reads only the mover's type and the wall and charge of
+// the pixel's cell: once one such move has been refused, every other empty pixel of the floor row whose cell has
+// the same wall and charge would be refused it the same way, as long as every move since has been refused too. A
+// wrapping edge sends a move from outside the updated area elsewhere, so no refusal there says anything.
+class RefusingFloor
+{
+public:
+	RefusingFloor(const Simulation &sim, int fy, int x, int y)
+	    : entries(sim.pmap[fy]), walls(&WallOf(sim, 0, fy)), charges(&sim.electricMap[unsigned(fy) / CELL][0]), fy(fy),
+	      ownX(fy == y ? x : -1), wraps(sim.edgeMode == EDGE_LOOP)
+	{}
+
+	// Whether a move into pixel j of the floor row would be refused as one already was. The particle's own
+	// pixel is never such: a move there is no move.
+	bool Refuses(int j) const
+	{
+		const unsigned cell = unsigned(j) / CELL;
+		return !entries[j] && walls[cell] == wall && charges[cell] == charge && j != ownX &&
+		       (!wraps || InUpdatedArea(j, fy));
+	}
+
+	// What a move into pixel j of the floor row, empty before it when `wasEmpty`, tells of the others.
+	void Learn(movement::Outcome outcome, int j, bool wasEmpty)
+	{
+		if (outcome != movement::Outcome::refused) {
+			Forget();
+		} else if (wasEmpty && (!wraps || InUpdatedArea(j, fy))) {
+			wall = walls[unsigned(j) / CELL];
+			charge = charges[unsigned(j) / CELL];
+		}
+	}
+
+	// Any other move refused leaves what is known as it was; any other outcome may have changed the world.
+	void Learn(movement::Outcome outcome)
+	{
+		if (outcome != movement::Outcome::refused)
+			Forget();
+	}
+
+	// From j on, stepping by side within first..last, the first pixel where a flow of type t along the floor row
+	// and clear row cy has anything to do: pixels whose floor move would be refused as one was, under the flow's
+	// own kind with no wall, are passed (no move is tried there, and the flow goes on). One step beyond the reach
+	// when there is none.
+	int Pass(const Simulation &sim, int t, int j, int side, int first, int last, int cy) const
+	{
+		const MapEntry *clearRow = sim.pmap[cy];
+		const std::uint8_t *clearWalls = &WallOf(sim, 0, cy);
+		while (Refuses(j) && TypeOf(clearRow[j]) == t && !clearWalls[unsigned(j) / CELL]) {
+			j += side;
+			if (j < first || j > last)
+				break;
+		}
+		return j;
+	}
+
+private:
+	void Forget() { wall = none; }
+
+	static constexpr int none = -1; // no wall byte is this
+	const MapEntry *entries;        // the floor row's
+	const std::uint8_t *walls, *charges;
+	const int fy;
+	const int ownX; // the particle's own pixel on the floor row, or none
+	const bool wraps;
+	// The wall and charge of the cell of a refused empty pixel, none before there is one.
+	int wall = none, charge = none;
+};
+
+// Simulation::MoveParticle's result for an outcome: 1 moved, -1 removed, 0 otherwise.
+int MoveResult(movement::Outcome outcome)
+{
+	return outcome == movement::Outcome::refused ? 0 : int(outcome);
+}
+
+// A drop that has flowed sideways sinks down the column it reached, over its own kind, to the first pixel it
+// can move into, as far as its reach. Pixels of its own kind without a wall are passed in one loop: the drop
+// tries no move there and goes on.
+void SinkDownColumn(Simulation &sim, int i, int t, int reach)
+{
+	const Particle &self = sim.parts[i];
+	const int down = self.vy > 0 ? 1 : -1;
+	const int qx = PixelOf(self.x), qy = PixelOf(self.y);
+	const int lowest = std::max(0, qy - reach), highest = std::min(YRES, qy + reach) - 1;
+	for (int k = qy + down; k >= lowest && k <= highest; k += down) {
+		while (TypeOf(sim.pmap[k][qx]) == t && !WallOf(sim, qx, k)) {
+			k += down;
+			if (k < lowest || k > highest)
+				return;
+		}
+		if (HoldsOtherOrWall(sim, t, qx, k) && movement::Move(sim, i, qx, qy, float(qx), float(k), qx, k))
+			break;
+		if (!FlowContinuesOver(sim, t, qx, k))
+			break;
+	}
+}
+
+// The rest of a sideways flow from pixel j on, the first where its walk over its own kind stopped: the moves it
+// tries there and further along, then the drop down the gap it reached. Out of line: a drop inside a pool passes
+// its whole reach without a stop nearly every frame, and this part's moves would only crowd that path.
+[[gnu::noinline]] void FlowOnFrom(Simulation &sim, int i, int t, int x, int y, int j, int side, int first, int last,
+                                  int reach, const MovePlan &plan)
+{
+	const int cy = plan.clearPixelY, fy = plan.destPixelY;
+	RefusingFloor floor(sim, fy, x, y);
+	int moved = 0;
+	for (;;) {
+		if (HoldsOtherOrWall(sim, t, j, fy) && !floor.Refuses(j)) {
+			const bool wasEmpty = !sim.pmap[fy][j];
+			const movement::Outcome outcome = movement::TryMove(sim, i, x, y, float(j), plan.destY, j, fy);
+			if ((moved = MoveResult(outcome)))
+				break;
+			floor.Learn(outcome, j, wasEmpty);
+		}
+		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy)) {
+			const movement::Outcome outcome =
+			    movement::TryMove(sim, i, x, y, float(j), plan.clearY, j, PixelOf(plan.clearY));
+			if ((moved = MoveResult(outcome)))
+				break;
+			floor.Learn(outcome);
+		}
+		if (!FlowContinuesOver(sim, t, j, cy))
+			break;
+		j += side;
+		if (j < first || j > last)
+			break;
+		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
+		if (j < first || j > last)
+			break;
+		// A pixel passed over the floor holds nothing on row fy, so the walk over its own kind would stop at
+		// each of them; it goes on from the first that is not passed.
+		if (const int k = floor.Pass(sim, t, j, side, first, last, cy); k != j) {
+			if (k < first || k > last)
+				break;
+			j = PassOwnKind(sim, t, k, side, first, last, fy, cy);
+			if (j < first || j > last)
+				break;
+		}
+	}
+
+	if (moved == 1)
+		SinkDownColumn(sim, i, t, reach);
+	else if (moved == 0)
+		movement::FallBackToClearPoint(sim, i, x, y, plan);
+}
+
 // Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
 // first gap it reaches.
 void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
 {
-	Particle &self = sim.parts[i];
 	int reach = ReachOf(nt, plan);
 	// Gel spreads less the stiffer it is.
 	if (t == PT_GEL)
-		reach = SaturateToInt(self.tmp * 0.2f + 5.0f);
+		reach = SaturateToInt(sim.parts[i].tmp * 0.2f + 5.0f);
 
 	const int cx = plan.clearPixelX, cy = plan.clearPixelY, fy = plan.destPixelY;
 	const int first = std::max(0, cx - reach), last = std::min(XRES, cx + reach) - 1;
-	int moved = 0;
-	for (int j = cx + side; j >= first && j <= last; j += side) {
+	int j = cx + side;
+	if (j >= first && j <= last)
 		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
-		if (j < first || j > last)
-			break;
-		if (HoldsOtherOrWall(sim, t, j, fy) && (moved = movement::Move(sim, i, x, y, float(j), plan.destY, j, fy)))
-			break;
-		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy) &&
-		    (moved = movement::Move(sim, i, x, y, float(j), plan.clearY)))
-			break;
-		if (!FlowContinuesOver(sim, t, j, cy))
-			break;
-	}
-
-	if (moved == 1) {
-		const int down = self.vy > 0 ? 1 : -1;
-		const int qx = PixelOf(self.x), qy = PixelOf(self.y);
-		for (int j = qy + down; j >= 0 && j < YRES && j >= qy - reach && j < qy + reach; j += down) {
-			if (HoldsOtherOrWall(sim, t, qx, j) && movement::Move(sim, i, qx, qy, float(qx), float(j), qx, j))
-				break;
-			if (!FlowContinuesOver(sim, t, qx, j))
-				break;
-		}
-	} else if (moved == 0) {
+	if (j >= first && j <= last)
+		FlowOnFrom(sim, i, t, x, y, j, side, first, last, reach, plan);
+	else
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
-	}
 }
 
 // The direction of gravity at pixel (qx, qy), scaled so that its larger component is 1. False where gravity is
@@ -217,8 +339,9 @@ private:
 };
 
 // Under any other gravity a liquid moving with it spreads across it, bending with the field, and then sinks
-// along it.
-void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+// along it. Out of line, so that a drop under plain gravity does not pay for the registers it takes.
+[[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
+                                         const MovePlan &plan)
 {
 	const int reach = ReachOf(nt, plan);
 	GravityAlongWalk gravity(sim, t);

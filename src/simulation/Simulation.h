@@ -296,9 +296,10 @@ private:
 	// pressure or explosions, and no script routine. Found at the start of each run of the particle loop and
 	// forgotten for the rest of it as soon as a script routine runs, since a script may change any element.
 	std::array<bool, PT_NUM> straightToMovement{};
-	bool ApplyWalls(int i, int t, const Element &element, int x, int y);
-	void CoupleAir(int i, int t, const Element &element, int x, int y);
-	void Accelerate(int i, int t, const Element &element, int x, int y, float &gx, float &gy);
+	// cell: the air cell of (x, y), as CellIndex gives it (Step.cpp).
+	bool ApplyWalls(int i, int t, const Element &element, int x, int y, int cell);
+	void CoupleAir(int i, int t, const Element &element, int cell);
+	void Accelerate(int i, int t, const Element &element, int x, int y, int cell, float &gx, float &gy);
 	void ConductSpark(int i, int t, const Element &element, int x, int y);
 	void ExplodeUnderPressure(int i, const Element &element, int x, int y);
 	bool RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt);

@@ -13,8 +13,10 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <emmintrin.h>
 #include <numbers>
 
 // One frame of the world: the frame start prepares the maps and runs the passes over
@@ -178,11 +180,24 @@ void Simulation::AdvanceTint()
 
 namespace
 {
-// The pixel a particle lies on, as its place in a map read as one run of rows; -1 outside the world.
+// The pixel a particle lies on, as its place in a map read as one run of rows; -1 outside the world. Both
+// coordinates go through PixelOf's conversions side by side: widened to double, half added, truncated. A
+// position that PixelOf takes out of the world truncates to INT_MIN here, which is out of the world too.
 [[gnu::always_inline]] inline int PixelIndex(const Particle &part)
 {
-	const int x = PixelOf(part.x), y = PixelOf(part.y);
-	return InWorld(x, y) ? y * XRES + x : -1;
+	static_assert(offsetof(Particle, y) == offsetof(Particle, x) + sizeof(float));
+	const __m128 position = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&part.x)));
+	alignas(16) static constexpr double half[2] = {0.5, 0.5};
+	const __m128i pixel = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(position), _mm_load_pd(half)));
+	const auto both = std::uint64_t(_mm_cvtsi128_si64(pixel));
+	const auto x = std::uint32_t(both), y = std::uint32_t(both >> 32);
+	return x < XRES && y < YRES ? int(y * XRES + x) : -1;
+}
+
+// The cell of (x, y) in a grid of cells, as its place in the grid read as one run of rows; (x, y) in the world.
+[[gnu::always_inline]] inline int CellIndex(int x, int y)
+{
+	return y / CELL * XCELLS + x / CELL;
 }
 
 // The cell of a map at such a place.
@@ -270,10 +285,24 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 	const bool countsStacks = forceStackCheck, recounts = recountElements;
 	const LifeLimits quietBelow = QuietLives(elements, countsStacks || recounts);
 
-	int highestLive = -1, lastFree = -1, live = 0;
+	int highestLive = -1, lastFree = -1, freeSlots = 0;
 	for (int i = 0; i <= last; i++) {
 		Particle &part = parts[i];
 		const int t = part.type;
+		if (IsElementId(t)) [[likely]] {
+			highestLive = i;
+			// Nearly every particle of a busy world takes this path.
+			if (part.life < quietBelow[t]) [[likely]] {
+				if (const int pixel = PixelIndex(part); pixel >= 0)
+					AtIndex(pmap, pixel) = MapEntryFor(i, t);
+				continue;
+			}
+			const Element &element = elements[t];
+			EnterParticle(*this, i, part, element, countsStacks);
+			if (ages)
+				AgeParticle(i, part, element, recounts);
+			continue;
+		}
 		if (!t) {
 			// Free slots are chained in ascending order.
 			if (lastFree < 0)
@@ -281,27 +310,15 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 			else
 				parts[lastFree].life = i;
 			lastFree = i;
+			freeSlots++;
 			continue;
 		}
-		highestLive = i;
-		live++;
 		// Scripts and the property tool may store any type; such a particle cannot be
 		// looked up, so it goes before anything reads the element table.
-		if (!IsElementId(t)) {
-			KillParticle(i);
-			continue;
-		}
-		if (part.life < quietBelow[t]) {
-			if (const int pixel = PixelIndex(part); pixel >= 0)
-				AtIndex(pmap, pixel) = MapEntryFor(i, t);
-			continue;
-		}
-		const Element &element = elements[t];
-		EnterParticle(*this, i, part, element, countsStacks);
-		if (ages)
-			AgeParticle(i, part, element, recounts);
+		highestLive = i;
+		KillParticle(i);
 	}
-	particleCount = live;
+	particleCount = last + 1 - freeSlots;
 	const int beyond = last + 1 < NPART ? last + 1 : -1;
 	if (lastFree < 0)
 		freeHead = beyond;
@@ -315,18 +332,41 @@ namespace
 // The cells of the wall, charge and block maps are read as one run from the first row to the last.
 constexpr int CellCount = XCELLS * YCELLS;
 // Most of a world is open, with no wall and no charge, and so nothing that blocks air or heat: such cells are
-// found this many at a time.
+// found this many at a time. Cells near a wall or a charge are worked out as many at a time, one byte a cell.
 constexpr int OpenRun = 16;
-static_assert(CellCount % OpenRun == 0 && WL_ERASE == 0);
+static_assert(CellCount % OpenRun == 0 && WL_ERASE == 0 && OpenRun == sizeof(__m128i));
 
-// Whether a run of OpenRun bytes is all zero, read as two words.
-bool AllZero(const std::uint8_t *bytes)
+__m128i LoadRun(const std::uint8_t *bytes)
 {
-	std::uint64_t first, second;
-	static_assert(OpenRun == sizeof(first) + sizeof(second));
-	std::memcpy(&first, bytes, sizeof(first));
-	std::memcpy(&second, bytes + sizeof(first), sizeof(second));
-	return !(first | second);
+	return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+}
+
+void StoreRun(std::uint8_t *bytes, __m128i run)
+{
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(bytes), run);
+}
+
+__m128i CellsWith(__m128i walls, int wall)
+{
+	return _mm_cmpeq_epi8(walls, _mm_set1_epi8(char(wall)));
+}
+
+// One run of cells with a wall or charge in it: each charge runs down by one, a cell blocks air behind a wall
+// that stops air or an e-wall that its old charge of at most one leaves closed, and heat behind those and
+// gravity walls.
+void RefreshClosedRun(std::uint8_t *charges, const std::uint8_t *walls, std::uint8_t *blockAir, std::uint8_t *blockHeat)
+{
+	const __m128i one = _mm_set1_epi8(1);
+	const __m128i charge = LoadRun(charges), wall = LoadRun(walls);
+	const __m128i spent = _mm_subs_epu8(charge, one);
+	StoreRun(charges, spent);
+	const __m128i chargeAtMostOne = _mm_cmpeq_epi8(spent, _mm_setzero_si128());
+	const __m128i closedEwall = _mm_and_si128(CellsWith(wall, WL_EWALL), chargeAtMostOne);
+	const __m128i stopsAir = _mm_or_si128(_mm_or_si128(CellsWith(wall, WL_WALL), CellsWith(wall, WL_CNDTW)),
+	                                      _mm_or_si128(CellsWith(wall, WL_NOAIR), closedEwall));
+	const __m128i stopsHeat = _mm_or_si128(stopsAir, CellsWith(wall, WL_GRVTY));
+	StoreRun(blockAir, _mm_and_si128(stopsAir, one));
+	StoreRun(blockHeat, _mm_and_si128(stopsHeat, _mm_set1_epi8(char(AirField::blockHeatWall))));
 }
 } // namespace
 
@@ -339,41 +379,55 @@ void Simulation::RefreshWallMaps()
 	auto *blockAir = &airField->blockAir[0][0];
 	auto *blockHeat = &airField->blockHeat[0][0];
 	for (int first = 0; first < CellCount; first += OpenRun) {
-		if (AllZero(walls + first) && AllZero(charges + first)) {
-			std::memset(blockAir + first, 0, OpenRun);
-			std::memset(blockHeat + first, 0, OpenRun);
-			continue;
-		}
-		for (int cell = first; cell < first + OpenRun; cell++) {
-			const int charge = charges[cell];
-			if (charge)
-				charges[cell] = std::uint8_t(charge - 1);
-			const int wall = walls[cell];
-			const bool closedEwall = wall == WL_EWALL && charge <= 1;
-			const bool stopsAir = wall == WL_WALL || wall == WL_CNDTW || wall == WL_NOAIR || closedEwall;
-			blockAir[cell] = stopsAir ? 1 : 0;
-			blockHeat[cell] = stopsAir || wall == WL_GRVTY ? AirField::blockHeatWall : 0;
-		}
+		const __m128i closed = _mm_or_si128(LoadRun(walls + first), LoadRun(charges + first));
+		if (_mm_movemask_epi8(_mm_cmpeq_epi8(closed, _mm_setzero_si128())) == 0xFFFF) {
+			StoreRun(blockAir + first, _mm_setzero_si128());
+			StoreRun(blockHeat + first, _mm_setzero_si128());
+		} else
+			RefreshClosedRun(charges + first, walls + first, blockAir + first, blockHeat + first);
 	}
 }
+
+namespace
+{
+// Nearly every pixel holds one particle at most, so the pile counts are looked through this many at a time.
+constexpr int CountRun = 16;
+static_assert(XRES % CountRun == 0);
+
+// Whether any of the CountRun pile counts from `counts` on is a crowded pile.
+bool AnyCrowded(const int *counts)
+{
+	const __m128i fewerThanCrowded = _mm_set1_epi32(CrowdedStack - 1);
+	__m128i crowded = _mm_setzero_si128();
+	for (int k = 0; k < CountRun; k += 4) {
+		const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(counts + k));
+		crowded = _mm_or_si128(crowded, _mm_cmpgt_epi32(four, fewerThanCrowded));
+	}
+	return _mm_movemask_epi8(crowded) != 0;
+}
+} // namespace
 
 void Simulation::ResolveOvercrowding()
 {
 	forceStackCheck = false;
 	bool collapsed = false;
 	for (int y = 0; y < YRES; y++)
-		for (int x = 0; x < XRES; x++) {
-			const int n = stackCount[y][x];
-			if (n < CrowdedStack)
+		for (int run = 0; run < XRES; run += CountRun) {
+			if (!AnyCrowded(&stackCount[y][run]))
 				continue;
-			bool collapses;
-			if (wallMap[y / CELL][x / CELL] == WL_EHOLE)
-				collapses = n > CertainCollapse;
-			else
-				collapses = n > CertainCollapse || Random() % CollapseOdds <= n + CollapseBias;
-			if (collapses) {
-				stackCount[y][x] = n + COLLAPSED_STACK;
-				collapsed = true;
+			for (int x = run; x < run + CountRun; x++) {
+				const int n = stackCount[y][x];
+				if (n < CrowdedStack)
+					continue;
+				bool collapses;
+				if (wallMap[y / CELL][x / CELL] == WL_EHOLE)
+					collapses = n > CertainCollapse;
+				else
+					collapses = n > CertainCollapse || Random() % CollapseOdds <= n + CollapseBias;
+				if (collapses) {
+					stackCount[y][x] = n + COLLAPSED_STACK;
+					collapsed = true;
+				}
 			}
 		}
 	if (!collapsed)
@@ -504,12 +558,12 @@ void Simulation::EndFrame()
 }
 
 // Walls take what they do not let in; a particle in a detector cell powers its wires.
-[[gnu::always_inline]] inline bool Simulation::ApplyWalls(int i, int t, const Element &element, int x, int y)
+[[gnu::always_inline]] inline bool Simulation::ApplyWalls(int i, int t, const Element &element, int x, int y, int cell)
 {
-	const int cx = x / CELL, cy = y / CELL;
-	const int wall = wallMap[cy][cx];
-	if (!wall)
+	const int wall = AtIndex(wallMap, cell);
+	if (!wall) [[likely]]
 		return true;
+	const int cx = x / CELL, cy = y / CELL;
 	if (!IsStickmanElement(t) && WallRemoves(*this, wall, t, element, cx, cy)) {
 		KillParticle(i);
 		return false;
@@ -519,29 +573,34 @@ void Simulation::EndFrame()
 	return true;
 }
 
-[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int x, int y)
+[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int cell)
 {
 	const Particle &part = parts[i];
-	const int cx = x / CELL, cy = y / CELL;
-	velocityX[cy][cx] = velocityX[cy][cx] * element.AirLoss + element.AirDrag * part.vx;
-	velocityY[cy][cx] = velocityY[cy][cx] * element.AirLoss + element.AirDrag * part.vy;
-	if (element.HotAir == 0.0f)
+	// Everything the drag reads is read before the air is written: to the compiler a store to a float grid might
+	// change the element's or the particle's floats, and it would read them all again.
+	const float loss = element.AirLoss, drag = element.AirDrag, hotAir = element.HotAir;
+	const float vx = part.vx, vy = part.vy;
+	float &airX = AtIndex(velocityX, cell), &airY = AtIndex(velocityY, cell);
+	airX = airX * loss + drag * vx;
+	airY = airY * loss + drag * vy;
+	if (hotAir == 0.0f) [[likely]]
 		return;
+	// The particle's cell and the ones right of and below it, column by column.
+	float *const air = &AtIndex(pressure, cell);
 	const bool gas = t == PT_GAS || t == PT_NBLE;
-	for (auto [dx, dy] : {Offset{0, 0}, Offset{0, 1}, Offset{1, 0}, Offset{1, 1}}) {
-		float &p = pressure[cy + dy][cx + dx];
+	for (const int offset : {0, XCELLS, 1, XCELLS + 1}) {
+		float &p = air[offset];
 		if (!gas)
-			p += element.HotAir;
+			p += hotAir;
 		else if (p < 3.5f)
-			p += (3.5f - p) * element.HotAir; // a gas heats its air only up to a point
+			p += (3.5f - p) * hotAir; // a gas heats its air only up to a point
 	}
 }
 
-[[gnu::always_inline]] inline void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, float &gx,
-                                                          float &gy)
+[[gnu::always_inline]] inline void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, int cell,
+                                                          float &gx, float &gy)
 {
 	Particle &part = parts[i];
-	const int cx = x / CELL, cy = y / CELL;
 	const bool solid = element.Properties & TYPE_SOLID;
 	gx = gy = 0.0f;
 	if (element.Gravity != 0.0f || !solid) {
@@ -554,18 +613,18 @@ void Simulation::EndFrame()
 			gy = element.Gravity;
 	}
 	if (t == PT_ANAR) {
-		gx -= gravityX[cy][cx];
-		gy -= gravityY[cy][cx];
+		gx -= AtIndex(gravityX, cell);
+		gy -= AtIndex(gravityY, cell);
 	} else if (!solid && !IsStickmanElement(t)) {
-		gx += gravityX[cy][cx];
-		gy += gravityY[cy][cx];
+		gx += AtIndex(gravityX, cell);
+		gy += AtIndex(gravityY, cell);
 	}
 	if (!(t == PT_SPNG && (part.flags & FLAG_MOVABLE))) {
 		part.vx *= element.Loss;
 		part.vy *= element.Loss;
 	}
-	part.vx += element.Advection * velocityX[cy][cx] + gx;
-	part.vy += element.Advection * velocityY[cy][cx] + gy;
+	part.vx += element.Advection * AtIndex(velocityX, cell) + gx;
+	part.vy += element.Advection * AtIndex(velocityY, cell) + gy;
 	if (element.Diffusion != 0.0f) {
 		const float rx = float(Random()) * 0x1p-30f - 1.0f;
 		part.vx += rx * element.Diffusion;
@@ -678,17 +737,18 @@ bool Simulation::Reread(int i, int &x, int &y)
 		KillParticle(i);
 		return;
 	}
-	int x = PixelOf(part.x), y = PixelOf(part.y);
+	int x = PixelOrOutside(part.x), y = PixelOrOutside(part.y);
 	if (!InUpdatedArea(x, y)) {
 		KillParticle(i);
 		return;
 	}
 	const Element &element = elements[t];
-	if (!ApplyWalls(i, t, element, x, y))
+	const int cell = CellIndex(x, y);
+	if (!ApplyWalls(i, t, element, x, y, cell))
 		return;
-	CoupleAir(i, t, element, x, y);
+	CoupleAir(i, t, element, cell);
 	float gx, gy;
-	Accelerate(i, t, element, x, y, gx, gy);
+	Accelerate(i, t, element, x, y, cell, gx, gy);
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);

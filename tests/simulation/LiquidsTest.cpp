@@ -59,6 +59,49 @@ TEST_F(LiquidsTest, WaterOnAFloorRunsSidewaysToTheEndOfItsRow)
 	}
 }
 
+// Water running along a floor of wall tries each floor pixel it passes, and goes into the first one whose cell
+// lets it in: a wall for liquids, or an electric wall that is charged, among cells that refuse it. The cell that
+// lets it in lies at the same distance on both sides, after cells of another wall or of the same wall uncharged.
+TEST_F(LiquidsTest, WaterOnAFloorEntersTheFirstCellThatLetsItIn)
+{
+	struct Case
+	{
+		int floor, floorCharge; // the floor's cells
+		int gap, gapCharge;     // the cells at the given distance
+		int distance;
+		bool enters;
+	};
+	for (auto [floor, floorCharge, gap, gapCharge, distance, enters] :
+	     {Case{WL_WALL, 0, WL_LIQD, 0, 9, true}, Case{WL_EWALL, 0, WL_EWALL, 1, 13, true},
+	      Case{WL_WALL, 0, WL_EWALL, 1, 6, true}, Case{WL_EWALL, 0, WL_EWALL, 0, 13, false},
+	      Case{WL_WALL, 0, WL_EWALL, 0, 21, false}, Case{WL_LIQD, 0, WL_LIQD, 0, 1, true}}) {
+		ResetWorld();
+		constexpr int row = 103, floorCells = row / CELL + 1;
+		for (int cx = 0; cx < XCELLS; cx++) {
+			sim->wallMap[floorCells][cx] = std::uint8_t(floor);
+			sim->electricMap[floorCells][cx] = std::uint8_t(floorCharge);
+		}
+		for (int side : {-1, 1}) {
+			sim->wallMap[floorCells][(100 + side * distance) / CELL] = std::uint8_t(gap);
+			sim->electricMap[floorCells][(100 + side * distance) / CELL] = std::uint8_t(gapCharge);
+		}
+		FillRow(PT_WATR, row, 70, 130);
+		const int drop = SlotOf(sim->pmap[row][100]);
+		Part(drop).vy = 1;
+		MoveOnce(drop, 3);
+		const int x = PixelOf(Part(drop).x), y = PixelOf(Part(drop).y);
+		const std::string where = "floor " + std::to_string(floor) + ", cells at " + std::to_string(distance) +
+		                          ": at " + std::to_string(x) + ", " + std::to_string(y);
+		if (enters) {
+			EXPECT_GT(y, row) << where;
+			EXPECT_TRUE(x / CELL == (100 - distance) / CELL || x / CELL == (100 + distance) / CELL) << where;
+		} else {
+			EXPECT_EQ(x, 100) << where;
+			EXPECT_EQ(y, row) << where;
+		}
+	}
+}
+
 // A drop held up inside a pool runs over water on its own row and the row below to the first hole in the row
 // below. A wall on the row below does not stop it, since it runs on over its own row; a wall or other matter on
 // its own row does. The drop starts at every position within a cell, and holes and obstacles lie within cells,

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace
 {
@@ -291,6 +292,64 @@ TEST_F(WorldTest, TheSameSeedAndEditsGiveTheSameWorld)
 	};
 	const auto first = run();
 	EXPECT_EQ(run(), first);
+}
+
+// A position lies on the pixel it comes to once half a pixel is added in double precision and the sum truncated
+// toward zero; anything else lies on no pixel. Both the rebuild's common path (a diamond) and its full one (a
+// diamond whose life counts down) must agree.
+TEST_F(WorldTest, TheFrameStartEntersEachParticleOnThePixelItsPositionRoundsTo)
+{
+	constexpr float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+	struct Case
+	{
+		float x, y;
+		int pixelX, pixelY; // -1: on no pixel
+	};
+	const Case cases[] = {
+	    {-1.4f, 10.0f, 0, 10},                      // -0.9 truncates to 0
+	    {-1.5f, 11.0f, -1, -1},                     // -1.0
+	    {std::nextafter(0.5f, 0.0f), 12.0f, 0, 12}, // the sum in single precision would round up to 1
+	    {1599.49f, 13.2f, 1599, 13},
+	    {1599.5f, 14.0f, -1, -1},
+	    {20.0f, 899.49f, 20, 899},
+	    {21.0f, 899.5f, -1, -1},
+	    {nan, 15.0f, -1, -1},
+	    {22.0f, nan, -1, -1},
+	    {inf, 16.0f, -1, -1},
+	    {-inf, 17.0f, -1, -1},
+	    {23.0f, 3e9f, -1, -1},
+	    {-3e9f, 18.0f, -1, -1},
+	    {2.5e9f, -2.5e9f, -1, -1},
+	};
+	for (const bool ageing : {false, true}) {
+		ResetWorld();
+		if (ageing)
+			sim->elements[Inert].Properties |= PROP_LIFE_DEC;
+		std::vector<int> slots;
+		for (const Case &c : cases) {
+			const int slot = Put(Inert, 300, 300 + int(slots.size()));
+			Part(slot).life = 50;
+			Part(slot).x = c.x;
+			Part(slot).y = c.y;
+			slots.push_back(slot);
+		}
+		sim->BeginFrame();
+		int entered = 0;
+		for (int y = 0; y < YRES; y++)
+			for (int x = 0; x < XRES; x++)
+				entered += sim->pmap[y][x] != 0;
+		int expected = 0;
+		for (std::size_t k = 0; k < std::size(cases); k++) {
+			const Case &c = cases[k];
+			if (c.pixelX < 0)
+				continue;
+			expected++;
+			EXPECT_EQ(sim->pmap[c.pixelY][c.pixelX], MapEntryFor(slots[k], Inert))
+			    << "x " << c.x << ", y " << c.y << (ageing ? ", ageing" : "");
+		}
+		EXPECT_EQ(entered, expected) << (ageing ? "ageing" : "");
+		EXPECT_EQ(Part(slots[0]).life, ageing ? 49 : 50);
+	}
 }
 
 TEST_F(WorldTest, TheFrameStartChainsTheFreeSlotsInOrder)
