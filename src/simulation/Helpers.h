@@ -82,27 +82,28 @@ constexpr int SaturateToInt(double value)
 	return value > 0 ? INT_MAX : INT_MIN;
 }
 
-// The pixel a particle position lies on: truncation after adding a half. NaN and
-// positions beyond the int range give a value far outside the world.
+// The pixel a particle position lies on: truncation after adding a half, in double so that
+// every float position rounds exactly. NaN and positions beyond the int range give INT_MIN,
+// outside every area of the world; a caller that only keeps pixels inside some area needs no
+// more than this.
+inline int PixelOrOutside(float position)
+{
+	return TruncateOrIntMin(double(position) + 0.5);
+}
+
+// The same pixel, with positions beyond the int range saturated to the side they lie on and
+// NaN at INT_MIN, for callers that go on to compare or average pixels far outside the world.
 constexpr int PixelOf(float position)
 {
 	const double shifted = double(position) + 0.5;
 	if (std::is_constant_evaluated()) {
 		if (shifted > double(INT_MIN) && shifted < double(INT_MAX))
 			return int(shifted);
-	} else if (const int truncated = TruncateOrIntMin(shifted); truncated != INT_MIN) [[likely]]
-		return truncated;
+	} else if (const int pixel = PixelOrOutside(position); pixel != INT_MIN) [[likely]]
+		return pixel;
 	if (!(position == position))
 		return INT_MIN;
 	return shifted > 0 ? INT_MAX : INT_MIN;
-}
-
-// The same pixel for a position that is then only kept inside some area of the world: every position whose pixel
-// is in the world gives what PixelOf gives, and NaN and positions beyond the int range give INT_MIN, outside every
-// area, without PixelOf's second look to tell them apart.
-inline int PixelOrOutside(float position)
-{
-	return TruncateOrIntMin(double(position) + 0.5);
 }
 
 constexpr bool InWorld(int x, int y)

@@ -200,10 +200,10 @@ namespace
 	return y / CELL * XCELLS + x / CELL;
 }
 
-// The cell of a map at such a place.
-template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int pixel)
+// The entry at such a place: a pixel of a map at a PixelIndex, a cell of a cell grid at a CellIndex.
+template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int place)
 {
-	return (&grid[0][0])[pixel];
+	return (&grid[0][0])[place];
 }
 
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
@@ -584,7 +584,9 @@ void Simulation::EndFrame()
 	const float hotAir = element.HotAir;
 	if (hotAir == 0.0f) [[likely]]
 		return;
-	// The particle's cell and the ones right of and below it, column by column.
+	// The particle's cell and the ones right of and below it, column by column. The updated area ends a cell short of
+	// the right and bottom borders, so these never run past a row or the grid.
+	static_assert(innerRight / CELL + 1 < XCELLS && innerBottom / CELL + 1 < YCELLS);
 	float *const air = &AtIndex(pressure, cell);
 	const bool gas = t == PT_GAS || t == PT_NBLE;
 	for (const int offset : {0, XCELLS, 1, XCELLS + 1}) {

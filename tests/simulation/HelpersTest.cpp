@@ -47,11 +47,17 @@ TEST(HelpersTest, ConversionsToIntSaturateAndKeepNanApart)
 	    {0.0f, 0},
 	    {0.49f, 0},
 	    {0.5f, 1},
+	    {0.49999997f, 0}, // a half added in float would round this up to 1
+	    {-0.0f, 0},
+	    {1e-40f, 0},
 	    {-0.5f, 0},
+	    {-0.49999997f, 0},
 	    {-0.51f, 0},
 	    {-1.5f, -1},
 	    {-1.6f, -1},
 	    {799.5f, 800},
+	    {1599.4999f, 1599},
+	    {1599.5f, 1600},
 	    {2147483648.0f, INT_MAX},
 	    {-2147483648.0f, INT_MIN + 1},
 	    {-2147483904.0f, INT_MIN},
@@ -62,8 +68,11 @@ TEST(HelpersTest, ConversionsToIntSaturateAndKeepNanApart)
 	    {notANumber, INT_MIN},
 	    {-notANumber, INT_MIN},
 	};
-	for (auto [position, pixel] : toPixel)
+	for (auto [position, pixel] : toPixel) {
 		EXPECT_EQ(PixelOf(position), pixel) << position;
+		// Without the saturation every position beyond the int range, on either side, is at INT_MIN.
+		EXPECT_EQ(PixelOrOutside(position), pixel == INT_MAX ? INT_MIN : pixel) << position;
+	}
 
 	// Worked out at compile time the conversions take the other road to the same answers.
 	static_assert(SaturateToInt(-1.9) == -1 && SaturateToInt(1e300) == INT_MAX &&
