@@ -110,6 +110,24 @@ constexpr bool InWorld(int x, int y)
 	return x >= 0 && x < XRES && y >= 0 && y < YRES;
 }
 
+// The cell of (x, y) in a grid of cells, as its place in the grid read as one run of rows; (x, y) in the world.
+[[gnu::always_inline]] inline int CellIndex(int x, int y)
+{
+	return y / CELL * XCELLS + x / CELL;
+}
+
+// The cell of a map at such a place. A grid held whole is seen as one run of all its cells, so that the compiler
+// knows a cell past the first row is still inside it.
+template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int pixel)
+{
+	if constexpr (std::is_array_v<Grid>) {
+		using Cell = std::remove_all_extents_t<Grid>;
+		return (*reinterpret_cast<Cell(*)[sizeof(Grid) / sizeof(Cell)]>(&grid))[pixel];
+	} else {
+		return (&grid[0][0])[pixel];
+	}
+}
+
 constexpr bool InCellGrid(int cx, int cy)
 {
 	return cx >= 0 && cx < XCELLS && cy >= 0 && cy < YCELLS;

@@ -194,18 +194,6 @@ namespace
 	return x < XRES && y < YRES ? int(y * XRES + x) : -1;
 }
 
-// The cell of (x, y) in a grid of cells, as its place in the grid read as one run of rows; (x, y) in the world.
-[[gnu::always_inline]] inline int CellIndex(int x, int y)
-{
-	return y / CELL * XCELLS + x / CELL;
-}
-
-// The cell of a map at such a place.
-template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int pixel)
-{
-	return (&grid[0][0])[pixel];
-}
-
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
 // reaches it through EnterInMaps.
 [[gnu::always_inline]] inline void EnterParticle(Simulation &sim, int i, const Particle &part, const Element &element,
@@ -756,7 +744,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 
 	bool transitioned = false;
 	if (!legacyHeat) {
-		t = UpdateHeat(i, t, x, y, neighbours, transitioned);
+		t = UpdateHeat(i, t, x, y, cell, neighbours, transitioned);
 		if (!t)
 			return;
 	}
