@@ -688,7 +688,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 {
 	Particle &part = parts[i];
 	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
-		straightToMovement.fill(false);
+		ForgetTypeShortcuts();
 		const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 		if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 			return false;
@@ -705,7 +705,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 	if (scriptElementUpdate && IsElementId(part.type)) {
 		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
-			straightToMovement.fill(false);
+			ForgetTypeShortcuts();
 			const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 			if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 				return false;
@@ -787,7 +787,13 @@ bool Simulation::Reread(int i, int &x, int &y)
 	return RunUpdateRoutines(i, t, x, y, surroundSpace, nt);
 }
 
-void Simulation::FindTypesStraightToMovement()
+void Simulation::ForgetTypeShortcuts()
+{
+	straightToMovement.fill(false);
+	fallsAsMatter.fill(false);
+}
+
+void Simulation::FindTypeShortcuts()
 {
 	for (int t = 0; t < PT_NUM; t++) {
 		const Element &element = elements[t];
@@ -797,13 +803,14 @@ void Simulation::FindTypesStraightToMovement()
 		straightToMovement[t] = t != PT_LIFE && t != PT_SPRK && !(element.Properties & PROP_CONDUCTS) &&
 		                        !(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
 		                        element.LowPressureTransition < 0 && !element.Update && !scripted && !legacyHeat;
+		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 	}
 }
 
 void Simulation::StepParticles(int start, int end)
 {
 	CatchUpMoveTable();
-	FindTypesStraightToMovement();
+	FindTypeShortcuts();
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 		if (parts[i].type)
 			UpdateParticle(i);
