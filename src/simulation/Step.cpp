@@ -740,7 +740,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
-	const auto [surroundSpace, nt] = CountAround(neighbours, t);
+	const int nt = UnlikeAround(neighbours, t);
 
 	bool transitioned = false;
 	if (!legacyHeat) {
@@ -750,7 +750,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 	}
 	// Most particles have none of the rules after heat: one look at their type passes them all.
 	const bool straight = straightToMovement[t] && part.type == t;
-	if (!straight && !RunRulesAfterHeat(i, t, x, y, surroundSpace, nt, transitioned))
+	if (!straight && !RunRulesAfterHeat(i, t, x, y, EmptyAround(neighbours), nt, transitioned))
 		return;
 	if (!part.type || transitioned)
 		return;
