@@ -203,12 +203,11 @@ template<bool heatSwitch>
 
 // Folded into the particle loop: a call per particle and frame costs more than the
 // exchange itself.
-[[gnu::always_inline]] inline int Simulation::UpdateHeat(int i, int t, int x, int y,
+[[gnu::always_inline]] inline int Simulation::UpdateHeat(int i, int t, int x, int y, int cell,
                                                          const std::array<MapEntry, 8> &neighbours, bool &transitioned)
 {
 	Particle &part = parts[i];
 	const Element &element = elements[t];
-	const int cx = x / CELL, cy = y / CELL;
 
 	// Gel conducts in proportion to the water it holds.
 	const float gelFactor = t == PT_GEL ? float(part.tmp) * 2.55f : 1.0f;
@@ -230,7 +229,7 @@ template<bool heatSwitch>
 	if (switchedOff || !heat::PassesConduction(t, element.HeatConduct, gelFactor)) {
 		// No exchange this frame, and so no change of state either. The cell counts the
 		// particle as insulating the air heat.
-		std::uint8_t &block = airField->blockHeat[cy][cx];
+		std::uint8_t &block = AtIndex(airField->blockHeat, cell);
 		if (!(block & AirField::blockHeatWall))
 			block++;
 		part.temp = ClampTemperature(part.temp);
@@ -239,10 +238,10 @@ template<bool heatSwitch>
 
 	if (ambientHeatEnabled && !(element.Properties & PROP_NOAMBHEAT)) {
 		// The exchange stays in double precision; each side rounds only its own new value.
-		const double exchange =
-		    Clamp(double(ambientHeat[cy][cx] - part.temp) * 0.04, double(-MAX_TEMP), double(MAX_TEMP));
+		float &ambient = AtIndex(ambientHeat, cell);
+		const double exchange = Clamp(double(ambient - part.temp) * 0.04, double(-MAX_TEMP), double(MAX_TEMP));
 		part.temp = float(part.temp + exchange);
-		ambientHeat[cy][cx] = float(ambientHeat[cy][cx] - exchange);
+		ambient = float(ambient - exchange);
 	}
 
 	float common;
@@ -259,7 +258,7 @@ template<bool heatSwitch>
 	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;
 	if (iceLike || high >= 0 || low >= 0) {
 		float boilAt = common, condenseAt = common;
-		heat::AdjustForPressure(*this, t, element, pressure[cy][cx], boilAt, condenseAt);
+		heat::AdjustForPressure(*this, t, element, AtIndex(pressure, cell), boilAt, condenseAt);
 		const bool melts = high >= 0 && boilAt >= element.HighTemperature;
 		const bool freezes = !melts && low >= 0 && condenseAt < element.LowTemperature;
 		if (iceLike || melts || freezes) {

@@ -111,6 +111,25 @@ constexpr bool InWorld(int x, int y)
 	return x >= 0 && x < XRES && y >= 0 && y < YRES;
 }
 
+// The cell of (x, y) in a grid of cells, as its place in the grid read as one run of rows; (x, y) in the world.
+[[gnu::always_inline]] inline int CellIndex(int x, int y)
+{
+	return y / CELL * XCELLS + x / CELL;
+}
+
+// The entry at such a place: a pixel of a map at a pixel index, a cell of a cell grid at a CellIndex. A grid held
+// whole is seen as one run of all its entries, so that the compiler knows an entry past the first row is still
+// inside it.
+template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int place)
+{
+	if constexpr (std::is_array_v<Grid>) {
+		using Cell = std::remove_all_extents_t<Grid>;
+		return (*reinterpret_cast<Cell(*)[sizeof(Grid) / sizeof(Cell)]>(&grid))[place];
+	} else {
+		return (&grid[0][0])[place];
+	}
+}
+
 constexpr bool InCellGrid(int cx, int cy)
 {
 	return cx >= 0 && cx < XCELLS && cy >= 0 && cy < YCELLS;
@@ -194,27 +213,46 @@ struct NeighbourCounts
 	return index;
 }
 
-inline NeighbourCounts CountAround(const std::array<MapEntry, 8> &around, int t)
+namespace around
 {
-	// Each comparison gives one bit an entry, and a table counts the bits of the eight.
-	static constexpr auto bitsSet = [] {
-		std::array<std::uint8_t, 256> counts{};
-		for (unsigned int mask = 0; mask < counts.size(); mask++)
-			for (unsigned int bits = mask; bits; bits >>= 1)
-				counts[mask] += bits & 1;
-		return counts;
-	}();
-	const auto bitsOf = [](__m128i low, __m128i high) {
-		return unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high)))
-		                                                              << 4;
-	};
+// How many bits of a byte are set, by its value.
+inline constexpr auto bitsSet = [] {
+	std::array<std::uint8_t, 256> counts{};
+	for (unsigned int mask = 0; mask < counts.size(); mask++)
+		for (unsigned int bits = mask; bits; bits >>= 1)
+			counts[mask] += bits & 1;
+	return counts;
+}();
+
+// One bit an entry of the eight where the entries, masked, equal the value.
+[[gnu::always_inline]] inline unsigned int MatchesOfEight(const std::array<MapEntry, 8> &around, int mask, int value)
+{
 	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(around.data()));
 	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(around.data() + 4));
-	const __m128i zero = _mm_setzero_si128(), typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
-	const unsigned int empty = bitsOf(_mm_cmpeq_epi32(low, zero), _mm_cmpeq_epi32(high, zero));
-	const unsigned int sameType = bitsOf(_mm_cmpeq_epi32(_mm_and_si128(low, typeBits), type),
-	                                     _mm_cmpeq_epi32(_mm_and_si128(high, typeBits), type));
-	return {bitsSet[empty], int(around.size()) - bitsSet[sameType]};
+	const __m128i bits = _mm_set1_epi32(mask), wanted = _mm_set1_epi32(value);
+	const auto matches = [&](__m128i entries) {
+		return unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(entries, bits), wanted))));
+	};
+	return matches(low) | matches(high) << 4;
+}
+} // namespace around
+
+// The empty pixels among the eight.
+[[gnu::always_inline]] inline int EmptyAround(const std::array<MapEntry, 8> &around)
+{
+	return around::bitsSet[around::MatchesOfEight(around, -1, 0)];
+}
+
+// The pixels among the eight that hold no particle of type t: the empty ones count too, since type 0 is no
+// particle's.
+[[gnu::always_inline]] inline int UnlikeAround(const std::array<MapEntry, 8> &around, int t)
+{
+	return int(around.size()) - around::bitsSet[around::MatchesOfEight(around, 0xFF, t)];
+}
+
+inline NeighbourCounts CountAround(const std::array<MapEntry, 8> &around, int t)
+{
+	return {EmptyAround(around), UnlikeAround(around, t)};
 }
 
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when

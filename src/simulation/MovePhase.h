@@ -115,6 +115,13 @@ struct MarchEnd
 	plan.clearPixelY = PixelOf(end.clearY);
 }
 
+// Powders, liquids and gases fall, flow and slide; stickmen, energy particles and solids (no falldown) move by
+// rules of their own.
+[[gnu::always_inline]] inline bool FallsAsMatter(const Simulation &sim, int t)
+{
+	return !IsStickmanElement(t) && !(sim.elements[t].Properties & TYPE_ENERGY) && sim.elements[t].Falldown != 0;
+}
+
 // Both components of the velocity are zero, of either sign: their bits without the signs are all zero. One test
 // rather than two float compares with their NaN branches; a NaN is no zero either way.
 [[gnu::always_inline]] inline bool AtRest(const Particle &self)
@@ -254,12 +261,13 @@ constexpr float slideThreshold = 0.01f;
 	plan.wasStagnant = self.flags & FLAG_STAGNANT;
 	self.flags &= ~FLAG_STAGNANT;
 
-	if (IsStickmanElement(t))
+	// Nearly every particle that gets here is falling matter, which the pass's table tells in one look.
+	if (fallsAsMatter[t] || movement::FallsAsMatter(*this, t)) [[likely]]
+		movement::MoveFallingMatter(*this, i, t, x, y, gx, gy, nt, plan);
+	else if (IsStickmanElement(t))
 		MoveStickmanHead(*this, i, t, x, y);
 	else if (elements[t].Properties & TYPE_ENERGY)
 		MoveEnergyParticle(*this, i, t, x, y, plan);
-	else if (elements[t].Falldown == 0)
-		MoveSolid(*this, i, t, x, y, plan);
 	else
-		movement::MoveFallingMatter(*this, i, t, x, y, gx, gy, nt, plan);
+		MoveSolid(*this, i, t, x, y, plan);
 }

@@ -291,11 +291,15 @@ private:
 	// One particle's frame: Step.cpp.
 	void UpdateParticle(int i);
 	bool RunRulesAfterHeat(int i, int &t, int &x, int &y, int surroundSpace, int nt, bool &transitioned);
-	void FindTypesStraightToMovement();
+	void FindTypeShortcuts();
+	void ForgetTypeShortcuts();
 	// By type: nothing between heat and movement applies to its particles, no rule of their own, none of sparks,
 	// pressure or explosions, and no script routine. Found at the start of each run of the particle loop and
 	// forgotten for the rest of it as soon as a script routine runs, since a script may change any element.
 	std::array<bool, PT_NUM> straightToMovement{};
+	// By type, found and forgotten with it: its particles move as falling matter (powders, liquids and gases that
+	// are neither energy nor stickmen). Where it is forgotten, the movement phase asks the element again.
+	std::array<bool, PT_NUM> fallsAsMatter{};
 	// cell: the air cell of (x, y), as CellIndex gives it (Step.cpp).
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y, int cell);
 	void CoupleAir(int i, int t, const Element &element, int cell);
@@ -308,7 +312,7 @@ private:
 
 	// Heat (inline, Heat.h) and changes of state (Transitions.cpp). They return the
 	// particle's type afterwards, 0 when it was removed.
-	int UpdateHeat(int i, int t, int x, int y, const std::array<MapEntry, 8> &neighbours, bool &transitioned);
+	int UpdateHeat(int i, int t, int x, int y, int cell, const std::array<MapEntry, 8> &neighbours, bool &transitioned);
 	int ApplyTemperatureTransition(int i, int t, int x, int y, float c, float ch, bool melts, bool freezes,
 	                               bool &transitioned);
 	int MeltingTarget(int i, int t, float c, float ch, int x, int y, int &carried);

@@ -194,18 +194,6 @@ namespace
 	return x < XRES && y < YRES ? int(y * XRES + x) : -1;
 }
 
-// The cell of (x, y) in a grid of cells, as its place in the grid read as one run of rows; (x, y) in the world.
-[[gnu::always_inline]] inline int CellIndex(int x, int y)
-{
-	return y / CELL * XCELLS + x / CELL;
-}
-
-// The entry at such a place: a pixel of a map at a PixelIndex, a cell of a cell grid at a CellIndex.
-template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int place)
-{
-	return (&grid[0][0])[place];
-}
-
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
 // reaches it through EnterInMaps.
 [[gnu::always_inline]] inline void EnterParticle(Simulation &sim, int i, const Particle &part, const Element &element,
@@ -701,7 +689,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 {
 	Particle &part = parts[i];
 	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
-		straightToMovement.fill(false);
+		ForgetTypeShortcuts();
 		const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 		if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 			return false;
@@ -718,7 +706,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 	if (scriptElementUpdate && IsElementId(part.type)) {
 		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
-			straightToMovement.fill(false);
+			ForgetTypeShortcuts();
 			const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 			if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 				return false;
@@ -753,17 +741,17 @@ bool Simulation::Reread(int i, int &x, int &y)
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
-	const auto [surroundSpace, nt] = CountAround(neighbours, t);
+	const int nt = UnlikeAround(neighbours, t);
 
 	bool transitioned = false;
 	if (!legacyHeat) {
-		t = UpdateHeat(i, t, x, y, neighbours, transitioned);
+		t = UpdateHeat(i, t, x, y, cell, neighbours, transitioned);
 		if (!t)
 			return;
 	}
 	// Most particles have none of the rules after heat: one look at their type passes them all.
 	const bool straight = straightToMovement[t] && part.type == t;
-	if (!straight && !RunRulesAfterHeat(i, t, x, y, surroundSpace, nt, transitioned))
+	if (!straight && !RunRulesAfterHeat(i, t, x, y, EmptyAround(neighbours), nt, transitioned))
 		return;
 	if (!part.type || transitioned)
 		return;
@@ -800,7 +788,13 @@ bool Simulation::Reread(int i, int &x, int &y)
 	return RunUpdateRoutines(i, t, x, y, surroundSpace, nt);
 }
 
-void Simulation::FindTypesStraightToMovement()
+void Simulation::ForgetTypeShortcuts()
+{
+	straightToMovement.fill(false);
+	fallsAsMatter.fill(false);
+}
+
+void Simulation::FindTypeShortcuts()
 {
 	for (int t = 0; t < PT_NUM; t++) {
 		const Element &element = elements[t];
@@ -810,13 +804,14 @@ void Simulation::FindTypesStraightToMovement()
 		straightToMovement[t] = t != PT_LIFE && t != PT_SPRK && !(element.Properties & PROP_CONDUCTS) &&
 		                        !(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
 		                        element.LowPressureTransition < 0 && !element.Update && !scripted && !legacyHeat;
+		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 	}
 }
 
 void Simulation::StepParticles(int start, int end)
 {
 	CatchUpMoveTable();
-	FindTypesStraightToMovement();
+	FindTypeShortcuts();
 	for (int i = start; i <= end && i <= lastActiveIndex; i++)
 		if (parts[i].type)
 			UpdateParticle(i);
