@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <emmintrin.h>
@@ -307,15 +306,15 @@ class GravityAlongWalk
 {
 public:
 	GravityAlongWalk(const Simulation &sim, int t)
-	    : sim(sim), strength(sim.elements[t].Gravity), keyShift(sim.gravityMode == GRAVITY_RADIAL ? 0 : cellShift)
+	    : sim(sim), strength(sim.elements[t].Gravity), areaWidth(sim.gravityMode == GRAVITY_RADIAL ? 1 : CELL)
 	{}
 
 	// False where gravity is too weak to have a direction.
 	bool At(int qx, int qy, float &gx, float &gy)
 	{
-		const unsigned key = KeyOf(qx, qy);
-		if (key != lastKey) {
-			lastKey = key;
+		if (!Keeps(qx, qy)) {
+			areaLeft = qx & -int(AreaWidth());
+			areaTop = qy & -int(AreaWidth());
 			strong = GravityDirection(sim, strength, qx, qy, directionX, directionY);
 		}
 		gx = directionX;
@@ -324,25 +323,24 @@ public:
 	}
 
 	// Whether the direction at pixel (qx, qy) is the one last worked out, without working it out.
-	bool Keeps(int qx, int qy) const { return KeyOf(qx, qy) == lastKey; }
+	bool Keeps(int qx, int qy) const
+	{
+		return unsigned(qx - areaLeft) < AreaWidth() && unsigned(qy - areaTop) < AreaWidth();
+	}
 
 	// The width of the square of pixels that share a direction: a cell, or one pixel under radial gravity. Such a
 	// square starts at a multiple of its width.
-	unsigned AreaWidth() const { return 1u << keyShift; }
+	unsigned AreaWidth() const { return areaWidth; }
+
+	// The first pixel of the square whose direction was last worked out.
+	int AreaLeft() const { return areaLeft; }
 
 private:
-	unsigned KeyOf(int qx, int qy) const { return (unsigned(qy) >> keyShift) << 16 | (unsigned(qx) >> keyShift); }
-
-	// A pixel's cell is its coordinates shifted right by this.
-	static constexpr unsigned cellShift = std::countr_zero(unsigned(CELL));
-	static_assert(1u << cellShift == CELL);
-
 	const Simulation &sim;
 	const float strength;
-	// Radial gravity keys a pixel by the pixel itself, any other by its cell: a pixel of the world and a cell
-	// both fit in 16 bits a coordinate.
-	const unsigned keyShift;
-	unsigned lastKey = ~0u; // the key last worked out, none at first
+	const unsigned areaWidth;
+	// The square whose direction was last worked out, none at first: no pixel of the world is that far from it.
+	int areaLeft = -(1 << 24), areaTop = -(1 << 24);
 	float directionX = 0, directionY = 0;
 	bool strong = false;
 };
@@ -417,8 +415,9 @@ struct RepeatedStep
 			py -= sign * acrossY;
 			previousX = gx;
 			previousY = gy;
-			qx = PixelOf(px);
-			qy = PixelOf(py);
+			// Any position off the world stays off it, and ends the walk below.
+			qx = PixelOrOutside(px);
+			qy = PixelOrOutside(py);
 		}
 		if (!InWorld(qx, qy))
 			break;
@@ -436,7 +435,7 @@ struct RepeatedStep
 		} else if ((repeats = gravity.Keeps(qx, qy))) {
 			repeatX = sign * (2 * previousY - previousY);
 			repeatY = sign * (2 * previousX - previousX);
-			areaLeft = qx & -int(areaWidth);
+			areaLeft = gravity.AreaLeft();
 		}
 	}
 
