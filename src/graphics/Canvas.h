@@ -27,6 +27,15 @@ public:
 	// Draw into another window-sized array (row stride WINDOWW) until ResetTarget.
 	void SetTarget(Pixel *buffer) { target = buffer; }
 	void ResetTarget() { target = pixels.get(); }
+	// Trades the surface's pixels for another window-sized array, so that a picture drawn
+	// elsewhere becomes the surface without a copy; a target on the surface follows it.
+	void SwapPixels(std::unique_ptr<Pixel[]> &other)
+	{
+		const bool onSurface = target == pixels.get();
+		pixels.swap(other);
+		if (onSurface)
+			target = pixels.get();
+	}
 
 	// The threads that drawing into this surface may use; they start with the first job.
 	WorkerPool &Workers() { return *workerPool; }

@@ -1,4 +1,5 @@
 #include "common/WorkerPool.h"
+#include "render/FrameTail.h"
 #include "render/Renderer.h"
 #include "render/Rounding.h"
 #include "simulation/Simulation.h"
@@ -64,7 +65,12 @@ constexpr int fireBandRows = 4 * CELL;
 
 void Renderer::RenderFire()
 {
-	if (!(renderMode & FIREMODE))
+	DrawFire(TailOfNow());
+}
+
+void Renderer::DrawFire(const FrameTail &frame)
+{
+	if (!(frame.renderMode & FIREMODE))
 		return;
 	// Each cell's glow is drawn from its value before the blur, which changes only the
 	// cell itself, so every glow can be drawn first. Each band of rows takes the glows
@@ -80,16 +86,17 @@ void Renderer::RenderFire()
 	if (!anyLit)
 		return;
 	constexpr int bands = (YRES + FireGlowSide + fireBandRows - 1) / fireBandRows;
-	workers->ForEach(bands, [&](int band) { DrawFireGlows(rowLit, band * fireBandRows, (band + 1) * fireBandRows); });
+	workers->ForEach(bands,
+	                 [&](int band) { DrawFireGlows(frame, rowLit, band * fireBandRows, (band + 1) * fireBandRows); });
 	FireGrid *grids[3] = {&fireRed, &fireGreen, &fireBlue};
 	workers->ForEach(3, [&grids](int colour) { BlurFire(*grids[colour]); });
 }
 
-void Renderer::DrawFireGlows(const bool *rowLit, int top, int bottom)
+void Renderer::DrawFireGlows(const FrameTail &frame, const bool *rowLit, int top, int bottom) const
 {
 	// A cell's square reaches from 4 rows above the cell to 7 below its top row.
-	Raster band = *this;
-	band.SetClipRect(clip.Intersection({0, top, WINDOWW, bottom - top}));
+	Raster band = frame.out;
+	band.SetClipRect(frame.out.GetClipRect().Intersection({0, top, WINDOWW, bottom - top}));
 	const int firstRow = std::max(0, (top - (FireGlowSide - 4)) / CELL);
 	const int endRow = std::min(YCELLS, (bottom + 4) / CELL + 1);
 	for (int cy = firstRow; cy < endRow; cy++) {
@@ -97,11 +104,11 @@ void Renderer::DrawFireGlows(const bool *rowLit, int top, int bottom)
 			continue;
 		for (int cx = 0; cx < XCELLS; cx++)
 			if (fireRed[cy][cx] || fireGreen[cy][cx] || fireBlue[cy][cx])
-				DrawFireGlow(band, cx, cy);
+				DrawFireGlow(frame, band, cx, cy);
 	}
 }
 
-void Renderer::DrawFireGlow(Raster &band, int cx, int cy) const
+void Renderer::DrawFireGlow(const FrameTail &frame, Raster &band, int cx, int cy) const
 {
 	const int r = fireRed[cy][cx], g = fireGreen[cy][cx], b = fireBlue[cy][cx];
 	for (int dy = 0; dy < FireGlowSide; dy++) {
@@ -109,7 +116,7 @@ void Renderer::DrawFireGlow(Raster &band, int cx, int cy) const
 		if (py < band.GetClipRect().Y || py >= band.GetClipRect().Y + band.GetClipRect().Height)
 			continue;
 		for (int dx = 0; dx < FireGlowSide; dx++) {
-			const int alpha = highlightedElement ? fireAlpha[dy][dx] / 2 : fireAlpha[dy][dx];
+			const int alpha = frame.highlightedElement ? frame.fireAlpha[dy][dx] / 2 : frame.fireAlpha[dy][dx];
 			const int px = CELL * cx - 4 + dx;
 			if (px >= 0 && py >= 0)
 				band.AddPixel(px, py, r, g, b, alpha);
@@ -132,12 +139,12 @@ void Renderer::CopyInPersistence()
 	});
 }
 
-void Renderer::StorePersistence()
+void Renderer::StorePersistence(const Pixel *from)
 {
 	// Each channel that is lit loses one level a frame.
-	ForEachWorldBand([this](int first, int end) {
+	ForEachWorldBand([this, from](int first, int end) {
 		for (std::size_t i = std::size_t(WINDOWW) * first; i < std::size_t(WINDOWW) * end; i++) {
-			const Pixel pixel = target[i];
+			const Pixel pixel = from[i];
 			const int red = PixelRed(pixel), green = PixelGreen(pixel), blue = PixelBlue(pixel);
 			persistenceBuffer[i] = PixelRGB(red - (red > 0), green - (green > 0), blue - (blue > 0));
 		}

@@ -1,3 +1,8 @@
+#include "common/BackgroundTask.h"
+#include "common/WorkerPool.h"
+#include "graphics/Canvas.h"
+#include "render/FrameTail.h"
+#include "render/ParticleBands.h"
 #include "render/Renderer.h"
 #include "render/Rounding.h"
 #include "simulation/Gravity.h"
@@ -64,6 +69,78 @@ Rgb AirColour(unsigned int display, float pressure, float vx, float vy, float he
 
 void Renderer::RenderFrame()
 {
+	WaitForFrame();
+	DrawFrameHead();
+	DrawFrameTail();
+}
+
+void Renderer::StartFrame()
+{
+	WaitForFrame();
+	const std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
+	if (!picture) {
+		picture = std::make_unique<Pixel[]>(pixels);
+		pictureBlack = true;
+	}
+	// The picture starts as black as the cleared window it will be put onto.
+	if (!pictureBlack) {
+		const int bands = workers->Threads();
+		workers->ForEach(bands, [this, bands, pixels](int band) {
+			std::fill(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands, 0);
+		});
+	}
+	pictureBlack = false;
+	Pixel *const canvasTarget = target;
+	target = picture.get();
+	startingBesideStep = true;
+	DrawFrameHead();
+	startingBesideStep = false;
+	target = canvasTarget;
+	pictureStarted = true;
+	// Without bands to draw the end is too light to be worth a thread's wake-up.
+	endBesideStep = tail->particlesShared && !tail->readsWorld;
+	if (!endBesideStep) {
+		DrawFrameTail();
+		return;
+	}
+	if (!frameThread)
+		frameThread = std::make_unique<BackgroundTask>();
+	frameThread->Start([this] { DrawFrameTail(); });
+}
+
+void Renderer::TakeFrame()
+{
+	if (!pictureStarted)
+		return;
+	WaitForFrame();
+	pictureStarted = false;
+	// The canvas is as the window manager leaves it before any window draws: black. The
+	// finished picture takes its place, and its black pixels hold the next picture.
+	if (target == canvas->Pixels()) {
+		canvas->SwapPixels(picture);
+		target = canvas->Pixels();
+		pictureBlack = true;
+		return;
+	}
+	const std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
+	const int bands = workers->Threads();
+	workers->ForEach(bands, [this, bands, pixels](int band) {
+		std::copy(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands,
+		          target + pixels * band / bands);
+	});
+}
+
+void Renderer::WaitForFrame()
+{
+	if (frameThread)
+		frameThread->Wait();
+}
+
+// What reads the live world or runs on the game's thread: the air, the walls, the
+// particles' gather with every graphics routine and random draw, and what the end of
+// the frame still needs of the world.
+void Renderer::DrawFrameHead()
+{
 	if (displayMode & DISPLAY_PERS)
 		CopyInPersistence();
 	Pixel *const canvasTarget = target;
@@ -75,18 +152,87 @@ void Renderer::RenderFrame()
 	DrawAirDisplay();
 	DrawGravityField();
 	DrawWalls();
-	RenderParticles();
-	// Fire glow, the flash, zones and signs are drawn after the store, so they leave no
-	// trail.
-	if (displayMode & DISPLAY_PERS)
-		StorePersistence();
-	RenderFire();
-	DrawEmpFlash();
-	DrawGravityZones();
-	DrawSigns();
-	if (warped) {
-		target = canvasTarget;
-		ApplyWarp();
+	if (sim)
+		StartParticles();
+	else
+		particlesShared = false;
+	KeepTail(canvasTarget, warped);
+	target = canvasTarget;
+}
+
+Renderer::FrameTail Renderer::TailOfNow() const
+{
+	FrameTail frame;
+	frame.out = *this;
+	frame.destination = target;
+	frame.renderMode = renderMode;
+	frame.displayMode = displayMode;
+	frame.highlightedElement = highlightedElement;
+	std::copy(&fireAlpha[0][0], &fireAlpha[0][0] + FireGlowSide * FireGlowSide, &frame.fireAlpha[0][0]);
+	if (!sim)
+		return frame;
+	frame.empFlash = sim->empFlash;
+	if (showGravityZones && sim->newtonianGravity) {
+		const auto mask = sim->newtonianGravity->Mask();
+		frame.gravityZones.assign(&mask[0][0], &mask[0][0] + XCELLS * YCELLS);
+	}
+	frame.signs = SignLabels();
+	return frame;
+}
+
+void Renderer::KeepTail(Pixel *destination, bool warped)
+{
+	if (!tail)
+		tail = std::make_unique<FrameTail>();
+	*tail = TailOfNow();
+	tail->destination = destination;
+	tail->warped = warped;
+	tail->particlesShared = particlesShared;
+	tail->readsWorld = warped || (particlesShared && sharedPass->readsWorld);
+}
+
+std::vector<Renderer::SignLabel> Renderer::SignLabels() const
+{
+	std::vector<SignLabel> labels;
+	for (const Sign &sign : sim->signs) {
+		if (sign.text.empty())
+			continue;
+		SignLabel label;
+		label.text = sign.GetDisplayText(*sim);
+		char letter = 0;
+		const bool link = Sign::ParseLink(sign.text, &letter) > 0;
+		label.box = sign.GetLabelBox(label.text);
+		const Rgb colour = !link ? signText : letter == 'b' ? buttonText : linkText;
+		label.red = colour.red, label.green = colour.green, label.blue = colour.blue;
+		label.pointer = sign.justification != Sign::none;
+		label.x = sign.x, label.y = sign.y;
+		label.dy = sign.y < signHangsBelowUntil ? 1 : -1;
+		label.dx = 1 - sign.justification;
+		labels.push_back(std::move(label));
+	}
+	return labels;
+}
+
+// Fire glow, the flash, zones and signs are drawn after the store, so they leave no
+// trail.
+void Renderer::DrawFrameTail()
+{
+	const FrameTail &frame = *tail;
+	Raster out = frame.out;
+	if (frame.particlesShared)
+		FinishSharedPass(out);
+	if (frame.displayMode & DISPLAY_PERS)
+		StorePersistence(out.target);
+	DrawFire(frame);
+	DrawEmpFlash(out, frame);
+	DrawGravityZones(out, frame);
+	DrawSigns(out, frame);
+	if (frame.warped) {
+		// A warped frame is finished on the game's thread, since the lens reads the field.
+		Pixel *const kept = target;
+		target = frame.destination;
+		ApplyGravityLensing(warpBuffer.get());
+		target = kept;
 	}
 }
 
@@ -134,58 +280,63 @@ void Renderer::DrawGravityField()
 
 void Renderer::DrawGravityZones()
 {
-	if (!showGravityZones || !sim->newtonianGravity)
+	DrawGravityZones(*this, TailOfNow());
+}
+
+void Renderer::DrawGravityZones(Raster &out, const FrameTail &frame) const
+{
+	if (frame.gravityZones.empty())
 		return;
-	const auto mask = sim->newtonianGravity->Mask();
 	for (int cy = 0; cy < YCELLS; cy++)
 		for (int cx = 0; cx < XCELLS; cx++) {
-			if (!mask[cy][cx])
+			if (!frame.gravityZones[std::size_t(cx + XCELLS * cy)])
 				continue;
 			for (int j = 0; j < CELL; j++)
 				for (int i = 0; i < CELL; i++) {
 					const Rgb colour = i == j ? zoneDiagonal : zoneRest;
-					BlendPixel(CELL * cx + i, CELL * cy + j, colour.red, colour.green, colour.blue, zoneAlpha);
+					out.BlendPixel(CELL * cx + i, CELL * cy + j, colour.red, colour.green, colour.blue, zoneAlpha);
 				}
 		}
 }
 
 void Renderer::DrawEmpFlash()
 {
-	const int flash = sim->empFlash;
-	if (flash <= 0 || !(renderMode & EFFECT))
+	DrawEmpFlash(*this, TailOfNow());
+}
+
+void Renderer::DrawEmpFlash(Raster &out, const FrameTail &frame) const
+{
+	const int flash = frame.empFlash;
+	if (flash <= 0 || !(frame.renderMode & EFFECT))
 		return;
 	if (flash > steadyFlashLevel) {
-		FillRect(0, 0, XRES, YRES, steadyFlash.red, steadyFlash.green, steadyFlash.blue, steadyFlashAlpha);
+		out.FillRect(0, 0, XRES, YRES, steadyFlash.red, steadyFlash.green, steadyFlash.blue, steadyFlashAlpha);
 		return;
 	}
 	// A fading blue-white, its alpha 255/110 of the level.
 	const int red = std::min(255, int(2.5 * flash));
 	const int green = std::min(255, int(1.5 * flash + 100));
 	const int alpha = std::min(255, int(flash * 2.318181818181818));
-	FillRect(0, 0, XRES, YRES, red, green, 255, alpha);
+	out.FillRect(0, 0, XRES, YRES, red, green, 255, alpha);
 }
 
 void Renderer::DrawSigns()
 {
-	const std::vector<Sign> signs = sim->signs;
-	for (const Sign &sign : signs) {
-		if (sign.text.empty())
-			continue;
-		const std::string text = sign.GetDisplayText(*sim);
-		char letter = 0;
-		const bool link = Sign::ParseLink(sign.text, &letter) > 0;
-		const Sign::Box box = sign.GetLabelBox(text);
-		ClearRect(box.x, box.y, box.width + 1, box.height);
-		DrawRect(box.x, box.y, box.width + 1, box.height, signFrame.red, signFrame.green, signFrame.blue, 255);
-		const Rgb colour = !link ? signText : letter == 'b' ? buttonText : linkText;
-		DrawText(box.x + 3, box.y + 3, text, colour.red, colour.green, colour.blue, 255);
+	DrawSigns(*this, TailOfNow());
+}
 
-		if (sign.justification == Sign::none)
+void Renderer::DrawSigns(Raster &out, const FrameTail &frame) const
+{
+	for (const SignLabel &label : frame.signs) {
+		const Sign::Box &box = label.box;
+		out.ClearRect(box.x, box.y, box.width + 1, box.height);
+		out.DrawRect(box.x, box.y, box.width + 1, box.height, signFrame.red, signFrame.green, signFrame.blue, 255);
+		out.DrawText(box.x + 3, box.y + 3, label.text, label.red, label.green, label.blue, 255);
+		if (!label.pointer)
 			continue;
-		const int dy = sign.y < signHangsBelowUntil ? 1 : -1;
-		const int dx = 1 - sign.justification;
 		for (int k = 0; k < signPointerLength; k++)
-			BlendPixel(sign.x + k * dx, sign.y + k * dy, signFrame.red, signFrame.green, signFrame.blue, 255);
+			out.BlendPixel(label.x + k * label.dx, label.y + k * label.dy, signFrame.red, signFrame.green,
+			               signFrame.blue, 255);
 	}
 }
 

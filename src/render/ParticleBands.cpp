@@ -60,6 +60,23 @@ int RowsReached(const Renderer::Appearance &look)
 
 constexpr int chanceModes = PMODE_SPARK | PMODE_FLARE | PMODE_LFLARE;
 
+// Whether drawing the particle reads more of the world than its own record: figures,
+// orbit dots, soap's links, and debug lines.
+bool ReadsWorld(const Renderer::Appearance &look, int t)
+{
+	return look.Has(PSPEC_STICKMAN | EFFECT_GRAVIN | EFFECT_GRAVOUT | EFFECT_DBGLINES) ||
+	       (look.Has(EFFECT_LINES) && t == PT_SOAP);
+}
+
+// Portals' and wifi's debug lines are drawn in debug mode only. Without it they draw
+// nothing, so the pass leaves them out: their particles then reach only their own rows,
+// and their drawing reads nothing of the world or the cursor.
+void DropIdleLines(Renderer::Appearance &look, bool debugMode)
+{
+	if (!debugMode)
+		look.pixelMode &= ~int(EFFECT_DBGLINES);
+}
+
 int BandOf(int y)
 {
 	return std::clamp(y / bandRows, 0, bandCount - 1);
@@ -84,7 +101,7 @@ int SlotsBefore(int run, int slots, int runCount)
 }
 } // namespace
 
-bool Renderer::DrawParticlesShared()
+bool Renderer::StartSharedPass()
 {
 	const int slots = std::min(sim->lastActiveIndex + 1, NPART);
 	if (!workers || workers->Threads() < 2)
@@ -92,7 +109,8 @@ bool Renderer::DrawParticlesShared()
 	if (scriptElementGraphics && std::any_of(scriptGraphics, scriptGraphics + PT_NUM, [](bool hook) { return hook; }))
 		return false;
 	// A small world gains nothing from sharing; the last frame tells.
-	if (lastWorkedParticles < sharedFromWorked && lastDrawnParticles < sharedFromDrawn)
+	const int fromDrawn = startingBesideStep ? sharedBesideStepFromDrawn : sharedFromDrawn;
+	if (lastWorkedParticles < sharedFromWorked && lastDrawnParticles < fromDrawn)
 		return false;
 	if (!sharedPass)
 		sharedPass = std::make_unique<SharedPass>();
@@ -105,27 +123,37 @@ bool Renderer::DrawParticlesShared()
 		GatherRun(runs[size_t(run)], SlotsBefore(run, slots, runCount), SlotsBefore(run + 1, slots, runCount));
 	});
 	lastDrawnParticles = lastWorkedParticles = 0;
-	bool wouldCache = false, unsorted = false;
+	bool wouldCache = false;
+	sharedPass->unsorted = sharedPass->readsWorld = false;
 	for (int run = 0; run < runCount; run++) {
 		const PassRun &passRun = runs[size_t(run)];
 		lastDrawnParticles += passRun.drawnParticles;
 		lastWorkedParticles += int(passRun.worked.size());
 		wouldCache = wouldCache || passRun.wouldCache;
-		unsorted = unsorted || !passRun.unsorted.empty();
+		sharedPass->unsorted = sharedPass->unsorted || !passRun.unsorted.empty();
 	}
 	if (wouldCache)
 		return false;
 	TakeChancesInTurn();
-	if (unsorted)
-		workers->ForEach(runCount, [&runs](int run) { SortUnsorted(runs[size_t(run)]); });
-	workers->ForEach(bandCount, [this](int band) { DrawBand(band); });
+	for (int run = 0; run < runCount; run++)
+		sharedPass->readsWorld = sharedPass->readsWorld || runs[size_t(run)].readsWorld;
 	return true;
+}
+
+void Renderer::FinishSharedPass(const Raster &picture)
+{
+	std::vector<PassRun> &runs = sharedPass->runs;
+	if (sharedPass->unsorted)
+		workers->ForEach(sharedPass->runsUsed, [&runs](int run) { SortUnsorted(runs[size_t(run)]); });
+	workers->ForEach(bandCount, [this, &picture](int band) { DrawBand(picture, band); });
 }
 
 void Renderer::GatherRun(PassRun &run, int first, int end)
 {
 	run.worked.clear();
 	run.finishedInTurn.clear();
+	run.records.clear();
+	run.readsWorld = false;
 	for (std::vector<PassEntry> &band : run.bands)
 		band.clear();
 	run.unsorted.clear();
@@ -163,7 +191,9 @@ void Renderer::GatherWorked(PassRun &run, int i, const Particle &part, int t, in
 			run.wouldCache = true;
 			return;
 		}
+		DropIdleLines(look, debugMode);
 		particle.Keep(look);
+		run.readsWorld = run.readsWorld || ReadsWorld(look, t);
 	}
 	particle.finishInTurn = particle.inTurn || look.Has(chanceModes);
 	if (particle.finishInTurn) {
@@ -190,10 +220,13 @@ void Renderer::TakeChancesInTurn()
 			Appearance look = particle.Look();
 			if (particle.inTurn) {
 				WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, look);
+				DropIdleLines(look, debugMode);
 				particle.Keep(look);
 			}
 			const Chances chances = DrawChances(part, particle.type, look);
 			particle.Keep(chances);
+			passRun.records.push_back(part);
+			passRun.readsWorld = passRun.readsWorld || ReadsWorld(look, particle.type);
 			particle.reach = std::int16_t(std::max(RowsReached(look), CrossRowsReached(part, look, chances)));
 		}
 	}
@@ -212,29 +245,39 @@ void Renderer::SortUnsorted(PassRun &run)
 	}
 }
 
-void Renderer::DrawBand(int band)
+void Renderer::DrawBand(const Raster &picture, int band)
 {
 	// The last band also takes the rows below the world that glows and crosses reach.
 	const int top = band * bandRows;
 	const int bottom = band == bandCount - 1 ? WINDOWH : top + bandRows;
-	Raster out = *this;
-	out.SetClipRect(clip.Intersection({0, top, WINDOWW, bottom - top}));
+	Raster out = picture;
+	out.SetClipRect(picture.GetClipRect().Intersection({0, top, WINDOWW, bottom - top}));
 	// The runs follow one another in slot order, and so do the entries of each.
 	for (int run = 0; run < sharedPass->runsUsed; run++) {
 		const PassRun &passRun = sharedPass->runs[size_t(run)];
 		for (const PassEntry &entry : passRun.bands[size_t(band)]) {
 			if (!(entry.where & PassEntry::worked)) {
-				target[entry.where] = entry.colour;
+				out.target[entry.where] = entry.colour;
 				continue;
 			}
-			const WorkedParticle &particle = passRun.worked[entry.where & ~PassEntry::worked];
+			const int index = int(entry.where & ~PassEntry::worked);
+			const WorkedParticle &particle = passRun.worked[size_t(index)];
+			// Of the modes drawn from the run's records alone, only the crosses read the
+			// particle; a pass with modes that read the world is drawn before it changes.
+			const Particle &part = particle.finishInTurn ? passRun.KeptRecord(index) : sim->parts[particle.slot];
 			Appearance look = particle.Look();
-			if (DrawParticle(out, particle.slot, sim->parts[particle.slot], particle.type, particle.nx, particle.ny,
-			                 look, particle.Chances()) &&
+			if (DrawParticle(out, particle.slot, part, particle.type, particle.nx, particle.ny, look,
+			                 particle.Chances()) &&
 			    BandOf(particle.ny) == band)
 				AccumulateFire(particle.nx, particle.ny, look);
 		}
 	}
+}
+
+const Particle &Renderer::PassRun::KeptRecord(int worked) const
+{
+	const auto kept = std::lower_bound(finishedInTurn.begin(), finishedInTurn.end(), worked);
+	return records[size_t(kept - finishedInTurn.begin())];
 }
 
 void WorkedParticle::Keep(const Renderer::Appearance &look)

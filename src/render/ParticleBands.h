@@ -20,9 +20,12 @@ inline constexpr int bandCount = (YRES + bandRows - 1) / bandRows;
 inline constexpr int runSlots = 1 << 12;
 inline constexpr int maxRuns = 64;
 // With fewer particles to work out than this, and fewer drawn at all than sharedFromDrawn,
-// the pass is drawn in turn: sharing would cost more than it saves.
+// the pass is drawn in turn: sharing would cost more than it saves. A frame whose bands
+// are drawn beside the next step shares a world of flat pixels sooner, since its bands
+// then cost the game's thread nothing.
 inline constexpr int sharedFromWorked = 1 << 12;
 inline constexpr int sharedFromDrawn = 1 << 19;
+inline constexpr int sharedBesideStepFromDrawn = 1 << 16;
 
 // One drawn particle in slot order: a flat pixel stored as it is, or a particle worked
 // out in full.
@@ -71,8 +74,11 @@ struct alignas(64) Renderer::PassRun
 {
 	// A worked entry indexes `worked`.
 	std::vector<particle_bands::WorkedParticle> worked;
-	// The worked particles that the game's thread finishes, in slot order.
+	// The worked particles that the game's thread finishes, in slot order, and a copy of
+	// each one's record as it was then: their crosses read it, and the picture may be
+	// finished while the next step moves the particles on.
 	std::vector<int> finishedInTurn;
+	std::vector<Particle> records;
 	// Its entries that reach each band, in slot order. Each entry is filed as it is
 	// gathered, until the first one whose rows are known only once the game's thread has
 	// finished it: that one and every later one wait in `unsorted`, in slot order, and are
@@ -83,6 +89,12 @@ struct alignas(64) Renderer::PassRun
 	int drawnParticles = 0;
 	// An element's answer would enter the graphics cache.
 	bool wouldCache = false;
+	// Some particle draws what it reads of the world beyond its own record: soap's links,
+	// figures, orbit dots or portals' links.
+	bool readsWorld = false;
+
+	// The record kept of a worked particle that the game's thread finished.
+	const Particle &KeptRecord(int worked) const;
 };
 
 // Kept from frame to frame for its memory.
@@ -91,4 +103,9 @@ struct Renderer::SharedPass
 	std::vector<PassRun> runs;
 	// The runs of this frame's pass, the first of `runs`.
 	int runsUsed = 0;
+	// Some run keeps particles to be filed once the game's thread is done.
+	bool unsorted = false;
+	// Some particle reads the world beyond its record as it is drawn, so the bands must be
+	// drawn before the world changes.
+	bool readsWorld = false;
 };

@@ -54,9 +54,16 @@ void Renderer::RenderParticles()
 {
 	if (!sim)
 		return;
+	StartParticles();
+	if (particlesShared)
+		FinishSharedPass(*this);
+}
+
+void Renderer::StartParticles()
+{
 	DrawGrid();
 	FindPlainElements();
-	particlesShared = DrawParticlesShared();
+	particlesShared = StartSharedPass();
 	if (!particlesShared)
 		DrawParticlesInTurn();
 }

@@ -1,7 +1,9 @@
 #include "render/Renderer.h"
 
+#include "common/BackgroundTask.h"
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
+#include "render/FrameTail.h"
 #include "render/ParticleBands.h"
 #include "render/Rounding.h"
 
@@ -136,6 +138,7 @@ void Renderer::RemoveDisplayMode(unsigned int mode)
 
 void Renderer::ClearAccumulation()
 {
+	WaitForFrame();
 	std::memset(fireRed, 0, sizeof fireRed);
 	std::memset(fireGreen, 0, sizeof fireGreen);
 	std::memset(fireBlue, 0, sizeof fireBlue);

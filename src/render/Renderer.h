@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+class BackgroundTask;
 class Canvas;
 class PixelImage;
 class Simulation;
@@ -98,6 +99,10 @@ public:
 	// How the last particle pass ran: shared out among the workers, or in turn on the
 	// renderer's own thread.
 	bool particlesShared = false;
+	// Whether the last started frame left its end to be drawn beside the next step, or
+	// finished it at once: a pass drawn in turn leaves little to draw, and some ends read
+	// the live world.
+	bool endBesideStep = false;
 
 	// Script graphics: per element, whether a script routine replaces the element's own,
 	// and the routine. Only the game's own renderer ever gets them; thumbnails and
@@ -134,10 +139,26 @@ public:
 	std::unique_ptr<PixelImage> CaptureFrame() const;
 
 	// ---- The frame: Frame.cpp ----
+	// Draws the world's picture into the target, whole, before it returns.
 	void RenderFrame();
+	// The game's own frames, drawn beside the next step. StartFrame draws into the
+	// renderer's own picture what reads the live world or must run on this thread (the
+	// walls, the gather of the particles, graphics routines, random draws) and leaves the
+	// rest to a thread of its own, from copies of what it still reads; TakeFrame waits for
+	// that picture and puts it onto the target. So the game shows each world's picture one
+	// frame after its step, the same pixels as RenderFrame draws onto a black target.
+	// TakeFrame expects the target black, as the window manager leaves the canvas before
+	// any window draws; before the first StartFrame it leaves the target as it is.
+	void StartFrame();
+	void TakeFrame();
+	// Returns once no started picture is being drawn. Whatever changes what the rest of a
+	// frame reads (the fire glow, the trail) waits here first; a failure of the drawing's
+	// thread is thrown here.
+	void WaitForFrame();
 	void CompleteFrame();
 	void DrawAirDisplay();
 	void DrawGravityField();
+	// These three and RenderFire draw into the target from the world and modes of now.
 	void DrawGravityZones();
 	void DrawEmpFlash();
 	void DrawSigns();
@@ -147,6 +168,7 @@ public:
 	void RenderParticles();
 
 	// ---- Fire, persistence, lensing: Effects.cpp ----
+	// The fire glow of the current modes, drawn into the target.
 	void RenderFire();
 	// Adds the source (WINDOWW × WINDOWH) onto the target, displaced by gravity.
 	void ApplyGravityLensing(const Pixel *source);
@@ -168,13 +190,35 @@ public:
 	struct Chances;
 
 private:
+	// The end of a frame, after the particles' records are made, and what it draws from:
+	// Frame.cpp. It reads no more of the world or of the renderer's settings than this.
+	struct FrameTail;
+	struct SignLabel;
+	std::unique_ptr<FrameTail> tail;
+	void DrawFrameHead();
+	FrameTail TailOfNow() const;
+	void KeepTail(Pixel *destination, bool warped);
+	std::vector<SignLabel> SignLabels() const;
+	void DrawFrameTail();
+	void DrawGravityZones(Raster &out, const FrameTail &frame) const;
+	void DrawEmpFlash(Raster &out, const FrameTail &frame) const;
+	void DrawSigns(Raster &out, const FrameTail &frame) const;
+	// The game's picture, while StartFrame's is drawn and until TakeFrame puts it out;
+	// whether it is all black, as the next one must start.
+	std::unique_ptr<Pixel[]> picture;
+	bool pictureStarted = false;
+	bool pictureBlack = false;
+	// While StartFrame draws: the bands may be left to run beside the next step.
+	bool startingBesideStep = false;
+
 	// The fire glow: Effects.cpp. The glows of the lit rows that reach rows top..bottom-1,
 	// drawn into those rows only; the glow of one cell into a band's raster.
-	void DrawFireGlows(const bool *rowLit, int top, int bottom);
-	void DrawFireGlow(Raster &band, int cx, int cy) const;
+	void DrawFire(const FrameTail &frame);
+	void DrawFireGlows(const FrameTail &frame, const bool *rowLit, int top, int bottom) const;
+	void DrawFireGlow(const FrameTail &frame, Raster &band, int cx, int cy) const;
 	// The frame's persistence steps: Effects.cpp.
 	void CopyInPersistence();
-	void StorePersistence();
+	void StorePersistence(const Pixel *from);
 	// Calls rows(first, end) for bands of the world's rows that together cover them all,
 	// on the workers at once.
 	template<class Rows> void ForEachWorldBand(Rows &&rows);
@@ -209,6 +253,9 @@ private:
 	void AccumulateFire(int nx, int ny, const Appearance &look);
 	// Counts the particles it draws and those it works out in full.
 	void DrawParticlesInTurn();
+	// The pass up to what may run beside the next step: the grid, and either the whole
+	// pass in turn or the shared pass up to its bands.
+	void StartParticles();
 
 	// The particle pass shared out among the workers: ParticleBands.cpp. False, with
 	// nothing drawn, when this frame has to be drawn in turn.
@@ -218,14 +265,16 @@ private:
 	// How many particles the last pass drew, and how many of them it worked out in full.
 	int lastDrawnParticles = 0;
 	int lastWorkedParticles = 0;
-	bool DrawParticlesShared();
+	// The gather and the game thread's share, then the bands, drawn into the picture.
+	bool StartSharedPass();
+	void FinishSharedPass(const Raster &picture);
 	// Gathers the drawn particles of slots first..end-1, works out their appearances and
 	// sorts them into bands, as far as that can be done off the game's thread.
 	void GatherRun(PassRun &run, int first, int end);
 	void GatherWorked(PassRun &run, int i, const Particle &part, int t, int nx, int ny);
 	void TakeChancesInTurn();
 	static void SortUnsorted(PassRun &run);
-	void DrawBand(int band);
+	void DrawBand(const Raster &picture, int band);
 
 	// The pixel modes: ParticleModes.cpp.
 	void DrawSoapLink(Raster &out, const Particle &part, int nx, int ny, const Appearance &look) const;
@@ -271,6 +320,10 @@ private:
 	void StorePixel(int x, int y, Pixel colour) { target[x + WINDOWW * y] = colour; }
 	// The same into a band, whose clip rectangle may hold fewer rows than the window.
 	static void StorePixel(Raster &out, int x, int y, Pixel colour);
+
+	// Draws the ends of started frames; last, so that it is joined before anything it
+	// reads is freed.
+	std::unique_ptr<BackgroundTask> frameThread;
 };
 
 // The heat colour of a temperature: one of 1024 entries, one per 9 kelvin, violet-blue at

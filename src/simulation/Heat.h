@@ -168,17 +168,6 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return true;
 }
 
-// The index of the lowest set bit of a mask that is not 0, already as wide as an index: the
-// compiler's own spelling widens the count and clears the register first, two instructions
-// more for every neighbour of the exchange. A processor without the bit-count extension runs
-// the same bytes as its older bit scan, which gives the same index for every mask but 0.
-[[gnu::always_inline]] inline std::size_t LowestBit(std::uint64_t mask)
-{
-	std::size_t index;
-	asm("tzcnt %1, %0" : "=r"(index) : "r"(mask) : "cc");
-	return index;
-}
-
 // The particle (type t, temperature own) and every neighbour that conducts with it settle
 // on their common temperature, which is written to those neighbours and returned. Only the
 // occupied pixels are visited. A neighbour of the particle's own type conducts, as the

@@ -181,6 +181,18 @@ struct NeighbourCounts
 	return ~empty & 0xFFu;
 }
 
+// The index of the lowest set bit of a mask that is not 0, already as wide as an index: the
+// compiler's own spelling widens the count and clears the register first, two instructions
+// more for every bit that a loop over such a mask takes up. A processor without the
+// bit-count extension runs the same bytes as its older bit scan, which gives the same index
+// for every mask but 0.
+[[gnu::always_inline]] inline std::size_t LowestBit(std::uint64_t mask)
+{
+	std::size_t index;
+	asm("tzcnt %1, %0" : "=r"(index) : "r"(mask) : "cc");
+	return index;
+}
+
 inline NeighbourCounts CountAround(const std::array<MapEntry, 8> &around, int t)
 {
 	// Each comparison gives one bit an entry, and a table counts the bits of the eight.

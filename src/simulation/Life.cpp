@@ -82,11 +82,6 @@ unsigned int ClearEight(const MapEntry *entries, std::uint8_t *source, std::uint
 	_mm_storel_epi64(reinterpret_cast<__m128i *>(source), _mm_setzero_si128());
 	return ~unsigned(_mm_movemask_epi8(emptyBytes)) & 0xFFu;
 }
-
-int LowestBit(unsigned int bits)
-{
-	return __builtin_ctz(bits);
-}
 } // namespace
 
 // Pass 1 for one pixel. Returns the bit of the variant the pixel's cell passes on, 0 for none.
@@ -201,7 +196,7 @@ void Simulation::StepLife()
 		for (int x = AreaLeft; x < AreaRight; x += Group)
 			for (unsigned int held = ClearEight(&pmap[y][x], &lifeSource[y][x], &lifeState[y][x]); held;
 			     held &= held - 1)
-				variants |= SettleLifeCell(x + LowestBit(held), y);
+				variants |= SettleLifeCell(x + int(LowestBit(held)), y);
 	// A count of neighbours can give a birth only if some variant passing life on is born with it.
 	std::uint8_t bornWith = 0;
 	for (int n = 1; n <= 8; n++)
@@ -218,7 +213,7 @@ void Simulation::StepLife()
 		for (int x = AreaLeft; x < AreaRight; x += Group)
 			for (unsigned int busy = OccupiedOfEight(&pmap[y][x]) | births.AmongEight(&counts[x]); busy;
 			     busy &= busy - 1) {
-				const int at = x + LowestBit(busy);
+				const int at = x + int(LowestBit(busy));
 				ApplyLifeRules(at, y, counts[at], bornWith, soleVariant);
 			}
 	}

@@ -176,12 +176,6 @@ private:
 	int wall = none, charge = none;
 };
 
-// Simulation::MoveParticle's result for an outcome: 1 moved, -1 removed, 0 otherwise.
-int MoveResult(movement::Outcome outcome)
-{
-	return outcome == movement::Outcome::refused ? 0 : int(outcome);
-}
-
 // A drop that has flowed sideways sinks down the column it reached, over its own kind, to the first pixel it
 // can move into, as far as its reach. Pixels of its own kind without a wall are passed in one loop: the drop
 // tries no move there and goes on.
@@ -217,14 +211,14 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 		if (HoldsOtherOrWall(sim, t, j, fy) && !floor.Refuses(j)) {
 			const bool wasEmpty = !sim.pmap[fy][j];
 			const movement::Outcome outcome = movement::TryMove(sim, i, x, y, float(j), plan.destY, j, fy);
-			if ((moved = MoveResult(outcome)))
+			if ((moved = movement::MoveResult(outcome)))
 				break;
 			floor.Learn(outcome, j, wasEmpty);
 		}
 		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy)) {
 			const movement::Outcome outcome =
 			    movement::TryMove(sim, i, x, y, float(j), plan.clearY, j, PixelOf(plan.clearY));
-			if ((moved = MoveResult(outcome)))
+			if ((moved = movement::MoveResult(outcome)))
 				break;
 			floor.Learn(outcome);
 		}

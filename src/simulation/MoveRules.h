@@ -196,11 +196,17 @@ enum class Outcome
 	return Relocate(sim, i, x, y, nxf, nyf, nx, ny) < 0 ? Outcome::removed : Outcome::moved;
 }
 
-// Simulation::MoveParticle: 1 moved (or stayed on its pixel), 0 blocked, -1 removed on leaving the world.
+// Simulation::MoveParticle's result for an outcome: 1 moved (or stayed on its pixel), 0 blocked, -1 removed on
+// leaving the world.
+constexpr int MoveResult(Outcome outcome)
+{
+	return outcome == Outcome::refused ? 0 : int(outcome);
+}
+
+// Simulation::MoveParticle.
 [[gnu::always_inline]] inline int Move(Simulation &sim, int i, int x, int y, float nxf, float nyf, int nx, int ny)
 {
-	const Outcome outcome = TryMove(sim, i, x, y, nxf, nyf, nx, ny);
-	return outcome == Outcome::refused ? 0 : int(outcome);
+	return MoveResult(TryMove(sim, i, x, y, nxf, nyf, nx, ny));
 }
 
 [[gnu::always_inline]] inline int Move(Simulation &sim, int i, int x, int y, float nxf, float nyf)

@@ -576,13 +576,12 @@ void Simulation::EndFrame()
 [[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int cell)
 {
 	const Particle &part = parts[i];
-	// Everything the drag reads is read before the air is written: to the compiler a store to a float grid might
-	// change the element's or the particle's floats, and it would read them all again.
-	const float loss = element.AirLoss, drag = element.AirDrag, hotAir = element.HotAir;
-	const float vx = part.vx, vy = part.vy;
+	// Each product is written and read in the rule's own order, the element's values straight from the table:
+	// where both sides of a product are NaN the processor keeps the first, and worlds holding NaN depend on which.
 	float &airX = AtIndex(velocityX, cell), &airY = AtIndex(velocityY, cell);
-	airX = airX * loss + drag * vx;
-	airY = airY * loss + drag * vy;
+	airX = airX * element.AirLoss + element.AirDrag * part.vx;
+	airY = airY * element.AirLoss + element.AirDrag * part.vy;
+	const float hotAir = element.HotAir;
 	if (hotAir == 0.0f) [[likely]]
 		return;
 	// The particle's cell and the ones right of and below it, column by column.

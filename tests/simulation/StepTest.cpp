@@ -387,3 +387,30 @@ TEST_F(WorldTest, AConductorThatCannotSparkGoesAndLeavesTheFreeSlotsChained)
 	EXPECT_EQ(Put(PT_DUST, 301, 300), 7) << "the chain goes on past the live slots";
 	EXPECT_EQ(Count(Inert), 6);
 }
+
+// Where both sides of one of a particle's products with the air are NaN, the air takes the first as the rule reads:
+// the air's own value before the element's loss, the element's drag before the particle's velocity. Worlds that
+// hold NaN, from saves or scripts, come out as they always have.
+TEST_F(WorldTest, AirMeetingTwoNaNsKeepsTheFirstOfEachProduct)
+{
+	constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+	struct Case
+	{
+		float loss, drag, vx, airY;
+		bool readsX; // which velocity of the air the case looks at
+	};
+	for (auto [loss, drag, vx, airY, readsX] :
+	     {Case{1.0f, -nan, nan, 0.0f, true}, Case{nan, 0.0f, 0.0f, -nan, false}}) {
+		ResetWithFrozenAir();
+		sim->elements[PT_METL].AirLoss = loss;
+		sim->elements[PT_METL].AirDrag = drag;
+		const int slot = Put(PT_METL, 100, 100);
+		ASSERT_GE(slot, 0);
+		Part(slot).vx = vx;
+		constexpr int cx = 100 / CELL, cy = 100 / CELL;
+		sim->velocityY[cy][cx] = airY;
+		Step();
+		const float air = readsX ? sim->velocityX[cy][cx] : sim->velocityY[cy][cx];
+		EXPECT_TRUE(std::isnan(air) && std::signbit(air)) << (readsX ? "x: " : "y: ") << air;
+	}
+}

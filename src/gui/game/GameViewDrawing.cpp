@@ -131,10 +131,13 @@ void GameView::OnDraw()
 }
 
 // The window manager has cleared the canvas before any window draws, so the world goes
-// straight onto black.
+// straight onto black. The world's picture shown is the one started a frame ago: its end
+// was drawn beside this frame's step. This frame's world is started before anything is
+// drawn over it, so that its graphics routines and random draws keep their place.
 void GameView::DrawWorld()
 {
-	ren->RenderFrame();
+	ren->TakeFrame();
+	ren->StartFrame();
 	const ui::Point sampled = WorldPoint(mouseWindowPos);
 	ren->SampleColourAt(sampled.X, sampled.Y);
 	if (selectMode == SelectNone)
