@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <emmintrin.h>
@@ -301,15 +300,15 @@ class GravityAlongWalk
 {
 public:
 	GravityAlongWalk(const Simulation &sim, int t)
-	    : sim(sim), strength(sim.elements[t].Gravity), keyShift(sim.gravityMode == GRAVITY_RADIAL ? 0 : cellShift)
+	    : sim(sim), strength(sim.elements[t].Gravity), areaWidth(sim.gravityMode == GRAVITY_RADIAL ? 1 : CELL)
 	{}
 
 	// False where gravity is too weak to have a direction.
 	bool At(int qx, int qy, float &gx, float &gy)
 	{
-		const unsigned key = (unsigned(qy) >> keyShift) << 16 | (unsigned(qx) >> keyShift);
-		if (key != lastKey) {
-			lastKey = key;
+		if (!Keeps(qx, qy)) {
+			areaLeft = qx & -int(AreaWidth());
+			areaTop = qy & -int(AreaWidth());
 			strong = GravityDirection(sim, strength, qx, qy, directionX, directionY);
 		}
 		gx = directionX;
@@ -317,23 +316,65 @@ public:
 		return strong;
 	}
 
-private:
-	// A pixel's cell is its coordinates shifted right by this.
-	static constexpr unsigned cellShift = std::countr_zero(unsigned(CELL));
-	static_assert(1u << cellShift == CELL);
+	// Whether the direction at pixel (qx, qy) is the one last worked out, without working it out.
+	bool Keeps(int qx, int qy) const
+	{
+		return unsigned(qx - areaLeft) < AreaWidth() && unsigned(qy - areaTop) < AreaWidth();
+	}
 
+	// The width of the square of pixels that share a direction: a cell, or one pixel under radial gravity. Such a
+	// square starts at a multiple of its width.
+	unsigned AreaWidth() const { return areaWidth; }
+
+	// The first pixel of the square whose direction was last worked out.
+	int AreaLeft() const { return areaLeft; }
+
+private:
 	const Simulation &sim;
 	const float strength;
-	// Radial gravity keys a pixel by the pixel itself, any other by its cell: a pixel of the world and a cell
-	// both fit in 16 bits a coordinate.
-	const unsigned keyShift;
-	unsigned lastKey = ~0u; // the key last worked out, none at first
+	const unsigned areaWidth;
+	// The square whose direction was last worked out, none at first: no pixel of the world is that far from it.
+	int areaLeft = -(1 << 24), areaTop = -(1 << 24);
 	float directionX = 0, directionY = 0;
 	bool strong = false;
 };
 
+// A step of a walk across gravity taken again, as long as it lands on pixels of type t in row y that are in the
+// square of pixels whose direction it took, from areaLeft on: there the next step is the same once more, and the
+// square's wall is none, as the walk found before it began to repeat.
+struct RepeatedStep
+{
+	float x, y; // added to the position's x, taken from its y
+	const MapEntry *row;
+	int rowY, areaLeft;
+	unsigned areaWidth;
+	int t;
+
+	// Takes step k and the ones after it while they land on such pixels, and returns the first whose pixel is
+	// another, to be tested as any, or reach when every step up to the reach landed on such a pixel.
+	[[gnu::always_inline]] int Take(int k, int reach, float &px, float &py, int &qx, int &qy) const
+	{
+		for (;;) {
+			px += x;
+			py -= y;
+			// Any position off the world lands outside the row or the square.
+			qx = PixelOrOutside(px);
+			qy = PixelOrOutside(py);
+			if (qy != rowY || unsigned(qx - areaLeft) >= areaWidth || TypeOf(row[qx]) != t)
+				return k;
+			if (++k == reach)
+				return reach;
+		}
+	}
+};
+
 // Under any other gravity a liquid moving with it spreads across it, bending with the field, and then sinks
 // along it. Out of line, so that a drop under plain gravity does not pay for the registers it takes.
+//
+// A step from a pixel whose direction is the one the last step took bends by nothing: it is the last step again,
+// the same operations on the same values. In a pool nearly every step is such, over a pixel of its own kind in the
+// same cell and row as the last, where the pixel's wall (the cell's, none) is already known; those steps are taken
+// in a short loop of their own, and the first that lands anywhere else is tested as any other.
 [[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
                                          const MovePlan &plan)
 {
@@ -347,19 +388,31 @@ private:
 	int rowY = -1;
 	const MapEntry *entries = nullptr;
 	const std::uint8_t *walls = nullptr;
+	// While the next step repeats the last: the step, and the pixels of row rowY it may land on and repeat again.
+	bool repeats = false;
+	float repeatX = 0, repeatY = 0;
+	int areaLeft = 0;
+	const unsigned areaWidth = gravity.AreaWidth();
 	int moved = 0;
 	for (int k = 0; k < reach; k++) {
-		float gx, gy;
-		if (!gravity.At(qx, qy, gx, gy))
-			break;
-		// After the first step, the change of the field since the last one bends the path with it.
-		const float acrossX = k == 0 ? gy : 2 * gy - previousY, acrossY = k == 0 ? gx : 2 * gx - previousX;
-		px += sign * acrossX;
-		py -= sign * acrossY;
-		previousX = gx;
-		previousY = gy;
-		qx = PixelOf(px);
-		qy = PixelOf(py);
+		if (repeats) {
+			const RepeatedStep repeat{repeatX, repeatY, entries, rowY, areaLeft, areaWidth, t};
+			if ((k = repeat.Take(k, reach, px, py, qx, qy)) == reach)
+				break;
+		} else {
+			float gx, gy;
+			if (!gravity.At(qx, qy, gx, gy))
+				break;
+			// After the first step, the change of the field since the last one bends the path with it.
+			const float acrossX = k == 0 ? gy : 2 * gy - previousY, acrossY = k == 0 ? gx : 2 * gx - previousX;
+			px += sign * acrossX;
+			py -= sign * acrossY;
+			previousX = gx;
+			previousY = gy;
+			// Any position off the world stays off it, and ends the walk below.
+			qx = PixelOrOutside(px);
+			qy = PixelOrOutside(py);
+		}
 		if (!InWorld(qx, qy))
 			break;
 		if (qy != rowY) {
@@ -368,10 +421,15 @@ private:
 			walls = &WallOf(sim, 0, qy);
 		}
 		if (TypeOf(entries[qx]) != t || walls[unsigned(qx) / CELL]) {
+			repeats = false;
 			if ((moved = movement::Move(sim, i, x, y, px, py, qx, qy)))
 				break;
 			if (!(TypeOf(sim.pmap[qy][qx]) == t && WallOf(sim, qx, qy) == WL_STRM))
 				break;
+		} else if ((repeats = gravity.Keeps(qx, qy))) {
+			repeatX = sign * (2 * previousY - previousY);
+			repeatY = sign * (2 * previousX - previousX);
+			areaLeft = gravity.AreaLeft();
 		}
 	}
 
