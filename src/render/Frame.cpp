@@ -113,9 +113,9 @@ void Renderer::TakeFrame()
 	CopyPictureOntoTarget();
 }
 
+// Its end may still be drawn: the next frame waits for it, as every frame does.
 void Renderer::DropStartedFrame()
 {
-	WaitForFrame();
 	pictureStarted = false;
 }
 

@@ -152,8 +152,8 @@ public:
 	// StartFrame with no picture waiting to be taken shows its own at once.
 	void StartFrame();
 	void TakeFrame();
-	// Forgets the picture started and not yet taken, once it is drawn: the game, covered
-	// by another window, may come back to another world.
+	// Forgets the picture started and not yet taken: the game, covered by another window,
+	// may come back to another world.
 	void DropStartedFrame();
 	// Returns once no started picture is being drawn. Whatever changes what the rest of a
 	// frame reads (the fire glow, the trail) waits here first; a failure of the drawing's
