@@ -77,19 +77,11 @@ void Renderer::RenderFrame()
 void Renderer::StartFrame()
 {
 	WaitForFrame();
-	const std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
-	if (!picture) {
-		picture = std::make_unique<Pixel[]>(pixels);
-		pictureBlack = true;
-	}
-	// The picture starts as black as the cleared window it will be put onto.
-	if (!pictureBlack) {
-		const int bands = workers->Threads();
-		workers->ForEach(bands, [this, bands, pixels](int band) {
-			std::fill(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands, 0);
-		});
-	}
-	pictureBlack = false;
+	// On the game's first frame, and when it comes back from under another window, there
+	// is no picture of its own waiting: this one is shown at once, and again by the next
+	// TakeFrame, rather than a black window or a world from before.
+	const bool nothingToShow = !pictureStarted;
+	BlackenPicture();
 	Pixel *const canvasTarget = target;
 	target = picture.get();
 	startingBesideStep = true;
@@ -97,15 +89,11 @@ void Renderer::StartFrame()
 	startingBesideStep = false;
 	target = canvasTarget;
 	pictureStarted = true;
-	// Without bands to draw the end is too light to be worth a thread's wake-up.
-	endBesideStep = tail->particlesShared && !tail->readsWorld;
-	if (!endBesideStep) {
-		DrawFrameTail();
-		return;
+	StartFrameTail();
+	if (nothingToShow) {
+		WaitForFrame();
+		CopyPictureOntoTarget();
 	}
-	if (!frameThread)
-		frameThread = std::make_unique<BackgroundTask>();
-	frameThread->Start([this] { DrawFrameTail(); });
 }
 
 void Renderer::TakeFrame()
@@ -122,18 +110,59 @@ void Renderer::TakeFrame()
 		pictureBlack = true;
 		return;
 	}
-	const std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
-	const int bands = workers->Threads();
-	workers->ForEach(bands, [this, bands, pixels](int band) {
-		std::copy(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands,
-		          target + pixels * band / bands);
-	});
+	CopyPictureOntoTarget();
+}
+
+// Its end may still be drawn: the next frame waits for it, as every frame does.
+void Renderer::DropStartedFrame()
+{
+	pictureStarted = false;
 }
 
 void Renderer::WaitForFrame()
 {
 	if (frameThread)
 		frameThread->Wait();
+}
+
+// The picture starts as black as the cleared window it will be put onto.
+void Renderer::BlackenPicture()
+{
+	const std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
+	if (!picture) {
+		picture = std::make_unique<Pixel[]>(pixels);
+		pictureBlack = true;
+	}
+	if (!pictureBlack) {
+		const int bands = workers->Threads();
+		workers->ForEach(bands, [this, bands, pixels](int band) {
+			std::fill(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands, 0);
+		});
+	}
+	pictureBlack = false;
+}
+
+// Without bands to draw the end is too light to be worth a thread's wake-up.
+void Renderer::StartFrameTail()
+{
+	endBesideStep = tail->particlesShared && !tail->readsWorld;
+	if (!endBesideStep) {
+		DrawFrameTail();
+		return;
+	}
+	if (!frameThread)
+		frameThread = std::make_unique<BackgroundTask>();
+	frameThread->Start([this] { DrawFrameTail(); });
+}
+
+void Renderer::CopyPictureOntoTarget()
+{
+	const std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
+	const int bands = workers->Threads();
+	workers->ForEach(bands, [this, bands, pixels](int band) {
+		std::copy(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands,
+		          target + pixels * band / bands);
+	});
 }
 
 // What reads the live world or runs on the game's thread: the air, the walls, the

@@ -148,9 +148,13 @@ public:
 	// that picture and puts it onto the target. So the game shows each world's picture one
 	// frame after its step, the same pixels as RenderFrame draws onto a black target.
 	// TakeFrame expects the target black, as the window manager leaves the canvas before
-	// any window draws; before the first StartFrame it leaves the target as it is.
+	// any window draws; before the first StartFrame it leaves the target as it is. A
+	// StartFrame with no picture waiting to be taken shows its own at once.
 	void StartFrame();
 	void TakeFrame();
+	// Forgets the picture started and not yet taken: the game, covered by another window,
+	// may come back to another world.
+	void DropStartedFrame();
 	// Returns once no started picture is being drawn. Whatever changes what the rest of a
 	// frame reads (the fire glow, the trail) waits here first; a failure of the drawing's
 	// thread is thrown here.
@@ -208,6 +212,9 @@ private:
 	std::unique_ptr<Pixel[]> picture;
 	bool pictureStarted = false;
 	bool pictureBlack = false;
+	void BlackenPicture();
+	void StartFrameTail();
+	void CopyPictureOntoTarget();
 	// While StartFrame draws: the bands may be left to run beside the next step.
 	bool startingBesideStep = false;
 

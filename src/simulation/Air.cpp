@@ -72,11 +72,17 @@ template<typename Cells>
 // goes. The rows written are never the rows read, which lets the loop take eight cells at a time, and the last four
 // as four. It is built twice, for every x86-64 processor and for those with 256-bit vector registers, and the program
 // takes the second where the processor has them: both do the same single-precision operations on each cell in the
-// same order (no fused multiply-add), so the air comes out bit for bit the same on every machine.
-[[gnu::target_clones("avx2", "default")]] void BlurOpenCells(const float *__restrict above,
-                                                             const float *__restrict left, const float *__restrict row,
-                                                             const float *__restrict below, const float (&kernel)[3][3],
-                                                             float *__restrict out)
+// same order (no fused multiply-add), so the air comes out bit for bit the same on every machine. A build checked
+// for data races keeps the first alone: the checker would watch the code that picks the build as the program loads,
+// before the checker itself is ready, and the program would crash before it starts.
+#if defined(__SANITIZE_THREAD__)
+#define QZ_AIR_BLUR_BUILDS
+#else
+#define QZ_AIR_BLUR_BUILDS [[gnu::target_clones("avx2", "default")]]
+#endif
+QZ_AIR_BLUR_BUILDS void BlurOpenCells(const float *__restrict above, const float *__restrict left,
+                                      const float *__restrict row, const float *__restrict below,
+                                      const float (&kernel)[3][3], float *__restrict out)
 {
 	constexpr int first = 2, end = XCELLS - 2;
 	static_assert((end - first) % 4 == 0);

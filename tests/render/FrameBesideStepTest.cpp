@@ -156,3 +156,43 @@ TEST_F(FrameBesideStepTest, AWorldOfFlatPixelsIsSharedBesideTheStep)
 	EXPECT_TRUE(beside.renderer.particlesShared);
 	EXPECT_TRUE(beside.renderer.endBesideStep);
 }
+
+// With no picture of its own waiting, on the first frame and when the game comes back
+// from under another window, the frame started is shown at once, and again by the next
+// take: never a black window, nor the world as it was before the window covered it.
+TEST_F(FrameBesideStepTest, AFrameWithNothingBeforeItIsShownAtOnce)
+{
+	ScatterMost();
+	WorkerPool workers(3);
+	Drawing whole(sim, workers), beside(sim, workers);
+	const auto same = [&](const char *label) {
+		EXPECT_EQ(std::memcmp(whole.canvas.Pixels(), beside.canvas.Pixels(), sizeof(Pixel) * WINDOWW * WINDOWH), 0)
+		    << label;
+	};
+	const auto drawWhole = [&](unsigned int seed) {
+		SeedRandom(seed);
+		whole.renderer.ClearTarget();
+		whole.renderer.RenderFrame();
+	};
+	drawWhole(1);
+	SeedRandom(1);
+	beside.canvas.Clear();
+	beside.renderer.TakeFrame();
+	beside.renderer.StartFrame();
+	same("the first frame");
+	Step(1);
+	beside.canvas.Clear();
+	beside.renderer.TakeFrame();
+	same("the first frame, shown again");
+	CompareFrames(whole, beside, 2, "running");
+	// Covered while a frame is started; the world moves on underneath.
+	beside.renderer.DropStartedFrame();
+	Step(3);
+	drawWhole(9);
+	SeedRandom(9);
+	beside.canvas.Clear();
+	beside.renderer.TakeFrame();
+	beside.renderer.StartFrame();
+	EXPECT_TRUE(beside.renderer.endBesideStep);
+	same("the frame after the window closes");
+}

@@ -5,6 +5,7 @@
 #include "gui/game/GameView.h"
 #include "gui/interface/Host.h"
 #include "gui/interface/WindowManager.h"
+#include "render/Renderer.h"
 #include "render/SaveRenderer.h"
 
 #include <algorithm>
@@ -373,6 +374,10 @@ void GameView::OnMouseWheel(int, int, int delta)
 
 void GameView::OnBlur()
 {
+	// Whatever the covering window does to the world, the game comes back to the world
+	// as it finds it then, not to the picture it was about to show.
+	if (ren)
+		ren->DropStartedFrame();
 	AltReleased();
 	CtrlReleased();
 	ShiftReleased();
