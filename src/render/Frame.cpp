@@ -80,7 +80,8 @@ void Renderer::StartFrame()
 	// On the game's first frame, and when it comes back from under another window, there
 	// is no picture of its own waiting: this one is shown at once, and again by the next
 	// TakeFrame, rather than a black window or a world from before.
-	const bool nothingToShow = !pictureStarted;
+	const bool nothingToShow = !pictureTaken;
+	pictureTaken = false;
 	BlackenPicture();
 	Pixel *const canvasTarget = target;
 	target = picture.get();
@@ -98,6 +99,7 @@ void Renderer::StartFrame()
 
 void Renderer::TakeFrame()
 {
+	pictureTaken = pictureStarted;
 	if (!pictureStarted)
 		return;
 	WaitForFrame();

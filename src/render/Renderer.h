@@ -212,6 +212,8 @@ private:
 	std::unique_ptr<Pixel[]> picture;
 	bool pictureStarted = false;
 	bool pictureBlack = false;
+	// The last TakeFrame put a started picture out, so the next one may be drawn beside the step.
+	bool pictureTaken = false;
 	void BlackenPicture();
 	void StartFrameTail();
 	void CopyPictureOntoTarget();

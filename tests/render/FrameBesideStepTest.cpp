@@ -62,8 +62,16 @@ protected:
 			whole.renderer.RenderFrame();
 			const int afterWhole = Random();
 			SeedRandom(seed);
+			// Once a frame has been shown, the next is started without being put out: the
+			// window keeps the picture it shows until that frame is taken.
+			constexpr Pixel mark = 0x123456;
+			beside.canvas.Pixels()[0] = mark;
 			beside.renderer.StartFrame();
 			const int afterBeside = Random();
+			if (frame > 0) {
+				EXPECT_EQ(beside.canvas.Pixels()[0], mark)
+				    << label << ", frame " << frame << " was put out at its start";
+			}
 			Step(1);
 			beside.canvas.Clear();
 			beside.renderer.TakeFrame();
