@@ -130,14 +130,14 @@ void Renderer::WaitForFrame()
 // The picture starts as black as the cleared window it will be put onto.
 void Renderer::BlackenPicture()
 {
-	const std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
+	constexpr std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
 	if (!picture) {
 		picture = std::make_unique<Pixel[]>(pixels);
 		pictureBlack = true;
 	}
 	if (!pictureBlack) {
 		const int bands = workers->Threads();
-		workers->ForEach(bands, [this, bands, pixels](int band) {
+		workers->ForEach(bands, [this, bands](int band) {
 			std::fill(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands, 0);
 		});
 	}
@@ -159,9 +159,9 @@ void Renderer::StartFrameTail()
 
 void Renderer::CopyPictureOntoTarget()
 {
-	const std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
+	constexpr std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
 	const int bands = workers->Threads();
-	workers->ForEach(bands, [this, bands, pixels](int band) {
+	workers->ForEach(bands, [this, bands](int band) {
 		std::copy(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands,
 		          target + pixels * band / bands);
 	});
