@@ -5,7 +5,7 @@
 #include "simulation/elements/ElementList.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +111,12 @@ __m128 Select(__m128 mask, __m128 chosen, __m128 otherwise)
 	return _mm_or_ps(_mm_and_ps(mask, chosen), _mm_andnot_ps(mask, otherwise));
 }
 
+// Whether every lane is +0, bit for bit: a -0 or a NaN is not.
+bool AllPositiveZero(__m128 lanes)
+{
+	return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_castps_si128(lanes), _mm_setzero_si128())) == 0xFFFF;
+}
+
 // The first `count` (1 to 4) cells at `cells` in the lanes, zero in the lanes after them, for the end of a row that
 // is not a whole four cells.
 __m128 LoadLanes(const float *cells, int count)
@@ -196,6 +202,23 @@ __m128 MixLanes(__m128 mask, __m128 value, __m128 sample)
 	return Select(mask, mixed, value);
 }
 
+// kept + other, where a lane whose operands are both NaN keeps the NaN of `kept`. Which of two NaNs a sum keeps is
+// part of the world that comes out, and the compiler may swap the operands of a plain addition as it allocates
+// registers, so the flow's sums are written out this way, in the order that decides which NaN its air keeps.
+__m128 AddKeepingNaNOf(__m128 kept, __m128 other)
+{
+	asm("addps %1, %0" : "+x"(kept) : "x"(other));
+	return kept;
+}
+
+// The mix for the flow, which keeps the sample's NaN over the cell's own.
+__m128 MixFlowLanes(__m128 mask, __m128 value, __m128 sample)
+{
+	const __m128 mixed =
+	    AddKeepingNaNOf(_mm_mul_ps(Splat(advectionTake), sample), _mm_mul_ps(Splat(advectionKeep), value));
+	return Select(mask, mixed, value);
+}
+
 // Bilinear sampling at four traced points: the corner cells and the weights of each lane. Lanes outside the mask
 // read cell (0, 0) and their results are thrown away.
 struct BilinearLanes
@@ -261,12 +284,16 @@ struct BilinearLanes
 		return ((top | bottom) & (unsigned(bits) * 0x0101u)) != 0;
 	}
 
+	// The flow's sample: Weigh's sum, but keeping the top-right corner's NaN over the top-left one's.
 	__m128 Sample(const float (*grid)[XCELLS]) const
 	{
 		__m128 topLeft, topRight, bottomLeft, bottomRight;
 		Corners(&grid[0][0], 0, topLeft, topRight);
 		Corners(&grid[0][0], XCELLS, bottomLeft, bottomRight);
-		return Weigh(topLeft, topRight, bottomLeft, bottomRight);
+		__m128 sum =
+		    AddKeepingNaNOf(_mm_mul_ps(_mm_mul_ps(topRight, fx), restY), _mm_mul_ps(_mm_mul_ps(topLeft, restX), restY));
+		sum = AddKeepingNaNOf(sum, _mm_mul_ps(_mm_mul_ps(bottomLeft, restX), fy));
+		return AddKeepingNaNOf(sum, _mm_mul_ps(_mm_mul_ps(bottomRight, fx), fy));
 	}
 };
 
@@ -448,19 +475,26 @@ void AirField::UpdateFlow()
 // are tested bit by bit, since anything may write them: a -0 or a NaN still goes through the passes.
 bool AirField::IsStill() const
 {
+	static_assert(XCELLS % 16 == 0);
 	for (const auto *grid : {velocityX, velocityY, pressure})
 		for (int y = 0; y < YCELLS; y++) {
-			std::uint32_t bits = 0;
-			for (int x = 0; x < XCELLS; x++)
-				bits |= std::bit_cast<std::uint32_t>(grid[y][x]);
-			if (bits)
+			__m128 bits = _mm_setzero_ps();
+			for (int x = 0; x < XCELLS; x += 4)
+				bits = _mm_or_ps(bits, _mm_loadu_ps(&grid[y][x]));
+			if (!AllPositiveZero(bits))
 				return false;
 		}
+	const __m128i fan = _mm_set1_epi8(char(fanWall));
 	for (int y = 0; y < YCELLS; y++)
-		for (int x = 0; x < XCELLS; x++)
-			if (owner.wallMap[y][x] == fanWall &&
-			    (owner.fanVelocityX[y][x] != 0.0f || owner.fanVelocityY[y][x] != 0.0f))
-				return false;
+		for (int from = 0; from < XCELLS; from += 16) {
+			const __m128i walls = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&owner.wallMap[y][from]));
+			if (!_mm_movemask_epi8(_mm_cmpeq_epi8(walls, fan)))
+				continue;
+			for (int x = from; x < from + 16; x++)
+				if (owner.wallMap[y][x] == fanWall &&
+				    (owner.fanVelocityX[y][x] != 0.0f || owner.fanVelocityY[y][x] != 0.0f))
+					return false;
+		}
 	return true;
 }
 
@@ -535,8 +569,7 @@ void AirField::BlurFlow()
 {
 	for (int y = 0; y < YCELLS; y++) {
 		if (y < 2 || y > YCELLS - 3) {
-			for (int x = 0; x < XCELLS; x++)
-				BlurCell(x, y);
+			BlurRimRow(y);
 			continue;
 		}
 		BlurOpenRow(y);
@@ -575,6 +608,35 @@ void AirField::RedoCellsBesideBlocks(int y)
 	    });
 }
 
+// The two rows along the top and the bottom of the grid. A neighbour in a row beyond the rim gives the cell's own
+// value, as a blocked one does, so all but the two cells at each end go four at a time through the rule for cells
+// beside blocks, with such a row taken as blocked throughout.
+void AirField::BlurRimRow(int y)
+{
+	static constexpr auto beyondRim = [] {
+		std::array<std::uint8_t, XCELLS> row{};
+		row.fill(0xFF);
+		return row;
+	}();
+	const auto inside = [](int ny) { return ny >= 1 && ny <= YCELLS - 2; };
+	const std::uint8_t *blocks[3];
+	for (int j = 0; j < 3; j++)
+		blocks[j] = inside(y + j - 1) ? blockAir[y + j - 1] : beyondRim.data();
+	const auto blurLanes = [&](const float(*grid)[XCELLS], float(*next)[XCELLS], int x) {
+		const auto rowAt = [&](int ny) { return inside(ny) ? grid[ny] : grid[y]; };
+		const BlurRows rows{rowAt(y - 1), rowAt(y), rowAt(y), rowAt(y + 1)};
+		_mm_storeu_ps(&next[y][x], BlurLanesBesideBlocks(rows, grid[y], blocks, 0xFF, kernel, x));
+	};
+	for (int x : {0, 1, XCELLS - 2, XCELLS - 1})
+		BlurCell(x, y);
+	static_assert((XCELLS - 4) % 4 == 0);
+	for (int x = 2; x < XCELLS - 2; x += 4) {
+		blurLanes(velocityX, velocityXNext, x);
+		blurLanes(velocityY, velocityYNext, x);
+		blurLanes(pressure, pressureNext, x);
+	}
+}
+
 // The general rule: a neighbour on the rim or blocked gives the cell's own value instead.
 void AirField::BlurCell(int x, int y)
 {
@@ -608,6 +670,10 @@ void AirField::AdvectRow(int y)
 	for (int x = 0; x < XCELLS; x += 4) {
 		__m128 dx = _mm_loadu_ps(&velocityXNext[y][x]), dy = _mm_loadu_ps(&velocityYNext[y][x]);
 		const __m128 dp = _mm_loadu_ps(&pressureNext[y][x]);
+		if (AllPositiveZero(_mm_or_ps(_mm_or_ps(dx, dy), dp)) && y < YCELLS - 2 && StillAround(x, y)) {
+			_mm_storeu_ps(&pressure[y][x], _mm_setzero_ps());
+			continue;
+		}
 		__m128 tx = _mm_sub_ps(CellColumns(x), _mm_mul_ps(dx, distance));
 		__m128 ty = _mm_sub_ps(cellY, _mm_mul_ps(dy, distance));
 		// Only large positive velocities look for a wall on the way back.
@@ -620,14 +686,15 @@ void AirField::AdvectRow(int y)
 		const __m128 drawn = _mm_and_ps(BytesEqual(&blockAir[y][x], 0), Inside(tx, ty, right, bottom));
 		if (_mm_movemask_ps(drawn)) {
 			const BilinearLanes source(tx, ty, drawn);
-			dx = MixLanes(drawn, dx, source.Sample(velocityX));
-			dy = MixLanes(drawn, dy, source.Sample(velocityY));
+			dx = MixFlowLanes(drawn, dx, source.Sample(velocityX));
+			dy = MixFlowLanes(drawn, dy, source.Sample(velocityY));
 		}
 
 		const __m128 fan = BytesEqual(&owner.wallMap[y][x], fanWall);
 		if (_mm_movemask_ps(fan)) {
-			dx = Select(fan, _mm_add_ps(dx, _mm_loadu_ps(&owner.fanVelocityX[y][x])), dx);
-			dy = Select(fan, _mm_add_ps(dy, _mm_loadu_ps(&owner.fanVelocityY[y][x])), dy);
+			// A fan's own NaN wins over the air's.
+			dx = Select(fan, AddKeepingNaNOf(_mm_loadu_ps(&owner.fanVelocityX[y][x]), dx), dx);
+			dy = Select(fan, AddKeepingNaNOf(_mm_loadu_ps(&owner.fanVelocityY[y][x]), dy), dy);
 		}
 
 		const __m128 zero = _mm_setzero_ps();
@@ -635,6 +702,21 @@ void AirField::AdvectRow(int y)
 		_mm_storeu_ps(&velocityYNext[y][x], keepVelocity ? ClampFlowLanes(dy) : zero);
 		_mm_storeu_ps(&pressure[y][x], keepPressure ? ClampFlowLanes(dp) : zero);
 	}
+}
+
+// Whether the four cells x .. x + 3 of row y, whose blurred velocities and pressure are all +0, come out of the
+// advection as +0 too: they trace back to themselves, so each samples its own cell and the cells right of and below
+// it, and where all of those held +0 velocities at the start of the frame, and no fan pushes, every sum and product
+// on the way is +0. Rows from YCELLS - 2 on are left to the general rule, which never samples there.
+bool AirField::StillAround(int x, int y) const
+{
+	const auto four = [](const float(&grid)[YCELLS][XCELLS], int at) { return _mm_loadu_ps(&grid[0][0] + at); };
+	const int here = y * XCELLS + x, below = here + XCELLS;
+	const __m128 sampled = _mm_or_ps(_mm_or_ps(_mm_or_ps(four(velocityX, here), four(velocityX, here + 1)),
+	                                           _mm_or_ps(four(velocityX, below), four(velocityX, below + 1))),
+	                                 _mm_or_ps(_mm_or_ps(four(velocityY, here), four(velocityY, here + 1)),
+	                                           _mm_or_ps(four(velocityY, below), four(velocityY, below + 1))));
+	return AllPositiveZero(sampled) && !_mm_movemask_ps(BytesEqual(&owner.wallMap[y][x], fanWall));
 }
 
 void AirField::TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const

@@ -66,9 +66,11 @@ private:
 	void BlurAndAdvect();
 	void BlurFlow();
 	void BlurOpenRow(int y);
+	void BlurRimRow(int y);
 	void RedoCellsBesideBlocks(int y);
 	void BlurCell(int x, int y);
 	void AdvectRow(int y);
+	bool StillAround(int x, int y) const;
 	void TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const;
 	void TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const;
 	void ResetHeatRim();
