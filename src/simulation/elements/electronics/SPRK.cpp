@@ -1,5 +1,6 @@
 #include "common/Random.h"
 #include "simulation/PixelModes.h"
+#include "simulation/elements/Around.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Insulation.h"
 #include "simulation/elements/Retyping.h"
@@ -468,8 +469,12 @@ int Element_SPRK::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	// A spark that turned into a disabled element is gone, and touches nothing more.
 	if (!self.type)
 		return 1;
+	// Each neighbour is read as the scan comes to it, since touching one may change the next; written out, every
+	// offset is a constant and each read a single load.
+	const MapAround around(pmap, x, y);
+#pragma GCC unroll 24
 	for (auto [dx, dy] : Neighbours<2>) {
-		const MapEntry entry = pmap[y + dy][x + dx];
+		const MapEntry entry = around(dx, dy);
 		if (!entry)
 			continue;
 		Touch(Contact{sim, i, x, y, sender, dx, dy, SlotOf(entry), TypeOf(entry)});
