@@ -204,7 +204,8 @@ void Simulation::GlowLava(Particle &part)
 int Simulation::PressureTarget(int i, int t, int x, int y) const
 {
 	const Element &element = elements[t];
-	const int cx = x / CELL, cy = y / CELL;
+	// The particle is inside the world, so its cell is a shift away.
+	const unsigned cx = unsigned(x) / CELL, cy = unsigned(y) / CELL;
 	const float p = pressure[cy][cx];
 	const float gravity = std::fabs(gravityX[cy][cx]) + std::fabs(gravityY[cy][cx]);
 	const int h = element.HighPressureTransition, l = element.LowPressureTransition;
