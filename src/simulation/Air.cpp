@@ -667,23 +667,28 @@ void AirField::AdvectRow(int y)
 	const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
 	const bool keepPressure = airMode != modePressureOff && airMode != modeOff;
 	const __m128 cellY = Splat(float(y)), distance = Splat(advectionDistance), one = Splat(1.0f);
-	for (int x = 0; x < XCELLS; x += 4) {
+	// The lanes' columns count up by four, exactly, as small whole numbers do.
+	__m128 columns = CellColumns(0);
+	for (int x = 0; x < XCELLS; x += 4, columns = _mm_add_ps(columns, Splat(4.0f))) {
 		__m128 dx = _mm_loadu_ps(&velocityXNext[y][x]), dy = _mm_loadu_ps(&velocityYNext[y][x]);
 		const __m128 dp = _mm_loadu_ps(&pressureNext[y][x]);
 		if (AllPositiveZero(_mm_or_ps(_mm_or_ps(dx, dy), dp)) && y < YCELLS - 2 && StillAround(x, y)) {
 			_mm_storeu_ps(&pressure[y][x], _mm_setzero_ps());
 			continue;
 		}
-		__m128 tx = _mm_sub_ps(CellColumns(x), _mm_mul_ps(dx, distance));
+		__m128 tx = _mm_sub_ps(columns, _mm_mul_ps(dx, distance));
 		__m128 ty = _mm_sub_ps(cellY, _mm_mul_ps(dy, distance));
 		// Only large positive velocities look for a wall on the way back.
 		const __m128 fast =
 		    _mm_or_ps(_mm_cmpgt_ps(_mm_mul_ps(dx, distance), one), _mm_cmpgt_ps(_mm_mul_ps(dy, distance), one));
 		const float right = float(XCELLS - 2), bottom = float(YCELLS - 2);
-		if (const int lanes = _mm_movemask_ps(_mm_and_ps(fast, Inside(tx, ty, right, bottom))))
+		__m128 inside = Inside(tx, ty, right, bottom);
+		if (const int lanes = _mm_movemask_ps(_mm_and_ps(fast, inside))) {
 			TraceLanesBackToWall(x, y, lanes, dx, dy, tx, ty);
+			inside = Inside(tx, ty, right, bottom);
+		}
 
-		const __m128 drawn = _mm_and_ps(BytesEqual(&blockAir[y][x], 0), Inside(tx, ty, right, bottom));
+		const __m128 drawn = _mm_and_ps(BytesEqual(&blockAir[y][x], 0), inside);
 		if (_mm_movemask_ps(drawn)) {
 			const BilinearLanes source(tx, ty, drawn);
 			dx = MixFlowLanes(drawn, dx, source.Sample(velocityX));
