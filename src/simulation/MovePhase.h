@@ -213,6 +213,15 @@ constexpr float slideThreshold = 0.01f;
 	FallBackToClearPoint(sim, i, x, y, plan, plan.clearPixelX != x || plan.clearPixelY != y);
 }
 
+// A held-up particle loses speed by its element's collision factor, whatever became of it. Read at the end, the
+// factor is not carried through the moves.
+[[gnu::always_inline]] inline void SlowByCollision(Particle &self, const Element &element)
+{
+	const float collision = element.Collision;
+	self.vx *= collision;
+	self.vy *= collision;
+}
+
 // Powders, liquids and gases go where their velocity takes them; held up, they try to go on in x alone or in y
 // alone, then slide aside, flow or stay. Nearly every grain of a pile and every drop of a pool ends on one of
 // the first few lines.
@@ -234,15 +243,13 @@ constexpr float slideThreshold = 0.01f;
 		return;
 	// Held up, it tries to go on in x alone, then in y alone.
 	bool refusalStands = first == Outcome::refused;
-	const float collision = element.Collision;
 	if ((plan.destPixelX != x &&
 	     TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
 	                    PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
 	    (plan.destPixelY != y &&
 	     TryAlternative(sim, i, x, y, plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX),
 	                    plan.destPixelY, plan, refusalStands))) {
-		self.vx *= collision;
-		self.vy *= collision;
+		SlowByCollision(self, element);
 		return;
 	}
 	// (Random() % 2) * 2 - 1: a draw is never negative, so its last bit alone decides.
@@ -257,8 +264,7 @@ constexpr float slideThreshold = 0.01f;
 	} else {
 		FlowLiquid(sim, i, t, x, y, gx, gy, nt, side, plan);
 	}
-	self.vx *= collision;
-	self.vy *= collision;
+	SlowByCollision(self, element);
 }
 
 // The particle takes the plan's path, by the branch of movement its element follows. listedAsMatter is what the
