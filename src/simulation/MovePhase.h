@@ -301,7 +301,9 @@ constexpr float slideThreshold = 0.01f;
 [[gnu::always_inline]] inline void Simulation::MovePhase(int i, int t, int x, int y, float gx, float gy, int nt)
 {
 	Particle &self = parts[i];
-	if (movement::AtRest(self))
+	// Walls, solids and settled matter stop here. The hint keeps the compiler from starting a move's work (the
+	// loop's pixel, the plan) before this test, where a particle at rest would pay for it.
+	if (movement::AtRest(self)) [[likely]]
 		return;
 	// The step of a slow particle is planned here, where the loop knows its clear point is its own pixel.
 	const float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
