@@ -92,27 +92,31 @@ struct MarchEnd
 	return {qx, qy, qx - dx, qy - dy};
 }
 
-// Slow particles look only at where they would land; fast ones march.
-[[gnu::always_inline]] inline void FindDestination(Simulation &sim, int i, int t, int x, int y, MovePlan &plan)
+// A slow particle looks only at where it would land: its clear point is where it is.
+[[gnu::always_inline]] inline MovePlan PlanStep(const Particle &self, int x, int y)
 {
-	Particle &self = sim.parts[i];
-	float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
-	if (m < marchStep) {
-		plan.destX = self.x + self.vx;
-		plan.destY = self.y + self.vy;
-		plan.clearX = self.x;
-		plan.clearY = self.y;
-		plan.clearPixelX = x;
-		plan.clearPixelY = y;
-		return;
-	}
+	MovePlan plan;
+	plan.destX = self.x + self.vx;
+	plan.destY = self.y + self.vy;
+	plan.clearX = self.x;
+	plan.clearY = self.y;
+	plan.clearPixelX = x;
+	plan.clearPixelY = y;
+	return plan;
+}
+
+// A fast one marches, and stops short of what it meets.
+[[gnu::always_inline]] inline MovePlan PlanMarch(Simulation &sim, int i, int t, int x, int y, float m)
+{
 	const MarchEnd end = MarchAlongPath(sim, i, t, x, y, m);
+	MovePlan plan;
 	plan.destX = end.destX;
 	plan.destY = end.destY;
 	plan.clearX = end.clearX;
 	plan.clearY = end.clearY;
 	plan.clearPixelX = PixelOf(end.clearX);
 	plan.clearPixelY = PixelOf(end.clearY);
+	return plan;
 }
 
 // Powders, liquids and gases fall, flow and slide; stickmen, energy particles and solids (no falldown) move by
@@ -190,16 +194,32 @@ constexpr float slideThreshold = 0.01f;
 	       SlideTo(sim, i, t, x, y, cx + b * float(side), cy - a * float(side));
 }
 
-// Stays at the last point that was free, or, when that is where it is, marks the particle as stuck.
-[[gnu::always_inline]] inline void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan)
+// Stays at the last point that was free, or, when that is where it is (clearAhead false), marks the particle as
+// stuck.
+[[gnu::always_inline]] inline void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan,
+                                                        bool clearAhead)
 {
-	if (plan.clearPixelX != x || plan.clearPixelY != y) {
+	if (clearAhead) {
 		// Only a march leaves the clear pixel elsewhere, so this move is rare and made out of line.
 		if (!sim.MoveParticle(i, x, y, plan.clearX, plan.clearY))
 			sim.parts[i].flags |= FLAG_STAGNANT;
 	} else {
 		sim.parts[i].flags |= FLAG_STAGNANT;
 	}
+}
+
+[[gnu::always_inline]] inline void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan)
+{
+	FallBackToClearPoint(sim, i, x, y, plan, plan.clearPixelX != x || plan.clearPixelY != y);
+}
+
+// A held-up particle loses speed by its element's collision factor, whatever became of it. Read at the end, the
+// factor is not carried through the moves.
+[[gnu::always_inline]] inline void SlowByCollision(Particle &self, const Element &element)
+{
+	const float collision = element.Collision;
+	self.vx *= collision;
+	self.vy *= collision;
 }
 
 // Powders, liquids and gases go where their velocity takes them; held up, they try to go on in x alone or in y
@@ -210,6 +230,9 @@ constexpr float slideThreshold = 0.01f;
 {
 	Particle &self = sim.parts[i];
 	const Element &element = sim.elements[t];
+	// Only a march leaves the clear point on another pixel; told here, before any call, a slow particle's plan
+	// answers it without a look.
+	const bool clearAhead = plan.clearPixelX != x || plan.clearPixelY != y;
 	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
 	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
 		return;
@@ -220,54 +243,74 @@ constexpr float slideThreshold = 0.01f;
 		return;
 	// Held up, it tries to go on in x alone, then in y alone.
 	bool refusalStands = first == Outcome::refused;
-	const float collision = element.Collision;
 	if ((plan.destPixelX != x &&
 	     TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
 	                    PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
 	    (plan.destPixelY != y &&
 	     TryAlternative(sim, i, x, y, plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX),
 	                    plan.destPixelY, plan, refusalStands))) {
-		self.vx *= collision;
-		self.vy *= collision;
+		SlowByCollision(self, element);
 		return;
 	}
 	// (Random() % 2) * 2 - 1: a draw is never negative, so its last bit alone decides.
 	const int side = Random() & 1 ? 1 : -1;
 	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
 	// own kind.
-	const bool roomToSlide = plan.clearPixelX != x || plan.clearPixelY != y || nt;
+	const bool roomToSlide = clearAhead || nt;
 	if (roomToSlide && SlideAside(sim, i, t, x, y, side, plan.clearX, plan.clearY)) {
 		// Nothing: the slide is the move.
 	} else if (element.Falldown == powderFalldown) {
-		FallBackToClearPoint(sim, i, x, y, plan);
+		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
 	} else {
 		FlowLiquid(sim, i, t, x, y, gx, gy, nt, side, plan);
 	}
-	self.vx *= collision;
-	self.vy *= collision;
+	SlowByCollision(self, element);
 }
 
-} // namespace movement
-
-[[gnu::always_inline]] inline void Simulation::MovePhase(int i, int t, int x, int y, float gx, float gy, int nt)
+// The particle takes the plan's path, by the branch of movement its element follows. listedAsMatter is what the
+// pass's table says of its type.
+[[gnu::always_inline]] inline void FollowPlan(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
+                                              MovePlan &plan, bool listedAsMatter)
 {
-	Particle &self = parts[i];
-	if (movement::AtRest(self))
-		return;
-	MovePlan plan;
-	movement::FindDestination(*this, i, t, x, y, plan);
+	Particle &self = sim.parts[i];
 	plan.destPixelX = PixelOf(plan.destX);
 	plan.destPixelY = PixelOf(plan.destY);
 	plan.wasStagnant = self.flags & FLAG_STAGNANT;
 	self.flags &= ~FLAG_STAGNANT;
 
 	// Nearly every particle that gets here is falling matter, which the pass's table tells in one look.
-	if (fallsAsMatter[t] || movement::FallsAsMatter(*this, t)) [[likely]]
-		movement::MoveFallingMatter(*this, i, t, x, y, gx, gy, nt, plan);
+	if (listedAsMatter || FallsAsMatter(sim, t)) [[likely]]
+		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan);
 	else if (IsStickmanElement(t))
-		MoveStickmanHead(*this, i, t, x, y);
-	else if (elements[t].Properties & TYPE_ENERGY)
-		MoveEnergyParticle(*this, i, t, x, y, plan);
+		MoveStickmanHead(sim, i, t, x, y);
+	else if (sim.elements[t].Properties & TYPE_ENERGY)
+		MoveEnergyParticle(sim, i, t, x, y, plan);
 	else
-		MoveSolid(*this, i, t, x, y, plan);
+		MoveSolid(sim, i, t, x, y, plan);
+}
+
+// A fast particle, out of line: few are, and the march is theirs alone. m is its speed along the larger axis.
+[[gnu::noinline]] inline void MarchAndFollow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
+                                             float m, bool listedAsMatter)
+{
+	MovePlan plan = PlanMarch(sim, i, t, x, y, m);
+	FollowPlan(sim, i, t, x, y, gx, gy, nt, plan, listedAsMatter);
+}
+} // namespace movement
+
+[[gnu::always_inline]] inline void Simulation::MovePhase(int i, int t, int x, int y, float gx, float gy, int nt)
+{
+	Particle &self = parts[i];
+	// Walls, solids and settled matter stop here. The hint keeps the compiler from starting a move's work (the
+	// loop's pixel, the plan) before this test, where a particle at rest would pay for it.
+	if (movement::AtRest(self)) [[likely]]
+		return;
+	// The step of a slow particle is planned here, where the loop knows its clear point is its own pixel.
+	const float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
+	if (m < movement::marchStep) [[likely]] {
+		MovePlan plan = movement::PlanStep(self, x, y);
+		movement::FollowPlan(*this, i, t, x, y, gx, gy, nt, plan, fallsAsMatter[t]);
+	} else {
+		movement::MarchAndFollow(*this, i, t, x, y, gx, gy, nt, m, fallsAsMatter[t]);
+	}
 }
