@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <emmintrin.h>
@@ -294,8 +295,9 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 }
 
 // The direction of gravity along one walk of a liquid particle of type t over pixels of the world. Only radial
-// gravity differs from pixel to pixel; the rest of the field is the same over a cell, and a walk takes steps of
-// about a pixel, so it is worked out again only where the walk enters another cell.
+// gravity differs from pixel to pixel; the rest of the direction is worked out from the field of the pixel's
+// cell alone, so it is worked out again only where the walk enters a cell whose field differs, bit for bit, from
+// the last one worked out. Equal bits give equal directions, NaN included: the operations are the same.
 class GravityAlongWalk
 {
 public:
@@ -304,23 +306,36 @@ public:
 	{}
 
 	// False where gravity is too weak to have a direction.
-	bool At(int qx, int qy, float &gx, float &gy)
+	[[gnu::always_inline]] bool At(int qx, int qy, float &gx, float &gy)
 	{
 		if (!Keeps(qx, qy)) {
-			areaLeft = qx & -int(AreaWidth());
-			areaTop = qy & -int(AreaWidth());
+			MoveArea(qx, qy);
 			strong = GravityDirection(sim, strength, qx, qy, directionX, directionY);
+			if (areaWidth != 1)
+				KeepField(qx, qy);
 		}
 		gx = directionX;
 		gy = directionY;
 		return strong;
 	}
 
-	// Whether the direction at pixel (qx, qy) is the one last worked out, without working it out.
-	bool Keeps(int qx, int qy) const
+	// Whether the direction at pixel (qx, qy) is the one last worked out, without working it out. The square of
+	// pixels that shares it moves to (qx, qy) when it is another cell of the same field.
+	bool Keeps(int qx, int qy)
 	{
-		return unsigned(qx - areaLeft) < AreaWidth() && unsigned(qy - areaTop) < AreaWidth();
+		if (InArea(qx, qy))
+			return true;
+		if (!fieldKnown || FieldBits(sim.gravityX, qx, qy) != fieldX || FieldBits(sim.gravityY, qx, qy) != fieldY)
+			return false;
+		MoveArea(qx, qy);
+		return true;
 	}
+
+	// Whether pixel (qx, qy) lies in the square whose direction was last worked out.
+	bool InArea(int qx, int qy) const { return InAreaColumns(qx) && unsigned(qy - areaTop) < AreaWidth(); }
+
+	// Whether pixel column qx crosses that square.
+	bool InAreaColumns(int qx) const { return unsigned(qx - areaLeft) < AreaWidth(); }
 
 	// The width of the square of pixels that share a direction: a cell, or one pixel under radial gravity. Such a
 	// square starts at a multiple of its width.
@@ -330,6 +345,24 @@ public:
 	int AreaLeft() const { return areaLeft; }
 
 private:
+	static std::uint32_t FieldBits(const float (*field)[XCELLS], int qx, int qy)
+	{
+		return std::bit_cast<std::uint32_t>(field[unsigned(qy) / CELL][unsigned(qx) / CELL]);
+	}
+
+	void MoveArea(int qx, int qy)
+	{
+		areaLeft = qx & -int(AreaWidth());
+		areaTop = qy & -int(AreaWidth());
+	}
+
+	void KeepField(int qx, int qy)
+	{
+		fieldX = FieldBits(sim.gravityX, qx, qy);
+		fieldY = FieldBits(sim.gravityY, qx, qy);
+		fieldKnown = true;
+	}
+
 	const Simulation &sim;
 	const float strength;
 	const unsigned areaWidth;
@@ -337,34 +370,51 @@ private:
 	int areaLeft = -(1 << 24), areaTop = -(1 << 24);
 	float directionX = 0, directionY = 0;
 	bool strong = false;
+	// The field the last direction was worked out from, once there is one and the field alone decides it.
+	bool fieldKnown = false;
+	std::uint32_t fieldX = 0, fieldY = 0;
 };
 
-// A step of a walk across gravity taken again, as long as it lands on pixels of type t in row y that are in the
-// square of pixels whose direction it took, from areaLeft on: there the next step is the same once more, and the
-// square's wall is none, as the walk found before it began to repeat.
+// A step of a walk across gravity taken again, as long as it lands on pixels of type t with no wall in row y whose
+// direction is the one it took: there the next step is the same once more. A step with no part across the row
+// keeps to it without working out the row again.
 struct RepeatedStep
 {
 	float x, y; // added to the position's x, taken from its y
 	const MapEntry *row;
-	int rowY, areaLeft;
-	unsigned areaWidth;
+	const std::uint8_t *walls; // of the row
+	int rowY;
 	int t;
 
 	// Takes step k and the ones after it while they land on such pixels, and returns the first whose pixel is
 	// another, to be tested as any, or reach when every step up to the reach landed on such a pixel.
-	[[gnu::always_inline]] int Take(int k, int reach, float &px, float &py, int &qx, int &qy) const
+	template<bool AlongRow>
+	[[gnu::always_inline]] int Take(GravityAlongWalk &gravity, int k, int reach, float &px, float &py, int &qx,
+	                                int &qy) const
 	{
 		for (;;) {
 			px += x;
 			py -= y;
-			// Any position off the world lands outside the row or the square.
+			// Any position off the world lands outside the row or the square. Taking nothing (either zero) from
+			// py leaves it on its pixel, in the row the square holds.
 			qx = PixelOrOutside(px);
-			qy = PixelOrOutside(py);
-			if (qy != rowY || unsigned(qx - areaLeft) >= areaWidth || TypeOf(row[qx]) != t)
+			if constexpr (!AlongRow)
+				if ((qy = PixelOrOutside(py)) != rowY)
+					return k;
+			const bool inArea = AlongRow ? gravity.InAreaColumns(qx) : gravity.InArea(qx, qy);
+			if (!inArea && !(unsigned(qx) < unsigned(XRES) && !walls[unsigned(qx) / CELL] && gravity.Keeps(qx, qy)))
+				return k;
+			if (TypeOf(row[qx]) != t)
 				return k;
 			if (++k == reach)
 				return reach;
 		}
+	}
+
+	[[gnu::always_inline]] int Take(GravityAlongWalk &gravity, int k, int reach, float &px, float &py, int &qx,
+	                                int &qy) const
+	{
+		return y == 0 ? Take<true>(gravity, k, reach, px, py, qx, qy) : Take<false>(gravity, k, reach, px, py, qx, qy);
 	}
 };
 
@@ -373,8 +423,9 @@ struct RepeatedStep
 //
 // A step from a pixel whose direction is the one the last step took bends by nothing: it is the last step again,
 // the same operations on the same values. In a pool nearly every step is such, over a pixel of its own kind in the
-// same cell and row as the last, where the pixel's wall (the cell's, none) is already known; those steps are taken
-// in a short loop of their own, and the first that lands anywhere else is tested as any other.
+// same row as the last, in a cell without a wall whose field is the last one's (a Newtonian field with no mass in
+// the world is the same everywhere); those steps are taken in a short loop of their own, and the first that lands
+// anywhere else is tested as any other.
 [[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
                                          const MovePlan &plan)
 {
@@ -388,16 +439,14 @@ struct RepeatedStep
 	int rowY = -1;
 	const MapEntry *entries = nullptr;
 	const std::uint8_t *walls = nullptr;
-	// While the next step repeats the last: the step, and the pixels of row rowY it may land on and repeat again.
+	// While the next step repeats the last: the step.
 	bool repeats = false;
 	float repeatX = 0, repeatY = 0;
-	int areaLeft = 0;
-	const unsigned areaWidth = gravity.AreaWidth();
 	int moved = 0;
 	for (int k = 0; k < reach; k++) {
 		if (repeats) {
-			const RepeatedStep repeat{repeatX, repeatY, entries, rowY, areaLeft, areaWidth, t};
-			if ((k = repeat.Take(k, reach, px, py, qx, qy)) == reach)
+			const RepeatedStep repeat{repeatX, repeatY, entries, walls, rowY, t};
+			if ((k = repeat.Take(gravity, k, reach, px, py, qx, qy)) == reach)
 				break;
 		} else {
 			float gx, gy;
@@ -429,7 +478,6 @@ struct RepeatedStep
 		} else if ((repeats = gravity.Keeps(qx, qy))) {
 			repeatX = sign * (2 * previousY - previousY);
 			repeatY = sign * (2 * previousX - previousX);
-			areaLeft = gravity.AreaLeft();
 		}
 	}
 
