@@ -49,15 +49,38 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 // multiple of CELL, so its entries lie side by side in the row, one vector of them.
 static_assert(CELL * sizeof(MapEntry) == sizeof(__m128i));
 
-// The pixels of the cells of two rows, whose entries start at flow and clear, that hold type t (in every lane of
-// `type`) on both rows: one bit a pixel, the cell's first pixel lowest.
+// Which lanes of the entries of one cell of a row, starting at entries, hold type t (in every lane of `type`).
+[[gnu::always_inline]] inline __m128i OwnKindLanes(const MapEntry *entries, __m128i type)
+{
+	const __m128i types =
+	    _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), _mm_set1_epi32(0xFF));
+	return _mm_cmpeq_epi32(types, type);
+}
+
+// One bit a lane, the cell's first pixel lowest.
+[[gnu::always_inline]] inline unsigned LaneBits(__m128i lanes)
+{
+	return unsigned(_mm_movemask_ps(_mm_castsi128_ps(lanes)));
+}
+
+// The pixels of the cells of two rows, whose entries start at flow and clear, that hold type t on both rows.
 [[gnu::always_inline]] inline unsigned OwnKindOnBoth(const MapEntry *flow, const MapEntry *clear, __m128i type)
 {
-	const __m128i typeBits = _mm_set1_epi32(0xFF);
-	const __m128i flowTypes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(flow)), typeBits);
-	const __m128i clearTypes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(clear)), typeBits);
-	const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(flowTypes, type), _mm_cmpeq_epi32(clearTypes, type));
-	return unsigned(_mm_movemask_ps(_mm_castsi128_ps(both)));
+	return LaneBits(_mm_and_si128(OwnKindLanes(flow, type), OwnKindLanes(clear, type)));
+}
+
+// The first pixel from j on, stepping by Side, whose bit in `open` (one bit a pixel of the cell that starts at pixel
+// start, its first pixel lowest) is clear: a pixel of the cell, or the first pixel beyond it.
+template<int Side> [[gnu::always_inline]] inline int FirstClosed(unsigned open, int j, int start)
+{
+	if constexpr (Side > 0) {
+		// The bits of ~open above the cell's are all one.
+		return start + __builtin_ctz(~open & (~0u << (j - start)));
+	} else {
+		// The same up to j, one bit up, so that the pixel before the cell has a bit of its own.
+		const unsigned stops = (~open & ((2u << (j - start)) - 1)) << 1 | 1u;
+		return start - 1 + (31 ^ __builtin_clz(stops));
+	}
 }
 
 // From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
@@ -74,26 +97,13 @@ template<int Side>
 		const int cell = int(unsigned(j) / CELL), start = cell * CELL;
 		if (flowWalls[cell] | clearWalls[cell])
 			return j;
-		const unsigned own = OwnKindOnBoth(flowRow + start, clearRow + start, type);
-		if constexpr (Side > 0) {
-			// The first pixel from j on that the walk cannot pass, or the next cell's first: the bits of ~own
-			// above the cell's are all one.
-			const int stop = start + __builtin_ctz(~own & (~0u << (j - start)));
-			if (stop > end)
-				return end + 1;
-			if (stop < start + CELL)
-				return stop;
-			j = stop;
-		} else {
-			// The same up to j, one bit up, so that the pixel before the cell has a bit of its own.
-			const unsigned stops = (~own & ((2u << (j - start)) - 1)) << 1 | 1u;
-			const int stop = start - 1 + (31 ^ __builtin_clz(stops));
-			if (stop < end)
-				return end - 1;
-			if (stop >= start)
-				return stop;
-			j = stop;
-		}
+		// The first pixel from j on that the walk cannot pass, or the next cell's first.
+		const int stop = FirstClosed<Side>(OwnKindOnBoth(flowRow + start, clearRow + start, type), j, start);
+		if (Side > 0 ? stop > end : stop < end)
+			return end + Side;
+		if (Side > 0 ? stop < start + CELL : stop >= start)
+			return stop;
+		j = stop;
 	}
 }
 
@@ -325,11 +335,30 @@ public:
 	{
 		if (InArea(qx, qy))
 			return true;
-		if (!fieldKnown || FieldBits(sim.gravityX, qx, qy) != fieldX || FieldBits(sim.gravityY, qx, qy) != fieldY)
+		if (!FieldIs(unsigned(qx) / CELL, unsigned(qy) / CELL))
 			return false;
 		MoveArea(qx, qy);
 		return true;
 	}
+
+	// Whether cell (cx, cy) holds the field the last direction was worked out from, where that alone decides it.
+	bool FieldIs(unsigned cx, unsigned cy) const
+	{
+		return fieldKnown && FieldRowHolds(sim.gravityX[cy], sim.gravityY[cy], cx);
+	}
+
+	// Whether cell cx of a row of the field, whose components are fieldXRow and fieldYRow, holds the field the last
+	// direction was worked out from, once there is one.
+	bool FieldRowHolds(const float *fieldXRow, const float *fieldYRow, unsigned cx) const
+	{
+		return std::bit_cast<std::uint32_t>(fieldXRow[cx]) == fieldX &&
+		       std::bit_cast<std::uint32_t>(fieldYRow[cx]) == fieldY;
+	}
+
+	// Whether the field alone decides the direction, and the last one was worked out.
+	bool FieldKnown() const { return fieldKnown; }
+
+	const Simulation &World() const { return sim; }
 
 	// Whether pixel (qx, qy) lies in the square whose direction was last worked out.
 	bool InArea(int qx, int qy) const { return InAreaColumns(qx) && unsigned(qy - areaTop) < AreaWidth(); }
@@ -345,11 +374,6 @@ public:
 	int AreaLeft() const { return areaLeft; }
 
 private:
-	static std::uint32_t FieldBits(const float (*field)[XCELLS], int qx, int qy)
-	{
-		return std::bit_cast<std::uint32_t>(field[unsigned(qy) / CELL][unsigned(qx) / CELL]);
-	}
-
 	void MoveArea(int qx, int qy)
 	{
 		areaLeft = qx & -int(AreaWidth());
@@ -358,8 +382,9 @@ private:
 
 	void KeepField(int qx, int qy)
 	{
-		fieldX = FieldBits(sim.gravityX, qx, qy);
-		fieldY = FieldBits(sim.gravityY, qx, qy);
+		const unsigned cx = unsigned(qx) / CELL, cy = unsigned(qy) / CELL;
+		fieldX = std::bit_cast<std::uint32_t>(sim.gravityX[cy][cx]);
+		fieldY = std::bit_cast<std::uint32_t>(sim.gravityY[cy][cx]);
 		fieldKnown = true;
 	}
 
@@ -392,6 +417,21 @@ struct RepeatedStep
 	[[gnu::always_inline]] int Take(GravityAlongWalk &gravity, int k, int reach, float &px, float &py, int &qx,
 	                                int &qy) const
 	{
+		if constexpr (AlongRow)
+			if (x == 1.0f || x == -1.0f) {
+				const int passed =
+				    x > 0 ? PassedPixels<1>(gravity, reach - k, px, qx) : PassedPixels<-1>(gravity, reach - k, px, qx);
+				if (passed > 0) {
+					// Each of those steps added a whole pixel exactly; taking a zero from py a second time leaves it
+					// as the first time did.
+					px += float(passed) * x;
+					py -= y;
+					qx += passed * int(x);
+					gravity.Keeps(qx, qy);
+					if ((k += passed) == reach)
+						return reach;
+				}
+			}
 		for (;;) {
 			px += x;
 			py -= y;
@@ -408,6 +448,36 @@ struct RepeatedStep
 				return k;
 			if (++k == reach)
 				return reach;
+		}
+	}
+
+	// How many of the next steps (at most `steps`) of one pixel to the Side, along the row from position px on
+	// pixel qx, would be taken again: the pixels they land on, one after another, are passed a cell at a time.
+	// None where the position's sums with whole pixels might round: a position that is a multiple of 2^-13 and
+	// within 2048 pixels of 0 adds whole pixels exactly, and then its pixel (the truncation of the position and a
+	// half) moves by the same, as long as that stays at 0 or more.
+	template<int Side>
+	[[gnu::always_inline]] int PassedPixels(const GravityAlongWalk &gravity, int steps, float px, int qx) const
+	{
+		const float scaled = px * 8192.0f;
+		if (!(px >= -0.5f && float(int(scaled)) == scaled) || !gravity.FieldKnown())
+			return 0;
+		const int end = Side > 0 ? std::min(qx + steps, XRES - 1) : std::max(qx - steps, 0);
+		if ((end - qx) * Side <= 0)
+			return 0;
+		const unsigned cellRow = unsigned(rowY) / CELL;
+		const float *fieldXRow = gravity.World().gravityX[cellRow], *fieldYRow = gravity.World().gravityY[cellRow];
+		const __m128i type = _mm_set1_epi32(t);
+		for (int j = qx + Side;;) {
+			const int cell = int(unsigned(j) / CELL), start = cell * CELL;
+			const int stop = walls[cell] || !gravity.FieldRowHolds(fieldXRow, fieldYRow, unsigned(cell))
+			                     ? j
+			                     : FirstClosed<Side>(LaneBits(OwnKindLanes(row + start, type)), j, start);
+			if (Side > 0 ? stop > end : stop < end)
+				return (end - qx) * Side;
+			if (Side > 0 ? stop < start + CELL : stop >= start)
+				return (stop - qx) * Side - 1;
+			j = stop;
 		}
 	}
 
