@@ -658,10 +658,12 @@ void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
 {
 	const Particle &self = sim.parts[i];
 	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
-	if (plainGravity && self.vy > std::fabs(self.vx))
-		FlowSideways(sim, i, t, x, y, nt, side, plan);
-	else if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
-		FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
-	else
-		movement::FallBackToClearPoint(sim, i, x, y, plan);
+	if (!(plainGravity && self.vy > std::fabs(self.vx))) {
+		if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
+			FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
+		else
+			movement::FallBackToClearPoint(sim, i, x, y, plan);
+		return;
+	}
+	FlowSideways(sim, i, t, x, y, nt, side, plan);
 }
