@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <emmintrin.h>
@@ -48,15 +49,38 @@ bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 // multiple of CELL, so its entries lie side by side in the row, one vector of them.
 static_assert(CELL * sizeof(MapEntry) == sizeof(__m128i));
 
-// The pixels of the cells of two rows, whose entries start at flow and clear, that hold type t (in every lane of
-// `type`) on both rows: one bit a pixel, the cell's first pixel lowest.
+// Which lanes of the entries of one cell of a row, starting at entries, hold type t (in every lane of `type`).
+[[gnu::always_inline]] inline __m128i OwnKindLanes(const MapEntry *entries, __m128i type)
+{
+	const __m128i types =
+	    _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), _mm_set1_epi32(0xFF));
+	return _mm_cmpeq_epi32(types, type);
+}
+
+// One bit a lane, the cell's first pixel lowest.
+[[gnu::always_inline]] inline unsigned LaneBits(__m128i lanes)
+{
+	return unsigned(_mm_movemask_ps(_mm_castsi128_ps(lanes)));
+}
+
+// The pixels of the cells of two rows, whose entries start at flow and clear, that hold type t on both rows.
 [[gnu::always_inline]] inline unsigned OwnKindOnBoth(const MapEntry *flow, const MapEntry *clear, __m128i type)
 {
-	const __m128i typeBits = _mm_set1_epi32(0xFF);
-	const __m128i flowTypes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(flow)), typeBits);
-	const __m128i clearTypes = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(clear)), typeBits);
-	const __m128i both = _mm_and_si128(_mm_cmpeq_epi32(flowTypes, type), _mm_cmpeq_epi32(clearTypes, type));
-	return unsigned(_mm_movemask_ps(_mm_castsi128_ps(both)));
+	return LaneBits(_mm_and_si128(OwnKindLanes(flow, type), OwnKindLanes(clear, type)));
+}
+
+// The first pixel from j on, stepping by Side, whose bit in `open` (one bit a pixel of the cell that starts at pixel
+// start, its first pixel lowest) is clear: a pixel of the cell, or the first pixel beyond it.
+template<int Side> [[gnu::always_inline]] inline int FirstClosed(unsigned open, int j, int start)
+{
+	if constexpr (Side > 0) {
+		// The bits of ~open above the cell's are all one.
+		return start + __builtin_ctz(~open & (~0u << (j - start)));
+	} else {
+		// The same up to j, one bit up, so that the pixel before the cell has a bit of its own.
+		const unsigned stops = (~open & ((2u << (j - start)) - 1)) << 1 | 1u;
+		return start - 1 + (31 ^ __builtin_clz(stops));
+	}
 }
 
 // From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
@@ -73,26 +97,13 @@ template<int Side>
 		const int cell = int(unsigned(j) / CELL), start = cell * CELL;
 		if (flowWalls[cell] | clearWalls[cell])
 			return j;
-		const unsigned own = OwnKindOnBoth(flowRow + start, clearRow + start, type);
-		if constexpr (Side > 0) {
-			// The first pixel from j on that the walk cannot pass, or the next cell's first: the bits of ~own
-			// above the cell's are all one.
-			const int stop = start + __builtin_ctz(~own & (~0u << (j - start)));
-			if (stop > end)
-				return end + 1;
-			if (stop < start + CELL)
-				return stop;
-			j = stop;
-		} else {
-			// The same up to j, one bit up, so that the pixel before the cell has a bit of its own.
-			const unsigned stops = (~own & ((2u << (j - start)) - 1)) << 1 | 1u;
-			const int stop = start - 1 + (31 ^ __builtin_clz(stops));
-			if (stop < end)
-				return end - 1;
-			if (stop >= start)
-				return stop;
-			j = stop;
-		}
+		// The first pixel from j on that the walk cannot pass, or the next cell's first.
+		const int stop = FirstClosed<Side>(OwnKindOnBoth(flowRow + start, clearRow + start, type), j, start);
+		if (Side > 0 ? stop > end : stop < end)
+			return end + Side;
+		if (Side > 0 ? stop < start + CELL : stop >= start)
+			return stop;
+		j = stop;
 	}
 }
 
@@ -294,8 +305,9 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 }
 
 // The direction of gravity along one walk of a liquid particle of type t over pixels of the world. Only radial
-// gravity differs from pixel to pixel; the rest of the field is the same over a cell, and a walk takes steps of
-// about a pixel, so it is worked out again only where the walk enters another cell.
+// gravity differs from pixel to pixel; the rest of the direction is worked out from the field of the pixel's
+// cell alone, so it is worked out again only where the walk enters a cell whose field differs, bit for bit, from
+// the last one worked out. Equal bits give equal directions, NaN included: the operations are the same.
 class GravityAlongWalk
 {
 public:
@@ -304,23 +316,55 @@ public:
 	{}
 
 	// False where gravity is too weak to have a direction.
-	bool At(int qx, int qy, float &gx, float &gy)
+	[[gnu::always_inline]] bool At(int qx, int qy, float &gx, float &gy)
 	{
 		if (!Keeps(qx, qy)) {
-			areaLeft = qx & -int(AreaWidth());
-			areaTop = qy & -int(AreaWidth());
+			MoveArea(qx, qy);
 			strong = GravityDirection(sim, strength, qx, qy, directionX, directionY);
+			if (areaWidth != 1)
+				KeepField(qx, qy);
 		}
 		gx = directionX;
 		gy = directionY;
 		return strong;
 	}
 
-	// Whether the direction at pixel (qx, qy) is the one last worked out, without working it out.
-	bool Keeps(int qx, int qy) const
+	// Whether the direction at pixel (qx, qy) is the one last worked out, without working it out. The square of
+	// pixels that shares it moves to (qx, qy) when it is another cell of the same field.
+	bool Keeps(int qx, int qy)
 	{
-		return unsigned(qx - areaLeft) < AreaWidth() && unsigned(qy - areaTop) < AreaWidth();
+		if (InArea(qx, qy))
+			return true;
+		if (!FieldIs(unsigned(qx) / CELL, unsigned(qy) / CELL))
+			return false;
+		MoveArea(qx, qy);
+		return true;
 	}
+
+	// Whether cell (cx, cy) holds the field the last direction was worked out from, where that alone decides it.
+	bool FieldIs(unsigned cx, unsigned cy) const
+	{
+		return fieldKnown && FieldRowHolds(sim.gravityX[cy], sim.gravityY[cy], cx);
+	}
+
+	// Whether cell cx of a row of the field, whose components are fieldXRow and fieldYRow, holds the field the last
+	// direction was worked out from, once there is one.
+	bool FieldRowHolds(const float *fieldXRow, const float *fieldYRow, unsigned cx) const
+	{
+		return std::bit_cast<std::uint32_t>(fieldXRow[cx]) == fieldX &&
+		       std::bit_cast<std::uint32_t>(fieldYRow[cx]) == fieldY;
+	}
+
+	// Whether the field alone decides the direction, and the last one was worked out.
+	bool FieldKnown() const { return fieldKnown; }
+
+	const Simulation &World() const { return sim; }
+
+	// Whether pixel (qx, qy) lies in the square whose direction was last worked out.
+	bool InArea(int qx, int qy) const { return InAreaColumns(qx) && unsigned(qy - areaTop) < AreaWidth(); }
+
+	// Whether pixel column qx crosses that square.
+	bool InAreaColumns(int qx) const { return unsigned(qx - areaLeft) < AreaWidth(); }
 
 	// The width of the square of pixels that share a direction: a cell, or one pixel under radial gravity. Such a
 	// square starts at a multiple of its width.
@@ -330,6 +374,20 @@ public:
 	int AreaLeft() const { return areaLeft; }
 
 private:
+	void MoveArea(int qx, int qy)
+	{
+		areaLeft = qx & -int(AreaWidth());
+		areaTop = qy & -int(AreaWidth());
+	}
+
+	void KeepField(int qx, int qy)
+	{
+		const unsigned cx = unsigned(qx) / CELL, cy = unsigned(qy) / CELL;
+		fieldX = std::bit_cast<std::uint32_t>(sim.gravityX[cy][cx]);
+		fieldY = std::bit_cast<std::uint32_t>(sim.gravityY[cy][cx]);
+		fieldKnown = true;
+	}
+
 	const Simulation &sim;
 	const float strength;
 	const unsigned areaWidth;
@@ -337,34 +395,96 @@ private:
 	int areaLeft = -(1 << 24), areaTop = -(1 << 24);
 	float directionX = 0, directionY = 0;
 	bool strong = false;
+	// The field the last direction was worked out from, once there is one and the field alone decides it.
+	bool fieldKnown = false;
+	std::uint32_t fieldX = 0, fieldY = 0;
 };
 
-// A step of a walk across gravity taken again, as long as it lands on pixels of type t in row y that are in the
-// square of pixels whose direction it took, from areaLeft on: there the next step is the same once more, and the
-// square's wall is none, as the walk found before it began to repeat.
+// A step of a walk across gravity taken again, as long as it lands on pixels of type t with no wall in row y whose
+// direction is the one it took: there the next step is the same once more. A step with no part across the row
+// keeps to it without working out the row again.
 struct RepeatedStep
 {
 	float x, y; // added to the position's x, taken from its y
 	const MapEntry *row;
-	int rowY, areaLeft;
-	unsigned areaWidth;
+	const std::uint8_t *walls; // of the row
+	int rowY;
 	int t;
 
 	// Takes step k and the ones after it while they land on such pixels, and returns the first whose pixel is
 	// another, to be tested as any, or reach when every step up to the reach landed on such a pixel.
-	[[gnu::always_inline]] int Take(int k, int reach, float &px, float &py, int &qx, int &qy) const
+	template<bool AlongRow>
+	[[gnu::always_inline]] int Take(GravityAlongWalk &gravity, int k, int reach, float &px, float &py, int &qx,
+	                                int &qy) const
 	{
+		if constexpr (AlongRow)
+			if (x == 1.0f || x == -1.0f) {
+				const int passed =
+				    x > 0 ? PassedPixels<1>(gravity, reach - k, px, qx) : PassedPixels<-1>(gravity, reach - k, px, qx);
+				if (passed > 0) {
+					// Each of those steps added a whole pixel exactly; taking a zero from py a second time leaves it
+					// as the first time did.
+					px += float(passed) * x;
+					py -= y;
+					qx += passed * int(x);
+					gravity.Keeps(qx, qy);
+					if ((k += passed) == reach)
+						return reach;
+				}
+			}
 		for (;;) {
 			px += x;
 			py -= y;
-			// Any position off the world lands outside the row or the square.
+			// Any position off the world lands outside the row or the square. Taking nothing (either zero) from
+			// py leaves it on its pixel, in the row the square holds.
 			qx = PixelOrOutside(px);
-			qy = PixelOrOutside(py);
-			if (qy != rowY || unsigned(qx - areaLeft) >= areaWidth || TypeOf(row[qx]) != t)
+			if constexpr (!AlongRow)
+				if ((qy = PixelOrOutside(py)) != rowY)
+					return k;
+			const bool inArea = AlongRow ? gravity.InAreaColumns(qx) : gravity.InArea(qx, qy);
+			if (!inArea && !(unsigned(qx) < unsigned(XRES) && !walls[unsigned(qx) / CELL] && gravity.Keeps(qx, qy)))
+				return k;
+			if (TypeOf(row[qx]) != t)
 				return k;
 			if (++k == reach)
 				return reach;
 		}
+	}
+
+	// How many of the next steps (at most `steps`) of one pixel to the Side, along the row from position px on
+	// pixel qx, would be taken again: the pixels they land on, one after another, are passed a cell at a time.
+	// None where the position's sums with whole pixels might round: a position that is a multiple of 2^-13 and
+	// within 2048 pixels of 0 adds whole pixels exactly, and then its pixel (the truncation of the position and a
+	// half) moves by the same, as long as that stays at 0 or more.
+	template<int Side>
+	[[gnu::always_inline]] int PassedPixels(const GravityAlongWalk &gravity, int steps, float px, int qx) const
+	{
+		const float scaled = px * 8192.0f;
+		if (!(px >= -0.5f && float(int(scaled)) == scaled) || !gravity.FieldKnown())
+			return 0;
+		const int end = Side > 0 ? std::min(qx + steps, XRES - 1) : std::max(qx - steps, 0);
+		if ((end - qx) * Side <= 0)
+			return 0;
+		const unsigned cellRow = unsigned(rowY) / CELL;
+		const float *fieldXRow = gravity.World().gravityX[cellRow], *fieldYRow = gravity.World().gravityY[cellRow];
+		const __m128i type = _mm_set1_epi32(t);
+		for (int j = qx + Side;;) {
+			const int cell = int(unsigned(j) / CELL), start = cell * CELL;
+			const int stop = walls[cell] || !gravity.FieldRowHolds(fieldXRow, fieldYRow, unsigned(cell))
+			                     ? j
+			                     : FirstClosed<Side>(LaneBits(OwnKindLanes(row + start, type)), j, start);
+			if (Side > 0 ? stop > end : stop < end)
+				return (end - qx) * Side;
+			if (Side > 0 ? stop < start + CELL : stop >= start)
+				return (stop - qx) * Side - 1;
+			j = stop;
+		}
+	}
+
+	[[gnu::always_inline]] int Take(GravityAlongWalk &gravity, int k, int reach, float &px, float &py, int &qx,
+	                                int &qy) const
+	{
+		return y == 0 ? Take<true>(gravity, k, reach, px, py, qx, qy) : Take<false>(gravity, k, reach, px, py, qx, qy);
 	}
 };
 
@@ -373,8 +493,9 @@ struct RepeatedStep
 //
 // A step from a pixel whose direction is the one the last step took bends by nothing: it is the last step again,
 // the same operations on the same values. In a pool nearly every step is such, over a pixel of its own kind in the
-// same cell and row as the last, where the pixel's wall (the cell's, none) is already known; those steps are taken
-// in a short loop of their own, and the first that lands anywhere else is tested as any other.
+// same row as the last, in a cell without a wall whose field is the last one's (a Newtonian field with no mass in
+// the world is the same everywhere); those steps are taken in a short loop of their own, and the first that lands
+// anywhere else is tested as any other.
 [[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
                                          const MovePlan &plan)
 {
@@ -388,16 +509,14 @@ struct RepeatedStep
 	int rowY = -1;
 	const MapEntry *entries = nullptr;
 	const std::uint8_t *walls = nullptr;
-	// While the next step repeats the last: the step, and the pixels of row rowY it may land on and repeat again.
+	// While the next step repeats the last: the step.
 	bool repeats = false;
 	float repeatX = 0, repeatY = 0;
-	int areaLeft = 0;
-	const unsigned areaWidth = gravity.AreaWidth();
 	int moved = 0;
 	for (int k = 0; k < reach; k++) {
 		if (repeats) {
-			const RepeatedStep repeat{repeatX, repeatY, entries, rowY, areaLeft, areaWidth, t};
-			if ((k = repeat.Take(k, reach, px, py, qx, qy)) == reach)
+			const RepeatedStep repeat{repeatX, repeatY, entries, walls, rowY, t};
+			if ((k = repeat.Take(gravity, k, reach, px, py, qx, qy)) == reach)
 				break;
 		} else {
 			float gx, gy;
@@ -429,7 +548,6 @@ struct RepeatedStep
 		} else if ((repeats = gravity.Keeps(qx, qy))) {
 			repeatX = sign * (2 * previousY - previousY);
 			repeatY = sign * (2 * previousX - previousX);
-			areaLeft = gravity.AreaLeft();
 		}
 	}
 
@@ -540,10 +658,12 @@ void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
 {
 	const Particle &self = sim.parts[i];
 	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
-	if (plainGravity && self.vy > std::fabs(self.vx))
-		FlowSideways(sim, i, t, x, y, nt, side, plan);
-	else if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
-		FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
-	else
-		movement::FallBackToClearPoint(sim, i, x, y, plan);
+	if (!(plainGravity && self.vy > std::fabs(self.vx))) {
+		if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
+			FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
+		else
+			movement::FallBackToClearPoint(sim, i, x, y, plan);
+		return;
+	}
+	FlowSideways(sim, i, t, x, y, nt, side, plan);
 }
