@@ -593,13 +593,17 @@ void Simulation::EndFrame()
 	const bool solid = element.Properties & TYPE_SOLID;
 	gx = gy = 0.0f;
 	if (element.Gravity != 0.0f || !solid) {
-		if (gravityMode == GRAVITY_RADIAL) {
+		// Any mode but radial and off pulls straight down. Nearly every world has the plain mode, so that is
+		// asked first: one test for most particles instead of two.
+		const int mode = gravityMode;
+		if (mode == GRAVITY_VERTICAL || (mode != GRAVITY_RADIAL && mode != GRAVITY_OFF)) [[likely]]
+			gy = element.Gravity;
+		else if (mode == GRAVITY_RADIAL) {
 			const float dx = float(x - XCENTRE), dy = float(y - YCENTRE);
 			const float d = std::hypot(dx, dy);
 			gx = dx / (0.01f - d) * element.Gravity;
 			gy = dy / (0.01f - d) * element.Gravity;
-		} else if (gravityMode != GRAVITY_OFF)
-			gy = element.Gravity;
+		}
 	}
 	if (t == PT_ANAR) {
 		gx -= AtIndex(gravityX, cell);
@@ -657,6 +661,15 @@ void Simulation::EndFrame()
 	p += ExplosionBurst;
 }
 
+// The loop reads many fields of a particle's element. Left to itself the compiler works out the element's address
+// again from its type for every few fields; hidden from it, the address is computed once and kept.
+template<class T> [[gnu::always_inline]] inline T &KeptInRegister(T &value)
+{
+	T *address = &value;
+	asm("" : "+r"(address));
+	return *address;
+}
+
 // A script hook may have moved its particle anywhere and made it anything. A type that
 // is no element cannot be looked up, so such a particle goes at once.
 bool Simulation::SurvivesHook(int i, int t, int result)
@@ -672,8 +685,9 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 }
 
 // Reads the position again after a routine may have moved the particle; outside the
-// updated area it is removed, as at the start of its frame.
-bool Simulation::Reread(int i, int &x, int &y)
+// updated area it is removed, as at the start of its frame. Inline, so that the loop's own
+// coordinates never have their address taken and stay in registers.
+[[gnu::always_inline]] inline bool Simulation::Reread(int i, int &x, int &y)
 {
 	x = PixelOf(parts[i].x);
 	y = PixelOf(parts[i].y);
@@ -731,7 +745,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 		KillParticle(i);
 		return;
 	}
-	const Element &element = elements[t];
+	const Element &element = KeptInRegister(elements[t]);
 	const int cell = CellIndex(x, y);
 	if (!ApplyWalls(i, t, element, x, y, cell))
 		return;
@@ -764,7 +778,7 @@ bool Simulation::Reread(int i, int &x, int &y)
                                                                  int nt, bool &transitioned)
 {
 	Particle &part = parts[i];
-	const Element *element = &elements[t];
+	const Element *element = &KeptInRegister(elements[t]);
 	if (t == PT_LIFE)
 		part.temp = ClampTemperature(part.temp - 50.0f);
 	// A change into a disabled element removes the particle, and a free slot's life
