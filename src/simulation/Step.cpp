@@ -592,7 +592,7 @@ void Simulation::EndFrame()
 	Particle &part = parts[i];
 	const bool solid = element.Properties & TYPE_SOLID;
 	gx = gy = 0.0f;
-	if (element.Gravity != 0.0f || !solid) {
+	if (!solid || element.Gravity != 0.0f) [[likely]] {
 		// Any mode but radial and off pulls straight down. Nearly every world has the plain mode, so that is
 		// asked first: one test for most particles instead of two.
 		const int mode = gravityMode;
