@@ -778,7 +778,7 @@ bool Simulation::SurvivesHook(int i, int t, int result)
                                                                  int nt, bool &transitioned)
 {
 	Particle &part = parts[i];
-	const Element *element = &KeptInRegister(elements[t]);
+	const Element *element = &elements[t];
 	if (t == PT_LIFE)
 		part.temp = ClampTemperature(part.temp - 50.0f);
 	// A change into a disabled element removes the particle, and a free slot's life
