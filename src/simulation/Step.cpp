@@ -650,8 +650,10 @@ void Simulation::EndFrame()
 // Explosives set off by the pressure around them.
 [[gnu::always_inline]] inline void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y)
 {
+	if (!(element.Explosive & ExplodesUnderPressure))
+		return;
 	float &p = pressure[y / CELL][x / CELL];
-	if (!(element.Explosive & ExplodesUnderPressure) || p <= ExplodingPressure)
+	if (p <= ExplodingPressure)
 		return;
 	Particle &part = parts[i];
 	part.life = Random() % FireLifeSpread + FireLifeBase;
