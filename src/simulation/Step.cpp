@@ -592,14 +592,18 @@ void Simulation::EndFrame()
 	Particle &part = parts[i];
 	const bool solid = element.Properties & TYPE_SOLID;
 	gx = gy = 0.0f;
-	if (element.Gravity != 0.0f || !solid) {
-		if (gravityMode == GRAVITY_RADIAL) {
+	if (!solid || element.Gravity != 0.0f) [[likely]] {
+		// Any mode but radial and off pulls straight down. Nearly every world has the plain mode, so that is
+		// asked first: one test for most particles instead of two.
+		const int mode = gravityMode;
+		if (mode == GRAVITY_VERTICAL || (mode != GRAVITY_RADIAL && mode != GRAVITY_OFF)) [[likely]]
+			gy = element.Gravity;
+		else if (mode == GRAVITY_RADIAL) {
 			const float dx = float(x - XCENTRE), dy = float(y - YCENTRE);
 			const float d = std::hypot(dx, dy);
 			gx = dx / (0.01f - d) * element.Gravity;
 			gy = dy / (0.01f - d) * element.Gravity;
-		} else if (gravityMode != GRAVITY_OFF)
-			gy = element.Gravity;
+		}
 	}
 	if (t == PT_ANAR) {
 		gx -= AtIndex(gravityX, cell);
@@ -646,8 +650,10 @@ void Simulation::EndFrame()
 // Explosives set off by the pressure around them.
 [[gnu::always_inline]] inline void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y)
 {
+	if (!(element.Explosive & ExplodesUnderPressure))
+		return;
 	float &p = pressure[y / CELL][x / CELL];
-	if (!(element.Explosive & ExplodesUnderPressure) || p <= ExplodingPressure)
+	if (p <= ExplodingPressure)
 		return;
 	Particle &part = parts[i];
 	part.life = Random() % FireLifeSpread + FireLifeBase;
@@ -655,6 +661,15 @@ void Simulation::EndFrame()
 	part.temp = ClampTemperature(float(flameHeat) + elements[PT_FIRE].Temperature);
 	ChangeParticleType(i, x, y, PT_FIRE);
 	p += ExplosionBurst;
+}
+
+// The loop reads many fields of a particle's element. Left to itself the compiler works out the element's address
+// again from its type for every few fields; hidden from it, the address is computed once and kept.
+template<class T> [[gnu::always_inline]] inline T &KeptInRegister(T &value)
+{
+	T *address = &value;
+	asm("" : "+r"(address));
+	return *address;
 }
 
 // A script hook may have moved its particle anywhere and made it anything. A type that
@@ -672,8 +687,9 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 }
 
 // Reads the position again after a routine may have moved the particle; outside the
-// updated area it is removed, as at the start of its frame.
-bool Simulation::Reread(int i, int &x, int &y)
+// updated area it is removed, as at the start of its frame. Inline, so that the loop's own
+// coordinates never have their address taken and stay in registers.
+[[gnu::always_inline]] inline bool Simulation::Reread(int i, int &x, int &y)
 {
 	x = PixelOf(parts[i].x);
 	y = PixelOf(parts[i].y);
@@ -731,7 +747,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 		KillParticle(i);
 		return;
 	}
-	const Element &element = elements[t];
+	const Element &element = KeptInRegister(elements[t]);
 	const int cell = CellIndex(x, y);
 	if (!ApplyWalls(i, t, element, x, y, cell))
 		return;
