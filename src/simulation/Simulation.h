@@ -163,6 +163,9 @@ public:
 	void ChangeParticleType(int i, int x, int y, int t);
 	// The head of the free chain, taken off it; -1 when the chain is empty or broken.
 	int TakeFreeSlot();
+	// A LIFE cell of variant v born on the empty pixel (x, y) of the world, as CreateParticle
+	// places one plainly.
+	void BearLifeCell(int x, int y, int v);
 
 	// ---- Undo: Snapshot.cpp ----
 	std::unique_ptr<Snapshot> CreateSnapshot() const;
@@ -333,6 +336,7 @@ private:
 	bool PlaceByBrushRules(int t, int x, int y, int v);
 	void DrawIntoCtype(int t, int x, int y, int v);
 	void SetStartingValues(int i, int t, int x, int y, int v);
+	int FillSlot(int i, int t, int x, int y, int v);
 	void AimLightning(Particle &part, int x, int y, int v);
 	int CreateStickman(int i, int t, int x, int y);
 	int CreateFighter(int i);
