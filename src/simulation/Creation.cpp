@@ -182,8 +182,9 @@ int Simulation::Spark(int p, int x, int y)
 {
 	CatchUpMoveTable();
 	bool allowed;
+	// (x, y) is in the world, so its cell is found without the rounding of a negative quotient.
 	if (!pmap[y][x])
-		allowed = !wallMap[y / CELL][x / CELL] || EvaluateMove(t, x, y) != 0;
+		allowed = !wallMap[unsigned(y) / CELL][unsigned(x) / CELL] || EvaluateMove(t, x, y) != 0;
 	else
 		allowed = EvaluateMove(t, x, y) == 2;
 	if (allowed)
@@ -591,17 +592,19 @@ void Simulation::KillParticle(int i)
 	if (i < 0 || i >= NPART)
 		return;
 	Particle &part = parts[i];
-	const int x = PixelOf(part.x), y = PixelOf(part.y);
+	const int x = PixelOrOutside(part.x), y = PixelOrOutside(part.y);
 	if (InWorld(x, y)) {
-		if (pmap[y][x] && SlotOf(pmap[y][x]) == i)
-			pmap[y][x] = 0;
-		else if (photons[y][x] && SlotOf(photons[y][x]) == i)
-			photons[y][x] = 0;
+		MapEntry &entry = pmap[y][x], &photon = photons[y][x];
+		if (entry && SlotOf(entry) == i)
+			entry = 0;
+		else if (photon && SlotOf(photon) == i)
+			photon = 0;
 	}
-	if (part.type == 0)
+	const int t = part.type;
+	if (t == 0)
 		return;
-	if (IsElementId(part.type) && elementCount[part.type] > 0)
-		elementCount[part.type]--;
+	if (IsElementId(t) && elementCount[t] > 0)
+		elementCount[t]--;
 	ReleaseSideRecords(i);
 	part.type = 0;
 	part.life = freeHead;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include <type_traits>
 
 // One generation of the Life elements over the whole world at once. Pass 1 settles which
 // cells pass life on this generation (the others fade by a stage); pass 2 counts, for
@@ -36,7 +37,7 @@ int WrapY(int y)
 constexpr int Group = 16;
 constexpr int WordPixels = 64;
 constexpr int RowWords = XRES / WordPixels;
-static_assert(XRES % WordPixels == 0);
+static_assert(XRES % WordPixels == 0 && RowWords == std::extent_v<decltype(Simulation::lifeHeld), 1>);
 using RowBits = std::array<std::uint64_t, RowWords>;
 
 // The bits of the pixels of word w that lie inside the area.
@@ -84,11 +85,10 @@ private:
 };
 
 // Pass 1's bookkeeping for a row: no pixel passes life on until its cell says so, and an
-// empty pixel holds no variant. Returns the bits of the area's pixels that hold a particle.
+// empty pixel holds no variant. Marks in `held` the area's pixels that hold a particle.
 // (Outside the area no pixel passes life on either, and no variant there is read.)
-RowBits ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint8_t *state)
+void ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint8_t *state, std::uint64_t (&held)[RowWords])
 {
-	RowBits held;
 	for (int w = 0; w < RowWords; w++) {
 		std::uint64_t bits = 0;
 		for (int k = 0; k < WordPixels / Group; k++) {
@@ -101,22 +101,19 @@ RowBits ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint8_t *st
 		}
 		held[w] = bits & areaBits[w];
 	}
-	return held;
 }
 
-// The area's pixels of a row that pass 2 takes up: those that hold a particle, and the empty
+// The area's pixels of a row that pass 2 takes up: those that held a particle in pass 1 (pass 1
+// only removes, and a pixel emptied since reads as empty when it is taken up), and the empty
 // ones whose count gives a birth.
-RowBits BusyRow(const MapEntry *entries, const std::uint8_t *counts, const BirthCounts &births)
+RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *counts, const BirthCounts &births)
 {
 	RowBits busy;
 	for (int w = 0; w < RowWords; w++) {
 		std::uint64_t bits = 0;
-		for (int k = 0; k < WordPixels / Group; k++) {
-			const int x = w * WordPixels + k * Group;
-			const unsigned int occupied = ~unsigned(_mm_movemask_epi8(EmptyOfSixteen(entries + x))) & 0xFFFFu;
-			bits |= std::uint64_t(occupied | births.AmongSixteen(counts + x)) << (k * Group);
-		}
-		busy[w] = bits & areaBits[w];
+		for (int k = 0; k < WordPixels / Group; k++)
+			bits |= std::uint64_t(births.AmongSixteen(counts + w * WordPixels + k * Group)) << (k * Group);
+		busy[w] = (bits & areaBits[w]) | held[w];
 	}
 	return busy;
 }
@@ -231,9 +228,9 @@ void Simulation::StepLife()
 	// An empty pixel stays empty through pass 1, which only removes cells; every other pixel
 	// is settled in turn, reading its entry afresh.
 	for (int y = AreaTop; y < AreaBottom; y++) {
-		const RowBits held = ClearRow(pmap[y], lifeSource[y], lifeState[y]);
+		ClearRow(pmap[y], lifeSource[y], lifeState[y], lifeHeld[y]);
 		for (int w = 0; w < RowWords; w++)
-			for (std::uint64_t bits = held[w]; bits; bits &= bits - 1)
+			for (std::uint64_t bits = lifeHeld[y][w]; bits; bits &= bits - 1)
 				variants |= SettleLifeCell(w * WordPixels + int(LowestBit(bits)), y);
 	}
 	// A count of neighbours can give a birth only if some variant passing life on is born with it.
@@ -248,9 +245,8 @@ void Simulation::StepLife()
 		std::uint8_t counts[XRES];
 		CountLifeSources(y, counts);
 		// An empty pixel without a count that gives a birth has nothing to do, and it stays
-		// empty until pass 2 comes to it: only a birth on a pixel fills it. A pixel that a
-		// removal empties before pass 2 comes to it reads as empty there.
-		const RowBits busy = BusyRow(pmap[y], counts, births);
+		// empty until pass 2 comes to it: only a birth on a pixel fills it.
+		const RowBits busy = BusyRow(lifeHeld[y], counts, births);
 		for (int w = 0; w < RowWords; w++)
 			for (std::uint64_t bits = busy[w]; bits; bits &= bits - 1) {
 				const int at = w * WordPixels + int(LowestBit(bits));

@@ -101,6 +101,8 @@ public:
 	int lifeStepInterval; // frames between Life generations, at least 1
 	std::uint8_t lifeState[YRES][XRES];
 	std::uint8_t lifeSource[YRES][XRES]; // the variant a cell passes on this generation, 0 none
+	// The pixels that held a particle when Life's first pass came to them, a bit each.
+	std::uint64_t lifeHeld[YRES][XRES / 64];
 	// The air field's current grids, [y][x] over cells: velocity in pixels per frame,
 	// pressure, ambient temperature in kelvin.
 	float (*velocityX)[XCELLS];
