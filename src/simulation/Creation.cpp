@@ -18,18 +18,39 @@ bool IsLifeVariant(int v)
 	return v >= 0 && v < NGOL;
 }
 
-// The elements whose particles hold something outside the particle array. Nearly every
-// particle removed or replaced holds nothing, and is let go of with one look at this.
-bool HoldsSideRecords(int t)
-{
-	static constexpr auto holds = [] {
-		std::array<bool, PT_NUM> table{};
-		for (int held : {PT_STKM, PT_STKM2, PT_SPAWN, PT_SPAWN2, PT_FIGH, PT_SOAP, PT_ETRD})
-			table[held] = true;
-		return table;
-	}();
-	return IsElementId(t) && holds[t];
-}
+// How a particle lets go of what it holds outside the particle array, by its element: its
+// stickman or fighter record, its spawn marker, its soap links, its place among the idle
+// electrodes. Nearly every particle removed or replaced holds nothing, and is let go of with
+// one look at this.
+using SideRecordRelease = void (*)(Simulation &sim, int i);
+
+constexpr auto sideRecordReleases = [] {
+	std::array<SideRecordRelease, PT_NUM> table{};
+	table[PT_STKM] = [](Simulation &sim, int) { sim.player.spawned = 0; };
+	table[PT_STKM2] = [](Simulation &sim, int) { sim.player2.spawned = 0; };
+	table[PT_SPAWN] = [](Simulation &sim, int i) {
+		if (sim.player.spawnMarker == i)
+			sim.player.spawnMarker = -1;
+	};
+	table[PT_SPAWN2] = [](Simulation &sim, int i) {
+		if (sim.player2.spawnMarker == i)
+			sim.player2.spawnMarker = -1;
+	};
+	table[PT_FIGH] = [](Simulation &sim, int i) {
+		// A fighter loaded without a record has none to give back.
+		const int record = sim.parts[i].tmp;
+		if (record >= 0 && record < MAX_FIGHTERS) {
+			sim.fighters[record].spawned = 0;
+			sim.fighterCount--;
+		}
+	};
+	table[PT_SOAP] = [](Simulation &sim, int i) { Element_SOAP::Unlink(sim, i); };
+	table[PT_ETRD] = [](Simulation &sim, int i) {
+		if (sim.parts[i].life == 0)
+			sim.etrdLife0Count--;
+	};
+	return table;
+}();
 } // namespace
 
 int Simulation::CreateParticle(int p, int x, int y, int t, int v)
@@ -72,8 +93,7 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 		if (!parts[p].type)
 			return -1;
 		// Otherwise its fighter record, spawn marker or bubble links outlive it and are taken for the new one's.
-		if (HoldsSideRecords(parts[p].type))
-			ReleaseSideRecords(p);
+		ReleaseSideRecords(p);
 		const int ox = PixelOf(parts[p].x), oy = PixelOf(parts[p].y);
 		if (InWorld(ox, oy)) {
 			if (pmap[oy][ox] && SlotOf(pmap[oy][ox]) == p)
@@ -86,6 +106,23 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 	int i = p;
 	if (p < 0 && (i = TakeFreeSlot()) < 0)
 		return -1;
+	return FillSlot(i, t, x, y, v);
+}
+
+// A Life birth is a plain placement of a valid variant on an empty pixel inside the world,
+// so of CreateParticle's tests only the element's switch and the placement itself can fail.
+// The field of Life makes tens of thousands of these a generation.
+void Simulation::BearLifeCell(int x, int y, int v)
+{
+	if (!elements[PT_LIFE].Enabled || !PlacePlainly(PT_LIFE, x, y))
+		return;
+	if (const int i = TakeFreeSlot(); i >= 0)
+		FillSlot(i, PT_LIFE, x, y, v);
+}
+
+// Makes slot i, already off the free chain or replaced, the new particle of type t at (x, y).
+[[gnu::always_inline]] inline int Simulation::FillSlot(int i, int t, int x, int y, int v)
+{
 	if (i > lastActiveIndex)
 		lastActiveIndex = i;
 
@@ -145,8 +182,9 @@ int Simulation::Spark(int p, int x, int y)
 {
 	CatchUpMoveTable();
 	bool allowed;
+	// (x, y) is in the world, so its cell is found without the rounding of a negative quotient.
 	if (!pmap[y][x])
-		allowed = !wallMap[y / CELL][x / CELL] || EvaluateMove(t, x, y) != 0;
+		allowed = !wallMap[unsigned(y) / CELL][unsigned(x) / CELL] || EvaluateMove(t, x, y) != 0;
 	else
 		allowed = EvaluateMove(t, x, y) == 2;
 	if (allowed)
@@ -527,43 +565,11 @@ void Simulation::TintDecoration(Particle &part, const Element &element)
 	part.dcolour = alpha << 24 | unsigned(channels[0]) << 16 | unsigned(channels[1]) << 8 | unsigned(channels[2]);
 }
 
-// Lets go of what a particle holds outside the particle array: its stickman or fighter
-// record, its spawn marker, its soap links, its place among the idle electrodes.
 void Simulation::ReleaseSideRecords(int i)
 {
-	Particle &part = parts[i];
-	switch (part.type) {
-	case PT_STKM:
-		player.spawned = 0;
-		break;
-	case PT_STKM2:
-		player2.spawned = 0;
-		break;
-	case PT_SPAWN:
-		if (player.spawnMarker == i)
-			player.spawnMarker = -1;
-		break;
-	case PT_SPAWN2:
-		if (player2.spawnMarker == i)
-			player2.spawnMarker = -1;
-		break;
-	case PT_FIGH:
-		// A fighter loaded without a record has none to give back.
-		if (part.tmp >= 0 && part.tmp < MAX_FIGHTERS) {
-			fighters[part.tmp].spawned = 0;
-			fighterCount--;
-		}
-		break;
-	case PT_SOAP:
-		Element_SOAP::Unlink(*this, i);
-		break;
-	case PT_ETRD:
-		if (part.life == 0)
-			etrdLife0Count--;
-		break;
-	default:
-		break;
-	}
+	const int t = parts[i].type;
+	if (IsElementId(t) && sideRecordReleases[t])
+		sideRecordReleases[t](*this, i);
 }
 
 int Simulation::TakeFreeSlot()
@@ -586,19 +592,20 @@ void Simulation::KillParticle(int i)
 	if (i < 0 || i >= NPART)
 		return;
 	Particle &part = parts[i];
-	const int x = PixelOf(part.x), y = PixelOf(part.y);
+	const int x = PixelOrOutside(part.x), y = PixelOrOutside(part.y);
 	if (InWorld(x, y)) {
-		if (pmap[y][x] && SlotOf(pmap[y][x]) == i)
-			pmap[y][x] = 0;
-		else if (photons[y][x] && SlotOf(photons[y][x]) == i)
-			photons[y][x] = 0;
+		MapEntry &entry = pmap[y][x], &photon = photons[y][x];
+		if (entry && SlotOf(entry) == i)
+			entry = 0;
+		else if (photon && SlotOf(photon) == i)
+			photon = 0;
 	}
-	if (part.type == 0)
+	const int t = part.type;
+	if (t == 0)
 		return;
-	if (IsElementId(part.type) && elementCount[part.type] > 0)
-		elementCount[part.type]--;
-	if (HoldsSideRecords(part.type))
-		ReleaseSideRecords(i);
+	if (IsElementId(t) && elementCount[t] > 0)
+		elementCount[t]--;
+	ReleaseSideRecords(i);
 	part.type = 0;
 	part.life = freeHead;
 	freeHead = i;
@@ -626,8 +633,7 @@ void Simulation::ChangeParticleType(int i, int x, int y, int t)
 		return;
 	}
 
-	if (HoldsSideRecords(old))
-		ReleaseSideRecords(i);
+	ReleaseSideRecords(i);
 	if (IsElementId(old) && elementCount[old])
 		elementCount[old]--;
 	elementCount[t]++;

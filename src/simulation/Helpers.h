@@ -190,12 +190,16 @@ struct NeighbourCounts
 	int otherType;
 };
 
+// All ones in the lanes of the empty ones among four map entries in a row.
+[[gnu::always_inline]] inline __m128i EmptyOfFour(const MapEntry *entries)
+{
+	return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), _mm_setzero_si128());
+}
+
 // One bit for each of eight map entries in a row that holds a particle, bit k for entry k.
 [[gnu::always_inline]] inline unsigned int OccupiedOfEight(const MapEntry *entries)
 {
-	const __m128i zero = _mm_setzero_si128();
-	const __m128i low = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), zero);
-	const __m128i high = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries + 4)), zero);
+	const __m128i low = EmptyOfFour(entries), high = EmptyOfFour(entries + 4);
 	const unsigned int empty =
 	    unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4;
 	return ~empty & 0xFFu;

@@ -1,10 +1,12 @@
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include <type_traits>
 
 // One generation of the Life elements over the whole world at once. Pass 1 settles which
 // cells pass life on this generation (the others fade by a stage); pass 2 counts, for
@@ -29,17 +31,29 @@ int WrapY(int y)
 	return y < AreaTop ? y + AreaHeight : (y >= AreaBottom ? y - AreaHeight : y);
 }
 
-// The passes look at a row eight pixels at a time and take up one by one only the pixels
-// that can hold anything to do; most of a field is empty air.
-constexpr int Group = 8;
-static_assert(AreaWidth % Group == 0);
+// The passes look at a row sixteen pixels at a time and take up one by one only the pixels
+// that can hold anything to do; most of a field is empty air. A row's pixels are marked in
+// bits, 64 to a word; the columns outside the area are masked off before any is taken up.
+constexpr int Group = 16;
+constexpr int WordPixels = 64;
+constexpr int RowWords = XRES / WordPixels;
+static_assert(XRES % WordPixels == 0 && RowWords == std::extent_v<decltype(Simulation::lifeHeld), 1>);
+using RowBits = std::array<std::uint64_t, RowWords>;
 
-// Lanes of all ones for the empty entries among the eight from `entries`.
-__m128i EmptyLanes(const MapEntry *entries, __m128i &high)
+// The bits of the pixels of word w that lie inside the area.
+constexpr auto areaBits = [] {
+	RowBits words{};
+	for (int x = AreaLeft; x < AreaRight; x++)
+		words[x / WordPixels] |= std::uint64_t(1) << (x % WordPixels);
+	return words;
+}();
+
+// Bytes of all ones for the empty entries among the sixteen from `entries`.
+__m128i EmptyOfSixteen(const MapEntry *entries)
 {
-	const __m128i zero = _mm_setzero_si128();
-	high = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries + 4)), zero);
-	return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), zero);
+	const __m128i low = _mm_packs_epi32(EmptyOfFour(entries), EmptyOfFour(entries + 4));
+	const __m128i high = _mm_packs_epi32(EmptyOfFour(entries + 8), EmptyOfFour(entries + 12));
+	return _mm_packs_epi16(low, high);
 }
 
 // The counts of living neighbours with which some variant passing life on this generation is
@@ -55,14 +69,14 @@ public:
 				counts[size++] = _mm_set1_epi8(char(n));
 	}
 
-	// Bit k set when count k of the eight from `of` is one of them.
-	unsigned int AmongEight(const std::uint8_t *of) const
+	// Bit k set when count k of the sixteen from `of` is one of them.
+	unsigned int AmongSixteen(const std::uint8_t *of) const
 	{
-		const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(of));
+		const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(of));
 		__m128i found = _mm_setzero_si128();
 		for (int k = 0; k < size; k++)
-			found = _mm_or_si128(found, _mm_cmpeq_epi8(eight, counts[k]));
-		return unsigned(_mm_movemask_epi8(found)) & 0xFFu;
+			found = _mm_or_si128(found, _mm_cmpeq_epi8(sixteen, counts[k]));
+		return unsigned(_mm_movemask_epi8(found));
 	}
 
 private:
@@ -70,17 +84,38 @@ private:
 	int size = 0;
 };
 
-// Pass 1's bookkeeping for eight pixels at once: no pixel passes life on until its cell says
-// so, and an empty pixel holds no variant. Returns the bits of the pixels that hold a particle.
-unsigned int ClearEight(const MapEntry *entries, std::uint8_t *source, std::uint8_t *state)
+// Pass 1's bookkeeping for a row: no pixel passes life on until its cell says so, and an
+// empty pixel holds no variant. Marks in `held` the area's pixels that hold a particle.
+// (Outside the area no pixel passes life on either, and no variant there is read.)
+void ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint8_t *state, std::uint64_t (&held)[RowWords])
 {
-	__m128i high;
-	const __m128i low = EmptyLanes(entries, high);
-	const __m128i emptyBytes = _mm_packs_epi16(_mm_packs_epi32(low, high), _mm_setzero_si128());
-	const __m128i kept = _mm_andnot_si128(emptyBytes, _mm_loadl_epi64(reinterpret_cast<const __m128i *>(state)));
-	_mm_storel_epi64(reinterpret_cast<__m128i *>(state), kept);
-	_mm_storel_epi64(reinterpret_cast<__m128i *>(source), _mm_setzero_si128());
-	return ~unsigned(_mm_movemask_epi8(emptyBytes)) & 0xFFu;
+	for (int w = 0; w < RowWords; w++) {
+		std::uint64_t bits = 0;
+		for (int k = 0; k < WordPixels / Group; k++) {
+			const int x = w * WordPixels + k * Group;
+			const __m128i empty = EmptyOfSixteen(entries + x);
+			auto *stateAt = reinterpret_cast<__m128i *>(state + x);
+			_mm_storeu_si128(stateAt, _mm_andnot_si128(empty, _mm_loadu_si128(stateAt)));
+			_mm_storeu_si128(reinterpret_cast<__m128i *>(source + x), _mm_setzero_si128());
+			bits |= std::uint64_t(~unsigned(_mm_movemask_epi8(empty)) & 0xFFFFu) << (k * Group);
+		}
+		held[w] = bits & areaBits[w];
+	}
+}
+
+// The area's pixels of a row that pass 2 takes up: those that held a particle in pass 1 (pass 1
+// only removes, and a pixel emptied since reads as empty when it is taken up), and the empty
+// ones whose count gives a birth.
+RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *counts, const BirthCounts &births)
+{
+	RowBits busy;
+	for (int w = 0; w < RowWords; w++) {
+		std::uint64_t bits = 0;
+		for (int k = 0; k < WordPixels / Group; k++)
+			bits |= std::uint64_t(births.AmongSixteen(counts + w * WordPixels + k * Group)) << (k * Group);
+		busy[w] = (bits & areaBits[w]) | held[w];
+	}
+	return busy;
 }
 } // namespace
 
@@ -173,7 +208,7 @@ int Simulation::LifeBirthVariant(int x, int y, int n) const
 			const bool someBorn = bornWith >> (n - 1) & 1;
 			const int g = !someBorn ? 0 : (soleVariant ? soleVariant : LifeBirthVariant(x, y, n));
 			if (g)
-				CreateParticle(PLACE_PLAIN, x, y, PT_LIFE, g - 1);
+				BearLifeCell(x, y, g - 1);
 		} else {
 			Particle &cell = parts[SlotOf(entry)];
 			const int g = lifeState[y][x];
@@ -192,11 +227,12 @@ void Simulation::StepLife()
 	std::uint32_t variants = 0;
 	// An empty pixel stays empty through pass 1, which only removes cells; every other pixel
 	// is settled in turn, reading its entry afresh.
-	for (int y = AreaTop; y < AreaBottom; y++)
-		for (int x = AreaLeft; x < AreaRight; x += Group)
-			for (unsigned int held = ClearEight(&pmap[y][x], &lifeSource[y][x], &lifeState[y][x]); held;
-			     held &= held - 1)
-				variants |= SettleLifeCell(x + int(LowestBit(held)), y);
+	for (int y = AreaTop; y < AreaBottom; y++) {
+		ClearRow(pmap[y], lifeSource[y], lifeState[y], lifeHeld[y]);
+		for (int w = 0; w < RowWords; w++)
+			for (std::uint64_t bits = lifeHeld[y][w]; bits; bits &= bits - 1)
+				variants |= SettleLifeCell(w * WordPixels + int(LowestBit(bits)), y);
+	}
 	// A count of neighbours can give a birth only if some variant passing life on is born with it.
 	std::uint8_t bornWith = 0;
 	for (int n = 1; n <= 8; n++)
@@ -210,10 +246,10 @@ void Simulation::StepLife()
 		CountLifeSources(y, counts);
 		// An empty pixel without a count that gives a birth has nothing to do, and it stays
 		// empty until pass 2 comes to it: only a birth on a pixel fills it.
-		for (int x = AreaLeft; x < AreaRight; x += Group)
-			for (unsigned int busy = OccupiedOfEight(&pmap[y][x]) | births.AmongEight(&counts[x]); busy;
-			     busy &= busy - 1) {
-				const int at = x + int(LowestBit(busy));
+		const RowBits busy = BusyRow(lifeHeld[y], counts, births);
+		for (int w = 0; w < RowWords; w++)
+			for (std::uint64_t bits = busy[w]; bits; bits &= bits - 1) {
+				const int at = w * WordPixels + int(LowestBit(bits));
 				ApplyLifeRules(at, y, counts[at], bornWith, soleVariant);
 			}
 	}

@@ -101,6 +101,8 @@ public:
 	int lifeStepInterval; // frames between Life generations, at least 1
 	std::uint8_t lifeState[YRES][XRES];
 	std::uint8_t lifeSource[YRES][XRES]; // the variant a cell passes on this generation, 0 none
+	// The pixels that held a particle when Life's first pass came to them, a bit each.
+	std::uint64_t lifeHeld[YRES][XRES / 64];
 	// The air field's current grids, [y][x] over cells: velocity in pixels per frame,
 	// pressure, ambient temperature in kelvin.
 	float (*velocityX)[XCELLS];
@@ -163,6 +165,9 @@ public:
 	void ChangeParticleType(int i, int x, int y, int t);
 	// The head of the free chain, taken off it; -1 when the chain is empty or broken.
 	int TakeFreeSlot();
+	// A LIFE cell of variant v born on the empty pixel (x, y) of the world, as CreateParticle
+	// places one plainly.
+	void BearLifeCell(int x, int y, int v);
 
 	// ---- Undo: Snapshot.cpp ----
 	std::unique_ptr<Snapshot> CreateSnapshot() const;
@@ -333,6 +338,7 @@ private:
 	bool PlaceByBrushRules(int t, int x, int y, int v);
 	void DrawIntoCtype(int t, int x, int y, int v);
 	void SetStartingValues(int i, int t, int x, int y, int v);
+	int FillSlot(int i, int t, int x, int y, int v);
 	void AimLightning(Particle &part, int x, int y, int v);
 	int CreateStickman(int i, int t, int x, int y);
 	int CreateFighter(int i);
