@@ -274,9 +274,11 @@ template<bool CountsStacks> void Simulation::EnterSlots(bool ageParticles)
 	const bool recounts = recountElements;
 	const LifeLimits quietBelow = QuietLives(elements, recounts);
 
-	// Free slots are chained in ascending order. The highest slot that held a particle when the rebuild came to it
-	// is found after the loop, so that the particles, nearly every slot, need not note it.
-	int lastFree = -1, freeSlots = 0, lastRemoved = -1;
+	// Free slots are chained in ascending order: `link` is where the next free slot's number goes, the head of the
+	// chain or the life of the free slot before it. The highest slot that held a particle when the rebuild came to
+	// it is found after the loop, so that the particles, nearly every slot, need not note it.
+	int *link = &freeHead;
+	int freeSlots = 0, lastRemoved = -1;
 	for (int i = 0; i <= last; i++) {
 		Particle &part = parts[i];
 		const int t = part.type;
@@ -294,11 +296,8 @@ template<bool CountsStacks> void Simulation::EnterSlots(bool ageParticles)
 			continue;
 		}
 		if (!t) {
-			if (lastFree < 0)
-				freeHead = i;
-			else
-				parts[lastFree].life = i;
-			lastFree = i;
+			*link = i;
+			link = &part.life;
 			freeSlots++;
 			continue;
 		}
@@ -314,10 +313,7 @@ template<bool CountsStacks> void Simulation::EnterSlots(bool ageParticles)
 		highestLive--;
 	particleCount = last + 1 - freeSlots;
 	const int beyond = last + 1 < NPART ? last + 1 : -1;
-	if (lastFree < 0)
-		freeHead = beyond;
-	else
-		parts[lastFree].life = beyond;
+	*link = beyond;
 	lastActiveIndex = highestLive < 0 ? 0 : highestLive;
 }
 
