@@ -106,6 +106,29 @@ constexpr int PixelOf(float position)
 	return shifted > 0 ? INT_MAX : INT_MIN;
 }
 
+// The pixel a particle or any point of float x and y (y just after x) lies on, as its place in a map read as one run
+// of rows, or -1 outside the world. Both coordinates are rounded as PixelOrOutside rounds one, side by side in one
+// register, and then narrowed to 16 bits with saturation, which keeps every coordinate on its side of the world's
+// edges (INT_MIN, for NaN and positions beyond the int range, among them); the index is then one multiply-add.
+template<class Point> [[gnu::always_inline]] inline int PixelIndexOf(const Point &point)
+{
+	static_assert(offsetof(Point, y) == offsetof(Point, x) + sizeof(float));
+	static_assert(XRES <= INT16_MAX && YRES <= INT16_MAX);
+	const __m128 position = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.x)));
+	alignas(16) static constexpr double half[2] = {0.5, 0.5};
+	const __m128i pixel = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(position), _mm_load_pd(half)));
+	const __m128i narrow = _mm_packs_epi32(pixel, pixel);
+	// Unsigned, a negative coordinate is past the far edge too; only coordinates inside leave nothing here.
+	const __m128i beyondEdge = _mm_subs_epu16(narrow, _mm_setr_epi16(XRES - 1, YRES - 1, 0, 0, 0, 0, 0, 0));
+	if (_mm_cvtsi128_si32(beyondEdge) != 0)
+		return -1;
+	const int index = _mm_cvtsi128_si32(_mm_madd_epi16(narrow, _mm_setr_epi16(1, XRES, 0, 0, 0, 0, 0, 0)));
+	// Said to the compiler, so that a caller's own test of the outside needs no second look.
+	if (index < 0)
+		__builtin_unreachable();
+	return index;
+}
+
 constexpr bool InWorld(int x, int y)
 {
 	return x >= 0 && x < XRES && y >= 0 && y < YRES;

@@ -281,8 +281,10 @@ private:
 	// The frame start, in its order, and the map rebuild: Step.cpp.
 	void AdvanceFields();
 	void AdvanceTint();
-	void AgeParticle(int i, Particle &part, const Element &element, bool recounts);
+	// Whether the particle was removed.
+	bool AgeParticle(int i, Particle &part, const Element &element, bool recounts);
 	void EnterInMaps(int i, const Particle &part);
+	template<bool CountsStacks> void EnterSlots(bool ageParticles);
 	void RefreshWallMaps();
 	void GrowShapes();
 	void GrowShape(int type, std::uint8_t (*shape)[YRES / 9 + 1], bool (*inPicture)(int dx, int dy));

@@ -180,56 +180,45 @@ void Simulation::AdvanceTint()
 
 namespace
 {
-// The pixel a particle lies on, as its place in a map read as one run of rows; -1 outside the world. Both
-// coordinates go through PixelOf's conversions side by side: widened to double, half added, truncated. A
-// position that PixelOf takes out of the world truncates to INT_MIN here, which is out of the world too.
-[[gnu::always_inline]] inline int PixelIndex(const Particle &part)
-{
-	static_assert(offsetof(Particle, y) == offsetof(Particle, x) + sizeof(float));
-	const __m128 position = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&part.x)));
-	alignas(16) static constexpr double half[2] = {0.5, 0.5};
-	const __m128i pixel = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(position), _mm_load_pd(half)));
-	const auto both = std::uint64_t(_mm_cvtsi128_si64(pixel));
-	const auto x = std::uint32_t(both), y = std::uint32_t(both >> 32);
-	return x < XRES && y < YRES ? int(y * XRES + x) : -1;
-}
-
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
-// reaches it through EnterInMaps.
-[[gnu::always_inline]] inline void EnterParticle(Simulation &sim, int i, const Particle &part, const Element &element,
+// reaches it through EnterInMaps. Most particles are of ordinary matter, known to be before the rebuild enters
+// them (not energy, overwriting what lies beneath, counted in the piles), and skip the tests that say so.
+template<bool OrdinaryMatter>
+[[gnu::always_inline]] inline void EnterParticle(Simulation &sim, MapEntry entry, const Particle &part,
                                                  bool countsStacks)
 {
-	const int pixel = PixelIndex(part);
+	const int pixel = PixelIndexOf(part);
 	if (pixel < 0)
 		return;
-	const int t = part.type;
-	const MapEntry entry = MapEntryFor(i, t);
-	if (element.Properties & TYPE_ENERGY) {
+	const int t = TypeOf(entry);
+	if (!OrdinaryMatter && (sim.elements[t].Properties & TYPE_ENERGY)) {
 		AtIndex(sim.photons, pixel) = entry;
 		return;
 	}
 	MapEntry &occupant = AtIndex(sim.pmap, pixel);
-	if (!NeverOverwrites(t) || !occupant)
+	if (OrdinaryMatter || !NeverOverwrites(t) || !occupant)
 		occupant = entry;
-	if (countsStacks && EntersStackCount(t))
+	if (countsStacks && (OrdinaryMatter || EntersStackCount(t)))
 		AtIndex(sim.stackCount, pixel)++;
 }
-// For each type, the life below which the rebuild need only enter its particle in the particle map: the type is
-// enabled, not energy, overwrites what lies beneath it, and ageing leaves such a particle as it is. A life that
-// neither counts down nor removes takes any value but the largest; one that only counts down must be spent.
-// Found again every frame, since scripts may change any element. No type qualifies on the frames that count
-// piles or elements, which ask more of every particle.
+
+// For each type, the life below which the rebuild need only enter its particle as ordinary matter: the type is
+// enabled, not energy, overwrites what lies beneath it, is counted in the piles, and ageing leaves such a particle
+// as it is. A life that neither counts down nor removes takes any value but the largest; one that only counts down
+// must be spent. Found again every frame, since scripts may change any element. No type qualifies on the frames
+// that count elements, which ask more of every particle; a free slot never does.
 using LifeLimits = std::array<int, PT_NUM>;
 
-LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool countsMore)
+LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool recounts)
 {
 	LifeLimits quietBelow;
 	quietBelow.fill(INT_MIN);
-	if (countsMore)
+	if (recounts)
 		return quietBelow;
 	for (int t = 1; t < PT_NUM; t++) {
 		const Element &element = elements[t];
-		if (!element.Enabled || (element.Properties & (TYPE_ENERGY | PROP_LIFE_KILL)) || NeverOverwrites(t))
+		if (!element.Enabled || (element.Properties & (TYPE_ENERGY | PROP_LIFE_KILL)) || NeverOverwrites(t) ||
+		    !EntersStackCount(t))
 			continue;
 		quietBelow[t] = element.Properties & PROP_LIFE_DEC ? 1 : INT_MAX;
 	}
@@ -239,79 +228,92 @@ LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool countsMo
 
 void Simulation::EnterInMaps(int i, const Particle &part)
 {
-	EnterParticle(*this, i, part, elements[part.type], forceStackCheck);
+	EnterParticle<false>(*this, MapEntryFor(i, part.type), part, forceStackCheck);
 }
 
-[[gnu::always_inline]] inline void Simulation::AgeParticle(int i, Particle &part, const Element &element, bool recounts)
+[[gnu::always_inline]] inline bool Simulation::AgeParticle(int i, Particle &part, const Element &element, bool recounts)
 {
 	if (!element.Enabled) {
 		KillParticle(i);
-		return;
+		return true;
 	}
 	if (recounts)
 		elementCount[part.type]++;
 	const unsigned int properties = element.Properties;
 	if (part.life < 1) {
-		if (properties & PROP_LIFE_KILL)
-			KillParticle(i);
+		if (!(properties & PROP_LIFE_KILL))
+			return false;
 	} else if (properties & PROP_LIFE_DEC) {
 		part.life--;
-		if (part.life == 0 && (properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC)))
-			KillParticle(i);
-	}
+		if (part.life != 0 || !(properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC)))
+			return false;
+	} else
+		return false;
+	KillParticle(i);
+	return true;
 }
 
 void Simulation::RebuildParticleMaps(bool ageParticles)
 {
 	ClearGrid(pmap);
 	ClearGrid(photons);
-	if (forceStackCheck)
+	// The pile counts are kept only on the frames that check them, in a loop of their own, so that the loop of
+	// every other frame does not ask.
+	if (forceStackCheck) {
 		ClearGrid(stackCount);
+		EnterSlots<true>(ageParticles);
+	} else
+		EnterSlots<false>(ageParticles);
+}
+
+template<bool CountsStacks> void Simulation::EnterSlots(bool ageParticles)
+{
 	const bool ages = ageParticles && (!paused || framerender);
 	// Read once, not for every slot: removing a particle changes none of them, and nothing here creates one.
 	const int last = lastActiveIndex;
-	const bool countsStacks = forceStackCheck, recounts = recountElements;
-	const LifeLimits quietBelow = QuietLives(elements, countsStacks || recounts);
+	const bool recounts = recountElements;
+	const LifeLimits quietBelow = QuietLives(elements, recounts);
 
-	int highestLive = -1, lastFree = -1, freeSlots = 0;
+	// Free slots are chained in ascending order: `link` is where the next free slot's number goes, the head of the
+	// chain or the life of the free slot before it. The highest slot that held a particle when the rebuild came to
+	// it is found after the loop, so that the particles, nearly every slot, need not note it.
+	int *link = &freeHead;
+	int freeSlots = 0, lastRemoved = -1;
 	for (int i = 0; i <= last; i++) {
 		Particle &part = parts[i];
 		const int t = part.type;
 		if (IsElementId(t)) [[likely]] {
-			highestLive = i;
+			const MapEntry entry = MapEntryFor(i, t);
 			// Nearly every particle of a busy world takes this path.
-			if (part.life < quietBelow[t]) [[likely]] {
-				if (const int pixel = PixelIndex(part); pixel >= 0)
-					AtIndex(pmap, pixel) = MapEntryFor(i, t);
+			if (part.life < quietBelow[unsigned(t)]) [[likely]] {
+				EnterParticle<true>(*this, entry, part, CountsStacks);
 				continue;
 			}
 			const Element &element = elements[t];
-			EnterParticle(*this, i, part, element, countsStacks);
-			if (ages)
-				AgeParticle(i, part, element, recounts);
+			EnterParticle<false>(*this, entry, part, CountsStacks);
+			if (ages && AgeParticle(i, part, element, recounts))
+				lastRemoved = i;
 			continue;
 		}
 		if (!t) {
-			// Free slots are chained in ascending order.
-			if (lastFree < 0)
-				freeHead = i;
-			else
-				parts[lastFree].life = i;
-			lastFree = i;
+			*link = i;
+			link = &part.life;
 			freeSlots++;
 			continue;
 		}
 		// Scripts and the property tool may store any type; such a particle cannot be
 		// looked up, so it goes before anything reads the element table.
-		highestLive = i;
 		KillParticle(i);
+		lastRemoved = i;
 	}
+	// Nothing here fills a free slot, so every slot that holds a particle now held one before, and every other
+	// slot that did was emptied here.
+	int highestLive = last;
+	while (highestLive > lastRemoved && !parts[highestLive].type)
+		highestLive--;
 	particleCount = last + 1 - freeSlots;
 	const int beyond = last + 1 < NPART ? last + 1 : -1;
-	if (lastFree < 0)
-		freeHead = beyond;
-	else
-		parts[lastFree].life = beyond;
+	*link = beyond;
 	lastActiveIndex = highestLive < 0 ? 0 : highestLive;
 }
 
@@ -379,19 +381,28 @@ void Simulation::RefreshWallMaps()
 namespace
 {
 // Nearly every pixel holds one particle at most, so the pile counts are looked through this many at a time.
-constexpr int CountRun = 16;
+constexpr int CountRun = 32;
 static_assert(XRES % CountRun == 0);
+
+__m128i LoadCounts(const int *counts)
+{
+	return _mm_loadu_si128(reinterpret_cast<const __m128i *>(counts));
+}
+
+// Eight pile counts from `counts` on, narrowed to 16 bits: a count is never negative, and saturation keeps a
+// large one large.
+__m128i EightCounts(const int *counts)
+{
+	return _mm_packs_epi32(LoadCounts(counts), LoadCounts(counts + 4));
+}
 
 // Whether any of the CountRun pile counts from `counts` on is a crowded pile.
 bool AnyCrowded(const int *counts)
 {
-	const __m128i fewerThanCrowded = _mm_set1_epi32(CrowdedStack - 1);
-	__m128i crowded = _mm_setzero_si128();
-	for (int k = 0; k < CountRun; k += 4) {
-		const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(counts + k));
-		crowded = _mm_or_si128(crowded, _mm_cmpgt_epi32(four, fewerThanCrowded));
-	}
-	return _mm_movemask_epi8(crowded) != 0;
+	static_assert(CountRun == 32);
+	const __m128i largest = _mm_max_epi16(_mm_max_epi16(EightCounts(counts), EightCounts(counts + 8)),
+	                                      _mm_max_epi16(EightCounts(counts + 16), EightCounts(counts + 24)));
+	return _mm_movemask_epi8(_mm_cmpgt_epi16(largest, _mm_set1_epi16(CrowdedStack - 1))) != 0;
 }
 } // namespace
 

@@ -80,6 +80,26 @@ TEST(HelpersTest, ConversionsToIntSaturateAndKeepNanApart)
 	static_assert(PixelOf(0.5f) == 1 && PixelOf(-1.6f) == -1 && PixelOf(-2147483648.0f) == INT_MIN + 1);
 }
 
+// The map rebuild finds a particle's pixel with both coordinates at once; it must agree with rounding each on its own,
+// and no position outside the world, however far, may wrap onto a pixel inside it.
+TEST(HelpersTest, PixelIndexAgreesWithThePixelOfEachCoordinate)
+{
+	struct Point
+	{
+		float x, y;
+	};
+	const float coordinates[] = {0.0f,      -0.5f,     -0.51f,     0.49999997f, 1e-40f,        1.5f,          898.5f,
+	                             899.4999f, 899.5f,    1599.4999f, 1599.5f,     -1.6f,         32767.0f,      32768.0f,
+	                             65536.0f,  65541.0f,  98304.0f,   -65536.0f,   -65535.0f,     1e10f,         -1e10f,
+	                             infinite,  -infinite, notANumber, -notANumber, 2147483648.0f, -2147483904.0f};
+	for (float x : coordinates)
+		for (float y : coordinates) {
+			const int px = PixelOf(x), py = PixelOf(y);
+			const int expected = InWorld(px, py) ? py * XRES + px : -1;
+			EXPECT_EQ(PixelIndexOf(Point{x, y}), expected) << x << ", " << y;
+		}
+}
+
 // The loop's scan of the eight pixels around a particle must read them in the order that every
 // other neighbour scan uses, since heat sums its neighbours in that order.
 TEST(HelpersTest, EntriesAroundFollowTheNeighbourOrder)
