@@ -706,8 +706,9 @@ void AirField::AdvectRow(int y)
 
 // Whether the four cells x .. x + 3 of row y, whose blurred velocities and pressure are all +0, come out of the
 // advection as +0 too: they trace back to themselves, so each samples its own cell and the cells right of and below
-// it, and where all of those held +0 velocities at the start of the frame, and no fan pushes, every sum and product
-// on the way is +0. Rows from YCELLS - 2 on are left to the general rule, which never samples there.
+// it, and where all of those held +0 velocities before the blur, and no fan pushes, every sum and product on the way
+// is +0. The grids are read as one array: at the end of a row the fifth column read is the next row's first, which
+// only makes the test stricter. Rows from YCELLS - 2 on are left to the general rule, which never samples there.
 bool AirField::StillAround(int x, int y) const
 {
 	const auto four = [](const float(&grid)[YCELLS][XCELLS], int at) { return _mm_loadu_ps(&grid[0][0] + at); };
