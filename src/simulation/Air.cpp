@@ -202,21 +202,14 @@ __m128 MixLanes(__m128 mask, __m128 value, __m128 sample)
 	return Select(mask, mixed, value);
 }
 
-// kept + other, where a lane whose operands are both NaN keeps the NaN of `kept`. Which of two NaNs a sum keeps is
-// part of the world that comes out, and the compiler may swap the operands of a plain addition as it allocates
-// registers, so the flow's sums are written out this way, in the order that decides which NaN its air keeps.
+// kept + other, where a lane whose operands are both NaN keeps the NaN of `kept`: the processor's addition keeps the
+// NaN of the register it writes. Which of two NaNs a sum keeps is part of the world that comes out, and the compiler
+// takes an intrinsic's addition as commutative and picks that register as it allocates them, so a sum that can meet
+// two NaNs is written out this way, in an order that no change nearby can turn round.
 __m128 AddKeepingNaNOf(__m128 kept, __m128 other)
 {
 	asm("addps %1, %0" : "+x"(kept) : "x"(other));
 	return kept;
-}
-
-// The mix for the flow, which keeps the sample's NaN over the cell's own.
-__m128 MixFlowLanes(__m128 mask, __m128 value, __m128 sample)
-{
-	const __m128 mixed =
-	    AddKeepingNaNOf(_mm_mul_ps(Splat(advectionTake), sample), _mm_mul_ps(Splat(advectionKeep), value));
-	return Select(mask, mixed, value);
 }
 
 // Bilinear sampling at four traced points: the corner cells and the weights of each lane. Lanes outside the mask
@@ -284,7 +277,8 @@ struct BilinearLanes
 		return ((top | bottom) & (unsigned(bits) * 0x0101u)) != 0;
 	}
 
-	// The flow's sample: Weigh's sum, but keeping the top-right corner's NaN over the top-left one's.
+	// The flow's sample: Weigh's sum, where corners of two NaNs keep the top-right one's over the top-left one's and
+	// the sum so far over each lower corner's, as the air always has.
 	__m128 Sample(const float (*grid)[XCELLS]) const
 	{
 		__m128 topLeft, topRight, bottomLeft, bottomRight;
@@ -689,17 +683,18 @@ void AirField::AdvectRow(int y)
 		}
 
 		const __m128 drawn = _mm_and_ps(BytesEqual(&blockAir[y][x], 0), inside);
+		// A lane that draws traced a finite point, so its own velocity is finite and the mix meets one NaN at most,
+		// which any order of the sum keeps; and a fan's push is always finite.
 		if (_mm_movemask_ps(drawn)) {
 			const BilinearLanes source(tx, ty, drawn);
-			dx = MixFlowLanes(drawn, dx, source.Sample(velocityX));
-			dy = MixFlowLanes(drawn, dy, source.Sample(velocityY));
+			dx = MixLanes(drawn, dx, source.Sample(velocityX));
+			dy = MixLanes(drawn, dy, source.Sample(velocityY));
 		}
 
 		const __m128 fan = BytesEqual(&owner.wallMap[y][x], fanWall);
 		if (_mm_movemask_ps(fan)) {
-			// A fan's own NaN wins over the air's.
-			dx = Select(fan, AddKeepingNaNOf(_mm_loadu_ps(&owner.fanVelocityX[y][x]), dx), dx);
-			dy = Select(fan, AddKeepingNaNOf(_mm_loadu_ps(&owner.fanVelocityY[y][x]), dy), dy);
+			dx = Select(fan, _mm_add_ps(dx, _mm_loadu_ps(&owner.fanVelocityX[y][x])), dx);
+			dy = Select(fan, _mm_add_ps(dy, _mm_loadu_ps(&owner.fanVelocityY[y][x])), dy);
 		}
 
 		const __m128 zero = _mm_setzero_ps();
@@ -711,8 +706,9 @@ void AirField::AdvectRow(int y)
 
 // Whether the four cells x .. x + 3 of row y, whose blurred velocities and pressure are all +0, come out of the
 // advection as +0 too: they trace back to themselves, so each samples its own cell and the cells right of and below
-// it, and where all of those held +0 velocities at the start of the frame, and no fan pushes, every sum and product
-// on the way is +0. Rows from YCELLS - 2 on are left to the general rule, which never samples there.
+// it, and where all of those held +0 velocities before the blur, and no fan pushes, every sum and product on the way
+// is +0. The grids are read as one array: at the end of a row the fifth column read is the next row's first, which
+// only makes the test stricter. Rows from YCELLS - 2 on are left to the general rule, which never samples there.
 bool AirField::StillAround(int x, int y) const
 {
 	const auto four = [](const float(&grid)[YCELLS][XCELLS], int at) { return _mm_loadu_ps(&grid[0][0] + at); };

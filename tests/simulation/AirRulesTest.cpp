@@ -221,8 +221,9 @@ protected:
 	AirField &Air() { return *sim->airField; }
 
 	// A stormy field: mostly gentle air, some fast enough to trace back past walls and
-	// reach the limits, and the odd value no pass would make itself.
-	void FillStorm(unsigned seed)
+	// reach the limits, and the odd value no pass would make itself. A calm one is still air,
+	// +0 throughout, with a few cells of the storm and fans still or pushing among them.
+	void FillStorm(unsigned seed, bool calm)
 	{
 		std::mt19937 chance(seed);
 		std::uniform_real_distribution<float> gentle(-3.0f, 3.0f), fast(-400.0f, 400.0f), warm(250.0f, 600.0f);
@@ -237,19 +238,20 @@ protected:
 				return odd[percent(chance) % 5];
 			return usual;
 		};
+		const auto air = [&] { return calm && percent(chance) < 99 ? 0.0f : value(gentle(chance)); };
 		for (int y = 0; y < YCELLS; y++)
 			for (int x = 0; x < XCELLS; x++) {
-				Air().velocityX[y][x] = value(gentle(chance));
-				Air().velocityY[y][x] = value(gentle(chance));
-				Air().pressure[y][x] = value(gentle(chance));
+				Air().velocityX[y][x] = air();
+				Air().velocityY[y][x] = air();
+				Air().pressure[y][x] = air();
 				Air().heat[y][x] = value(warm(chance));
 				Air().blockAir[y][x] = percent(chance) < 3;
 				Air().blockHeat[y][x] =
 				    percent(chance) < 3 ? AirField::blockHeatWall : std::uint8_t(percent(chance) % 8);
-				const bool fan = percent(chance) < 2;
+				const bool fan = percent(chance) < 2, pushing = fan && !(calm && percent(chance) < 50);
 				sim->wallMap[y][x] = fan ? fanWall : 0;
-				sim->fanVelocityX[y][x] = fan ? gentle(chance) : 0.0f;
-				sim->fanVelocityY[y][x] = fan ? gentle(chance) : 0.0f;
+				sim->fanVelocityX[y][x] = pushing ? gentle(chance) : 0.0f;
+				sim->fanVelocityY[y][x] = pushing ? gentle(chance) : 0.0f;
 			}
 	}
 
@@ -293,17 +295,19 @@ TEST_F(AirRulesTest, EveryPassGivesTheCellByCellResultBitForBit)
 	{
 		int airMode;
 		int gravityMode;
+		bool calm;
 	};
-	const Case cases[] = {{AirField::modeOn, GRAVITY_VERTICAL},
-	                      {AirField::modePressureOff, GRAVITY_OFF},
-	                      {AirField::modeVelocityOff, GRAVITY_VERTICAL},
-	                      {AirField::modeOff, GRAVITY_RADIAL}};
+	const Case cases[] = {
+	    {AirField::modeOn, GRAVITY_VERTICAL, false},          {AirField::modePressureOff, GRAVITY_OFF, false},
+	    {AirField::modeVelocityOff, GRAVITY_VERTICAL, false}, {AirField::modeOff, GRAVITY_RADIAL, false},
+	    {AirField::modeOn, GRAVITY_VERTICAL, true},           {AirField::modePressureOff, GRAVITY_OFF, true}};
 	auto expected = std::make_unique<AirState>();
 	auto actual = std::make_unique<AirState>();
 	unsigned seed = 1;
 	for (const Case &c : cases) {
-		SCOPED_TRACE(testing::Message() << "air mode " << c.airMode << ", gravity mode " << c.gravityMode);
-		FillStorm(seed++);
+		SCOPED_TRACE(testing::Message() << "air mode " << c.airMode << ", gravity mode " << c.gravityMode
+		                                << (c.calm ? ", calm" : ", stormy"));
+		FillStorm(seed++, c.calm);
 		Air().airMode = c.airMode;
 		sim->gravityMode = c.gravityMode;
 		CopyOut(*expected);
