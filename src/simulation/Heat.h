@@ -153,18 +153,22 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	std::array<std::uint32_t, 8> offsets;
 	if (!ParticleOffsets(neighbours, offsets))
 		return false;
+	// Each offset is read from memory where it is used, which volatile makes the compiler do:
+	// kept in registers, the eight are moved out of their vector lanes one at a time, and
+	// spilled and loaded again for the writes, which costs more than the plain loads.
+	const volatile std::uint32_t *const stored = offsets.data();
 	float sum = 0.0f;
 #pragma GCC unroll 8
-	for (const std::uint32_t offset : offsets) {
-		const Particle &other = ParticleAt(parts, offset);
+	for (std::size_t k = 0; k < offsets.size(); k++) {
+		const Particle &other = ParticleAt(parts, stored[k]);
 		if (other.type != t)
 			return false;
 		sum = AddInOrder(sum, other.temp);
 	}
 	common = CommonTemperature(sum, offsets.size(), own);
 #pragma GCC unroll 8
-	for (const std::uint32_t offset : offsets)
-		ParticleAt(parts, offset).temp = common;
+	for (std::size_t k = 0; k < offsets.size(); k++)
+		ParticleAt(parts, stored[k]).temp = common;
 	return true;
 }
 
