@@ -745,7 +745,7 @@ bool Simulation::Reread(int i, int &x, int &y)
 
 	bool transitioned = false;
 	if (!legacyHeat) {
-		t = UpdateHeat(i, t, x, y, cell, neighbours, transitioned);
+		t = UpdateHeat(i, t, x, y, cell, neighbours, nt, transitioned);
 		if (!t)
 			return;
 	}
