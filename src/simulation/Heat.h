@@ -97,25 +97,19 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 }
 
 // Where each of the eight entries' particles lies, in bytes from the start of the particle
-// array; false when some pixel is empty. The eight are worked out at once: a slot times the
-// size of a particle is the slot times 64 less the slot times 8.
-[[gnu::always_inline]] inline bool ParticleOffsets(const std::array<MapEntry, 8> &neighbours,
-                                                   std::array<std::uint32_t, 8> &offsets)
+// array. The eight are worked out at once: a slot times the size of a particle is the slot
+// times 64 less the slot times 8.
+[[gnu::always_inline]] inline std::array<std::uint32_t, 8> ParticleOffsets(const std::array<MapEntry, 8> &neighbours)
 {
 	static_assert(sizeof(Particle) == 64 - 8);
-	const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data()));
-	const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(neighbours.data() + 4));
-	const __m128i zero = _mm_setzero_si128();
-	const __m128i empty = _mm_or_si128(_mm_cmpeq_epi32(low, zero), _mm_cmpeq_epi32(high, zero));
-	if (_mm_movemask_epi8(empty))
-		return false;
-	const auto bytesOf = [](__m128i entries) {
-		const __m128i slots = _mm_srli_epi32(entries, 8);
+	const auto bytesOf = [](const MapEntry *entries) {
+		const __m128i slots = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), 8);
 		return _mm_sub_epi32(_mm_slli_epi32(slots, 6), _mm_slli_epi32(slots, 3));
 	};
-	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), bytesOf(low));
-	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), bytesOf(high));
-	return true;
+	std::array<std::uint32_t, 8> offsets;
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), bytesOf(neighbours.data()));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), bytesOf(neighbours.data() + 4));
+	return offsets;
 }
 
 // sum + value, with sum as the instruction's first operand. When both are NaN the processor
@@ -147,24 +141,32 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 // goes straight back to the eight. False, with nothing written, when some neighbour is
 // missing or of another type: the full scan below then asks each one. Nothing is written
 // before every neighbour has been seen, so the sum taken on the way is the full scan's.
+// The map's count of pixels that hold no particle of the type (nt) says first whether all
+// eight do, and so that none is empty; the particles themselves have the last word, since a
+// rule or a script may have retyped one without the map. Where the map is wrong the full
+// scan, which adds the same temperatures in the same order, settles the same way.
 [[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
-                                                      float own, float &common)
+                                                      int nt, float own, float &common)
 {
-	std::array<std::uint32_t, 8> offsets;
-	if (!ParticleOffsets(neighbours, offsets))
+	if (nt)
 		return false;
+	const std::array<std::uint32_t, 8> offsets = ParticleOffsets(neighbours);
+	// Each offset is read from memory where it is used, which volatile makes the compiler do:
+	// kept in registers, the eight are moved out of their vector lanes one at a time, and
+	// spilled and loaded again for the writes, which costs more than the plain loads.
+	const volatile std::uint32_t *const stored = offsets.data();
 	float sum = 0.0f;
 #pragma GCC unroll 8
-	for (const std::uint32_t offset : offsets) {
-		const Particle &other = ParticleAt(parts, offset);
+	for (std::size_t k = 0; k < offsets.size(); k++) {
+		const Particle &other = ParticleAt(parts, stored[k]);
 		if (other.type != t)
 			return false;
 		sum = AddInOrder(sum, other.temp);
 	}
 	common = CommonTemperature(sum, offsets.size(), own);
 #pragma GCC unroll 8
-	for (const std::uint32_t offset : offsets)
-		ParticleAt(parts, offset).temp = common;
+	for (std::size_t k = 0; k < offsets.size(); k++)
+		ParticleAt(parts, stored[k]).temp = common;
 	return true;
 }
 
@@ -204,7 +206,8 @@ template<bool heatSwitch>
 // Folded into the particle loop: a call per particle and frame costs more than the
 // exchange itself.
 [[gnu::always_inline]] inline int Simulation::UpdateHeat(int i, int t, int x, int y, int cell,
-                                                         const std::array<MapEntry, 8> &neighbours, bool &transitioned)
+                                                         const std::array<MapEntry, 8> &neighbours, int nt,
+                                                         bool &transitioned)
 {
 	Particle &part = parts[i];
 	const Element &element = elements[t];
@@ -247,7 +250,7 @@ template<bool heatSwitch>
 	float common;
 	if (t == PT_HSWC)
 		common = heat::Settle<true>(*this, t, neighbours, part.temp);
-	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, part.temp, common))
+	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, common))
 		common = heat::Settle<false>(*this, t, neighbours, part.temp);
 	part.temp = common;
 

@@ -319,7 +319,8 @@ private:
 
 	// Heat (inline, Heat.h) and changes of state (Transitions.cpp). They return the
 	// particle's type afterwards, 0 when it was removed.
-	int UpdateHeat(int i, int t, int x, int y, int cell, const std::array<MapEntry, 8> &neighbours, bool &transitioned);
+	int UpdateHeat(int i, int t, int x, int y, int cell, const std::array<MapEntry, 8> &neighbours, int nt,
+	               bool &transitioned);
 	int ApplyTemperatureTransition(int i, int t, int x, int y, float c, float ch, bool melts, bool freezes,
 	                               bool &transitioned);
 	int MeltingTarget(int i, int t, float c, float ch, int x, int y, int &carried);

@@ -772,7 +772,7 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 
 	bool transitioned = false;
 	if (!legacyHeat) {
-		t = UpdateHeat(i, t, x, y, cell, neighbours, transitioned);
+		t = UpdateHeat(i, t, x, y, cell, neighbours, nt, transitioned);
 		if (!t)
 			return;
 	}
