@@ -104,15 +104,22 @@ void Renderer::TakeFrame()
 		return;
 	WaitForFrame();
 	pictureStarted = false;
-	// The canvas is as the window manager leaves it before any window draws: black. The
-	// finished picture takes its place, and its black pixels hold the next picture.
+	// The finished picture takes the canvas's place; the next one is drawn into the pixels
+	// blackened beside the step, and the canvas's old pixels are blackened beside the next.
 	if (target == canvas->Pixels()) {
 		canvas->SwapPixels(picture);
 		target = canvas->Pixels();
-		pictureBlack = true;
+		picture.swap(sparePicture);
+		pictureBlack = spareBlack;
+		spareBlack = false;
 		return;
 	}
 	CopyPictureOntoTarget();
+}
+
+bool Renderer::CoversCanvas() const
+{
+	return target == canvas->Pixels();
 }
 
 // Its end may still be drawn: the next frame waits for it, as every frame does.
@@ -130,31 +137,48 @@ void Renderer::WaitForFrame()
 // The picture starts as black as the cleared window it will be put onto.
 void Renderer::BlackenPicture()
 {
-	constexpr std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
 	if (!picture) {
-		picture = std::make_unique<Pixel[]>(pixels);
+		picture = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * WINDOWH);
 		pictureBlack = true;
 	}
-	if (!pictureBlack) {
-		const int bands = workers->Threads();
-		workers->ForEach(bands, [this, bands](int band) {
-			std::fill(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands, 0);
-		});
-	}
+	if (!pictureBlack)
+		Blacken(picture.get(), *workers);
 	pictureBlack = false;
 }
 
-// Without bands to draw the end is too light to be worth a thread's wake-up.
+void Renderer::BlackenSparePicture()
+{
+	if (!sparePicture)
+		sparePicture = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * WINDOWH);
+	else if (!spareBlack)
+		Blacken(sparePicture.get(), *workers);
+	spareBlack = true;
+}
+
+// Clearing is bound by memory, so a few bands at once finish sooner than one.
+void Renderer::Blacken(Pixel *pixels, WorkerPool &workers)
+{
+	constexpr std::size_t count = std::size_t(WINDOWW) * WINDOWH;
+	const int bands = workers.Threads();
+	workers.ForEach(bands, [pixels, bands](int band) {
+		std::fill(pixels + count * band / bands, pixels + count * (band + 1) / bands, 0);
+	});
+}
+
+// Without bands to draw the end is too light to be worth a thread's wake-up; the next
+// picture's pixels are blackened beside the step either way.
 void Renderer::StartFrameTail()
 {
 	endBesideStep = tail->particlesShared && !tail->readsWorld;
-	if (!endBesideStep) {
+	if (!endBesideStep)
 		DrawFrameTail();
-		return;
-	}
 	if (!frameThread)
 		frameThread = std::make_unique<BackgroundTask>();
-	frameThread->Start([this] { DrawFrameTail(); });
+	frameThread->Start([this, besideStep = endBesideStep] {
+		if (besideStep)
+			DrawFrameTail();
+		BlackenSparePicture();
+	});
 }
 
 void Renderer::CopyPictureOntoTarget()

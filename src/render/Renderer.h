@@ -13,6 +13,7 @@
 
 class BackgroundTask;
 class Canvas;
+class WorkerPool;
 class PixelImage;
 class Simulation;
 struct Particle;
@@ -147,11 +148,14 @@ public:
 	// rest to a thread of its own, from copies of what it still reads; TakeFrame waits for
 	// that picture and puts it onto the target. So the game shows each world's picture one
 	// frame after its step, the same pixels as RenderFrame draws onto a black target.
-	// TakeFrame expects the target black, as the window manager leaves the canvas before
-	// any window draws; before the first StartFrame it leaves the target as it is. A
-	// StartFrame with no picture waiting to be taken shows its own at once.
+	// TakeFrame covers the whole target, whatever it held; before the first StartFrame it
+	// leaves the target as it is. A StartFrame with no picture waiting to be taken shows
+	// its own at once.
 	void StartFrame();
 	void TakeFrame();
+	// Whether a TakeFrame and the StartFrame after it set every pixel of the canvas: they
+	// do while the target is the canvas's own pixels.
+	bool CoversCanvas() const;
 	// Forgets the picture started and not yet taken: the game, covered by another window,
 	// may come back to another world.
 	void DropStartedFrame();
@@ -212,9 +216,16 @@ private:
 	std::unique_ptr<Pixel[]> picture;
 	bool pictureStarted = false;
 	bool pictureBlack = false;
+	// The next picture's pixels: the canvas's pixels that TakeFrame traded away, blackened
+	// beside the step after the end of the frame, so that the game's thread does not clear
+	// them; whether that is done.
+	std::unique_ptr<Pixel[]> sparePicture;
+	bool spareBlack = false;
 	// The last TakeFrame put a started picture out, so the next one may be drawn beside the step.
 	bool pictureTaken = false;
 	void BlackenPicture();
+	void BlackenSparePicture();
+	static void Blacken(Pixel *pixels, WorkerPool &workers);
 	void StartFrameTail();
 	void CopyPictureOntoTarget();
 	// While StartFrame draws: the bands may be left to run beside the next step.

@@ -4,6 +4,7 @@
 #include "common/WorkerPool.h"
 #include "simulation/Signs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -43,6 +44,13 @@ protected:
 		explicit Drawing(Simulation *sim, WorkerPool &workers) : renderer(&canvas, sim) { renderer.workers = &workers; }
 	};
 
+	// The window manager does not clear the canvas under the game: it still holds the last
+	// picture with the interface over it when the next picture is taken.
+	static void DrawInterfaceOver(Canvas &canvas)
+	{
+		std::fill_n(canvas.Pixels(), WINDOWW * WINDOWH, PixelRGB(90, 160, 200));
+	}
+
 	static void Prepare(Renderer &renderer, const RenderPreset &preset)
 	{
 		renderer.SetRenderModes(preset.renderModes);
@@ -73,7 +81,7 @@ protected:
 				    << label << ", frame " << frame << " was put out at its start";
 			}
 			Step(1);
-			beside.canvas.Clear();
+			DrawInterfaceOver(beside.canvas);
 			beside.renderer.TakeFrame();
 			EXPECT_EQ(afterBeside, afterWhole) << label << ", frame " << frame;
 			int differing = 0;
@@ -144,7 +152,7 @@ TEST_F(FrameBesideStepTest, SettingsChangedMeanwhileWaitForTheNextFrame)
 	beside.renderer.SetFireIntensity(0.2f);
 	beside.renderer.highlightedElement = PT_DUST;
 	beside.renderer.RemoveRenderMode(RENDER_FIRE);
-	beside.canvas.Clear();
+	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	EXPECT_EQ(std::memcmp(whole.canvas.Pixels(), beside.canvas.Pixels(), sizeof(Pixel) * WINDOWW * WINDOWH), 0);
 }
@@ -184,12 +192,12 @@ TEST_F(FrameBesideStepTest, AFrameWithNothingBeforeItIsShownAtOnce)
 	};
 	drawWhole(1);
 	SeedRandom(1);
-	beside.canvas.Clear();
+	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	beside.renderer.StartFrame();
 	same("the first frame");
 	Step(1);
-	beside.canvas.Clear();
+	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	same("the first frame, shown again");
 	CompareFrames(whole, beside, 2, "running");
@@ -198,7 +206,7 @@ TEST_F(FrameBesideStepTest, AFrameWithNothingBeforeItIsShownAtOnce)
 	Step(3);
 	drawWhole(9);
 	SeedRandom(9);
-	beside.canvas.Clear();
+	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	beside.renderer.StartFrame();
 	EXPECT_TRUE(beside.renderer.endBesideStep);
