@@ -86,15 +86,35 @@ void Renderer::StartFrame()
 	Pixel *const canvasTarget = target;
 	target = picture.get();
 	startingBesideStep = true;
+	// A picture shown at once is finished at once.
+	gatherBesideInterface = !nothingToShow;
 	DrawFrameHead();
-	startingBesideStep = false;
+	startingBesideStep = gatherBesideInterface = false;
 	target = canvasTarget;
 	pictureStarted = true;
+	if (gatherPending)
+		return;
 	StartFrameTail();
 	if (nothingToShow) {
 		WaitForFrame();
 		CopyPictureOntoTarget();
 	}
+}
+
+void Renderer::FinishFrameStart()
+{
+	if (!gatherPending)
+		return;
+	gatherPending = false;
+	frameThread->Wait();
+	Pixel *const canvasTarget = target;
+	target = picture.get();
+	particlesShared = FinishGather();
+	if (!particlesShared)
+		DrawParticlesInTurn();
+	KeepTail(target, false);
+	target = canvasTarget;
+	StartFrameTail();
 }
 
 void Renderer::TakeFrame()
@@ -125,11 +145,13 @@ bool Renderer::CoversCanvas() const
 // Its end may still be drawn: the next frame waits for it, as every frame does.
 void Renderer::DropStartedFrame()
 {
+	FinishFrameStart();
 	pictureStarted = false;
 }
 
 void Renderer::WaitForFrame()
 {
+	FinishFrameStart();
 	if (frameThread)
 		frameThread->Wait();
 }
@@ -196,9 +218,23 @@ void Renderer::CopyPictureOntoTarget()
 // the frame still needs of the world.
 void Renderer::DrawFrameHead()
 {
+	Pixel *const canvasTarget = target;
+	const bool warped = DrawUnderParticles();
+	// A warped frame's lens reads the field, so it is finished at once.
+	gatherBesideInterface = gatherBesideInterface && !warped;
+	if (sim)
+		StartParticles();
+	else
+		particlesShared = false;
+	if (!gatherPending)
+		KeepTail(canvasTarget, warped);
+	target = canvasTarget;
+}
+
+bool Renderer::DrawUnderParticles()
+{
 	if (displayMode & DISPLAY_PERS)
 		CopyInPersistence();
-	Pixel *const canvasTarget = target;
 	const bool warped = displayMode & DISPLAY_WARP;
 	if (warped) {
 		target = warpBuffer.get();
@@ -207,12 +243,7 @@ void Renderer::DrawFrameHead()
 	DrawAirDisplay();
 	DrawGravityField();
 	DrawWalls();
-	if (sim)
-		StartParticles();
-	else
-		particlesShared = false;
-	KeepTail(canvasTarget, warped);
-	target = canvasTarget;
+	return warped;
 }
 
 Renderer::FrameTail Renderer::TailOfNow() const

@@ -75,11 +75,14 @@ protected:
 			constexpr Pixel mark = 0x123456;
 			beside.canvas.Pixels()[0] = mark;
 			beside.renderer.StartFrame();
-			const int afterBeside = Random();
 			if (frame > 0) {
 				EXPECT_EQ(beside.canvas.Pixels()[0], mark)
 				    << label << ", frame " << frame << " was put out at its start";
 			}
+			// The interface is drawn while the particles are gathered.
+			beside.renderer.FillRect(0, 0, WINDOWW, WINDOWH, 0, 0, 0, 102);
+			beside.renderer.FinishFrameStart();
+			const int afterBeside = Random();
 			Step(1);
 			DrawInterfaceOver(beside.canvas);
 			beside.renderer.TakeFrame();
@@ -147,6 +150,7 @@ TEST_F(FrameBesideStepTest, SettingsChangedMeanwhileWaitForTheNextFrame)
 	whole.renderer.RenderFrame();
 	SeedRandom(7);
 	beside.renderer.StartFrame();
+	beside.renderer.FinishFrameStart();
 	EXPECT_TRUE(beside.renderer.endBesideStep);
 	// As the player switches fire off and finds an element while the end is drawn.
 	beside.renderer.SetFireIntensity(0.2f);
@@ -209,6 +213,7 @@ TEST_F(FrameBesideStepTest, AFrameWithNothingBeforeItIsShownAtOnce)
 	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	beside.renderer.StartFrame();
+	beside.renderer.FinishFrameStart();
 	EXPECT_TRUE(beside.renderer.endBesideStep);
 	same("the frame after the window closes");
 }
