@@ -156,7 +156,7 @@ void Renderer::WaitForFrame()
 		frameThread->Wait();
 }
 
-// The picture starts as black as the cleared window it will be put onto.
+// The picture starts black, as a frame drawn at once starts on a cleared canvas.
 void Renderer::BlackenPicture()
 {
 	if (!picture) {

@@ -138,8 +138,9 @@ bool GameView::PaintsWholeCanvas() const
 }
 
 // The world's picture shown is the one started a frame ago: its end was drawn beside this
-// frame's step. This frame's world is started before anything is
-// drawn over it, so that its graphics routines and random draws keep their place.
+// frame's step. This frame's world is started before anything is drawn over it, and
+// finished before the scripts' tick (DispatchDraw), so that its graphics routines and
+// random draws keep their place.
 void GameView::DrawWorld()
 {
 	ren->TakeFrame();
