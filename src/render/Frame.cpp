@@ -86,15 +86,35 @@ void Renderer::StartFrame()
 	Pixel *const canvasTarget = target;
 	target = picture.get();
 	startingBesideStep = true;
+	// A picture shown at once is finished at once.
+	gatherBesideInterface = !nothingToShow;
 	DrawFrameHead();
-	startingBesideStep = false;
+	startingBesideStep = gatherBesideInterface = false;
 	target = canvasTarget;
 	pictureStarted = true;
+	if (gatherPending)
+		return;
 	StartFrameTail();
 	if (nothingToShow) {
 		WaitForFrame();
 		CopyPictureOntoTarget();
 	}
+}
+
+void Renderer::FinishFrameStart()
+{
+	if (!gatherPending)
+		return;
+	gatherPending = false;
+	frameThread->Wait();
+	Pixel *const canvasTarget = target;
+	target = picture.get();
+	particlesShared = FinishGather();
+	if (!particlesShared)
+		DrawParticlesInTurn();
+	KeepTail(target, false);
+	target = canvasTarget;
+	StartFrameTail();
 }
 
 void Renderer::TakeFrame()
@@ -104,57 +124,83 @@ void Renderer::TakeFrame()
 		return;
 	WaitForFrame();
 	pictureStarted = false;
-	// The canvas is as the window manager leaves it before any window draws: black. The
-	// finished picture takes its place, and its black pixels hold the next picture.
+	// The finished picture takes the canvas's place; the next one is drawn into the pixels
+	// blackened beside the step, and the canvas's old pixels are blackened beside the next.
 	if (target == canvas->Pixels()) {
 		canvas->SwapPixels(picture);
 		target = canvas->Pixels();
-		pictureBlack = true;
+		picture.swap(sparePicture);
+		pictureBlack = spareBlack;
+		spareBlack = false;
 		return;
 	}
 	CopyPictureOntoTarget();
 }
 
+bool Renderer::CoversCanvas() const
+{
+	return target == canvas->Pixels();
+}
+
 // Its end may still be drawn: the next frame waits for it, as every frame does.
 void Renderer::DropStartedFrame()
 {
+	FinishFrameStart();
 	pictureStarted = false;
 }
 
 void Renderer::WaitForFrame()
 {
+	FinishFrameStart();
 	if (frameThread)
 		frameThread->Wait();
 }
 
-// The picture starts as black as the cleared window it will be put onto.
+// The picture starts black, as a frame drawn at once starts on a cleared canvas.
 void Renderer::BlackenPicture()
 {
-	constexpr std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
 	if (!picture) {
-		picture = std::make_unique<Pixel[]>(pixels);
+		picture = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * WINDOWH);
 		pictureBlack = true;
 	}
-	if (!pictureBlack) {
-		const int bands = workers->Threads();
-		workers->ForEach(bands, [this, bands](int band) {
-			std::fill(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands, 0);
-		});
-	}
+	if (!pictureBlack)
+		Blacken(picture.get(), *workers);
 	pictureBlack = false;
 }
 
-// Without bands to draw the end is too light to be worth a thread's wake-up.
+void Renderer::BlackenSparePicture()
+{
+	if (!sparePicture)
+		sparePicture = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * WINDOWH);
+	else if (!spareBlack)
+		Blacken(sparePicture.get(), *workers);
+	spareBlack = true;
+}
+
+// Clearing is bound by memory, so a few bands at once finish sooner than one.
+void Renderer::Blacken(Pixel *pixels, WorkerPool &workers)
+{
+	constexpr std::size_t count = std::size_t(WINDOWW) * WINDOWH;
+	const int bands = workers.Threads();
+	workers.ForEach(bands, [pixels, bands](int band) {
+		std::fill(pixels + count * band / bands, pixels + count * (band + 1) / bands, 0);
+	});
+}
+
+// Without bands to draw the end is too light to be worth a thread's wake-up; the next
+// picture's pixels are blackened beside the step either way.
 void Renderer::StartFrameTail()
 {
 	endBesideStep = tail->particlesShared && !tail->readsWorld;
-	if (!endBesideStep) {
+	if (!endBesideStep)
 		DrawFrameTail();
-		return;
-	}
 	if (!frameThread)
 		frameThread = std::make_unique<BackgroundTask>();
-	frameThread->Start([this] { DrawFrameTail(); });
+	frameThread->Start([this, besideStep = endBesideStep] {
+		if (besideStep)
+			DrawFrameTail();
+		BlackenSparePicture();
+	});
 }
 
 void Renderer::CopyPictureOntoTarget()
@@ -172,9 +218,23 @@ void Renderer::CopyPictureOntoTarget()
 // the frame still needs of the world.
 void Renderer::DrawFrameHead()
 {
+	Pixel *const canvasTarget = target;
+	const bool warped = DrawUnderParticles();
+	// A warped frame's lens reads the field, so it is finished at once.
+	gatherBesideInterface = gatherBesideInterface && !warped;
+	if (sim)
+		StartParticles();
+	else
+		particlesShared = false;
+	if (!gatherPending)
+		KeepTail(canvasTarget, warped);
+	target = canvasTarget;
+}
+
+bool Renderer::DrawUnderParticles()
+{
 	if (displayMode & DISPLAY_PERS)
 		CopyInPersistence();
-	Pixel *const canvasTarget = target;
 	const bool warped = displayMode & DISPLAY_WARP;
 	if (warped) {
 		target = warpBuffer.get();
@@ -183,12 +243,7 @@ void Renderer::DrawFrameHead()
 	DrawAirDisplay();
 	DrawGravityField();
 	DrawWalls();
-	if (sim)
-		StartParticles();
-	else
-		particlesShared = false;
-	KeepTail(canvasTarget, warped);
-	target = canvasTarget;
+	return warped;
 }
 
 Renderer::FrameTail Renderer::TailOfNow() const

@@ -103,6 +103,14 @@ int SlotsBefore(int run, int slots, int runCount)
 
 bool Renderer::StartSharedPass()
 {
+	if (!PrepareSharedPass())
+		return false;
+	GatherSharedPass();
+	return FinishGather();
+}
+
+bool Renderer::PrepareSharedPass()
+{
 	const int slots = std::min(sim->lastActiveIndex + 1, NPART);
 	if (!workers || workers->Threads() < 2)
 		return false;
@@ -119,9 +127,23 @@ bool Renderer::StartSharedPass()
 	if (int(runs.size()) < runCount)
 		runs.resize(size_t(runCount));
 	sharedPass->runsUsed = runCount;
+	sharedPass->slots = slots;
+	return true;
+}
+
+void Renderer::GatherSharedPass()
+{
+	std::vector<PassRun> &runs = sharedPass->runs;
+	const int slots = sharedPass->slots, runCount = sharedPass->runsUsed;
 	workers->ForEach(runCount, [this, &runs, slots, runCount](int run) {
 		GatherRun(runs[size_t(run)], SlotsBefore(run, slots, runCount), SlotsBefore(run + 1, slots, runCount));
 	});
+}
+
+bool Renderer::FinishGather()
+{
+	std::vector<PassRun> &runs = sharedPass->runs;
+	const int runCount = sharedPass->runsUsed;
 	lastDrawnParticles = lastWorkedParticles = 0;
 	bool wouldCache = false;
 	sharedPass->unsorted = sharedPass->readsWorld = false;

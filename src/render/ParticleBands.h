@@ -101,8 +101,9 @@ struct alignas(64) Renderer::PassRun
 struct Renderer::SharedPass
 {
 	std::vector<PassRun> runs;
-	// The runs of this frame's pass, the first of `runs`.
+	// The runs of this frame's pass, the first of `runs`, and the slots they share.
 	int runsUsed = 0;
+	int slots = 0;
 	// Some run keeps particles to be filed once the game's thread is done.
 	bool unsorted = false;
 	// Some particle reads the world beyond its record as it is drawn, so the bands must be

@@ -1,3 +1,4 @@
+#include "common/BackgroundTask.h"
 #include "common/Random.h"
 #include "render/DrawnParticles.h"
 #include "render/Rounding.h"
@@ -63,6 +64,13 @@ void Renderer::StartParticles()
 {
 	DrawGrid();
 	FindPlainElements();
+	if (gatherBesideInterface && PrepareSharedPass()) {
+		if (!frameThread)
+			frameThread = std::make_unique<BackgroundTask>();
+		frameThread->Start([this] { GatherSharedPass(); });
+		gatherPending = true;
+		return;
+	}
 	particlesShared = StartSharedPass();
 	if (!particlesShared)
 		DrawParticlesInTurn();

@@ -13,6 +13,7 @@
 
 class BackgroundTask;
 class Canvas;
+class WorkerPool;
 class PixelImage;
 class Simulation;
 struct Particle;
@@ -147,11 +148,20 @@ public:
 	// rest to a thread of its own, from copies of what it still reads; TakeFrame waits for
 	// that picture and puts it onto the target. So the game shows each world's picture one
 	// frame after its step, the same pixels as RenderFrame draws onto a black target.
-	// TakeFrame expects the target black, as the window manager leaves the canvas before
-	// any window draws; before the first StartFrame it leaves the target as it is. A
-	// StartFrame with no picture waiting to be taken shows its own at once.
+	// TakeFrame covers the whole target, whatever it held; before the first StartFrame it
+	// leaves the target as it is. A StartFrame with no picture waiting to be taken shows
+	// its own at once.
 	void StartFrame();
 	void TakeFrame();
+	// Whether a TakeFrame and the StartFrame after it set every pixel of the canvas: they
+	// do while the target is the canvas's own pixels.
+	bool CoversCanvas() const;
+	// The game's own frames may leave their start unfinished while the interface is drawn:
+	// the particles' gather runs on the workers meanwhile, and this finishes the start on
+	// the game's thread, in the order of its random draws. It must come before anything
+	// changes the world or draws a random number; the renderer's other frame calls finish
+	// a pending start first themselves.
+	void FinishFrameStart();
 	// Forgets the picture started and not yet taken: the game, covered by another window,
 	// may come back to another world.
 	void DropStartedFrame();
@@ -212,13 +222,26 @@ private:
 	std::unique_ptr<Pixel[]> picture;
 	bool pictureStarted = false;
 	bool pictureBlack = false;
+	// The next picture's pixels: the canvas's pixels that TakeFrame traded away, blackened
+	// beside the step after the end of the frame, so that the game's thread does not clear
+	// them; whether that is done.
+	std::unique_ptr<Pixel[]> sparePicture;
+	bool spareBlack = false;
 	// The last TakeFrame put a started picture out, so the next one may be drawn beside the step.
 	bool pictureTaken = false;
 	void BlackenPicture();
+	void BlackenSparePicture();
+	static void Blacken(Pixel *pixels, WorkerPool &workers);
 	void StartFrameTail();
 	void CopyPictureOntoTarget();
-	// While StartFrame draws: the bands may be left to run beside the next step.
+	// While StartFrame draws: the bands may be left to run beside the next step, and the
+	// gather beside the interface; the gather is running so, and FinishFrameStart is due.
 	bool startingBesideStep = false;
+	bool gatherBesideInterface = false;
+	bool gatherPending = false;
+	// What reads the live world before the particles: the trail's copy-in, the air, the
+	// gravity field and the walls; whether the frame is warped.
+	bool DrawUnderParticles();
 
 	// The fire glow: Effects.cpp. The glows of the lit rows that reach rows top..bottom-1,
 	// drawn into those rows only; the glow of one cell into a band's raster.
@@ -275,7 +298,13 @@ private:
 	int lastDrawnParticles = 0;
 	int lastWorkedParticles = 0;
 	// The gather and the game thread's share, then the bands, drawn into the picture.
+	// Started in three steps when the gather runs beside the interface: whether the pass
+	// is shared, the gather on the workers, then the game thread's share, false when the
+	// frame has to be drawn in turn after all.
 	bool StartSharedPass();
+	bool PrepareSharedPass();
+	void GatherSharedPass();
+	bool FinishGather();
 	void FinishSharedPass(const Raster &picture);
 	// Gathers the drawn particles of slots first..end-1, works out their appearances and
 	// sorts them into bands, as far as that can be done off the game's thread.

@@ -4,6 +4,7 @@
 #include "common/WorkerPool.h"
 #include "simulation/Signs.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 
@@ -43,6 +44,13 @@ protected:
 		explicit Drawing(Simulation *sim, WorkerPool &workers) : renderer(&canvas, sim) { renderer.workers = &workers; }
 	};
 
+	// The window manager does not clear the canvas under the game: it still holds the last
+	// picture with the interface over it when the next picture is taken.
+	static void DrawInterfaceOver(Canvas &canvas)
+	{
+		std::fill_n(canvas.Pixels(), WINDOWW * WINDOWH, PixelRGB(90, 160, 200));
+	}
+
 	static void Prepare(Renderer &renderer, const RenderPreset &preset)
 	{
 		renderer.SetRenderModes(preset.renderModes);
@@ -67,13 +75,16 @@ protected:
 			constexpr Pixel mark = 0x123456;
 			beside.canvas.Pixels()[0] = mark;
 			beside.renderer.StartFrame();
-			const int afterBeside = Random();
 			if (frame > 0) {
 				EXPECT_EQ(beside.canvas.Pixels()[0], mark)
 				    << label << ", frame " << frame << " was put out at its start";
 			}
+			// The interface is drawn while the particles are gathered.
+			beside.renderer.FillRect(0, 0, WINDOWW, WINDOWH, 0, 0, 0, 102);
+			beside.renderer.FinishFrameStart();
+			const int afterBeside = Random();
 			Step(1);
-			beside.canvas.Clear();
+			DrawInterfaceOver(beside.canvas);
 			beside.renderer.TakeFrame();
 			EXPECT_EQ(afterBeside, afterWhole) << label << ", frame " << frame;
 			int differing = 0;
@@ -139,12 +150,13 @@ TEST_F(FrameBesideStepTest, SettingsChangedMeanwhileWaitForTheNextFrame)
 	whole.renderer.RenderFrame();
 	SeedRandom(7);
 	beside.renderer.StartFrame();
+	beside.renderer.FinishFrameStart();
 	EXPECT_TRUE(beside.renderer.endBesideStep);
 	// As the player switches fire off and finds an element while the end is drawn.
 	beside.renderer.SetFireIntensity(0.2f);
 	beside.renderer.highlightedElement = PT_DUST;
 	beside.renderer.RemoveRenderMode(RENDER_FIRE);
-	beside.canvas.Clear();
+	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	EXPECT_EQ(std::memcmp(whole.canvas.Pixels(), beside.canvas.Pixels(), sizeof(Pixel) * WINDOWW * WINDOWH), 0);
 }
@@ -184,12 +196,12 @@ TEST_F(FrameBesideStepTest, AFrameWithNothingBeforeItIsShownAtOnce)
 	};
 	drawWhole(1);
 	SeedRandom(1);
-	beside.canvas.Clear();
+	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	beside.renderer.StartFrame();
 	same("the first frame");
 	Step(1);
-	beside.canvas.Clear();
+	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	same("the first frame, shown again");
 	CompareFrames(whole, beside, 2, "running");
@@ -198,9 +210,10 @@ TEST_F(FrameBesideStepTest, AFrameWithNothingBeforeItIsShownAtOnce)
 	Step(3);
 	drawWhole(9);
 	SeedRandom(9);
-	beside.canvas.Clear();
+	DrawInterfaceOver(beside.canvas);
 	beside.renderer.TakeFrame();
 	beside.renderer.StartFrame();
+	beside.renderer.FinishFrameStart();
 	EXPECT_TRUE(beside.renderer.endBesideStep);
 	same("the frame after the window closes");
 }

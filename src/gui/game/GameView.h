@@ -121,6 +121,7 @@ public:
 	void DispatchKeyRelease(int key, char16_t character, bool shift, bool ctrl, bool alt) override;
 	void DispatchTick(float dt) override;
 	void DispatchDraw() override;
+	bool PaintsWholeCanvas() const override;
 
 	void OnMouseMove(int x, int y, int dx, int dy) override;
 	void OnMouseDown(int x, int y, unsigned button) override;

@@ -130,10 +130,17 @@ void GameView::OnDraw()
 	ClearBars();
 }
 
-// The window manager has cleared the canvas before any window draws, so the world goes
-// straight onto black. The world's picture shown is the one started a frame ago: its end
-// was drawn beside this frame's step. This frame's world is started before anything is
-// drawn over it, so that its graphics routines and random draws keep their place.
+// The world's picture covers the whole canvas, so the window manager leaves the last
+// frame's pixels there rather than clearing them first.
+bool GameView::PaintsWholeCanvas() const
+{
+	return ren && ren->CoversCanvas();
+}
+
+// The world's picture shown is the one started a frame ago: its end was drawn beside this
+// frame's step. This frame's world is started before anything is drawn over it, and
+// finished before the scripts' tick (DispatchDraw), so that its graphics routines and
+// random draws keep their place.
 void GameView::DrawWorld()
 {
 	ren->TakeFrame();

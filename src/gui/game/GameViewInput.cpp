@@ -92,6 +92,10 @@ void GameView::DispatchTick(float dt)
 void GameView::DispatchDraw()
 {
 	ui::Window::DispatchDraw();
+	// The scripts' tick may change the world and draw random numbers: the world's picture
+	// is started in full before it.
+	if (ren)
+		ren->FinishFrameStart();
 	controller->Tick();
 }
 

@@ -34,6 +34,9 @@ public:
 	virtual ~Window();
 
 	virtual void ShowToolTip(Point /*origin*/, const std::string & /*text*/) {}
+	// Whether its drawing sets every pixel of the canvas, whatever the canvas held, so that
+	// the canvas need not be cleared before it draws.
+	virtual bool PaintsWholeCanvas() const { return false; }
 
 	virtual void DispatchInitialized();
 	virtual void DispatchExit();

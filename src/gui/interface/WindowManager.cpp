@@ -255,7 +255,7 @@ void WindowManager::Draw()
 	Window *window = GetCurrentWindow();
 	if (layers.size() > 1 && !CoversScreen(*window))
 		DrawBackdrop(layers.back());
-	else
+	else if (!window || !window->PaintsWholeCanvas())
 		DrawingCanvas->Clear();
 	if (window)
 		window->DispatchDraw();

@@ -8,6 +8,7 @@
 #include "gui/interface/Button.h"
 #include "simulation/Signs.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace
@@ -279,5 +280,29 @@ TEST_F(ViewStateTest, EachFrameDrawsTheWorldOnBlack)
 		Frame();
 		EXPECT_EQ(canvas.Pixels()[(YRES - 10) * WINDOWW + XRES - 10], PixelRGB(0, 0, 0)) << "intro shown: " << shade;
 	}
+}
+
+// Nor anywhere else: the canvas is not cleared under the game's screen, so the world's
+// picture covers every pixel, in a world busy enough that its particles are gathered
+// while the interface is drawn, and when the game comes back from under another window.
+TEST_F(ViewStateTest, TheGameScreenKeepsNoPixelOfTheFrameBefore)
+{
+	Key(KeyF1); // the intro's shade would hide what is left
+	for (int y = 100; y < 300; y++)
+		for (int x = 300; x < 1300; x++)
+			sim->CreateParticle(-1, x, y, PT_DUST);
+	constexpr Pixel stale = 0x123456;
+	const auto drawOverStale = [&] {
+		std::fill_n(canvas.Pixels(), WINDOWW * WINDOWH, stale);
+		Frame();
+		return std::count(canvas.Pixels(), canvas.Pixels() + WINDOWW * WINDOWH, stale);
+	};
+	for (int frame = 0; frame < 3; frame++)
+		EXPECT_EQ(drawOverStale(), 0) << "frame " << frame;
+	ui::Window cover({100, 100}, {50, 50});
+	manager.ShowWindow(&cover);
+	Frame();
+	manager.CloseWindow();
+	EXPECT_EQ(drawOverStale(), 0) << "after another window covered the game";
 }
 } // namespace

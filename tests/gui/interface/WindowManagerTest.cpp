@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using ::testing::ElementsAre;
 
@@ -168,6 +169,35 @@ TEST_F(FrozenScreenTest, AFullScreenWindowOnTopIsDrawnOverACleanScreen)
 	manager.ShowWindow(&cover);
 	manager.Draw();
 	EXPECT_EQ(At(10, 10), 0u);
+}
+
+// A full-screen window that blends half-transparent white over one point each frame, and
+// may say that it sets every pixel itself.
+class BlendingWindow : public ui::Window
+{
+public:
+	explicit BlendingWindow(bool paintsWhole) : ui::Window({0, 0}, {WINDOWW, WINDOWH}), paintsWhole(paintsWhole) {}
+	bool PaintsWholeCanvas() const override { return paintsWhole; }
+	void OnDraw() override { GetCanvas()->FillRect(10, 10, 1, 1, 255, 255, 255, 128); }
+
+private:
+	bool paintsWhole;
+};
+
+// Only a window that paints every pixel is drawn over the last frame's: under any other
+// the blend starts from black each frame and never builds up.
+TEST_F(FrozenScreenTest, OnlyAWindowThatPaintsTheWholeCanvasIsDrawnOverTheLastFrame)
+{
+	constexpr int once = (255 * 128) >> 8, twice = (255 * 128 + once * (255 - 128)) >> 8;
+	for (auto [paintsWhole, shade] : {std::pair{false, once}, {true, twice}}) {
+		canvas->Clear();
+		BlendingWindow window(paintsWhole);
+		manager.ShowWindow(&window);
+		manager.Draw();
+		manager.Draw();
+		EXPECT_EQ(At(10, 10), PixelRGB(shade, shade, shade)) << "paints the whole canvas: " << paintsWhole;
+		manager.CloseWindow();
+	}
 }
 
 TEST_F(FrozenScreenTest, ClosingTheTopBringsBackThePictureUnderTheWindowBelow)
