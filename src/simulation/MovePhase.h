@@ -59,9 +59,9 @@ struct MarchEnd
 };
 
 // A fast particle marches along its path, two pixels at a time, so that it stops at the first obstacle rather
-// than jump over it. m is its speed along the larger axis, at least a step. Out of line: few particles are fast.
-// It hands back its end in registers, so that the plan of every other particle can stay in them too.
-[[gnu::noinline]] inline MarchEnd MarchAlongPath(Simulation &sim, int i, int t, int x, int y, float m)
+// than jump over it. m is its speed along the larger axis, at least a step. It runs inside MarchAndFollow, which
+// keeps it out of the particle loop.
+[[gnu::always_inline]] inline MarchEnd MarchAlongPath(Simulation &sim, int i, int t, int x, int y, float m)
 {
 	Particle &self = sim.parts[i];
 	if (m > speedLimit) {
