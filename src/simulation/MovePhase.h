@@ -59,9 +59,9 @@ struct MarchEnd
 };
 
 // A fast particle marches along its path, two pixels at a time, so that it stops at the first obstacle rather
-// than jump over it. m is its speed along the larger axis, at least a step. Out of line: few particles are fast.
-// It hands back its end in registers, so that the plan of every other particle can stay in them too.
-[[gnu::noinline]] inline MarchEnd MarchAlongPath(Simulation &sim, int i, int t, int x, int y, float m)
+// than jump over it. m is its speed along the larger axis, at least a step. It runs inside MarchAndFollow, which
+// keeps it out of the particle loop.
+[[gnu::always_inline]] inline MarchEnd MarchAlongPath(Simulation &sim, int i, int t, int x, int y, float m)
 {
 	Particle &self = sim.parts[i];
 	if (m > speedLimit) {
@@ -194,6 +194,13 @@ constexpr float slideThreshold = 0.01f;
 	       SlideTo(sim, i, t, x, y, cx + b * float(side), cy - a * float(side));
 }
 
+// Whether the plan's clear point lies on another pixel than the particle's own (x, y): only a march leaves it
+// elsewhere.
+[[gnu::always_inline]] inline bool ClearPointAhead(const MovePlan &plan, int x, int y)
+{
+	return plan.clearPixelX != x || plan.clearPixelY != y;
+}
+
 // Stays at the last point that was free, or, when that is where it is (clearAhead false), marks the particle as
 // stuck.
 [[gnu::always_inline]] inline void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan,
@@ -208,9 +215,10 @@ constexpr float slideThreshold = 0.01f;
 	}
 }
 
+// The same, for the liquids' branch, which works the clear point's place out afresh.
 [[gnu::always_inline]] inline void FallBackToClearPoint(Simulation &sim, int i, int x, int y, const MovePlan &plan)
 {
-	FallBackToClearPoint(sim, i, x, y, plan, plan.clearPixelX != x || plan.clearPixelY != y);
+	FallBackToClearPoint(sim, i, x, y, plan, ClearPointAhead(plan, x, y));
 }
 
 // A held-up particle loses speed by its element's collision factor, whatever became of it. Read at the end, the
@@ -230,9 +238,8 @@ constexpr float slideThreshold = 0.01f;
 {
 	Particle &self = sim.parts[i];
 	const Element &element = sim.elements[t];
-	// Only a march leaves the clear point on another pixel; told here, before any call, a slow particle's plan
-	// answers it without a look.
-	const bool clearAhead = plan.clearPixelX != x || plan.clearPixelY != y;
+	// Told here, before any call can touch the plan, a slow particle's plan answers it without a look.
+	const bool clearAhead = ClearPointAhead(plan, x, y);
 	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
 	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
 		return;
