@@ -674,8 +674,10 @@ void Simulation::EndFrame()
 	p += ExplosionBurst;
 }
 
-// The loop reads many fields of a particle's element. Left to itself the compiler works out the element's address
-// again from its type for every few fields; hidden from it, the address is computed once and kept.
+// The particle loop reads many fields of its element. Knowing the address comes from the type, the compiler would
+// rather work it out again for every few fields than keep it in a register. Passing it through an empty asm
+// statement hides where it came from, so it is worked out once. The statement emits no instruction and touches no
+// memory: the address and every read through it stay as they were.
 template<class T> [[gnu::always_inline]] inline T &KeptInRegister(T &value)
 {
 	T *address = &value;
