@@ -324,17 +324,20 @@ TEST_F(HeatTest, OnlyASwitchedOnHeatSwitchTakesPartInTheExchange)
 }
 
 // A particle inside a block shares with all eight neighbours at once, whatever they are made of, as long as
-// they conduct; one that does not, or a gap, leaves the rest to share among themselves.
+// they conduct; one that does not, or a gap, leaves the rest to share among themselves. A script may retype a
+// particle after the map was built: the particle's own type decides, not the one the map still names.
 TEST_F(HeatTest, AParticleInsideABlockSharesWithEveryNeighbourThatConducts)
 {
 	struct Case
 	{
 		int corner; // the last neighbour in the scan: 0 leaves its pixel empty
 		float expected;
+		int mapped = 0; // when set, the corner was this type while the map was built
 	};
 	// The centre at 900 and the neighbours at 100, 200, ... 800 in the scan's order: all nine meet at 500;
 	// without the corner's 800 the other eight meet at 3700 / 8.
-	for (const Case c : {Case{PT_METL, 500.0f}, Case{PT_DMND, 500.0f}, Case{PT_INSL, 462.5f}, Case{0, 462.5f}}) {
+	for (const Case c : {Case{PT_METL, 500.0f}, Case{PT_DMND, 500.0f}, Case{PT_INSL, 462.5f}, Case{0, 462.5f},
+	                     Case{PT_METL, 500.0f, PT_INSL}, Case{PT_INSL, 462.5f, PT_METL}}) {
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_METL);
 		AlwaysConducts(PT_DMND);
@@ -345,11 +348,14 @@ TEST_F(HeatTest, AParticleInsideABlockSharesWithEveryNeighbourThatConducts)
 			const bool isCorner = neighbours.size() == 7;
 			if (isCorner && !c.corner)
 				break;
-			neighbours.push_back(PutAt(isCorner ? c.corner : PT_METL, 100 + dx, 100 + dy, temp));
+			const int mappedAs = !isCorner ? PT_METL : c.mapped ? c.mapped : c.corner;
+			neighbours.push_back(PutAt(mappedAs, 100 + dx, 100 + dy, temp));
 		}
 		sim->BeginFrame();
+		if (c.mapped)
+			Part(neighbours[7]).type = c.corner;
 		sim->StepParticles(centre, centre);
-		EXPECT_FLOAT_EQ(Part(centre).temp, c.expected) << "corner " << c.corner;
+		EXPECT_FLOAT_EQ(Part(centre).temp, c.expected) << "corner " << c.corner << ", mapped as " << c.mapped;
 		for (std::size_t k = 0; k < 7; k++)
 			EXPECT_FLOAT_EQ(Part(neighbours[k]).temp, c.expected) << "corner " << c.corner << ", neighbour " << k;
 		if (c.corner == PT_INSL) {
