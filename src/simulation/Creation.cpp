@@ -82,10 +82,9 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 	if ((t == PT_SPAWN || t == PT_SPAWN2) && elementCount[t])
 		return -1;
 
-	if (p == PLACE_PLAIN) {
-		if (!PlacePlainly(t, x, y))
-			return -1;
-	} else if (p == PLACE_BRUSH) {
+	if (p == PLACE_PLAIN)
+		return CreatePlainly(t, x, y, v);
+	if (p == PLACE_BRUSH) {
 		if (!PlaceByBrushRules(t, x, y, v))
 			return -1;
 	} else if (p >= 0) {
@@ -110,14 +109,22 @@ int Simulation::CreateParticle(int p, int x, int y, int t, int v)
 }
 
 // A Life birth is a plain placement of a valid variant on an empty pixel inside the world,
-// so of CreateParticle's tests only the element's switch and the placement itself can fail.
-// The field of Life makes tens of thousands of these a generation.
+// so of CreateParticle's tests only the element's switch can fail before the placement
+// itself (a wall, a script's move rules, no free slot). The field of Life makes tens of
+// thousands of these a generation.
 void Simulation::BearLifeCell(int x, int y, int v)
 {
-	if (!elements[PT_LIFE].Enabled || !PlacePlainly(PT_LIFE, x, y))
-		return;
-	if (const int i = TakeFreeSlot(); i >= 0)
-		FillSlot(i, PT_LIFE, x, y, v);
+	if (elements[PT_LIFE].Enabled)
+		CreatePlainly(PT_LIFE, x, y, v);
+}
+
+// A new particle on (x, y) if its placement rules let it be put there plainly and a slot is free.
+[[gnu::always_inline]] inline int Simulation::CreatePlainly(int t, int x, int y, int v)
+{
+	if (!PlacePlainly(t, x, y))
+		return -1;
+	const int i = TakeFreeSlot();
+	return i < 0 ? -1 : FillSlot(i, t, x, y, v);
 }
 
 // Makes slot i, already off the free chain or replaced, the new particle of type t at (x, y).

@@ -341,6 +341,7 @@ private:
 	bool PlaceByBrushRules(int t, int x, int y, int v);
 	void DrawIntoCtype(int t, int x, int y, int v);
 	void SetStartingValues(int i, int t, int x, int y, int v);
+	int CreatePlainly(int t, int x, int y, int v);
 	int FillSlot(int i, int t, int x, int y, int v);
 	void AimLightning(Particle &part, int x, int y, int v);
 	int CreateStickman(int i, int t, int x, int y);
