@@ -231,24 +231,30 @@ void Simulation::EnterInMaps(int i, const Particle &part)
 	EnterParticle<false>(*this, MapEntryFor(i, part.type), part, forceStackCheck);
 }
 
+namespace
+{
+// A frame of a particle's life: counted down where its element's lives count down. Says whether the particle is now
+// to go: a life already spent where the element removes spent lives, a life counted down to nothing where it removes
+// those or spent ones.
+[[gnu::always_inline]] inline bool LivesOut(Particle &part, unsigned int properties)
+{
+	if (part.life < 1)
+		return properties & PROP_LIFE_KILL;
+	if (!(properties & PROP_LIFE_DEC))
+		return false;
+	part.life--;
+	return part.life == 0 && (properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC));
+}
+} // namespace
+
 [[gnu::always_inline]] inline bool Simulation::AgeParticle(int i, Particle &part, const Element &element, bool recounts)
 {
-	if (!element.Enabled) {
-		KillParticle(i);
-		return true;
+	if (element.Enabled) {
+		if (recounts)
+			elementCount[part.type]++;
+		if (!LivesOut(part, element.Properties))
+			return false;
 	}
-	if (recounts)
-		elementCount[part.type]++;
-	const unsigned int properties = element.Properties;
-	if (part.life < 1) {
-		if (!(properties & PROP_LIFE_KILL))
-			return false;
-	} else if (properties & PROP_LIFE_DEC) {
-		part.life--;
-		if (part.life != 0 || !(properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC)))
-			return false;
-	} else
-		return false;
 	KillParticle(i);
 	return true;
 }
