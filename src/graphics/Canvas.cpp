@@ -14,11 +14,16 @@ Canvas::~Canvas() = default;
 
 void Canvas::Clear()
 {
+	ClearPixels(pixels.get(), *workerPool);
+}
+
+void Canvas::ClearPixels(Pixel *pixels, WorkerPool &workers)
+{
 	// Clearing is bound by memory, so a few bands at once finish sooner than one.
-	const int bands = workerPool->Threads();
-	workerPool->ForEach(bands, [this, bands](int band) {
+	const int bands = workers.Threads();
+	workers.ForEach(bands, [pixels, bands](int band) {
 		const int first = WINDOWH * band / bands, end = WINDOWH * (band + 1) / bands;
-		std::fill(pixels.get() + WINDOWW * first, pixels.get() + WINDOWW * end, 0);
+		std::fill(pixels + WINDOWW * first, pixels + WINDOWW * end, 0);
 	});
 }
 

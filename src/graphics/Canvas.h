@@ -42,6 +42,8 @@ public:
 
 	// Sets the whole surface to 0.
 	void Clear();
+	// Blackens a window's worth of pixels, shared out over the pool.
+	static void ClearPixels(Pixel *pixels, WorkerPool &workers);
 	// Hooks around a frame; the surface needs nothing done there.
 	void BeginDrawing() {}
 	void EndDrawing() {}

@@ -126,7 +126,7 @@ void Renderer::TakeFrame()
 	pictureStarted = false;
 	// The finished picture takes the canvas's place; the next one is drawn into the pixels
 	// blackened beside the step, and the canvas's old pixels are blackened beside the next.
-	if (target == canvas->Pixels()) {
+	if (CoversCanvas()) {
 		canvas->SwapPixels(picture);
 		target = canvas->Pixels();
 		picture.swap(sparePicture);
@@ -164,7 +164,7 @@ void Renderer::BlackenPicture()
 		pictureBlack = true;
 	}
 	if (!pictureBlack)
-		Blacken(picture.get(), *workers);
+		Canvas::ClearPixels(picture.get(), *workers);
 	pictureBlack = false;
 }
 
@@ -173,18 +173,8 @@ void Renderer::BlackenSparePicture()
 	if (!sparePicture)
 		sparePicture = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * WINDOWH);
 	else if (!spareBlack)
-		Blacken(sparePicture.get(), *workers);
+		Canvas::ClearPixels(sparePicture.get(), *workers);
 	spareBlack = true;
-}
-
-// Clearing is bound by memory, so a few bands at once finish sooner than one.
-void Renderer::Blacken(Pixel *pixels, WorkerPool &workers)
-{
-	constexpr std::size_t count = std::size_t(WINDOWW) * WINDOWH;
-	const int bands = workers.Threads();
-	workers.ForEach(bands, [pixels, bands](int band) {
-		std::fill(pixels + count * band / bands, pixels + count * (band + 1) / bands, 0);
-	});
 }
 
 // Without bands to draw the end is too light to be worth a thread's wake-up; the next

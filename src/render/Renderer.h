@@ -231,7 +231,6 @@ private:
 	bool pictureTaken = false;
 	void BlackenPicture();
 	void BlackenSparePicture();
-	static void Blacken(Pixel *pixels, WorkerPool &workers);
 	void StartFrameTail();
 	void CopyPictureOntoTarget();
 	// While StartFrame draws: the bands may be left to run beside the next step, and the
