@@ -4,7 +4,6 @@
 #include "simulation/elements/ElementList.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -369,9 +368,6 @@ public:
 	// The width of the square of pixels that share a direction: a cell, or one pixel under radial gravity. Such a
 	// square starts at a multiple of its width.
 	unsigned AreaWidth() const { return areaWidth; }
-
-	// The first pixel of the square whose direction was last worked out.
-	int AreaLeft() const { return areaLeft; }
 
 private:
 	void MoveArea(int qx, int qy)
