@@ -70,7 +70,7 @@ Rgb AirColour(unsigned int display, float pressure, float vx, float vy, float he
 void Renderer::RenderFrame()
 {
 	WaitForFrame();
-	DrawFrameHead();
+	DrawFrameHead({});
 	DrawFrameTail();
 }
 
@@ -85,11 +85,8 @@ void Renderer::StartFrame()
 	BlackenPicture();
 	Pixel *const canvasTarget = target;
 	target = picture.get();
-	startingBesideStep = true;
 	// A picture shown at once is finished at once.
-	gatherBesideInterface = !nothingToShow;
-	DrawFrameHead();
-	startingBesideStep = gatherBesideInterface = false;
+	DrawFrameHead({.besideStep = true, .gatherBesideInterface = !nothingToShow});
 	target = canvasTarget;
 	pictureStarted = true;
 	if (gatherPending)
@@ -206,14 +203,14 @@ void Renderer::CopyPictureOntoTarget()
 // What reads the live world or runs on the game's thread: the air, the walls, the
 // particles' gather with every graphics routine and random draw, and what the end of
 // the frame still needs of the world.
-void Renderer::DrawFrameHead()
+void Renderer::DrawFrameHead(FrameStartWay way)
 {
 	Pixel *const canvasTarget = target;
 	const bool warped = DrawUnderParticles();
 	// A warped frame's lens reads the field, so it is finished at once.
-	gatherBesideInterface = gatherBesideInterface && !warped;
+	way.gatherBesideInterface = way.gatherBesideInterface && !warped;
 	if (sim)
-		StartParticles();
+		StartParticles(way);
 	else
 		particlesShared = false;
 	if (!gatherPending)

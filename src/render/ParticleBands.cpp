@@ -101,15 +101,15 @@ int SlotsBefore(int run, int slots, int runCount)
 }
 } // namespace
 
-bool Renderer::StartSharedPass()
+bool Renderer::StartSharedPass(bool besideStep)
 {
-	if (!PrepareSharedPass())
+	if (!PrepareSharedPass(besideStep))
 		return false;
 	GatherSharedPass();
 	return FinishGather();
 }
 
-bool Renderer::PrepareSharedPass()
+bool Renderer::PrepareSharedPass(bool besideStep)
 {
 	const int slots = std::min(sim->lastActiveIndex + 1, NPART);
 	if (!workers || workers->Threads() < 2)
@@ -117,7 +117,7 @@ bool Renderer::PrepareSharedPass()
 	if (scriptElementGraphics && std::any_of(scriptGraphics, scriptGraphics + PT_NUM, [](bool hook) { return hook; }))
 		return false;
 	// A small world gains nothing from sharing; the last frame tells.
-	const int fromDrawn = startingBesideStep ? sharedBesideStepFromDrawn : sharedFromDrawn;
+	const int fromDrawn = besideStep ? sharedBesideStepFromDrawn : sharedFromDrawn;
 	if (lastWorkedParticles < sharedFromWorked && lastDrawnParticles < fromDrawn)
 		return false;
 	if (!sharedPass)

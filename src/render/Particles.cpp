@@ -55,23 +55,23 @@ void Renderer::RenderParticles()
 {
 	if (!sim)
 		return;
-	StartParticles();
+	StartParticles({});
 	if (particlesShared)
 		FinishSharedPass(*this);
 }
 
-void Renderer::StartParticles()
+void Renderer::StartParticles(FrameStartWay way)
 {
 	DrawGrid();
 	FindPlainElements();
-	if (gatherBesideInterface && PrepareSharedPass()) {
+	if (way.gatherBesideInterface && PrepareSharedPass(way.besideStep)) {
 		if (!frameThread)
 			frameThread = std::make_unique<BackgroundTask>();
 		frameThread->Start([this] { GatherSharedPass(); });
 		gatherPending = true;
 		return;
 	}
-	particlesShared = StartSharedPass();
+	particlesShared = StartSharedPass(way.besideStep);
 	if (!particlesShared)
 		DrawParticlesInTurn();
 }

@@ -209,7 +209,15 @@ private:
 	struct FrameTail;
 	struct SignLabel;
 	std::unique_ptr<FrameTail> tail;
-	void DrawFrameHead();
+	// How a frame's start is drawn: for the game, whose bands run beside its next step (a
+	// world of flat pixels is then shared sooner, since its bands cost the game's thread
+	// nothing), and whether the gather may be left running beside the interface.
+	struct FrameStartWay
+	{
+		bool besideStep = false;
+		bool gatherBesideInterface = false;
+	};
+	void DrawFrameHead(FrameStartWay way);
 	FrameTail TailOfNow() const;
 	void KeepTail(Pixel *destination, bool warped);
 	std::vector<SignLabel> SignLabels() const;
@@ -233,10 +241,7 @@ private:
 	void BlackenSparePicture();
 	void StartFrameTail();
 	void CopyPictureOntoTarget();
-	// While StartFrame draws: the bands may be left to run beside the next step, and the
-	// gather beside the interface; the gather is running so, and FinishFrameStart is due.
-	bool startingBesideStep = false;
-	bool gatherBesideInterface = false;
+	// The gather is running beside the interface, and FinishFrameStart is due.
 	bool gatherPending = false;
 	// What reads the live world before the particles: the trail's copy-in, the air, the
 	// gravity field and the walls; whether the frame is warped.
@@ -286,7 +291,7 @@ private:
 	void DrawParticlesInTurn();
 	// The pass up to what may run beside the next step: the grid, and either the whole
 	// pass in turn or the shared pass up to its bands.
-	void StartParticles();
+	void StartParticles(FrameStartWay way);
 
 	// The particle pass shared out among the workers: ParticleBands.cpp. False, with
 	// nothing drawn, when this frame has to be drawn in turn.
@@ -300,8 +305,8 @@ private:
 	// Started in three steps when the gather runs beside the interface: whether the pass
 	// is shared, the gather on the workers, then the game thread's share, false when the
 	// frame has to be drawn in turn after all.
-	bool StartSharedPass();
-	bool PrepareSharedPass();
+	bool StartSharedPass(bool besideStep);
+	bool PrepareSharedPass(bool besideStep);
 	void GatherSharedPass();
 	bool FinishGather();
 	void FinishSharedPass(const Raster &picture);
