@@ -101,7 +101,11 @@ struct FatalState
 	// The screen's picture, window-sized.
 	std::unique_ptr<Pixel[]> screenPicture;
 };
-FatalState state;
+// Never destroyed: a game that ends through the C library's exit (a display that went
+// away, a script) leaves the screen's connection to end with the process. Closing it in
+// the exit would wait for an answer from a display that may be gone, and run the
+// lost-display handlers again in the middle of the exit.
+FatalState &state = *new FatalState;
 
 const char *DescriptionOf(int signal)
 {

@@ -258,3 +258,23 @@ def test_crashes_at_random_moments_always_end_in_the_error_screen(server, games,
         runs += 1
     print(f"{runs} runs, {screens} showed the screen")
     assert runs >= 3
+
+
+def test_a_display_that_goes_away_ends_the_game_without_a_crash(tmp_path):
+    """The display server ends under a running game, as when the player's session ends:
+    the game ends with Xlib's status for a lost display, 1, and reports no fault on the
+    way out, not even from the error screen's own connection, which is let go as the
+    program exits."""
+    own = Server()
+    try:
+        game = Game(own, tmp_path)
+        own.process.terminate()
+        own.process.wait(timeout=10)
+        assert game.status() == 1
+        time.sleep(0.2)
+        assert not [line for line in game.errors if line.startswith("Fatal error")], game.errors
+    finally:
+        if own.process.poll() is None:
+            own.process.kill()
+        if "game" in locals():
+            game.close()
