@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <emmintrin.h>
 
 // Powders, liquids and gases that meet an obstacle slide off it diagonally. Liquids also flow sideways along
@@ -303,6 +304,33 @@ void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side,
 	return true;
 }
 
+// The Newtonian field of one cell, bit for bit: equal bits give an equal direction, NaN included, since the
+// operations are the same.
+struct CellField
+{
+	std::uint32_t x = 0, y = 0;
+
+	static CellField Of(const Simulation &sim, unsigned cx, unsigned cy)
+	{
+		return {std::bit_cast<std::uint32_t>(sim.gravityX[cy][cx]), std::bit_cast<std::uint32_t>(sim.gravityY[cy][cx])};
+	}
+
+	// Whether cell cx of a row of the field, whose components are fieldXRow and fieldYRow, holds this field.
+	bool HeldBy(const float *fieldXRow, const float *fieldYRow, unsigned cx) const
+	{
+		return std::bit_cast<std::uint32_t>(fieldXRow[cx]) == x && std::bit_cast<std::uint32_t>(fieldYRow[cx]) == y;
+	}
+
+	// The same for the four cells from cx on, one lane a cell, all ones where it holds.
+	[[gnu::always_inline]] __m128i HeldByFour(const float *fieldXRow, const float *fieldYRow, unsigned cx) const
+	{
+		const __m128i rowX = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fieldXRow + cx));
+		const __m128i rowY = _mm_loadu_si128(reinterpret_cast<const __m128i *>(fieldYRow + cx));
+		return _mm_and_si128(_mm_cmpeq_epi32(rowX, _mm_set1_epi32(int(x))),
+		                     _mm_cmpeq_epi32(rowY, _mm_set1_epi32(int(y))));
+	}
+};
+
 // The direction of gravity along one walk of a liquid particle of type t over pixels of the world. Only radial
 // gravity differs from pixel to pixel; the rest of the direction is worked out from the field of the pixel's
 // cell alone, so it is worked out again only where the walk enters a cell whose field differs, bit for bit, from
@@ -343,16 +371,11 @@ public:
 	// Whether cell (cx, cy) holds the field the last direction was worked out from, where that alone decides it.
 	bool FieldIs(unsigned cx, unsigned cy) const
 	{
-		return fieldKnown && FieldRowHolds(sim.gravityX[cy], sim.gravityY[cy], cx);
+		return fieldKnown && field.HeldBy(sim.gravityX[cy], sim.gravityY[cy], cx);
 	}
 
-	// Whether cell cx of a row of the field, whose components are fieldXRow and fieldYRow, holds the field the last
-	// direction was worked out from, once there is one.
-	bool FieldRowHolds(const float *fieldXRow, const float *fieldYRow, unsigned cx) const
-	{
-		return std::bit_cast<std::uint32_t>(fieldXRow[cx]) == fieldX &&
-		       std::bit_cast<std::uint32_t>(fieldYRow[cx]) == fieldY;
-	}
+	// The field the last direction was worked out from, once FieldKnown.
+	const CellField &Field() const { return field; }
 
 	// Whether the field alone decides the direction, and the last one was worked out.
 	bool FieldKnown() const { return fieldKnown; }
@@ -378,9 +401,7 @@ private:
 
 	void KeepField(int qx, int qy)
 	{
-		const unsigned cx = unsigned(qx) / CELL, cy = unsigned(qy) / CELL;
-		fieldX = std::bit_cast<std::uint32_t>(sim.gravityX[cy][cx]);
-		fieldY = std::bit_cast<std::uint32_t>(sim.gravityY[cy][cx]);
+		field = CellField::Of(sim, unsigned(qx) / CELL, unsigned(qy) / CELL);
 		fieldKnown = true;
 	}
 
@@ -393,7 +414,7 @@ private:
 	bool strong = false;
 	// The field the last direction was worked out from, once there is one and the field alone decides it.
 	bool fieldKnown = false;
-	std::uint32_t fieldX = 0, fieldY = 0;
+	CellField field;
 };
 
 // A step of a walk across gravity taken again, as long as it lands on pixels of type t with no wall in row y whose
@@ -448,33 +469,83 @@ struct RepeatedStep
 	}
 
 	// How many of the next steps (at most `steps`) of one pixel to the Side, along the row from position px on
-	// pixel qx, would be taken again: the pixels they land on, one after another, are passed a cell at a time.
-	// None where the position's sums with whole pixels might round: a position that is a multiple of 2^-13 and
-	// within 2048 pixels of 0 adds whole pixels exactly, and then its pixel (the truncation of the position and a
-	// half) moves by the same, as long as that stays at 0 or more.
+	// pixel qx, would be taken again: the pixels they land on, one after another, are passed four cells at a time.
+	// None where the position's sums with whole pixels might round (see AddsWholePixels).
 	template<int Side>
 	[[gnu::always_inline]] int PassedPixels(const GravityAlongWalk &gravity, int steps, float px, int qx) const
 	{
-		const float scaled = px * 8192.0f;
-		if (!(px >= -0.5f && float(int(scaled)) == scaled) || !gravity.FieldKnown())
+		if (!AddsWholePixels(px) || !gravity.FieldKnown())
 			return 0;
 		const int end = Side > 0 ? std::min(qx + steps, XRES - 1) : std::max(qx - steps, 0);
 		if ((end - qx) * Side <= 0)
 			return 0;
+		return (FirstNotPassed<Side>(gravity.World(), gravity.Field(), qx + Side, end) - qx) * Side - 1;
+	}
+
+	// Whether the `steps` steps of one pixel to the Side whose first lands on pixel j of the row would all be taken
+	// again after a direction worked out from `field`, landing on pixels of the world.
+	template<int Side>
+	[[gnu::always_inline]] bool PassesAll(const Simulation &sim, const CellField &field, int j, int steps) const
+	{
+		const int end = j + (steps - 1) * Side;
+		return unsigned(end) < unsigned(XRES) && FirstNotPassed<Side>(sim, field, j, end) == end + Side;
+	}
+
+	// Whether a position px adds whole pixels exactly and its pixel moves with them: a multiple of 2^-13 within 2048
+	// pixels of 0 adds whole pixels exactly, and then its pixel (the truncation of the position and a half) moves by
+	// the same, as long as that stays at 0 or more. Its pixel is in the world, which keeps it within 2048.
+	static bool AddsWholePixels(float px)
+	{
+		const float scaled = px * 8192.0f;
+		return px >= -0.5f && float(int(scaled)) == scaled;
+	}
+
+	// The cells of the row a pass looks at together: four, sixteen pixels.
+	static constexpr int windowCells = 4, windowPixels = windowCells * CELL;
+
+	// From pixel j on, stepping by Side up to end (both in the world, j not beyond end), the first pixel that a
+	// step landing on would not be taken again after, with a direction worked out from `field`; one step beyond end
+	// when there is none.
+	template<int Side>
+	[[gnu::always_inline]] int FirstNotPassed(const Simulation &sim, const CellField &field, int j, int end) const
+	{
 		const unsigned cellRow = unsigned(rowY) / CELL;
-		const float *fieldXRow = gravity.World().gravityX[cellRow], *fieldYRow = gravity.World().gravityY[cellRow];
+		const float *fieldXRow = sim.gravityX[cellRow], *fieldYRow = sim.gravityY[cellRow];
 		const __m128i type = _mm_set1_epi32(t);
-		for (int j = qx + Side;;) {
-			const int cell = int(unsigned(j) / CELL), start = cell * CELL;
-			const int stop = walls[cell] || !gravity.FieldRowHolds(fieldXRow, fieldYRow, unsigned(cell))
-			                     ? j
-			                     : FirstClosed<Side>(LaneBits(OwnKindLanes(row + start, type)), j, start);
+		for (;;) {
+			// Four cells from j's on, or up to j's, as far as the row goes.
+			const int cell = int(unsigned(j) / CELL);
+			const int first = Side > 0 ? std::min(cell, XCELLS - windowCells) : std::max(cell - (windowCells - 1), 0);
+			const int start = first * CELL;
+			const int stop =
+			    FirstClosed<Side>(PassablePixels(field, fieldXRow, fieldYRow, unsigned(first), type), j, start);
 			if (Side > 0 ? stop > end : stop < end)
-				return (end - qx) * Side;
-			if (Side > 0 ? stop < start + CELL : stop >= start)
-				return (stop - qx) * Side - 1;
+				return end + Side;
+			if (Side > 0 ? stop < start + windowPixels : stop >= start)
+				return stop;
 			j = stop;
 		}
+	}
+
+	// The pixels of the four cells of the row from cell `first` on that a step landing on is taken again after: of
+	// type t, in a cell with no wall whose field is `field`. One bit a pixel, the first pixel lowest.
+	[[gnu::always_inline]] unsigned PassablePixels(const CellField &field, const float *fieldXRow,
+	                                               const float *fieldYRow, unsigned first, __m128i type) const
+	{
+		static_assert(windowCells * sizeof(std::uint8_t) == sizeof(std::uint32_t));
+		std::uint32_t wallBytes;
+		std::memcpy(&wallBytes, walls + first, sizeof wallBytes);
+		// One byte a cell, all ones where it has no wall, widened to a lane a cell.
+		const __m128i open = _mm_cmpeq_epi8(_mm_cvtsi32_si128(int(wallBytes)), _mm_setzero_si128());
+		const __m128i openPairs = _mm_unpacklo_epi8(open, open);
+		const __m128i cells =
+		    _mm_and_si128(_mm_unpacklo_epi16(openPairs, openPairs), field.HeldByFour(fieldXRow, fieldYRow, first));
+		// One byte a pixel, all ones where it holds type t; each cell's lane covers its own pixels' bytes.
+		const MapEntry *entries = row + first * CELL;
+		const __m128i ownKind = _mm_packs_epi16(
+		    _mm_packs_epi32(OwnKindLanes(entries, type), OwnKindLanes(entries + CELL, type)),
+		    _mm_packs_epi32(OwnKindLanes(entries + 2 * CELL, type), OwnKindLanes(entries + 3 * CELL, type)));
+		return unsigned(_mm_movemask_epi8(_mm_and_si128(ownKind, cells)));
 	}
 
 	[[gnu::always_inline]] int Take(GravityAlongWalk &gravity, int k, int reach, float &px, float &py, int &qx,
@@ -484,18 +555,47 @@ struct RepeatedStep
 	}
 };
 
+// Whether the walk across gravity of a liquid of type t from the plan's clear point ends without trying a move,
+// told without taking it step by step: where gravity there is too weak to have a direction, where the first step
+// leaves the world, and where, as for nearly every drop of a pool under a field with no mass about, every step of
+// its reach is one whole pixel along the row, landing on its own kind in cells with no wall and the same field.
+// False where the walk has to be taken to tell. Radial gravity turns from pixel to pixel, and is left to the walk.
+bool WalkTriesNoMove(const Simulation &sim, int t, int reach, int side, const MovePlan &plan)
+{
+	if (sim.gravityMode == GRAVITY_RADIAL)
+		return false;
+	const int cx = plan.clearPixelX, cy = plan.clearPixelY;
+	float gx, gy;
+	if (!GravityDirection(sim, sim.elements[t].Gravity, cx, cy, gx, gy))
+		return true;
+	// The first step as the walk takes it.
+	const float sign = float(side);
+	const float px = plan.clearX + sign * gy, py = plan.clearY - sign * gx;
+	const int qx = PixelOrOutside(px), qy = PixelOrOutside(py);
+	if (!InWorld(qx, qy))
+		return true;
+	// The step taken again while the direction stays the same is sign * (2g - g) in each coordinate, which has the
+	// value of sign * g: no component of a direction is beyond 1, and NaN stays NaN. The side being one way or the
+	// other, it is one whole pixel along the row exactly where gx is 0 and gy is 1 or -1.
+	if (!(gx == 0 && std::fabs(gy) == 1.0f && RepeatedStep::AddsWholePixels(px)))
+		return false;
+	const RepeatedStep repeat{sign * (2 * gy - gy), sign * (2 * gx - gx), sim.pmap[qy], &WallOf(sim, 0, qy), qy, t};
+	const CellField field = CellField::Of(sim, unsigned(cx) / CELL, unsigned(cy) / CELL);
+	return (side > 0) == (gy > 0) ? repeat.PassesAll<1>(sim, field, qx, reach)
+	                              : repeat.PassesAll<-1>(sim, field, qx, reach);
+}
+
 // Under any other gravity a liquid moving with it spreads across it, bending with the field, and then sinks
-// along it. Out of line, so that a drop under plain gravity does not pay for the registers it takes.
+// along it: the walk step by step, from the clear point on.
 //
 // A step from a pixel whose direction is the one the last step took bends by nothing: it is the last step again,
 // the same operations on the same values. In a pool nearly every step is such, over a pixel of its own kind in the
 // same row as the last, in a cell without a wall whose field is the last one's (a Newtonian field with no mass in
 // the world is the same everywhere); those steps are taken in a short loop of their own, and the first that lands
 // anywhere else is tested as any other.
-[[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
+[[gnu::noinline]] void WalkAcrossGravity(Simulation &sim, int i, int t, int x, int y, int reach, int side,
                                          const MovePlan &plan)
 {
-	const int reach = ReachOf(nt, plan);
 	GravityAlongWalk gravity(sim, t);
 	float px = plan.clearX, py = plan.clearY;
 	int qx = plan.clearPixelX, qy = plan.clearPixelY;
@@ -568,6 +668,19 @@ struct RepeatedStep
 	} else if (moved == 0) {
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 	}
+}
+
+// Under any other gravity a liquid moving with it spreads across it. Out of line, so that a drop under plain
+// gravity does not pay for the registers it takes; the walk step by step is out of line again, so that a drop
+// whose walk is told at once does not pay for its registers either.
+[[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
+                                         const MovePlan &plan)
+{
+	const int reach = ReachOf(nt, plan);
+	if (WalkTriesNoMove(sim, t, reach, side, plan))
+		movement::FallBackToClearPoint(sim, i, x, y, plan);
+	else
+		WalkAcrossGravity(sim, i, t, x, y, reach, side, plan);
 }
 
 bool IsLiquidEntry(const Simulation &sim, MapEntry entry)

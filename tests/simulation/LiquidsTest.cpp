@@ -179,6 +179,27 @@ TEST_F(LiquidsTest, LiquidSpreadsAcrossGravityInAnyDirection)
 	}
 }
 
+// A drop spreading across gravity takes the direction of each cell it enters from that cell's Newtonian field: a
+// cell within its reach whose field pulls sideways bends the walk off its row into the free pixels beside it, even
+// where every cell before it had one field. A field of the same value in other bits (-0) does not bend it.
+TEST_F(LiquidsTest, SpreadAcrossGravityBendsAtACellWithAnotherField)
+{
+	for (auto [sideways, bends] : {std::pair{1.0f, true}, {-0.0f, false}}) {
+		ResetWorld();
+		sim->elements[PT_WATR].Gravity = -0.1f;
+		FillRow(PT_DMND, 99, 60, 140);
+		FillRow(PT_WATR, 100, 70, 130);
+		// A cell on either side, so that the drop meets one whichever way it goes.
+		sim->gravityX[100 / CELL][84 / CELL] = sideways;
+		sim->gravityX[100 / CELL][116 / CELL] = sideways;
+		const int drop = SlotOf(sim->pmap[100][100]);
+		Part(drop).vy = -1;
+		sim->MovePhase(drop, PT_WATR, 100, 100, 0, -0.1f, 3);
+		const bool moved = PixelOf(Part(drop).x) != 100 || PixelOf(Part(drop).y) != 100;
+		EXPECT_EQ(moved, bends) << "field " << sideways;
+	}
+}
+
 // A column of water standing on a basin: the top particle drops into the first free pixel that lies more than a
 // row below it, searching the body row by row, above before below and left to right.
 TEST_F(LiquidsTest, LevellingDropsWaterIntoTheLowestFreeSpotOfItsBody)
