@@ -186,9 +186,30 @@ private:
 	int wall = none, charge = none;
 };
 
+// From row k on, stepping by Down up to row end (both inside the world, k not beyond end), the first row whose pixel
+// in column qx does not hold type t with no wall in its cell; one step beyond end when there is none. A cell's wall
+// is read once for the rows of it that the walk passes.
+template<int Down> int PassOwnKindDownColumn(const Simulation &sim, int t, int qx, int k, int end)
+{
+	for (;;) {
+		if (WallOf(sim, qx, k))
+			return k;
+		// The cell's last row in the walk's direction, or end where that comes first.
+		const int stop = Down > 0 ? std::min(k | (CELL - 1), end) : std::max(k & -CELL, end);
+		for (;; k += Down) {
+			if (TypeOf(sim.pmap[k][qx]) != t)
+				return k;
+			if (k == stop)
+				break;
+		}
+		if (k == end)
+			return end + Down;
+		k += Down;
+	}
+}
+
 // A drop that has flowed sideways sinks down the column it reached, over its own kind, to the first pixel it
-// can move into, as far as its reach. Pixels of its own kind without a wall are passed in one loop: the drop
-// tries no move there and goes on.
+// can move into, as far as its reach. Pixels of its own kind without a wall are passed without a move.
 void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 {
 	const Particle &self = sim.parts[i];
@@ -196,11 +217,10 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 	const int qx = PixelOf(self.x), qy = PixelOf(self.y);
 	const int lowest = std::max(0, qy - reach), highest = std::min(YRES, qy + reach) - 1;
 	for (int k = qy + down; k >= lowest && k <= highest; k += down) {
-		while (TypeOf(sim.pmap[k][qx]) == t && !WallOf(sim, qx, k)) {
-			k += down;
-			if (k < lowest || k > highest)
-				return;
-		}
+		k = down > 0 ? PassOwnKindDownColumn<1>(sim, t, qx, k, highest)
+		             : PassOwnKindDownColumn<-1>(sim, t, qx, k, lowest);
+		if (k < lowest || k > highest)
+			return;
 		if (HoldsOtherOrWall(sim, t, qx, k) && movement::Move(sim, i, qx, qy, float(qx), float(k), qx, k))
 			break;
 		if (!FlowContinuesOver(sim, t, qx, k))
@@ -259,8 +279,8 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 
 // Whether each of the N pixels (at least 4, at most 30) from pixel `from` on, along rows fy and cy, holds type t
 // on both rows with no wall in its cell. Every pixel is compared at once, four at a time, the last four ending on
-// the last pixel; the cells' walls are read in one load of sixteen bytes a row, which stays inside the row: it
-// ends on the last cell, or starts at the row's first.
+// the last pixel; the cells' walls are read in one load of sixteen bytes a row from the first cell, or from the
+// sixteenth last of the row where that would pass the row's end.
 template<int N>
 [[gnu::always_inline]] inline bool OwnKindAllAlong(const Simulation &sim, int t, int from, int fy, int cy)
 {
@@ -281,10 +301,10 @@ template<int N>
 	if ((_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) & typeBytes) != typeBytes)
 		return false;
 
-	const int firstCell = int(unsigned(from) / CELL), lastCell = int(unsigned(from + N - 1) / CELL);
+	const int firstCell = int(unsigned(from) / CELL);
 	// The cells of the longest run, which starts anywhere in a cell, fit in the sixteen loaded.
 	static_assert(XCELLS >= 16 && (liquidReach + 2 * (CELL - 1)) / CELL <= 16);
-	const int loaded = lastCell >= 15 ? lastCell - 15 : 0;
+	const int loaded = std::min(firstCell, XCELLS - 16);
 	const auto walls = [&](int y) {
 		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
 	};
@@ -293,6 +313,7 @@ template<int N>
 	// Far from walls every loaded cell is open; only near one do the run's own cells need picking out.
 	if (open == 0xFFFF)
 		return true;
+	const int lastCell = int(unsigned(from + N - 1) / CELL);
 	const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
 	return !(~open & cells);
 }
