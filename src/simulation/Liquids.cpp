@@ -187,9 +187,30 @@ private:
 	int wall = none, charge = none;
 };
 
+// From row k on, stepping by Down up to row end (both inside the world, k not beyond end), the first row whose pixel
+// in column qx does not hold type t with no wall in its cell; one step beyond end when there is none. A cell's wall
+// is read once for the rows of it that the walk passes.
+template<int Down> int PassOwnKindDownColumn(const Simulation &sim, int t, int qx, int k, int end)
+{
+	for (;;) {
+		if (WallOf(sim, qx, k))
+			return k;
+		// The cell's last row in the walk's direction, or end where that comes first.
+		const int stop = Down > 0 ? std::min(k | (CELL - 1), end) : std::max(k & -CELL, end);
+		for (;; k += Down) {
+			if (TypeOf(sim.pmap[k][qx]) != t)
+				return k;
+			if (k == stop)
+				break;
+		}
+		if (k == end)
+			return end + Down;
+		k += Down;
+	}
+}
+
 // A drop that has flowed sideways sinks down the column it reached, over its own kind, to the first pixel it
-// can move into, as far as its reach. Pixels of its own kind without a wall are passed in one loop: the drop
-// tries no move there and goes on.
+// can move into, as far as its reach. Pixels of its own kind without a wall are passed without a move.
 void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 {
 	const Particle &self = sim.parts[i];
@@ -197,11 +218,10 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 	const int qx = PixelOf(self.x), qy = PixelOf(self.y);
 	const int lowest = std::max(0, qy - reach), highest = std::min(YRES, qy + reach) - 1;
 	for (int k = qy + down; k >= lowest && k <= highest; k += down) {
-		while (TypeOf(sim.pmap[k][qx]) == t && !WallOf(sim, qx, k)) {
-			k += down;
-			if (k < lowest || k > highest)
-				return;
-		}
+		k = down > 0 ? PassOwnKindDownColumn<1>(sim, t, qx, k, highest)
+		             : PassOwnKindDownColumn<-1>(sim, t, qx, k, lowest);
+		if (k < lowest || k > highest)
+			return;
 		if (HoldsOtherOrWall(sim, t, qx, k) && movement::Move(sim, i, qx, qy, float(qx), float(k), qx, k))
 			break;
 		if (!FlowContinuesOver(sim, t, qx, k))
@@ -258,9 +278,76 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }
 
+// Whether each of the N pixels (at least 4, at most 30) from pixel `from` on, along rows fy and cy, holds type t
+// on both rows with no wall in its cell. Every pixel is compared at once, four at a time, the last four ending on
+// the last pixel; the cells' walls are read in one load of sixteen bytes a row from the first cell, or from the
+// sixteenth last of the row where that would pass the row's end.
+template<int N>
+[[gnu::always_inline]] inline bool OwnKindAllAlong(const Simulation &sim, int t, int from, int fy, int cy)
+{
+	static_assert(N >= 4 && N <= liquidReach);
+	const MapEntry *flowRow = sim.pmap[fy] + from, *clearRow = sim.pmap[cy] + from;
+	const auto entries = [](const MapEntry *four) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(four)); };
+	// t is an element id, below 256, so a lane's type byte is t exactly when the low byte of the lane's
+	// difference from t is zero.
+	const __m128i type = _mm_set1_epi32(t);
+	const auto differences = [&](int k) {
+		return _mm_or_si128(_mm_xor_si128(entries(flowRow + k), type), _mm_xor_si128(entries(clearRow + k), type));
+	};
+	__m128i differ = differences(N - 4);
+#pragma GCC unroll 8
+	for (int k = 0; k < N - 4; k += 4)
+		differ = _mm_or_si128(differ, differences(k));
+	constexpr int typeBytes = 0x1111; // the low byte of each lane, in a byte mask
+	if ((_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) & typeBytes) != typeBytes)
+		return false;
+
+	const int firstCell = int(unsigned(from) / CELL);
+	// The cells of the longest run, which starts anywhere in a cell, fit in the sixteen loaded.
+	static_assert(XCELLS >= 16 && (liquidReach + 2 * (CELL - 1)) / CELL <= 16);
+	const int loaded = std::min(firstCell, XCELLS - 16);
+	const auto walls = [&](int y) {
+		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
+	};
+	const unsigned open =
+	    unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(walls(fy), walls(cy)), _mm_setzero_si128())));
+	// Far from walls every loaded cell is open; only near one do the run's own cells need picking out.
+	if (open == 0xFFFF)
+		return true;
+	const int lastCell = int(unsigned(from + N - 1) / CELL);
+	const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
+	return !(~open & cells);
+}
+
+// The same for a flow of reach Reach to the Side of pixel x: reach - 1 pixels to its right, reach to its left.
+template<int Reach, int Side>
+[[gnu::always_inline]] inline bool OwnKindOverReach(const Simulation &sim, int t, int x, int fy, int cy)
+{
+	if constexpr (Side > 0)
+		return x + Reach <= XRES && OwnKindAllAlong<Reach - 1>(sim, t, x + 1, fy, cy);
+	else
+		return x - Reach >= 0 && OwnKindAllAlong<Reach>(sim, t, x - Reach, fy, cy);
+}
+
+// Whether a drop held up under plain gravity, on its own pixel (its clear point), would flow over its own kind
+// on both rows to the end of its reach without a stop, and so stay where it is. Nearly every drop in a pool
+// does each frame. Gel and drops whose reach the world's edge cuts short are left to the whole flow.
+[[gnu::always_inline]] inline bool FlowsOverItsReach(const Simulation &sim, int t, int x, int y, int nt, int side,
+                                                     const MovePlan &plan)
+{
+	if (plan.clearPixelX != x || plan.clearPixelY != y || t == PT_GEL)
+		return false;
+	const int fy = plan.destPixelY;
+	if (ReachOf(nt, plan) == settledLiquidReach)
+		return side > 0 ? OwnKindOverReach<settledLiquidReach, 1>(sim, t, x, fy, y)
+		                : OwnKindOverReach<settledLiquidReach, -1>(sim, t, x, fy, y);
+	return side > 0 ? OwnKindOverReach<liquidReach, 1>(sim, t, x, fy, y)
+	                : OwnKindOverReach<liquidReach, -1>(sim, t, x, fy, y);
+}
+
 // Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
-// first gap it reaches.
-void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+// first gap it reaches. Out of line, for the few drops that do not simply stay.
+[[gnu::noinline]] void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
 {
 	int reach = ReachOf(nt, plan);
 	// Gel spreads less the stiffer it is.
@@ -774,5 +861,8 @@ void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
 			movement::FallBackToClearPoint(sim, i, x, y, plan);
 		return;
 	}
-	FlowSideways(sim, i, t, x, y, nt, side, plan);
+	if (FlowsOverItsReach(sim, t, x, y, nt, side, plan))
+		movement::FallBackToClearPoint(sim, i, x, y, plan, false);
+	else
+		FlowSideways(sim, i, t, x, y, nt, side, plan);
 }
