@@ -1,3 +1,4 @@
+#include "simulation/Creation.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
@@ -37,7 +38,7 @@ int WrapY(int y)
 constexpr int Group = 16;
 constexpr int WordPixels = 64;
 constexpr int RowWords = XRES / WordPixels;
-static_assert(XRES % WordPixels == 0 && RowWords == std::extent_v<decltype(Simulation::lifeHeld), 1>);
+static_assert(XRES % WordPixels == 0);
 using RowBits = std::array<std::uint64_t, RowWords>;
 
 // The bits of the pixels of word w that lie inside the area.
@@ -69,10 +70,9 @@ public:
 				counts[size++] = _mm_set1_epi8(char(n));
 	}
 
-	// Bit k set when count k of the sixteen from `of` is one of them.
-	unsigned int AmongSixteen(const std::uint8_t *of) const
+	// Bit k set when count k of the sixteen is one of them.
+	unsigned int AmongSixteen(const __m128i sixteen) const
 	{
-		const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(of));
 		__m128i found = _mm_setzero_si128();
 		for (int k = 0; k < size; k++)
 			found = _mm_or_si128(found, _mm_cmpeq_epi8(sixteen, counts[k]));
@@ -103,17 +103,77 @@ void ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint8_t *state
 	}
 }
 
+// The living cells that come through pass 2 as they are: a cell passing life on whose count
+// (itself and its neighbours) is one its variant survives with, when the variant has a dying
+// stage to spare. Its stage and its place are left as they are, so pass 2 need not visit it.
+// Each variant's surviving counts are kept as runs of consecutive counts (most rules have one
+// or two); a few runs are enough for every field players paint, and the cells of any variant
+// left out are visited as before.
+class SteadyCells
+{
+public:
+	SteadyCells(std::uint32_t variants, const LifeRuleRow *rules)
+	{
+		for (int g = 1; g <= NGOL; g++) {
+			if (!(variants >> g & 1) || rules[g][LIFE_RULE_STATES] < 2)
+				continue;
+			for (int n = 1; n <= 9; n++) {
+				if (!(rules[g][n - 1] & LIFE_RULE_SURVIVE) || size == MaxRuns)
+					continue;
+				const int first = n;
+				while (n < 9 && (rules[g][n] & LIFE_RULE_SURVIVE))
+					n++;
+				runs[size++] = Run{_mm_set1_epi8(char(g)), _mm_set1_epi8(char(first)), _mm_set1_epi8(char(n - first))};
+			}
+		}
+	}
+
+	// Bit k set when pixel k of the sixteen passes on a variant that survives with its count.
+	unsigned int AmongSixteen(const std::uint8_t *sources, const __m128i sixteenCounts) const
+	{
+		const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(sources));
+		__m128i found = _mm_setzero_si128();
+		for (int k = 0; k < size; k++) {
+			const Run &run = runs[k];
+			// count - first, wrapping, is at most the run's length less one only inside the run.
+			const __m128i past = _mm_subs_epu8(_mm_sub_epi8(sixteenCounts, run.first), run.last);
+			const __m128i in =
+			    _mm_and_si128(_mm_cmpeq_epi8(past, _mm_setzero_si128()), _mm_cmpeq_epi8(sixteen, run.id));
+			found = _mm_or_si128(found, in);
+		}
+		return unsigned(_mm_movemask_epi8(found));
+	}
+
+private:
+	static constexpr int MaxRuns = 4;
+	struct Run
+	{
+		__m128i id;    // the variant, as its source bytes hold it
+		__m128i first; // the lowest count of the run
+		__m128i last;  // the run's length less one
+	};
+	Run runs[MaxRuns];
+	int size = 0;
+};
+
 // The area's pixels of a row that pass 2 takes up: those that held a particle in pass 1 (pass 1
-// only removes, and a pixel emptied since reads as empty when it is taken up), and the empty
-// ones whose count gives a birth.
-RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *counts, const BirthCounts &births)
+// only removes, and a pixel emptied since reads as empty when it is taken up) but for the steady
+// cells, and the empty ones whose count gives a birth.
+RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *sources, const std::uint8_t *counts,
+                const BirthCounts &births, const SteadyCells &steady)
 {
 	RowBits busy;
 	for (int w = 0; w < RowWords; w++) {
-		std::uint64_t bits = 0;
-		for (int k = 0; k < WordPixels / Group; k++)
-			bits |= std::uint64_t(births.AmongSixteen(counts + w * WordPixels + k * Group)) << (k * Group);
-		busy[w] = (bits & areaBits[w]) | held[w];
+		std::uint64_t born = 0, kept = 0;
+		const bool anyHeld = held[w] != 0;
+		for (int k = 0; k < WordPixels / Group; k++) {
+			const int x = w * WordPixels + k * Group;
+			const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(counts + x));
+			born |= std::uint64_t(births.AmongSixteen(sixteen)) << (k * Group);
+			if (anyHeld)
+				kept |= std::uint64_t(steady.AmongSixteen(sources + x, sixteen)) << (k * Group);
+		}
+		busy[w] = ((born & areaBits[w]) | held[w]) & ~kept;
 	}
 	return busy;
 }
@@ -217,8 +277,9 @@ int Simulation::LifeBirthVariant(int x, int y, int n) const
 				cell.tmp = states - 2; // it starts dying
 		}
 	}
+	// A map entry names a slot that is one: the maps are written from the particle array.
 	if (wasLife && parts[SlotOf(entry)].tmp < 1)
-		KillParticle(SlotOf(entry));
+		RemoveParticle(SlotOf(entry));
 }
 
 void Simulation::StepLife()
@@ -241,12 +302,13 @@ void Simulation::StepLife()
 				bornWith |= std::uint8_t(1 << (n - 1));
 	const int soleVariant = std::has_single_bit(variants) ? std::countr_zero(variants) : 0;
 	const BirthCounts births(bornWith);
+	const SteadyCells steady(variants, lifeRules);
 	for (int y = AreaTop; y < AreaBottom; y++) {
 		std::uint8_t counts[XRES];
 		CountLifeSources(y, counts);
 		// An empty pixel without a count that gives a birth has nothing to do, and it stays
 		// empty until pass 2 comes to it: only a birth on a pixel fills it.
-		const RowBits busy = BusyRow(lifeHeld[y], counts, births);
+		const RowBits busy = BusyRow(lifeHeld[y], lifeSource[y], counts, births, steady);
 		for (int w = 0; w < RowWords; w++)
 			for (std::uint64_t bits = busy[w]; bits; bits &= bits - 1) {
 				const int at = w * WordPixels + int(LowestBit(bits));
