@@ -84,23 +84,26 @@ private:
 	int size = 0;
 };
 
-// Pass 1's bookkeeping for a row: no pixel passes life on until its cell says so, and an
-// empty pixel holds no variant. Marks in `held` the area's pixels that hold a particle.
-// (Outside the area no pixel passes life on either, and no variant there is read.)
-void ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint8_t *state, std::uint64_t (&held)[RowWords])
+// Pass 1's bookkeeping for a row: no pixel passes life on until its cell says so. Marks in
+// `held` the area's pixels that hold a particle. (Outside the area no pixel passes life on
+// either.) The variants in lifeState are left as they are: pass 2 reads a pixel's variant
+// only where pass 1 found a LIFE cell, and pass 1 writes it there first.
+// Returns whether any pixel is held.
+bool ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint64_t (&held)[RowWords])
 {
+	std::uint64_t any = 0;
 	for (int w = 0; w < RowWords; w++) {
 		std::uint64_t bits = 0;
 		for (int k = 0; k < WordPixels / Group; k++) {
 			const int x = w * WordPixels + k * Group;
 			const __m128i empty = EmptyOfSixteen(entries + x);
-			auto *stateAt = reinterpret_cast<__m128i *>(state + x);
-			_mm_storeu_si128(stateAt, _mm_andnot_si128(empty, _mm_loadu_si128(stateAt)));
 			_mm_storeu_si128(reinterpret_cast<__m128i *>(source + x), _mm_setzero_si128());
 			bits |= std::uint64_t(~unsigned(_mm_movemask_epi8(empty)) & 0xFFFFu) << (k * Group);
 		}
 		held[w] = bits & areaBits[w];
+		any |= held[w];
 	}
+	return any != 0;
 }
 
 // The living cells that come through pass 2 as they are: a cell passing life on whose count
@@ -182,12 +185,8 @@ RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *sourc
 // Pass 1 for one pixel. Returns the bit of the variant the pixel's cell passes on, 0 for none.
 [[gnu::always_inline]] inline std::uint32_t Simulation::SettleLifeCell(int x, int y)
 {
+	// The row's sources are already cleared, and an entry that is empty is of no type.
 	const MapEntry entry = pmap[y][x];
-	lifeSource[y][x] = 0;
-	if (!entry) {
-		lifeState[y][x] = 0;
-		return 0;
-	}
 	if (TypeOf(entry) != PT_LIFE)
 		return 0;
 	Particle &cell = parts[SlotOf(entry)];
@@ -286,13 +285,18 @@ void Simulation::StepLife()
 {
 	lifeStepCounter = 0;
 	std::uint32_t variants = 0;
+	// By row: whether pass 1 found any particle there, and any cell passing life on.
+	std::array<bool, YRES> rowHeld{}, rowPasses{};
 	// An empty pixel stays empty through pass 1, which only removes cells; every other pixel
 	// is settled in turn, reading its entry afresh.
 	for (int y = AreaTop; y < AreaBottom; y++) {
-		ClearRow(pmap[y], lifeSource[y], lifeState[y], lifeHeld[y]);
+		rowHeld[y] = ClearRow(pmap[y], lifeSource[y], lifeHeld[y]);
+		std::uint32_t rowVariants = 0;
 		for (int w = 0; w < RowWords; w++)
 			for (std::uint64_t bits = lifeHeld[y][w]; bits; bits &= bits - 1)
-				variants |= SettleLifeCell(w * WordPixels + int(LowestBit(bits)), y);
+				rowVariants |= SettleLifeCell(w * WordPixels + int(LowestBit(bits)), y);
+		rowPasses[y] = rowVariants != 0;
+		variants |= rowVariants;
 	}
 	// A count of neighbours can give a birth only if some variant passing life on is born with it.
 	std::uint8_t bornWith = 0;
@@ -304,6 +308,10 @@ void Simulation::StepLife()
 	const BirthCounts births(bornWith);
 	const SteadyCells steady(variants, lifeRules);
 	for (int y = AreaTop; y < AreaBottom; y++) {
+		// A row with no particle and no cell passing life on beside it has no birth and no
+		// cell to visit.
+		if (!rowHeld[y] && !rowPasses[WrapY(y - 1)] && !rowPasses[y] && !rowPasses[WrapY(y + 1)])
+			continue;
 		std::uint8_t counts[XRES];
 		CountLifeSources(y, counts);
 		// An empty pixel without a count that gives a birth has nothing to do, and it stays
