@@ -1,6 +1,7 @@
 #pragma once
-// Making a particle plainly and removing one: inline, for Creation.cpp's entry points and for
-// Life, whose field makes and removes tens of thousands of cells a generation.
+// Making a particle plainly, removing one, and letting go of what a particle holds outside the
+// particle array: inline, for Creation.cpp's entry points, the loading of saves, and Life, whose
+// field makes and removes tens of thousands of cells a generation.
 #include "common/Random.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementClasses.h"
