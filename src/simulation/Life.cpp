@@ -49,6 +49,11 @@ constexpr auto areaBits = [] {
 	return words;
 }();
 
+__m128i LoadSixteen(const std::uint8_t *bytes)
+{
+	return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+}
+
 // Bytes of all ones for the empty entries among the sixteen from `entries`.
 __m128i EmptyOfSixteen(const MapEntry *entries)
 {
@@ -168,14 +173,15 @@ RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *sourc
 	RowBits busy;
 	for (int w = 0; w < RowWords; w++) {
 		std::uint64_t born = 0, kept = 0;
-		const bool anyHeld = held[w] != 0;
 		for (int k = 0; k < WordPixels / Group; k++) {
 			const int x = w * WordPixels + k * Group;
-			const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(counts + x));
-			born |= std::uint64_t(births.AmongSixteen(sixteen)) << (k * Group);
-			if (anyHeld)
-				kept |= std::uint64_t(steady.AmongSixteen(sources + x, sixteen)) << (k * Group);
+			born |= std::uint64_t(births.AmongSixteen(LoadSixteen(counts + x))) << (k * Group);
 		}
+		if (held[w])
+			for (int k = 0; k < WordPixels / Group; k++) {
+				const int x = w * WordPixels + k * Group;
+				kept |= std::uint64_t(steady.AmongSixteen(sources + x, LoadSixteen(counts + x))) << (k * Group);
+			}
 		busy[w] = ((born & areaBits[w]) | held[w]) & ~kept;
 	}
 	return busy;
