@@ -3,6 +3,7 @@
 
 #include "save/GameSave.h"
 #include "simulation/Air.h"
+#include "simulation/Creation.h"
 #include "simulation/Gravity.h"
 #include "simulation/Signs.h"
 #include "simulation/Simulation.h"

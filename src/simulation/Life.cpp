@@ -1,3 +1,4 @@
+#include "simulation/Creation.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
@@ -37,7 +38,7 @@ int WrapY(int y)
 constexpr int Group = 16;
 constexpr int WordPixels = 64;
 constexpr int RowWords = XRES / WordPixels;
-static_assert(XRES % WordPixels == 0 && RowWords == std::extent_v<decltype(Simulation::lifeHeld), 1>);
+static_assert(XRES % WordPixels == 0);
 using RowBits = std::array<std::uint64_t, RowWords>;
 
 // The bits of the pixels of word w that lie inside the area.
@@ -47,6 +48,11 @@ constexpr auto areaBits = [] {
 		words[x / WordPixels] |= std::uint64_t(1) << (x % WordPixels);
 	return words;
 }();
+
+__m128i LoadSixteen(const std::uint8_t *bytes)
+{
+	return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+}
 
 // Bytes of all ones for the empty entries among the sixteen from `entries`.
 __m128i EmptyOfSixteen(const MapEntry *entries)
@@ -69,10 +75,9 @@ public:
 				counts[size++] = _mm_set1_epi8(char(n));
 	}
 
-	// Bit k set when count k of the sixteen from `of` is one of them.
-	unsigned int AmongSixteen(const std::uint8_t *of) const
+	// Bit k set when count k of the sixteen is one of them.
+	unsigned int AmongSixteen(const __m128i sixteen) const
 	{
-		const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(of));
 		__m128i found = _mm_setzero_si128();
 		for (int k = 0; k < size; k++)
 			found = _mm_or_si128(found, _mm_cmpeq_epi8(sixteen, counts[k]));
@@ -84,36 +89,100 @@ private:
 	int size = 0;
 };
 
-// Pass 1's bookkeeping for a row: no pixel passes life on until its cell says so, and an
-// empty pixel holds no variant. Marks in `held` the area's pixels that hold a particle.
-// (Outside the area no pixel passes life on either, and no variant there is read.)
-void ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint8_t *state, std::uint64_t (&held)[RowWords])
+// Pass 1's bookkeeping for a row: no pixel passes life on until its cell says so. Marks in
+// `held` the area's pixels that hold a particle. (Outside the area no pixel passes life on
+// either.) The variants in lifeState are left as they are: pass 2 reads a pixel's variant
+// only where pass 1 found a LIFE cell, and pass 1 writes it there first.
+// Returns whether any pixel is held.
+bool ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint64_t (&held)[RowWords])
 {
+	std::uint64_t any = 0;
 	for (int w = 0; w < RowWords; w++) {
 		std::uint64_t bits = 0;
 		for (int k = 0; k < WordPixels / Group; k++) {
 			const int x = w * WordPixels + k * Group;
 			const __m128i empty = EmptyOfSixteen(entries + x);
-			auto *stateAt = reinterpret_cast<__m128i *>(state + x);
-			_mm_storeu_si128(stateAt, _mm_andnot_si128(empty, _mm_loadu_si128(stateAt)));
 			_mm_storeu_si128(reinterpret_cast<__m128i *>(source + x), _mm_setzero_si128());
 			bits |= std::uint64_t(~unsigned(_mm_movemask_epi8(empty)) & 0xFFFFu) << (k * Group);
 		}
 		held[w] = bits & areaBits[w];
+		any |= held[w];
 	}
+	return any != 0;
 }
 
+// The living cells that come through pass 2 as they are: a cell passing life on whose count
+// (itself and its neighbours) is one its variant survives with, when the variant has a dying
+// stage to spare. Its stage and its place are left as they are, so pass 2 need not visit it.
+// Each variant's surviving counts are kept as runs of consecutive counts (most rules have one
+// or two); a few runs are enough for every field players paint, and the cells of any variant
+// left out are visited as before.
+class SteadyCells
+{
+public:
+	SteadyCells(std::uint32_t variants, const LifeRuleRow *rules)
+	{
+		for (int g = 1; g <= NGOL; g++) {
+			if (!(variants >> g & 1) || rules[g][LIFE_RULE_STATES] < 2)
+				continue;
+			for (int n = 1; n <= 9; n++) {
+				if (!(rules[g][n - 1] & LIFE_RULE_SURVIVE) || size == MaxRuns)
+					continue;
+				const int first = n;
+				while (n < 9 && (rules[g][n] & LIFE_RULE_SURVIVE))
+					n++;
+				runs[size++] = Run{_mm_set1_epi8(char(g)), _mm_set1_epi8(char(first)), _mm_set1_epi8(char(n - first))};
+			}
+		}
+	}
+
+	// Bit k set when pixel k of the sixteen passes on a variant that survives with its count.
+	unsigned int AmongSixteen(const std::uint8_t *sources, const __m128i sixteenCounts) const
+	{
+		const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(sources));
+		__m128i found = _mm_setzero_si128();
+		for (int k = 0; k < size; k++) {
+			const Run &run = runs[k];
+			// count - first, wrapping, is at most the run's length less one only inside the run.
+			const __m128i past = _mm_subs_epu8(_mm_sub_epi8(sixteenCounts, run.first), run.last);
+			const __m128i in =
+			    _mm_and_si128(_mm_cmpeq_epi8(past, _mm_setzero_si128()), _mm_cmpeq_epi8(sixteen, run.id));
+			found = _mm_or_si128(found, in);
+		}
+		return unsigned(_mm_movemask_epi8(found));
+	}
+
+private:
+	static constexpr int MaxRuns = 4;
+	struct Run
+	{
+		__m128i id;    // the variant, as its source bytes hold it
+		__m128i first; // the lowest count of the run
+		__m128i last;  // the run's length less one
+	};
+	Run runs[MaxRuns];
+	int size = 0;
+};
+
 // The area's pixels of a row that pass 2 takes up: those that held a particle in pass 1 (pass 1
-// only removes, and a pixel emptied since reads as empty when it is taken up), and the empty
-// ones whose count gives a birth.
-RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *counts, const BirthCounts &births)
+// only removes, and a pixel emptied since reads as empty when it is taken up) but for the steady
+// cells, and the empty ones whose count gives a birth.
+RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *sources, const std::uint8_t *counts,
+                const BirthCounts &births, const SteadyCells &steady)
 {
 	RowBits busy;
 	for (int w = 0; w < RowWords; w++) {
-		std::uint64_t bits = 0;
-		for (int k = 0; k < WordPixels / Group; k++)
-			bits |= std::uint64_t(births.AmongSixteen(counts + w * WordPixels + k * Group)) << (k * Group);
-		busy[w] = (bits & areaBits[w]) | held[w];
+		std::uint64_t born = 0, kept = 0;
+		for (int k = 0; k < WordPixels / Group; k++) {
+			const int x = w * WordPixels + k * Group;
+			born |= std::uint64_t(births.AmongSixteen(LoadSixteen(counts + x))) << (k * Group);
+		}
+		if (held[w])
+			for (int k = 0; k < WordPixels / Group; k++) {
+				const int x = w * WordPixels + k * Group;
+				kept |= std::uint64_t(steady.AmongSixteen(sources + x, LoadSixteen(counts + x))) << (k * Group);
+			}
+		busy[w] = ((born & areaBits[w]) | held[w]) & ~kept;
 	}
 	return busy;
 }
@@ -122,12 +191,8 @@ RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *count
 // Pass 1 for one pixel. Returns the bit of the variant the pixel's cell passes on, 0 for none.
 [[gnu::always_inline]] inline std::uint32_t Simulation::SettleLifeCell(int x, int y)
 {
+	// The row's sources are already cleared, and an entry that is empty is of no type.
 	const MapEntry entry = pmap[y][x];
-	lifeSource[y][x] = 0;
-	if (!entry) {
-		lifeState[y][x] = 0;
-		return 0;
-	}
 	if (TypeOf(entry) != PT_LIFE)
 		return 0;
 	Particle &cell = parts[SlotOf(entry)];
@@ -217,21 +282,27 @@ int Simulation::LifeBirthVariant(int x, int y, int n) const
 				cell.tmp = states - 2; // it starts dying
 		}
 	}
+	// A map entry names a slot that is one: the maps are written from the particle array.
 	if (wasLife && parts[SlotOf(entry)].tmp < 1)
-		KillParticle(SlotOf(entry));
+		RemoveParticle(SlotOf(entry));
 }
 
 void Simulation::StepLife()
 {
 	lifeStepCounter = 0;
 	std::uint32_t variants = 0;
+	// By row: whether pass 1 found any particle there, and any cell passing life on.
+	std::array<bool, YRES> rowHeld{}, rowPasses{};
 	// An empty pixel stays empty through pass 1, which only removes cells; every other pixel
 	// is settled in turn, reading its entry afresh.
 	for (int y = AreaTop; y < AreaBottom; y++) {
-		ClearRow(pmap[y], lifeSource[y], lifeState[y], lifeHeld[y]);
+		rowHeld[y] = ClearRow(pmap[y], lifeSource[y], lifeHeld[y]);
+		std::uint32_t rowVariants = 0;
 		for (int w = 0; w < RowWords; w++)
 			for (std::uint64_t bits = lifeHeld[y][w]; bits; bits &= bits - 1)
-				variants |= SettleLifeCell(w * WordPixels + int(LowestBit(bits)), y);
+				rowVariants |= SettleLifeCell(w * WordPixels + int(LowestBit(bits)), y);
+		rowPasses[y] = rowVariants != 0;
+		variants |= rowVariants;
 	}
 	// A count of neighbours can give a birth only if some variant passing life on is born with it.
 	std::uint8_t bornWith = 0;
@@ -241,12 +312,17 @@ void Simulation::StepLife()
 				bornWith |= std::uint8_t(1 << (n - 1));
 	const int soleVariant = std::has_single_bit(variants) ? std::countr_zero(variants) : 0;
 	const BirthCounts births(bornWith);
+	const SteadyCells steady(variants, lifeRules);
 	for (int y = AreaTop; y < AreaBottom; y++) {
+		// A row with no particle and no cell passing life on beside it has no birth and no
+		// cell to visit.
+		if (!rowHeld[y] && !rowPasses[WrapY(y - 1)] && !rowPasses[y] && !rowPasses[WrapY(y + 1)])
+			continue;
 		std::uint8_t counts[XRES];
 		CountLifeSources(y, counts);
 		// An empty pixel without a count that gives a birth has nothing to do, and it stays
 		// empty until pass 2 comes to it: only a birth on a pixel fills it.
-		const RowBits busy = BusyRow(lifeHeld[y], counts, births);
+		const RowBits busy = BusyRow(lifeHeld[y], lifeSource[y], counts, births, steady);
 		for (int w = 0; w < RowWords; w++)
 			for (std::uint64_t bits = busy[w]; bits; bits &= bits - 1) {
 				const int at = w * WordPixels + int(LowestBit(bits));

@@ -101,8 +101,6 @@ public:
 	int lifeStepInterval; // frames between Life generations, at least 1
 	std::uint8_t lifeState[YRES][XRES];
 	std::uint8_t lifeSource[YRES][XRES]; // the variant a cell passes on this generation, 0 none
-	// The pixels that held a particle when Life's first pass came to them, a bit each.
-	std::uint64_t lifeHeld[YRES][XRES / 64];
 	// The air field's current grids, [y][x] over cells: velocity in pixels per frame,
 	// pressure, ambient temperature in kelvin.
 	float (*velocityX)[XCELLS];
@@ -164,7 +162,20 @@ public:
 	void KillParticle(int i);
 	void ChangeParticleType(int i, int x, int y, int t);
 	// The head of the free chain, taken off it; -1 when the chain is empty or broken.
-	int TakeFreeSlot();
+	int TakeFreeSlot()
+	{
+		const int i = freeHead;
+		if (i < 0)
+			return -1;
+		// A routine that writes the life of a particle it has just lost links the chain to
+		// anything. Such a link ends the chain until the next frame start rebuilds it.
+		if (i >= NPART || parts[i].type) {
+			freeHead = -1;
+			return -1;
+		}
+		freeHead = parts[i].life;
+		return i;
+	}
 	// A LIFE cell of variant v born on the empty pixel (x, y) of the world, as CreateParticle
 	// places one plainly.
 	void BearLifeCell(int x, int y, int v);
@@ -335,7 +346,7 @@ private:
 	// there, which it replaces, else a free one; -1 when none is left. save/SimulationBridge.cpp.
 	int SlotForLoadedParticle(int x, int y);
 
-	// Creation.cpp.
+	// Creation.cpp, and inline in Creation.h.
 	int Spark(int p, int x, int y);
 	bool PlacePlainly(int t, int x, int y);
 	bool PlaceByBrushRules(int t, int x, int y, int v);
@@ -350,6 +361,7 @@ private:
 	bool FighterRecordFree() const;
 	void TintDecoration(Particle &part, const Element &element);
 	void ReleaseSideRecords(int i);
+	void RemoveParticle(int i);
 
 	// Editing: Painting.cpp, FloodFill.cpp, Walls.cpp, Decoration.cpp, simtools/.
 	bool HoldsReplaceType(int x, int y) const;
@@ -365,6 +377,9 @@ private:
 	bool ApplyToolAt(int tool, int x, int y, float strength);
 
 	// Life.cpp.
+	// The pixels that held a particle when Life's first pass came to them, a bit each: the
+	// second pass of the same generation takes them up again.
+	std::uint64_t lifeHeld[YRES][XRES / 64];
 	std::uint32_t SettleLifeCell(int x, int y);
 	void CountLifeSources(int y, std::uint8_t (&counts)[XRES]) const;
 	int LifeBirthVariant(int x, int y, int n) const;

@@ -141,3 +141,33 @@ TEST_F(LifeTest, NoCellIsBornWhileLifeIsDisabled)
 	// The ends of the blinker die and its middle survives, but nothing new appears.
 	EXPECT_EQ(Living(), (Cells{{100, 100}}));
 }
+
+TEST_F(LifeTest, ACellLivesOnWithJustTheNeighbourCountsItsRuleSurvivesWith)
+{
+	constexpr std::pair<int, int> around[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+	struct Rule
+	{
+		int variant;
+		std::set<int> survivesWith;
+		int states;
+	};
+	const Rule rules[] = {
+	    {GameOfLife, {2, 3}, 2}, {Assimilation, {4, 5, 6, 7}, 2}, {LongLife, {5}, 2}, {LikeFrogs, {1, 2, 4}, 3}};
+	for (const Rule &rule : rules)
+		for (int neighbours = 0; neighbours <= 8; neighbours++) {
+			ResetWorld();
+			ASSERT_GE(Put(PT_LIFE, 100, 100, rule.variant), 0);
+			for (int k = 0; k < neighbours; k++)
+				Put(PT_LIFE, 100 + around[k].first, 100 + around[k].second, rule.variant);
+			Generation();
+			// Looked for on its pixel: a cell that dies gives up its slot to the births after it.
+			const bool survives = rule.survivesWith.count(neighbours) != 0;
+			const bool fades = !survives && rule.states > 2;
+			EXPECT_EQ(TypeOn(100, 100), survives || fades ? PT_LIFE : 0)
+			    << "variant " << rule.variant << ", " << neighbours << " neighbours";
+			if (survives || fades) {
+				EXPECT_EQ(Part(SlotOf(sim->pmap[100][100])).tmp, survives ? rule.states - 1 : rule.states - 2)
+				    << "variant " << rule.variant << ", " << neighbours << " neighbours";
+			}
+		}
+}

@@ -45,20 +45,24 @@ void SproutVine(Simulation &sim, Particle &p, int wx, int wy, int surroundSpace,
 	}
 }
 
-// A plant that has breathed in smoke breathes out oxygen.
-[[gnu::noinline]] void BreatheOut(Simulation &sim, Particle &p, int x, int y, ParticleMap &pmap)
-{
-	for (auto [dx, dy] : Neighbours<1>)
-		if (!pmap[y + dy][x + dx])
-			sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_O2);
-	p.life = 0;
-}
-
 // Plants remember how hot they have been; their colour shows it.
 void RememberHeat(Particle &p)
 {
 	if (p.temp > 350.0f && p.temp > float(p.tmp2))
 		p.tmp2 = SaturateToInt(p.temp);
+}
+
+// A plant that has breathed in smoke breathes out oxygen, and goes on to remember its heat.
+// Kept out of line with what follows it, so that the plants that do not breathe out need no
+// stack frame.
+[[gnu::noinline]] int BreatheOutAndRememberHeat(Simulation &sim, Particle &p, int x, int y, ParticleMap &pmap)
+{
+	for (auto [dx, dy] : Neighbours<1>)
+		if (!pmap[y + dy][x + dx])
+			sim.CreateParticle(PLACE_PLAIN, x + dx, y + dy, PT_O2);
+	p.life = 0;
+	RememberHeat(p);
+	return 0;
 }
 
 // Drinks, burns, climbs and breathes beside each neighbour in turn; false when lava set it
@@ -106,7 +110,7 @@ bool ReactToNeighbours(Simulation &sim, int i, int x, int y, int surroundSpace, 
 int Grow(Simulation &sim, Particle &p, int x, int y, ParticleMap &pmap)
 {
 	if (p.life == 2)
-		BreatheOut(sim, p, x, y, pmap);
+		return BreatheOutAndRememberHeat(sim, p, x, y, pmap);
 	RememberHeat(p);
 	return 0;
 }
