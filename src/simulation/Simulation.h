@@ -316,8 +316,8 @@ private:
 	void CoupleAir(int i, int t, const Element &element, int cell, unsigned absent);
 	void Accelerate(int i, int t, const Element &element, int x, int y, int cell, unsigned absent, float &gx,
 	                float &gy);
-	void ConductSpark(int i, int t, const Element &element, int x, int y, unsigned absent);
-	void ExplodeUnderPressure(int i, const Element &element, int x, int y, int cell, unsigned absent);
+	bool ConductSpark(int i, int t, const Element &element, int x, int y, unsigned absent, bool &retyped);
+	bool ExplodeUnderPressure(int i, const Element &element, int x, int y, int cell, unsigned absent, bool &retyped);
 	bool RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt);
 	bool SurvivesHook(int i, int t, int result);
 	bool Reread(int i, int &x, int &y);

@@ -59,6 +59,7 @@ constexpr std::uint8_t Diffusion = 1 << 1;    // it does not drift at random
 constexpr std::uint8_t OwnFieldRule = 1 << 2; // the gravity field pulls it plainly: no solid, stickman or ANAR
 constexpr std::uint8_t Sparks = 1 << 3;       // it is neither a spark nor a conductor
 constexpr std::uint8_t Pressure = 1 << 4;     // pressure neither sets it off nor changes it
+constexpr std::uint8_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
 } // namespace absent
 
 bool EntersStackCount(int type)
@@ -660,43 +661,51 @@ void Simulation::EndFrame()
 	}
 }
 
-// Conductors next to a freshly charged wire take the spark; sparks charge the wires.
-[[gnu::always_inline]] inline void Simulation::ConductSpark(int i, int t, const Element &element, int x, int y,
-                                                            unsigned absent)
+// Conductors next to a freshly charged wire take the spark; sparks charge the wires. False when the particle went;
+// retyped is set when it became a spark.
+[[gnu::always_inline]] inline bool Simulation::ConductSpark(int i, int t, const Element &element, int x, int y,
+                                                            unsigned absent, bool &retyped)
 {
 	if ((absent & absent::Sparks) || (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS)))
-		return;
+		return true;
 	Particle &part = parts[i];
 	if (t != PT_SPRK && part.life != 0)
-		return;
+		return true;
 	const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
 	if (t == PT_SPRK) {
 		if (SparkChargesWall(wallMap[ncy][ncx]))
 			ElectrifyWalls(ncx, ncy);
-	} else if (electricMap[ncy][ncx] == WireSparkCharge) {
-		ChangeParticleType(i, x, y, PT_SPRK);
-		if (part.type != PT_SPRK)
-			return; // sparks are disabled, so the conductor went instead
-		part.ctype = t;
-		part.life = 4;
+		return part.type != 0;
 	}
+	if (electricMap[ncy][ncx] != WireSparkCharge)
+		return true;
+	retyped = true;
+	ChangeParticleType(i, x, y, PT_SPRK);
+	if (part.type != PT_SPRK)
+		return part.type != 0; // sparks are disabled, so the conductor went instead
+	part.ctype = t;
+	part.life = 4;
+	return true;
 }
 
 // Explosives set off by the pressure around them.
-[[gnu::always_inline]] inline void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y,
-                                                                    int cell, unsigned absent)
+// False when the particle went; retyped is set when it became fire.
+[[gnu::always_inline]] inline bool Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y,
+                                                                    int cell, unsigned absent, bool &retyped)
 {
 	if ((absent & absent::Pressure) || !(element.Explosive & ExplodesUnderPressure))
-		return;
+		return true;
 	float &p = AtIndex(pressure, cell);
 	if (p <= ExplodingPressure)
-		return;
+		return true;
+	retyped = true;
 	Particle &part = parts[i];
 	part.life = Random() % FireLifeSpread + FireLifeBase;
 	const int flameHeat = element.Flammable / 2; // whole degrees: the half is dropped
 	part.temp = ClampTemperature(float(flameHeat) + elements[PT_FIRE].Temperature);
 	ChangeParticleType(i, x, y, PT_FIRE);
 	p += ExplosionBurst;
+	return part.type != 0;
 }
 
 // The particle loop reads many fields of its element. Knowing the address comes from the type, the compiler would
@@ -824,12 +833,11 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 	if (t == PT_LIFE)
 		part.temp = ClampTemperature(part.temp - 50.0f);
 	// A change into a disabled element removes the particle, and a free slot's life
-	// links the free chain: nothing may touch it after that.
-	ConductSpark(i, t, *element, x, y, absent);
-	if (!part.type)
-		return false;
-	ExplodeUnderPressure(i, *element, x, y, cell, absent);
-	if (!part.type)
+	// links the free chain: nothing may touch it after that. The particle is still of type t (heat returns the type
+	// it left) until one of these retypes it.
+	bool retyped = false;
+	if (!ConductSpark(i, t, *element, x, y, absent, retyped) ||
+	    !ExplodeUnderPressure(i, *element, x, y, cell, absent, retyped))
 		return false;
 
 	// Most elements have no pressure transition to look for.
@@ -839,8 +847,11 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 			t = ChangeByPressure(i, target, x, y, transitioned);
 			if (!t)
 				return false;
+			retyped = true;
 		}
 	}
+	if ((absent & absent::Routines) && !retyped)
+		return true;
 	return RunUpdateRoutines(i, t, x, y, surroundSpace, nt);
 }
 
@@ -880,11 +891,12 @@ void Simulation::FindTypeShortcuts()
 		const bool scripted = scriptElementUpdate && (scriptUpdateModes[t] == SCRIPT_UPDATE_BEFORE ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_AFTER ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
+		const bool routines = element.Update || scripted || legacyHeat;
 		straightToMovement[t] = t != PT_LIFE && t != PT_SPRK && !(element.Properties & PROP_CONDUCTS) &&
 		                        !(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
-		                        element.LowPressureTransition < 0 && !element.Update && !scripted && !legacyHeat;
+		                        element.LowPressureTransition < 0 && !routines;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
-		absentRules[t] = AbsentRules(t, element);
+		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines);
 	}
 }
 
