@@ -205,14 +205,6 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 	return around;
 }
 
-// Of eight entries around a particle of type t: how many pixels are empty, and how many
-// hold no particle of type t (empty ones among them, since type 0 is no particle's).
-struct NeighbourCounts
-{
-	int empty;
-	int otherType;
-};
-
 // All ones in the lanes of the empty ones among four map entries in a row.
 [[gnu::always_inline]] inline __m128i EmptyOfFour(const MapEntry *entries)
 {
@@ -267,7 +259,7 @@ inline constexpr auto bitsSet = [] {
 // The empty pixels among the eight.
 [[gnu::always_inline]] inline int EmptyAround(const std::array<MapEntry, 8> &around)
 {
-	return around::bitsSet[around::MatchesOfEight(around, -1, 0)];
+	return int(around.size()) - around::bitsSet[OccupiedOfEight(around.data())];
 }
 
 // The pixels among the eight that hold no particle of type t: the empty ones count too, since type 0 is no
@@ -275,11 +267,6 @@ inline constexpr auto bitsSet = [] {
 [[gnu::always_inline]] inline int UnlikeAround(const std::array<MapEntry, 8> &around, int t)
 {
 	return int(around.size()) - around::bitsSet[around::MatchesOfEight(around, 0xFF, t)];
-}
-
-inline NeighbourCounts CountAround(const std::array<MapEntry, 8> &around, int t)
-{
-	return {EmptyAround(around), UnlikeAround(around, t)};
 }
 
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when

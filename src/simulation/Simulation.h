@@ -308,7 +308,7 @@ private:
 
 	// One particle's frame: Step.cpp.
 	void UpdateParticle(int i);
-	bool RunRulesAfterHeat(int i, int &t, int &x, int &y, int surroundSpace, int nt, bool &transitioned);
+	bool RunRulesAfterHeat(int i, int &t, int &x, int &y, int cell, int surroundSpace, int nt, bool &transitioned);
 	void FindTypeShortcuts();
 	void ForgetTypeShortcuts();
 	// By type: nothing between heat and movement applies to its particles, no rule of their own, none of sparks,
@@ -318,12 +318,17 @@ private:
 	// By type, found and forgotten with it: its particles move as falling matter (powders, liquids and gases that
 	// are neither energy nor stickmen). Where it is forgotten, the movement phase asks the element again.
 	std::array<bool, PT_NUM> fallsAsMatter{};
+	// By type, found and forgotten with them: one bit for each rare rule of the particle loop that its element is
+	// known not to have (the bits are named in Step.cpp), so that ordinary particles pass several of those tests with
+	// one look. Forgotten, no bit is set and every test asks the element again.
+	std::array<std::uint8_t, PT_NUM> absentRules{};
 	// cell: the air cell of (x, y), as CellIndex gives it (Step.cpp).
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y, int cell);
-	void CoupleAir(int i, int t, const Element &element, int cell);
-	void Accelerate(int i, int t, const Element &element, int x, int y, int cell, float &gx, float &gy);
-	void ConductSpark(int i, int t, const Element &element, int x, int y);
-	void ExplodeUnderPressure(int i, const Element &element, int x, int y);
+	void CoupleAir(int i, int t, const Element &element, int cell, unsigned absent);
+	void Accelerate(int i, int t, const Element &element, int x, int y, int cell, unsigned absent, float &gx,
+	                float &gy);
+	bool ConductSpark(int i, int t, const Element &element, int x, int y, unsigned absent, bool &retyped);
+	bool ExplodeUnderPressure(int i, const Element &element, int x, int y, int cell, unsigned absent, bool &retyped);
 	bool RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt);
 	bool SurvivesHook(int i, int t, int result);
 	bool Reread(int i, int &x, int &y);
@@ -339,7 +344,7 @@ private:
 	float CeramicMeltingPoint(int x, int y) const;
 	int ChangeByTemperature(int i, int t, int n, int x, int y, int carried, bool &transitioned);
 	void GlowLava(Particle &part);
-	int PressureTarget(int i, int t, int x, int y) const;
+	int PressureTarget(int i, int t, int cell) const;
 	int ChangeByPressure(int i, int n, int x, int y, bool &transitioned);
 
 	// The slot a loaded particle landing on pixel (x, y) goes into: that of the particle

@@ -51,6 +51,17 @@ constexpr int DetectorRecharge = 8;
 // A conductor sparks when the wire cell beside it holds exactly this charge.
 constexpr int WireSparkCharge = 12;
 
+// The bits of Simulation::absentRules: each says that an element lacks one of the particle loop's rare rules.
+namespace absent
+{
+constexpr std::uint8_t HotAir = 1 << 0;       // it does not heat the air it is in
+constexpr std::uint8_t Diffusion = 1 << 1;    // it does not drift at random
+constexpr std::uint8_t OwnFieldRule = 1 << 2; // the gravity field pulls it plainly: no solid, stickman or ANAR
+constexpr std::uint8_t Sparks = 1 << 3;       // it is neither a spark nor a conductor
+constexpr std::uint8_t Pressure = 1 << 4;     // pressure neither sets it off nor changes it
+constexpr std::uint8_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
+} // namespace absent
+
 bool EntersStackCount(int type)
 {
 	return type != PT_THDR && type != PT_PLSM && type != PT_EMBR && type != PT_FIGH;
@@ -102,13 +113,14 @@ bool SparkChargesWall(int wall)
 	}
 }
 
-// The neighbouring cell that a pixel on the edge of its own cell touches.
+// The neighbouring cell that a pixel on the edge of its own cell touches, for a pixel of the updated area (never
+// negative, so its cell and place in it are a shift and a mask away).
 int NeighbourCell(int pixel)
 {
-	const int cell = pixel / CELL;
-	if (pixel % CELL == 0)
+	const int cell = int(unsigned(pixel) / CELL), within = int(unsigned(pixel) % CELL);
+	if (within == 0)
 		return cell - 1;
-	if (pixel % CELL == CELL - 1)
+	if (within == CELL - 1)
 		return cell + 1;
 	return cell;
 }
@@ -578,7 +590,8 @@ void Simulation::EndFrame()
 	return true;
 }
 
-[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int cell)
+[[gnu::always_inline]] inline void Simulation::CoupleAir(int i, int t, const Element &element, int cell,
+                                                         unsigned absent)
 {
 	const Particle &part = parts[i];
 	// Each product is written and read in the rule's own order, the element's values straight from the table:
@@ -586,8 +599,10 @@ void Simulation::EndFrame()
 	float &airX = AtIndex(velocityX, cell), &airY = AtIndex(velocityY, cell);
 	airX = airX * element.AirLoss + element.AirDrag * part.vx;
 	airY = airY * element.AirLoss + element.AirDrag * part.vy;
+	if (absent & absent::HotAir) [[likely]]
+		return;
 	const float hotAir = element.HotAir;
-	if (hotAir == 0.0f) [[likely]]
+	if (hotAir == 0.0f)
 		return;
 	// The particle's cell and the ones right of and below it, column by column. The updated area ends a cell short of
 	// the right and bottom borders, so these never run past a row or the grid.
@@ -604,7 +619,7 @@ void Simulation::EndFrame()
 }
 
 [[gnu::always_inline]] inline void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, int cell,
-                                                          float &gx, float &gy)
+                                                          unsigned absent, float &gx, float &gy)
 {
 	Particle &part = parts[i];
 	const bool solid = element.Properties & TYPE_SOLID;
@@ -622,7 +637,10 @@ void Simulation::EndFrame()
 			gy = dy / (0.01f - d) * element.Gravity;
 		}
 	}
-	if (t == PT_ANAR) {
+	if (absent & absent::OwnFieldRule) [[likely]] {
+		gx += AtIndex(gravityX, cell);
+		gy += AtIndex(gravityY, cell);
+	} else if (t == PT_ANAR) {
 		gx -= AtIndex(gravityX, cell);
 		gy -= AtIndex(gravityY, cell);
 	} else if (!solid && !IsStickmanElement(t)) {
@@ -635,7 +653,7 @@ void Simulation::EndFrame()
 	}
 	part.vx += element.Advection * AtIndex(velocityX, cell) + gx;
 	part.vy += element.Advection * AtIndex(velocityY, cell) + gy;
-	if (element.Diffusion != 0.0f) {
+	if (!(absent & absent::Diffusion) && element.Diffusion != 0.0f) {
 		const float rx = float(Random()) * 0x1p-30f - 1.0f;
 		part.vx += rx * element.Diffusion;
 		const float ry = float(Random()) * 0x1p-30f - 1.0f;
@@ -643,41 +661,51 @@ void Simulation::EndFrame()
 	}
 }
 
-// Conductors next to a freshly charged wire take the spark; sparks charge the wires.
-[[gnu::always_inline]] inline void Simulation::ConductSpark(int i, int t, const Element &element, int x, int y)
+// Conductors next to a freshly charged wire take the spark; sparks charge the wires. False when the particle went;
+// retyped is set when it became a spark.
+[[gnu::always_inline]] inline bool Simulation::ConductSpark(int i, int t, const Element &element, int x, int y,
+                                                            unsigned absent, bool &retyped)
 {
-	if (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS))
-		return;
+	if ((absent & absent::Sparks) || (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS)))
+		return true;
 	Particle &part = parts[i];
 	if (t != PT_SPRK && part.life != 0)
-		return;
+		return true;
 	const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
 	if (t == PT_SPRK) {
 		if (SparkChargesWall(wallMap[ncy][ncx]))
 			ElectrifyWalls(ncx, ncy);
-	} else if (electricMap[ncy][ncx] == WireSparkCharge) {
-		ChangeParticleType(i, x, y, PT_SPRK);
-		if (part.type != PT_SPRK)
-			return; // sparks are disabled, so the conductor went instead
-		part.ctype = t;
-		part.life = 4;
+		return part.type != 0;
 	}
+	if (electricMap[ncy][ncx] != WireSparkCharge)
+		return true;
+	retyped = true;
+	ChangeParticleType(i, x, y, PT_SPRK);
+	if (part.type != PT_SPRK)
+		return part.type != 0; // sparks are disabled, so the conductor went instead
+	part.ctype = t;
+	part.life = 4;
+	return true;
 }
 
 // Explosives set off by the pressure around them.
-[[gnu::always_inline]] inline void Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y)
+// False when the particle went; retyped is set when it became fire.
+[[gnu::always_inline]] inline bool Simulation::ExplodeUnderPressure(int i, const Element &element, int x, int y,
+                                                                    int cell, unsigned absent, bool &retyped)
 {
-	if (!(element.Explosive & ExplodesUnderPressure))
-		return;
-	float &p = pressure[y / CELL][x / CELL];
+	if ((absent & absent::Pressure) || !(element.Explosive & ExplodesUnderPressure))
+		return true;
+	float &p = AtIndex(pressure, cell);
 	if (p <= ExplodingPressure)
-		return;
+		return true;
+	retyped = true;
 	Particle &part = parts[i];
 	part.life = Random() % FireLifeSpread + FireLifeBase;
 	const int flameHeat = element.Flammable / 2; // whole degrees: the half is dropped
 	part.temp = ClampTemperature(float(flameHeat) + elements[PT_FIRE].Temperature);
 	ChangeParticleType(i, x, y, PT_FIRE);
 	p += ExplosionBurst;
+	return part.type != 0;
 }
 
 // The particle loop reads many fields of its element. Knowing the address comes from the type, the compiler would
@@ -710,8 +738,8 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 // coordinates never have their address taken and stay in registers.
 [[gnu::always_inline]] inline bool Simulation::Reread(int i, int &x, int &y)
 {
-	x = PixelOf(parts[i].x);
-	y = PixelOf(parts[i].y);
+	x = PixelOrOutside(parts[i].x);
+	y = PixelOrOutside(parts[i].y);
 	if (InUpdatedArea(x, y))
 		return true;
 	KillParticle(i);
@@ -770,9 +798,10 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 	const int cell = CellIndex(x, y);
 	if (!ApplyWalls(i, t, element, x, y, cell))
 		return;
-	CoupleAir(i, t, element, cell);
+	const unsigned absent = absentRules[t];
+	CoupleAir(i, t, element, cell, absent);
 	float gx, gy;
-	Accelerate(i, t, element, x, y, cell, gx, gy);
+	Accelerate(i, t, element, x, y, cell, absent, gx, gy);
 
 	// Empty pixels count as space and as other types: type 0 is no particle's.
 	const std::array<MapEntry, 8> neighbours = EntriesAround(pmap, x, y);
@@ -786,7 +815,7 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 	}
 	// Most particles have none of the rules after heat: one look at their type passes them all.
 	const bool straight = straightToMovement[t] && part.type == t;
-	if (!straight && !RunRulesAfterHeat(i, t, x, y, EmptyAround(neighbours), nt, transitioned))
+	if (!straight && !RunRulesAfterHeat(i, t, x, y, cell, EmptyAround(neighbours), nt, transitioned))
 		return;
 	if (!part.type || transitioned)
 		return;
@@ -795,38 +824,64 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 
 // What comes between heat and movement: the rules of sparks, explosions and pressure, then the element's own
 // routines. False ends the particle's frame.
-[[gnu::always_inline]] inline bool Simulation::RunRulesAfterHeat(int i, int &t, int &x, int &y, int surroundSpace,
-                                                                 int nt, bool &transitioned)
+[[gnu::always_inline]] inline bool Simulation::RunRulesAfterHeat(int i, int &t, int &x, int &y, int cell,
+                                                                 int surroundSpace, int nt, bool &transitioned)
 {
 	Particle &part = parts[i];
 	const Element *element = &elements[t];
+	const unsigned absent = absentRules[t];
 	if (t == PT_LIFE)
 		part.temp = ClampTemperature(part.temp - 50.0f);
 	// A change into a disabled element removes the particle, and a free slot's life
-	// links the free chain: nothing may touch it after that.
-	ConductSpark(i, t, *element, x, y);
-	if (!part.type)
-		return false;
-	ExplodeUnderPressure(i, *element, x, y);
-	if (!part.type)
+	// links the free chain: nothing may touch it after that. The particle is still of type t (heat returns the type
+	// it left) until one of these retypes it.
+	bool retyped = false;
+	if (!ConductSpark(i, t, *element, x, y, absent, retyped) ||
+	    !ExplodeUnderPressure(i, *element, x, y, cell, absent, retyped))
 		return false;
 
 	// Most elements have no pressure transition to look for.
-	if (element->HighPressureTransition >= 0 || element->LowPressureTransition >= 0) {
-		const int target = PressureTarget(i, t, x, y);
+	if (!(absent & absent::Pressure) && (element->HighPressureTransition >= 0 || element->LowPressureTransition >= 0)) {
+		const int target = PressureTarget(i, t, cell);
 		if (target >= 0 && target < PT_NUM) {
 			t = ChangeByPressure(i, target, x, y, transitioned);
 			if (!t)
 				return false;
+			retyped = true;
 		}
 	}
+	if ((absent & absent::Routines) && !retyped)
+		return true;
 	return RunUpdateRoutines(i, t, x, y, surroundSpace, nt);
 }
+
+namespace
+{
+// The loop's rare rules that an element, as it is now, does not have.
+std::uint8_t AbsentRules(int t, const Element &element)
+{
+	const bool solid = element.Properties & TYPE_SOLID;
+	std::uint8_t absent = 0;
+	if (element.HotAir == 0.0f)
+		absent |= absent::HotAir;
+	if (element.Diffusion == 0.0f)
+		absent |= absent::Diffusion;
+	if (t != PT_ANAR && !solid && !IsStickmanElement(t))
+		absent |= absent::OwnFieldRule;
+	if (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS))
+		absent |= absent::Sparks;
+	if (!(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
+	    element.LowPressureTransition < 0)
+		absent |= absent::Pressure;
+	return absent;
+}
+} // namespace
 
 void Simulation::ForgetTypeShortcuts()
 {
 	straightToMovement.fill(false);
 	fallsAsMatter.fill(false);
+	absentRules.fill(0);
 }
 
 void Simulation::FindTypeShortcuts()
@@ -836,10 +891,12 @@ void Simulation::FindTypeShortcuts()
 		const bool scripted = scriptElementUpdate && (scriptUpdateModes[t] == SCRIPT_UPDATE_BEFORE ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_AFTER ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
+		const bool routines = element.Update || scripted || legacyHeat;
 		straightToMovement[t] = t != PT_LIFE && t != PT_SPRK && !(element.Properties & PROP_CONDUCTS) &&
 		                        !(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
-		                        element.LowPressureTransition < 0 && !element.Update && !scripted && !legacyHeat;
+		                        element.LowPressureTransition < 0 && !routines;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
+		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines);
 	}
 }
 

@@ -201,13 +201,12 @@ void Simulation::GlowLava(Particle &part)
 	}
 }
 
-int Simulation::PressureTarget(int i, int t, int x, int y) const
+// cell: the particle's air cell, as CellIndex gives it.
+int Simulation::PressureTarget(int i, int t, int cell) const
 {
 	const Element &element = elements[t];
-	// The particle is inside the world, so its cell is a shift away.
-	const unsigned cx = unsigned(x) / CELL, cy = unsigned(y) / CELL;
-	const float p = pressure[cy][cx];
-	const float gravity = std::fabs(gravityX[cy][cx]) + std::fabs(gravityY[cy][cx]);
+	const float p = AtIndex(pressure, cell);
+	const float gravity = std::fabs(AtIndex(gravityX, cell)) + std::fabs(AtIndex(gravityY, cell));
 	const int h = element.HighPressureTransition, l = element.LowPressureTransition;
 	const int tmp = parts[i].tmp;
 	// Metal under strain breaks; a metal already weakened (tmp 1) breaks sooner.

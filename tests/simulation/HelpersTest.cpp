@@ -117,7 +117,7 @@ TEST(HelpersTest, EntriesAroundFollowTheNeighbourOrder)
 
 // The loop tells an element how many of its eight neighbours are empty and how many are not of its own type;
 // a map entry's slot bits must not count as its type.
-TEST(HelpersTest, CountAroundTellsEmptyAndUnlikeNeighbours)
+TEST(HelpersTest, NeighbourCountsTellEmptyAndUnlikeNeighbours)
 {
 	constexpr int own = 14, other = 2;
 	struct Case
@@ -130,8 +130,7 @@ TEST(HelpersTest, CountAroundTellsEmptyAndUnlikeNeighbours)
 	for (const Case c : {Case{{}, 8, 8}, Case{{mine, mine, mine, mine, mine, mine, mine, mine}, 0, 0},
 	                     Case{{mine, 0, theirs, mine, 0, slotLikeType, mine, theirs}, 2, 5},
 	                     Case{{0, 0, 0, 0, mine, mine, mine, mine}, 4, 4}}) {
-		const NeighbourCounts counts = CountAround(c.around, own);
-		EXPECT_EQ(counts.empty, c.empty);
-		EXPECT_EQ(counts.otherType, c.otherType);
+		EXPECT_EQ(EmptyAround(c.around), c.empty);
+		EXPECT_EQ(UnlikeAround(c.around, own), c.otherType);
 	}
 }
