@@ -133,6 +133,26 @@ struct MarchEnd
 	return ((std::bit_cast<std::uint32_t>(self.vx) | std::bit_cast<std::uint32_t>(self.vy)) << 1) == 0;
 }
 
+// Whether the particle's step is planned without a march: max(|vx|, |vy|) < marchStep, with that max's NaN rule
+// (it keeps |vx| when either is NaN, so a NaN vx marches and a NaN vy leaves |vx| to decide). A float below 2 in
+// magnitude has an exponent field below 128, so bit 30 of its bits is clear; at 2 and above, and for infinities
+// and NaN, it is set. Both velocities are told by one test of their bits together.
+[[gnu::always_inline]] inline bool SlowerThanMarchStep(const Particle &self)
+{
+	constexpr std::uint32_t twoOrMore = 0x40000000;
+	static_assert(std::bit_cast<std::uint32_t>(marchStep) == twoOrMore);
+	const std::uint32_t vx = std::bit_cast<std::uint32_t>(self.vx), vy = std::bit_cast<std::uint32_t>(self.vy);
+	if (((vx | vy) & twoOrMore) == 0) [[likely]]
+		return true;
+	return !(vx & twoOrMore) && std::isnan(self.vy);
+}
+
+// The larger of the two magnitudes of the velocity, NaN as SlowerThanMarchStep tells it.
+[[gnu::always_inline]] inline float LargerSpeed(const Particle &self)
+{
+	return std::max(std::fabs(self.vx), std::fabs(self.vy));
+}
+
 // Liquids are those elements that flow sideways and level out; powders only slide.
 constexpr int powderFalldown = 1;
 constexpr int liquidFalldown = 2;
@@ -173,6 +193,13 @@ constexpr int levellingChance = 2;
 {
 	const Outcome outcome = TryMove(sim, i, x, y, fx, fy, PixelOf(fx), PixelOf(fy), t);
 	return outcome == Outcome::moved || outcome == Outcome::removed;
+}
+
+// The side a held-up particle tries first, from a draw: (Random() % 2) * 2 - 1, and a draw is never negative, so
+// its last bit alone decides.
+[[gnu::always_inline]] inline int SideOf(int draw)
+{
+	return draw & 1 ? 1 : -1;
 }
 
 // Velocities this small do not slide a particle past an obstacle.
@@ -234,7 +261,7 @@ constexpr float slideThreshold = 0.01f;
 // alone, then slide aside, flow or stay. Nearly every grain of a pile and every drop of a pool ends on one of
 // the first few lines.
 [[gnu::always_inline]] inline void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
-                                                     int nt, const MovePlan &plan)
+                                                     int nt, MovePlan &plan, bool wasStagnant)
 {
 	Particle &self = sim.parts[i];
 	const Element &element = sim.elements[t];
@@ -248,28 +275,34 @@ constexpr float slideThreshold = 0.01f;
 	// A refusal decided inline leaves the particle as it was.
 	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
-	// Held up, it tries to go on in x alone, then in y alone.
+	// Held up, it tries to go on in x alone, then in y alone. After a refusal decided inline, with no pixel to go
+	// on to in x and nothing the velocity adds to x, going on in y alone is the refused move again.
 	bool refusalStands = first == Outcome::refused;
-	if ((plan.destPixelX != x &&
-	     TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
-	                    PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
-	    (plan.destPixelY != y &&
-	     TryAlternative(sim, i, x, y, plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX),
-	                    plan.destPixelY, plan, refusalStands))) {
+	const bool nothingElseToTry =
+	    refusalStands && plan.destPixelX == x && plan.destX == plan.clearX && sim.edgeMode != EDGE_LOOP;
+	const bool goesOn = !nothingElseToTry &&
+	                    ((plan.destPixelX != x &&
+	                      TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
+	                                     PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
+	                     (plan.destPixelY != y && TryAlternative(sim, i, x, y, plan.clearX, plan.destY,
+	                                                             PixelNear(plan.clearX, plan.destX, plan.destPixelX),
+	                                                             plan.destPixelY, plan, refusalStands)));
+	if (goesOn) {
 		SlowByCollision(self, element);
 		return;
 	}
-	// (Random() % 2) * 2 - 1: a draw is never negative, so its last bit alone decides.
-	const int side = Random() & 1 ? 1 : -1;
+	// A grain that stays needs only the draw; the side is worked out where it is used.
+	const int sideDraw = Random();
 	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
 	// own kind.
 	const bool roomToSlide = clearAhead || nt;
-	if (roomToSlide && SlideAside(sim, i, t, x, y, side, plan.clearX, plan.clearY)) {
+	if (roomToSlide && SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
 		// Nothing: the slide is the move.
 	} else if (element.Falldown == powderFalldown) {
 		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
 	} else {
-		FlowLiquid(sim, i, t, x, y, gx, gy, nt, side, plan);
+		plan.wasStagnant = wasStagnant;
+		FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), plan);
 	}
 	SlowByCollision(self, element);
 }
@@ -282,13 +315,17 @@ constexpr float slideThreshold = 0.01f;
 	Particle &self = sim.parts[i];
 	plan.destPixelX = PixelOf(plan.destX);
 	plan.destPixelY = PixelOf(plan.destY);
-	plan.wasStagnant = self.flags & FLAG_STAGNANT;
+	// Only the liquids' flow and the energy particles read it; it goes into the plan on their way.
+	const bool wasStagnant = self.flags & FLAG_STAGNANT;
 	self.flags &= ~FLAG_STAGNANT;
 
 	// Nearly every particle that gets here is falling matter, which the pass's table tells in one look.
-	if (listedAsMatter || FallsAsMatter(sim, t)) [[likely]]
-		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan);
-	else if (IsStickmanElement(t))
+	if (listedAsMatter || FallsAsMatter(sim, t)) [[likely]] {
+		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan, wasStagnant);
+		return;
+	}
+	plan.wasStagnant = wasStagnant;
+	if (IsStickmanElement(t))
 		MoveStickmanHead(sim, i, t, x, y);
 	else if (sim.elements[t].Properties & TYPE_ENERGY)
 		MoveEnergyParticle(sim, i, t, x, y, plan);
@@ -296,11 +333,11 @@ constexpr float slideThreshold = 0.01f;
 		MoveSolid(sim, i, t, x, y, plan);
 }
 
-// A fast particle, out of line: few are, and the march is theirs alone. m is its speed along the larger axis.
+// A fast particle, out of line: few are, and the march is theirs alone.
 [[gnu::noinline]] inline void MarchAndFollow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
-                                             float m, bool listedAsMatter)
+                                             bool listedAsMatter)
 {
-	MovePlan plan = PlanMarch(sim, i, t, x, y, m);
+	MovePlan plan = PlanMarch(sim, i, t, x, y, LargerSpeed(sim.parts[i]));
 	FollowPlan(sim, i, t, x, y, gx, gy, nt, plan, listedAsMatter);
 }
 } // namespace movement
@@ -313,11 +350,10 @@ constexpr float slideThreshold = 0.01f;
 	if (movement::AtRest(self)) [[likely]]
 		return;
 	// The step of a slow particle is planned here, where the loop knows its clear point is its own pixel.
-	const float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
-	if (m < movement::marchStep) [[likely]] {
+	if (movement::SlowerThanMarchStep(self)) [[likely]] {
 		MovePlan plan = movement::PlanStep(self, x, y);
 		movement::FollowPlan(*this, i, t, x, y, gx, gy, nt, plan, fallsAsMatter[t]);
 	} else {
-		movement::MarchAndFollow(*this, i, t, x, y, gx, gy, nt, m, fallsAsMatter[t]);
+		movement::MarchAndFollow(*this, i, t, x, y, gx, gy, nt, fallsAsMatter[t]);
 	}
 }
