@@ -261,17 +261,27 @@ constexpr float slideThreshold = 0.01f;
 // alone, then slide aside, flow or stay. Nearly every grain of a pile and every drop of a pool ends on one of
 // the first few lines.
 [[gnu::always_inline]] inline void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
-                                                     int nt, MovePlan &plan, bool wasStagnant)
+                                                     int nt, MovePlan &plan)
 {
 	Particle &self = sim.parts[i];
 	const Element &element = sim.elements[t];
 	// Told here, before any call can touch the plan, a slow particle's plan answers it without a look.
 	const bool clearAhead = ClearPointAhead(plan, x, y);
-	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
-	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
-		return;
+	// A move clears the particle's stagnant mark, and a particle that stays where it is marks itself again. The
+	// mark is cleared before anything out of line sees the particle, so a grain held up by a refusal decided
+	// inline only marks itself (which it may already be). The flow reads what the mark was.
+	bool wasStagnant = false;
+	const auto goesOn = [&self, &wasStagnant] {
+		wasStagnant |= bool(self.flags & FLAG_STAGNANT);
+		self.flags &= ~FLAG_STAGNANT;
+	};
+	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance) {
+		goesOn();
+		if (!sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
+			return;
+	}
 	// The movement phase sent it here as matter, and nothing since has changed its element.
-	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t);
+	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t, goesOn);
 	// A refusal decided inline leaves the particle as it was.
 	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
@@ -280,14 +290,16 @@ constexpr float slideThreshold = 0.01f;
 	bool refusalStands = first == Outcome::refused;
 	const bool nothingElseToTry =
 	    refusalStands && plan.destPixelX == x && plan.destX == plan.clearX && sim.edgeMode != EDGE_LOOP;
-	const bool goesOn = !nothingElseToTry &&
-	                    ((plan.destPixelX != x &&
-	                      TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
-	                                     PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
-	                     (plan.destPixelY != y && TryAlternative(sim, i, x, y, plan.clearX, plan.destY,
-	                                                             PixelNear(plan.clearX, plan.destX, plan.destPixelX),
-	                                                             plan.destPixelY, plan, refusalStands)));
-	if (goesOn) {
+	if (!nothingElseToTry)
+		goesOn();
+	const bool movedOn = !nothingElseToTry &&
+	                     ((plan.destPixelX != x &&
+	                       TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
+	                                      PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
+	                      (plan.destPixelY != y && TryAlternative(sim, i, x, y, plan.clearX, plan.destY,
+	                                                              PixelNear(plan.clearX, plan.destX, plan.destPixelX),
+	                                                              plan.destPixelY, plan, refusalStands)));
+	if (movedOn) {
 		SlowByCollision(self, element);
 		return;
 	}
@@ -296,11 +308,14 @@ constexpr float slideThreshold = 0.01f;
 	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
 	// own kind.
 	const bool roomToSlide = clearAhead || nt;
+	if (roomToSlide)
+		goesOn();
 	if (roomToSlide && SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
 		// Nothing: the slide is the move.
 	} else if (element.Falldown == powderFalldown) {
 		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
 	} else {
+		goesOn();
 		plan.wasStagnant = wasStagnant;
 		FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), plan);
 	}
@@ -315,16 +330,13 @@ constexpr float slideThreshold = 0.01f;
 	Particle &self = sim.parts[i];
 	plan.destPixelX = PixelOf(plan.destX);
 	plan.destPixelY = PixelOf(plan.destY);
-	// Only the liquids' flow and the energy particles read it; it goes into the plan on their way.
-	const bool wasStagnant = self.flags & FLAG_STAGNANT;
-	self.flags &= ~FLAG_STAGNANT;
-
 	// Nearly every particle that gets here is falling matter, which the pass's table tells in one look.
 	if (listedAsMatter || FallsAsMatter(sim, t)) [[likely]] {
-		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan, wasStagnant);
+		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan);
 		return;
 	}
-	plan.wasStagnant = wasStagnant;
+	plan.wasStagnant = self.flags & FLAG_STAGNANT;
+	self.flags &= ~FLAG_STAGNANT;
 	if (IsStickmanElement(t))
 		MoveStickmanHead(sim, i, t, x, y);
 	else if (sim.elements[t].Properties & TYPE_ENERGY)
