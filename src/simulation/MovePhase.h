@@ -126,25 +126,30 @@ struct MarchEnd
 	return !IsStickmanElement(t) && !(sim.elements[t].Properties & TYPE_ENERGY) && sim.elements[t].Falldown != 0;
 }
 
+// The bits of both components of the velocity together: what AtRest and SlowerThanMarchStep look at first.
+[[gnu::always_inline]] inline std::uint32_t VelocityBits(const Particle &self)
+{
+	return std::bit_cast<std::uint32_t>(self.vx) | std::bit_cast<std::uint32_t>(self.vy);
+}
+
 // Both components of the velocity are zero, of either sign: their bits without the signs are all zero. One test
 // rather than two float compares with their NaN branches; a NaN is no zero either way.
-[[gnu::always_inline]] inline bool AtRest(const Particle &self)
+[[gnu::always_inline]] inline bool AtRest(std::uint32_t velocityBits)
 {
-	return ((std::bit_cast<std::uint32_t>(self.vx) | std::bit_cast<std::uint32_t>(self.vy)) << 1) == 0;
+	return (velocityBits & 0x7FFFFFFF) == 0;
 }
 
 // Whether the particle's step is planned without a march: max(|vx|, |vy|) < marchStep, with that max's NaN rule
 // (it keeps |vx| when either is NaN, so a NaN vx marches and a NaN vy leaves |vx| to decide). A float below 2 in
 // magnitude has an exponent field below 128, so bit 30 of its bits is clear; at 2 and above, and for infinities
 // and NaN, it is set. Both velocities are told by one test of their bits together.
-[[gnu::always_inline]] inline bool SlowerThanMarchStep(const Particle &self)
+[[gnu::always_inline]] inline bool SlowerThanMarchStep(const Particle &self, std::uint32_t velocityBits)
 {
 	constexpr std::uint32_t twoOrMore = 0x40000000;
 	static_assert(std::bit_cast<std::uint32_t>(marchStep) == twoOrMore);
-	const std::uint32_t vx = std::bit_cast<std::uint32_t>(self.vx), vy = std::bit_cast<std::uint32_t>(self.vy);
-	if (((vx | vy) & twoOrMore) == 0) [[likely]]
+	if ((velocityBits & twoOrMore) == 0) [[likely]]
 		return true;
-	return !(vx & twoOrMore) && std::isnan(self.vy);
+	return !(std::bit_cast<std::uint32_t>(self.vx) & twoOrMore) && std::isnan(self.vy);
 }
 
 // The larger of the two magnitudes of the velocity, NaN as SlowerThanMarchStep tells it.
@@ -359,10 +364,11 @@ constexpr float slideThreshold = 0.01f;
 	Particle &self = parts[i];
 	// Walls, solids and settled matter stop here. The hint keeps the compiler from starting a move's work (the
 	// loop's pixel, the plan) before this test, where a particle at rest would pay for it.
-	if (movement::AtRest(self)) [[likely]]
+	const std::uint32_t velocityBits = movement::VelocityBits(self);
+	if (movement::AtRest(velocityBits)) [[likely]]
 		return;
 	// The step of a slow particle is planned here, where the loop knows its clear point is its own pixel.
-	if (movement::SlowerThanMarchStep(self)) [[likely]] {
+	if (movement::SlowerThanMarchStep(self, velocityBits)) [[likely]] {
 		MovePlan plan = movement::PlanStep(self, x, y);
 		movement::FollowPlan(*this, i, t, x, y, gx, gy, nt, plan, fallsAsMatter[t]);
 	} else {
