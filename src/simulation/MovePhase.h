@@ -126,11 +126,36 @@ struct MarchEnd
 	return !IsStickmanElement(t) && !(sim.elements[t].Properties & TYPE_ENERGY) && sim.elements[t].Falldown != 0;
 }
 
+// The bits of both components of the velocity together: what AtRest and SlowerThanMarchStep look at first.
+[[gnu::always_inline]] inline std::uint32_t VelocityBits(const Particle &self)
+{
+	return std::bit_cast<std::uint32_t>(self.vx) | std::bit_cast<std::uint32_t>(self.vy);
+}
+
 // Both components of the velocity are zero, of either sign: their bits without the signs are all zero. One test
 // rather than two float compares with their NaN branches; a NaN is no zero either way.
-[[gnu::always_inline]] inline bool AtRest(const Particle &self)
+[[gnu::always_inline]] inline bool AtRest(std::uint32_t velocityBits)
 {
-	return ((std::bit_cast<std::uint32_t>(self.vx) | std::bit_cast<std::uint32_t>(self.vy)) << 1) == 0;
+	return (velocityBits & 0x7FFFFFFF) == 0;
+}
+
+// Whether the particle's step is planned without a march: max(|vx|, |vy|) < marchStep, with that max's NaN rule
+// (it keeps |vx| when either is NaN, so a NaN vx marches and a NaN vy leaves |vx| to decide). A float below 2 in
+// magnitude has an exponent field below 128, so bit 30 of its bits is clear; at 2 and above, and for infinities
+// and NaN, it is set. Both velocities are told by one test of their bits together.
+[[gnu::always_inline]] inline bool SlowerThanMarchStep(const Particle &self, std::uint32_t velocityBits)
+{
+	constexpr std::uint32_t twoOrMore = 0x40000000;
+	static_assert(std::bit_cast<std::uint32_t>(marchStep) == twoOrMore);
+	if ((velocityBits & twoOrMore) == 0) [[likely]]
+		return true;
+	return !(std::bit_cast<std::uint32_t>(self.vx) & twoOrMore) && std::isnan(self.vy);
+}
+
+// The larger of the two magnitudes of the velocity, NaN as SlowerThanMarchStep tells it.
+[[gnu::always_inline]] inline float LargerSpeed(const Particle &self)
+{
+	return std::max(std::fabs(self.vx), std::fabs(self.vy));
 }
 
 // Liquids are those elements that flow sideways and level out; powders only slide.
@@ -173,6 +198,13 @@ constexpr int levellingChance = 2;
 {
 	const Outcome outcome = TryMove(sim, i, x, y, fx, fy, PixelOf(fx), PixelOf(fy), t);
 	return outcome == Outcome::moved || outcome == Outcome::removed;
+}
+
+// The side a held-up particle tries first, from a draw: (Random() % 2) * 2 - 1, and a draw is never negative, so
+// its last bit alone decides.
+[[gnu::always_inline]] inline int SideOf(int draw)
+{
+	return draw & 1 ? 1 : -1;
 }
 
 // Velocities this small do not slide a particle past an obstacle.
@@ -234,42 +266,63 @@ constexpr float slideThreshold = 0.01f;
 // alone, then slide aside, flow or stay. Nearly every grain of a pile and every drop of a pool ends on one of
 // the first few lines.
 [[gnu::always_inline]] inline void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
-                                                     int nt, const MovePlan &plan)
+                                                     int nt, MovePlan &plan)
 {
 	Particle &self = sim.parts[i];
 	const Element &element = sim.elements[t];
 	// Told here, before any call can touch the plan, a slow particle's plan answers it without a look.
 	const bool clearAhead = ClearPointAhead(plan, x, y);
-	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance &&
-	    !sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
-		return;
+	// A move clears the particle's stagnant mark, and a particle that stays where it is marks itself again. The
+	// mark is cleared before anything out of line sees the particle, so a grain held up by a refusal decided
+	// inline only marks itself (which it may already be). The flow reads what the mark was.
+	bool wasStagnant = false;
+	const auto goesOn = [&self, &wasStagnant] {
+		wasStagnant |= bool(self.flags & FLAG_STAGNANT);
+		self.flags &= ~FLAG_STAGNANT;
+	};
+	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance) {
+		goesOn();
+		if (!sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
+			return;
+	}
 	// The movement phase sent it here as matter, and nothing since has changed its element.
-	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t);
+	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t, goesOn);
 	// A refusal decided inline leaves the particle as it was.
 	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
-	// Held up, it tries to go on in x alone, then in y alone.
+	// Held up, it tries to go on in x alone, then in y alone. After a refusal decided inline, with no pixel to go
+	// on to in x and nothing the velocity adds to x, going on in y alone is the refused move again.
 	bool refusalStands = first == Outcome::refused;
-	if ((plan.destPixelX != x &&
-	     TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
-	                    PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
-	    (plan.destPixelY != y &&
-	     TryAlternative(sim, i, x, y, plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX),
-	                    plan.destPixelY, plan, refusalStands))) {
+	const bool nothingElseToTry =
+	    refusalStands && plan.destPixelX == x && plan.destX == plan.clearX && sim.edgeMode != EDGE_LOOP;
+	if (!nothingElseToTry)
+		goesOn();
+	const bool movedOn = !nothingElseToTry &&
+	                     ((plan.destPixelX != x &&
+	                       TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
+	                                      PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
+	                      (plan.destPixelY != y && TryAlternative(sim, i, x, y, plan.clearX, plan.destY,
+	                                                              PixelNear(plan.clearX, plan.destX, plan.destPixelX),
+	                                                              plan.destPixelY, plan, refusalStands)));
+	if (movedOn) {
 		SlowByCollision(self, element);
 		return;
 	}
-	// (Random() % 2) * 2 - 1: a draw is never negative, so its last bit alone decides.
-	const int side = Random() & 1 ? 1 : -1;
+	// A grain that stays needs only the draw; the side is worked out where it is used.
+	const int sideDraw = Random();
 	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
 	// own kind.
 	const bool roomToSlide = clearAhead || nt;
-	if (roomToSlide && SlideAside(sim, i, t, x, y, side, plan.clearX, plan.clearY)) {
+	if (roomToSlide)
+		goesOn();
+	if (roomToSlide && SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
 		// Nothing: the slide is the move.
 	} else if (element.Falldown == powderFalldown) {
 		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
 	} else {
-		FlowLiquid(sim, i, t, x, y, gx, gy, nt, side, plan);
+		goesOn();
+		plan.wasStagnant = wasStagnant;
+		FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), plan);
 	}
 	SlowByCollision(self, element);
 }
@@ -282,13 +335,14 @@ constexpr float slideThreshold = 0.01f;
 	Particle &self = sim.parts[i];
 	plan.destPixelX = PixelOf(plan.destX);
 	plan.destPixelY = PixelOf(plan.destY);
+	// Nearly every particle that gets here is falling matter, which the pass's table tells in one look.
+	if (listedAsMatter || FallsAsMatter(sim, t)) [[likely]] {
+		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan);
+		return;
+	}
 	plan.wasStagnant = self.flags & FLAG_STAGNANT;
 	self.flags &= ~FLAG_STAGNANT;
-
-	// Nearly every particle that gets here is falling matter, which the pass's table tells in one look.
-	if (listedAsMatter || FallsAsMatter(sim, t)) [[likely]]
-		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan);
-	else if (IsStickmanElement(t))
+	if (IsStickmanElement(t))
 		MoveStickmanHead(sim, i, t, x, y);
 	else if (sim.elements[t].Properties & TYPE_ENERGY)
 		MoveEnergyParticle(sim, i, t, x, y, plan);
@@ -296,11 +350,11 @@ constexpr float slideThreshold = 0.01f;
 		MoveSolid(sim, i, t, x, y, plan);
 }
 
-// A fast particle, out of line: few are, and the march is theirs alone. m is its speed along the larger axis.
+// A fast particle, out of line: few are, and the march is theirs alone.
 [[gnu::noinline]] inline void MarchAndFollow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
-                                             float m, bool listedAsMatter)
+                                             bool listedAsMatter)
 {
-	MovePlan plan = PlanMarch(sim, i, t, x, y, m);
+	MovePlan plan = PlanMarch(sim, i, t, x, y, LargerSpeed(sim.parts[i]));
 	FollowPlan(sim, i, t, x, y, gx, gy, nt, plan, listedAsMatter);
 }
 } // namespace movement
@@ -310,14 +364,14 @@ constexpr float slideThreshold = 0.01f;
 	Particle &self = parts[i];
 	// Walls, solids and settled matter stop here. The hint keeps the compiler from starting a move's work (the
 	// loop's pixel, the plan) before this test, where a particle at rest would pay for it.
-	if (movement::AtRest(self)) [[likely]]
+	const std::uint32_t velocityBits = movement::VelocityBits(self);
+	if (movement::AtRest(velocityBits)) [[likely]]
 		return;
 	// The step of a slow particle is planned here, where the loop knows its clear point is its own pixel.
-	const float m = std::max(std::fabs(self.vx), std::fabs(self.vy));
-	if (m < movement::marchStep) [[likely]] {
+	if (movement::SlowerThanMarchStep(self, velocityBits)) [[likely]] {
 		MovePlan plan = movement::PlanStep(self, x, y);
 		movement::FollowPlan(*this, i, t, x, y, gx, gy, nt, plan, fallsAsMatter[t]);
 	} else {
-		movement::MarchAndFollow(*this, i, t, x, y, gx, gy, nt, m, fallsAsMatter[t]);
+		movement::MarchAndFollow(*this, i, t, x, y, gx, gy, nt, fallsAsMatter[t]);
 	}
 }

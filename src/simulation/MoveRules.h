@@ -166,10 +166,18 @@ enum class Outcome
 	refused = 2,
 };
 
+// What TryMove does before a move has any effect: for most callers, nothing.
+struct NothingFirst
+{
+	void operator()() const {}
+};
+
 // Simulation::MoveParticle, for a caller that knows the pixel (nx, ny) of (nxf, nyf) already (and perhaps that
-// an element is matter, as QuickAttempt takes it).
+// an element is matter, as QuickAttempt takes it). beforeEffect runs on every way but a refusal decided inline,
+// before anything out of line sees the particle.
+template<class BeforeEffect = NothingFirst>
 [[gnu::always_inline]] inline Outcome TryMove(Simulation &sim, int i, int x, int y, float nxf, float nyf, int nx,
-                                              int ny, int knownMatter = 0)
+                                              int ny, int knownMatter = 0, BeforeEffect beforeEffect = {})
 {
 	// Wrapping changes only a point whose pixel has left the inner area.
 	if (sim.edgeMode == EDGE_LOOP && !InUpdatedArea(nx, ny)) {
@@ -179,9 +187,12 @@ enum class Outcome
 	}
 	Particle &self = sim.parts[i];
 	const int t = self.type;
-	if (t == 0)
+	if (t == 0) {
+		beforeEffect();
 		return Outcome::blocked;
+	}
 	if (nx == x && ny == y) {
+		beforeEffect();
 		self.x = nxf;
 		self.y = nyf;
 		return Outcome::moved;
@@ -190,8 +201,11 @@ enum class Outcome
 		const int attempt = QuickAttempt(sim, t, x, y, nx, ny, knownMatter);
 		if (attempt == refused)
 			return Outcome::refused;
+		beforeEffect();
 		if (attempt == undecided && !sim.AttemptMove(i, x, y, nx, ny))
 			return Outcome::blocked;
+	} else {
+		beforeEffect();
 	}
 	return Relocate(sim, i, x, y, nxf, nyf, nx, ny) < 0 ? Outcome::removed : Outcome::moved;
 }
