@@ -67,14 +67,31 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return int(heatConduct) > Random() % 250;
 }
 
+// Ids whose thresholds follow rules of their own: ice and snow go to their change of state at
+// every exchange, whatever their thresholds say, and salt water, liquid nitrogen and steam feel
+// the pressure even where a script has taken away the property that would make them. One look
+// at a byte answers for all of them.
+enum Quirk : std::uint8_t
+{
+	AlwaysChanges = 1,
+	FeelsPressure = 2,
+};
+inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
+	std::array<std::uint8_t, PT_NUM> quirk{};
+	quirk[PT_ICEI] = quirk[PT_SNOW] = AlwaysChanges;
+	quirk[PT_SLTW] = quirk[PT_LNTG] = quirk[PT_WTRV] = FeelsPressure;
+	return quirk;
+}();
+
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
 // temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
 // and powders compare their own, and do not read the pressure at all.
-[[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, const Element &element,
-                                                     const float &pressure, float &boilAt, float &condenseAt)
+[[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, std::uint8_t quirk,
+                                                     const Element &element, const float &pressure, float &boilAt,
+                                                     float &condenseAt)
 {
 	const unsigned int properties = element.Properties;
-	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && t != PT_SLTW && t != PT_LNTG && t != PT_WTRV)
+	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && !(quirk & FeelsPressure))
 		return;
 	const float p = pressure;
 	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
@@ -96,19 +113,20 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return rt != PT_HSWC || other.life == 10;
 }
 
-// Where each of the eight entries' particles lies, in bytes from the start of the particle
-// array. The eight are worked out at once: a slot times the size of a particle is the slot
-// times 64 less the slot times 8.
+// Where each of the eight entries' particles lies, in steps of eight bytes from the start of
+// the particle array. A particle is seven such steps, and an address scales a step of eight by
+// itself, which spares a shift of each slot: the eight are worked out at once as the slot
+// times 8 less the slot.
 [[gnu::always_inline]] inline std::array<std::uint32_t, 8> ParticleOffsets(const std::array<MapEntry, 8> &neighbours)
 {
-	static_assert(sizeof(Particle) == 64 - 8);
-	const auto bytesOf = [](const MapEntry *entries) {
+	static_assert(sizeof(Particle) == 7 * 8);
+	const auto stepsOf = [](const MapEntry *entries) {
 		const __m128i slots = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), 8);
-		return _mm_sub_epi32(_mm_slli_epi32(slots, 6), _mm_slli_epi32(slots, 3));
+		return _mm_sub_epi32(_mm_slli_epi32(slots, 3), slots);
 	};
 	std::array<std::uint32_t, 8> offsets;
-	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), bytesOf(neighbours.data()));
-	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), bytesOf(neighbours.data() + 4));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), stepsOf(neighbours.data()));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), stepsOf(neighbours.data() + 4));
 	return offsets;
 }
 
@@ -133,7 +151,7 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
 {
-	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + offset);
+	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + std::size_t(offset) * 8);
 }
 
 // Inside a block of one element all eight neighbours are particles of the particle's own
@@ -257,14 +275,14 @@ template<bool heatSwitch>
 	// Most elements have no threshold to look for, and a change of state is rare. The
 	// exchange left the particle's temperature in range; only a change can move it out.
 	int now = t;
-	const bool iceLike = t == PT_ICEI || t == PT_SNOW;
+	const std::uint8_t quirk = heat::quirks[t];
 	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;
-	if (iceLike || high >= 0 || low >= 0) {
+	if (high >= 0 || low >= 0 || (quirk & heat::AlwaysChanges)) {
 		float boilAt = common, condenseAt = common;
-		heat::AdjustForPressure(*this, t, element, AtIndex(pressure, cell), boilAt, condenseAt);
+		heat::AdjustForPressure(*this, t, quirk, element, AtIndex(pressure, cell), boilAt, condenseAt);
 		const bool melts = high >= 0 && boilAt >= element.HighTemperature;
 		const bool freezes = !melts && low >= 0 && condenseAt < element.LowTemperature;
-		if (iceLike || melts || freezes) {
+		if (melts || freezes || (quirk & heat::AlwaysChanges)) {
 			now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
 			if (!now)
 				return 0;
