@@ -146,7 +146,9 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 // operand of the last addition.
 [[gnu::always_inline]] inline float CommonTemperature(float sum, std::ptrdiff_t n, float own)
 {
-	return ClampTemperature(AddInOrder(own, sum) / float(n + 1));
+	// The number that share, as a float read from a table rather than converted each time.
+	static constexpr std::array<float, 9> sharers = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
+	return ClampTemperature(AddInOrder(own, sum) / sharers[std::size_t(n)]);
 }
 
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
@@ -228,7 +230,7 @@ template<bool heatSwitch>
                                                          bool &transitioned)
 {
 	Particle &part = parts[i];
-	const Element &element = elements[t];
+	const Element &element = KeptInRegister(elements[t]);
 
 	// Gel conducts in proportion to the water it holds.
 	const float gelFactor = t == PT_GEL ? float(part.tmp) * 2.55f : 1.0f;
