@@ -192,19 +192,21 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 
 // The particle (type t, temperature own) and every neighbour that conducts with it settle
 // on their common temperature, which is written to those neighbours and returned. Only the
-// occupied pixels are visited. A neighbour of the particle's own type conducts, as the
+// occupied pixels are visited: `occupied` has a bit for each, which the caller works out from
+// the entries it already holds in registers. A neighbour of the particle's own type conducts, as the
 // particle does, and no pair rule refuses it; of those only a switched-off heat switch
 // stays out. That is nearly every neighbour inside a block, so it costs one compare; the
 // rest are asked in full. It is a call of its own, one version for heat switches and one
 // for the rest: inside the particle loop the compiler runs out of registers for it.
 template<bool heatSwitch>
-[[gnu::noinline]] float Settle(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours, float own)
+[[gnu::noinline]] float Settle(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours,
+                               std::uint64_t occupied, float own)
 {
 	Particle *const parts = sim.parts;
 	Particle *sharing[8];
 	std::ptrdiff_t n = 0;
 	float sum = 0.0f;
-	for (std::uint64_t occupied = OccupiedOfEight(neighbours.data()); occupied; occupied &= occupied - 1) {
+	for (; occupied; occupied &= occupied - 1) {
 		Particle *const other = parts + SlotOf(neighbours[LowestBit(occupied)]);
 		const int rt = other->type;
 		if (rt == t) [[likely]] {
@@ -269,9 +271,9 @@ template<bool heatSwitch>
 
 	float common;
 	if (t == PT_HSWC)
-		common = heat::Settle<true>(*this, t, neighbours, part.temp);
+		common = heat::Settle<true>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, common))
-		common = heat::Settle<false>(*this, t, neighbours, part.temp);
+		common = heat::Settle<false>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	part.temp = common;
 
 	// Most elements have no threshold to look for, and a change of state is rare. The
