@@ -67,14 +67,31 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return int(heatConduct) > Random() % 250;
 }
 
+// Ids whose thresholds follow rules of their own: ice and snow go to their change of state at
+// every exchange, whatever their thresholds say, and salt water, liquid nitrogen and steam feel
+// the pressure even where a script has taken away the property that would make them. One look
+// at a byte answers for all of them.
+enum Quirk : std::uint8_t
+{
+	AlwaysChanges = 1,
+	FeelsPressure = 2,
+};
+inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
+	std::array<std::uint8_t, PT_NUM> quirk{};
+	quirk[PT_ICEI] = quirk[PT_SNOW] = AlwaysChanges;
+	quirk[PT_SLTW] = quirk[PT_LNTG] = quirk[PT_WTRV] = FeelsPressure;
+	return quirk;
+}();
+
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
 // temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
 // and powders compare their own, and do not read the pressure at all.
-[[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, const Element &element,
-                                                     const float &pressure, float &boilAt, float &condenseAt)
+[[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, std::uint8_t quirk,
+                                                     const Element &element, const float &pressure, float &boilAt,
+                                                     float &condenseAt)
 {
 	const unsigned int properties = element.Properties;
-	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && t != PT_SLTW && t != PT_LNTG && t != PT_WTRV)
+	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && !(quirk & FeelsPressure))
 		return;
 	const float p = pressure;
 	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
@@ -96,19 +113,20 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	return rt != PT_HSWC || other.life == 10;
 }
 
-// Where each of the eight entries' particles lies, in bytes from the start of the particle
-// array. The eight are worked out at once: a slot times the size of a particle is the slot
-// times 64 less the slot times 8.
+// Where each of the eight entries' particles lies, in steps of eight bytes from the start of
+// the particle array. A particle is seven such steps, and an address scales a step of eight by
+// itself, which spares a shift of each slot: the eight are worked out at once as the slot
+// times 8 less the slot.
 [[gnu::always_inline]] inline std::array<std::uint32_t, 8> ParticleOffsets(const std::array<MapEntry, 8> &neighbours)
 {
-	static_assert(sizeof(Particle) == 64 - 8);
-	const auto bytesOf = [](const MapEntry *entries) {
+	static_assert(sizeof(Particle) == 7 * 8);
+	const auto stepsOf = [](const MapEntry *entries) {
 		const __m128i slots = _mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), 8);
-		return _mm_sub_epi32(_mm_slli_epi32(slots, 6), _mm_slli_epi32(slots, 3));
+		return _mm_sub_epi32(_mm_slli_epi32(slots, 3), slots);
 	};
 	std::array<std::uint32_t, 8> offsets;
-	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), bytesOf(neighbours.data()));
-	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), bytesOf(neighbours.data() + 4));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data()), stepsOf(neighbours.data()));
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(offsets.data() + 4), stepsOf(neighbours.data() + 4));
 	return offsets;
 }
 
@@ -128,12 +146,14 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 // operand of the last addition.
 [[gnu::always_inline]] inline float CommonTemperature(float sum, std::ptrdiff_t n, float own)
 {
-	return ClampTemperature(AddInOrder(own, sum) / float(n + 1));
+	// The number that share, as a float read from a table rather than converted each time.
+	static constexpr std::array<float, 9> sharers = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
+	return ClampTemperature(AddInOrder(own, sum) / sharers[std::size_t(n)]);
 }
 
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
 {
-	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + offset);
+	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + std::size_t(offset) * 8);
 }
 
 // Inside a block of one element all eight neighbours are particles of the particle's own
@@ -172,19 +192,21 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 
 // The particle (type t, temperature own) and every neighbour that conducts with it settle
 // on their common temperature, which is written to those neighbours and returned. Only the
-// occupied pixels are visited. A neighbour of the particle's own type conducts, as the
+// occupied pixels are visited: `occupied` has a bit for each, which the caller works out from
+// the entries it already holds in registers. A neighbour of the particle's own type conducts, as the
 // particle does, and no pair rule refuses it; of those only a switched-off heat switch
 // stays out. That is nearly every neighbour inside a block, so it costs one compare; the
 // rest are asked in full. It is a call of its own, one version for heat switches and one
 // for the rest: inside the particle loop the compiler runs out of registers for it.
 template<bool heatSwitch>
-[[gnu::noinline]] float Settle(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours, float own)
+[[gnu::noinline]] float Settle(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours,
+                               std::uint64_t occupied, float own)
 {
 	Particle *const parts = sim.parts;
 	Particle *sharing[8];
 	std::ptrdiff_t n = 0;
 	float sum = 0.0f;
-	for (std::uint64_t occupied = OccupiedOfEight(neighbours.data()); occupied; occupied &= occupied - 1) {
+	for (; occupied; occupied &= occupied - 1) {
 		Particle *const other = parts + SlotOf(neighbours[LowestBit(occupied)]);
 		const int rt = other->type;
 		if (rt == t) [[likely]] {
@@ -210,7 +232,7 @@ template<bool heatSwitch>
                                                          bool &transitioned)
 {
 	Particle &part = parts[i];
-	const Element &element = elements[t];
+	const Element &element = KeptInRegister(elements[t]);
 
 	// Gel conducts in proportion to the water it holds.
 	const float gelFactor = t == PT_GEL ? float(part.tmp) * 2.55f : 1.0f;
@@ -249,22 +271,22 @@ template<bool heatSwitch>
 
 	float common;
 	if (t == PT_HSWC)
-		common = heat::Settle<true>(*this, t, neighbours, part.temp);
+		common = heat::Settle<true>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, common))
-		common = heat::Settle<false>(*this, t, neighbours, part.temp);
+		common = heat::Settle<false>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	part.temp = common;
 
 	// Most elements have no threshold to look for, and a change of state is rare. The
 	// exchange left the particle's temperature in range; only a change can move it out.
 	int now = t;
-	const bool iceLike = t == PT_ICEI || t == PT_SNOW;
+	const std::uint8_t quirk = heat::quirks[t];
 	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;
-	if (iceLike || high >= 0 || low >= 0) {
+	if (high >= 0 || low >= 0 || (quirk & heat::AlwaysChanges)) {
 		float boilAt = common, condenseAt = common;
-		heat::AdjustForPressure(*this, t, element, AtIndex(pressure, cell), boilAt, condenseAt);
+		heat::AdjustForPressure(*this, t, quirk, element, AtIndex(pressure, cell), boilAt, condenseAt);
 		const bool melts = high >= 0 && boilAt >= element.HighTemperature;
 		const bool freezes = !melts && low >= 0 && condenseAt < element.LowTemperature;
-		if (iceLike || melts || freezes) {
+		if (melts || freezes || (quirk & heat::AlwaysChanges)) {
 			now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
 			if (!now)
 				return 0;

@@ -313,3 +313,14 @@ constexpr float ClampTemperature(float temp)
 {
 	return temp < MIN_TEMP ? MIN_TEMP : (temp > MAX_TEMP ? MAX_TEMP : temp);
 }
+
+// The particle loop and heat read many fields of an element. Knowing the address comes from the type, the compiler
+// would rather work it out again for every few fields than keep it in a register. Passing it through an empty asm
+// statement hides where it came from, so it is worked out once. The statement emits no instruction and touches no
+// memory: the address and every read through it stay as they were.
+template<class T> [[gnu::always_inline]] inline T &KeptInRegister(T &value)
+{
+	T *address = &value;
+	asm("" : "+r"(address));
+	return *address;
+}

@@ -708,17 +708,6 @@ void Simulation::EndFrame()
 	return part.type != 0;
 }
 
-// The particle loop reads many fields of its element. Knowing the address comes from the type, the compiler would
-// rather work it out again for every few fields than keep it in a register. Passing it through an empty asm
-// statement hides where it came from, so it is worked out once. The statement emits no instruction and touches no
-// memory: the address and every read through it stay as they were.
-template<class T> [[gnu::always_inline]] inline T &KeptInRegister(T &value)
-{
-	T *address = &value;
-	asm("" : "+r"(address));
-	return *address;
-}
-
 // A script hook may have moved its particle anywhere and made it anything. A type that
 // is no element cannot be looked up, so such a particle goes at once.
 bool Simulation::SurvivesHook(int i, int t, int result)

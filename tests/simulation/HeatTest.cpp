@@ -68,6 +68,29 @@ TEST_F(HeatTest, PressureRaisesTheBoilingPointOfWater)
 	}
 }
 
+// Salt water, liquid nitrogen and steam feel the pressure even when a script has taken away
+// the liquid or gas property that would make them: 2 of pressure moves their threshold by 4 K.
+TEST_F(HeatTest, SaltWaterNitrogenAndSteamFeelThePressureWhateverTheirState)
+{
+	struct Case
+	{
+		int type;
+		float temp, pressure;
+		bool changes;
+	};
+	for (auto [type, temp, pressure, changes] :
+	     {Case{PT_SLTW, 384.0f, 2.0f, false}, Case{PT_SLTW, 384.0f, 0.0f, true}, Case{PT_LNTG, 78.0f, 2.0f, false},
+	      Case{PT_LNTG, 78.0f, 0.0f, true}, Case{PT_WTRV, 370.0f, -2.0f, false}, Case{PT_WTRV, 370.0f, 0.0f, true}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(type);
+		sim->elements[type].Properties = TYPE_SOLID;
+		const int slot = PutAt(type, 100, 100, temp);
+		PressureAt(100, 100) = pressure;
+		Step();
+		EXPECT_EQ(TypeAt(slot) != type, changes) << "type " << type << " at " << temp << " K, pressure " << pressure;
+	}
+}
+
 TEST_F(HeatTest, SteamCondensesIntoWaterOrFreezesIntoRime)
 {
 	for (auto [temp, becomes] : {std::pair{272.9f, PT_RIME}, {273.0f, PT_DSTW}, {380.0f, PT_WTRV}}) {
