@@ -63,9 +63,12 @@ Simulation &SharedSimulation()
 	return *sim;
 }
 
-// The game's surface and a renderer in the default modes, drawing the shared world.
+// The game's surface and a renderer in the default modes, drawing the shared world, whose frame start shares its
+// work out over the surface's helpers as the game's does.
 struct Drawing
 {
+	Drawing() { SharedSimulation().workers = &canvas.Workers(); }
+
 	Canvas canvas;
 	Renderer renderer{&canvas, &SharedSimulation()};
 };

@@ -97,6 +97,7 @@ void ExpectSceneAsRecorded(const RecordedScene &recorded)
 	const auto sim = std::make_unique<Simulation>();
 	const auto canvas = std::make_unique<Canvas>();
 	const auto renderer = std::make_unique<Renderer>(canvas.get(), sim.get());
+	sim->workers = &canvas->Workers();
 	StartScene(*sim, *renderer, *scene);
 	for (int frame = 0; frame < recorded.frames; frame++)
 		PlayFrame(*sim, *renderer);

@@ -1,9 +1,14 @@
 #include "common/WorkerPool.h"
 
 #include <algorithm>
+#include <xmmintrin.h>
 
 namespace
 {
+// The six sticky exception flags at the bottom of the control register: what has happened,
+// not how to compute.
+constexpr unsigned floatExceptionFlags = 0x3F;
+
 int HelpersForThisMachine()
 {
 	const int cores = int(std::thread::hardware_concurrency());
@@ -28,6 +33,7 @@ WorkerPool::~WorkerPool()
 
 void WorkerPool::Run(Job &job)
 {
+	job.floatModes = _mm_getcsr() & ~floatExceptionFlags;
 	{
 		std::lock_guard lock(mutex);
 		if (helpers.empty())
@@ -68,6 +74,7 @@ void WorkerPool::HelperLoop()
 		Job &job = *found;
 		job.visitors++;
 		lock.unlock();
+		_mm_setcsr(job.floatModes);
 		TakeParts(job);
 		lock.lock();
 		// The caller may free the job as soon as the last visitor has left it.

@@ -17,6 +17,10 @@
 // ForEach, once every part has finished or been skipped, throws the first exception on
 // the caller's thread.
 //
+// A part runs in the floating-point modes of the thread that handed in its job (how tiny
+// results are rounded, for one), whichever thread takes it: the world's rules flush them to
+// zero, and a part done by a helper must come out as the caller's own would.
+//
 // The helpers start with the first job that has more than one part, sleep between jobs
 // and are joined by the pool's destructor. Several threads may hand in jobs at once;
 // each caller works on its own job until no part is left, so a job never waits for
@@ -56,6 +60,8 @@ private:
 		void (*call)(void *context, int part);
 		void *context;
 		int parts;
+		// The caller's control register for vector floating point, its sticky flags left out.
+		unsigned floatModes = 0;
 		std::atomic<int> next{0};
 		std::atomic<int> done{0};
 		// Helpers inside the job; guarded by the pool's mutex.

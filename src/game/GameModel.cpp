@@ -14,6 +14,7 @@
 #include "game/QuickOption.h"
 #include "game/Tool.h"
 #include "game/TriangleBrush.h"
+#include "graphics/Canvas.h"
 #include "render/Renderer.h"
 #include "save/GameSave.h"
 #include "simulation/Gravity.h"
@@ -49,6 +50,8 @@ GameModel::GameModel(Canvas *canvas)
     : sim(std::make_unique<Simulation>()), ren(std::make_unique<Renderer>(canvas, sim.get())),
       colourPresets(presetColours)
 {
+	// The world's frame start shares its air out over the drawing's helpers.
+	sim->workers = &canvas->Workers();
 	ren->SetRenderModes({RENDER_FIRE, RENDER_EFFE, RENDER_BASC});
 	ren->SetDisplayModes({});
 	ren->SetColourMode(COLOUR_DEFAULT);

@@ -1,6 +1,7 @@
 #include "simulation/Air.h"
 
 #include "common/Random.h"
+#include "common/WorkerPool.h"
 #include "simulation/Simulation.h"
 #include "simulation/elements/ElementList.h"
 
@@ -34,6 +35,24 @@ constexpr std::uint8_t fanWall = 5;
 int HalfUpCell(float position)
 {
 	return int(position + 0.5f); // NOLINT(bugprone-incorrect-roundings): the air's own rule
+}
+
+// Calls `rows(first, end)` for bands of rows that together cover the rows `from` .. `to` - 1: on the pool's threads at
+// once when there is a pool, one after another when there is none. A band writes only its own rows and reads nothing
+// that another band of the same pass writes, so the bands may run in any order and the air comes out the same bit
+// for bit. A band is a few thousand cells: enough to be worth a helper waking, few enough that a dozen
+// threads share a pass evenly.
+template<typename Rows> void InRowBands(WorkerPool *workers, int from, int to, Rows rows)
+{
+	constexpr int bandRows = 12;
+	const int bands = (to - from + bandRows - 1) / bandRows;
+	auto band = [&](int k) { rows(from + k * bandRows, std::min(from + (k + 1) * bandRows, to)); };
+	if (workers) {
+		workers->ForEach(bands, band);
+		return;
+	}
+	for (int k = 0; k < bands; k++)
+		band(k);
 }
 
 // Eight or four neighbouring cells of a row in one vector. Such a vector is never passed by value between functions:
@@ -426,6 +445,7 @@ AirField::AirField(Simulation &owner) : owner(owner)
 	std::memset(velocityYNext, 0, sizeof(velocityYNext));
 	std::memset(pressureNext, 0, sizeof(pressureNext));
 	std::memset(heatNext, 0, sizeof(heatNext));
+	std::memset(liftedVelocityY, 0, sizeof(liftedVelocityY));
 }
 
 void AirField::ClearFlow()
@@ -460,8 +480,12 @@ void AirField::UpdateFlow()
 	PressureFromDivergence();
 	VelocityFromPressure();
 	BlurAndAdvect();
-	std::memcpy(velocityX, velocityXNext, sizeof(velocityX));
-	std::memcpy(velocityY, velocityYNext, sizeof(velocityY));
+	InRowBands(owner.workers, 0, YCELLS, [this](int first, int end) {
+		const std::size_t bytes = std::size_t(end - first) * sizeof(velocityX[0]);
+		std::memcpy(velocityX[first], velocityXNext[first], bytes);
+		std::memcpy(velocityY[first], velocityYNext[first], bytes);
+		std::memcpy(pressure[first], pressureNext[first], bytes);
+	});
 }
 
 // Still air stays still. With every cell of the three grids exactly +0 and no fan pushing, each pass of the frame
@@ -540,37 +564,46 @@ void AirField::PressureFromDivergence()
 					velocityY[y - 1][x] = 0.0f;
 				}
 		}
-	for (int y = 1; y < YCELLS; y++)
-		GatherInflow(velocityX[y], velocityY[y - 1], velocityY[y], pressure[y]);
+	// A row's pressure takes the velocities, which this pass leaves alone, and only its own old pressure.
+	InRowBands(owner.workers, 1, YCELLS, [this](int first, int end) {
+		for (int y = first; y < end; y++)
+			GatherInflow(velocityX[y], velocityY[y - 1], velocityY[y], pressure[y]);
+	});
 }
 
+// A row's velocities take the pressure, which this pass leaves alone, and only their own old values.
 void AirField::VelocityFromPressure()
 {
-	for (int y = 0; y < YCELLS - 1; y++)
-		PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y]);
+	InRowBands(owner.workers, 0, YCELLS - 1, [this](int first, int end) {
+		for (int y = first; y < end; y++)
+			PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y]);
+	});
 }
 
+// Both steps of a row read the live grids, which neither writes, and write only that row of the next grids, so a
+// row is advected as soon as it is blurred.
 void AirField::BlurAndAdvect()
 {
-	BlurFlow();
-	for (int y = 0; y < YCELLS; y++)
-		AdvectRow(y);
+	InRowBands(owner.workers, 0, YCELLS, [this](int first, int end) {
+		for (int y = first; y < end; y++) {
+			BlurRow(y);
+			AdvectRow(y);
+		}
+	});
 }
 
-// Blurs every cell into the next grids. Most cells take the open-cell row blur; the few it does not fit, by the
+// Blurs a row's cells into the next grids. Most cells take the open-cell row blur; the few it does not fit, by the
 // rim or beside a blocked cell, are then done again by the general rule.
-void AirField::BlurFlow()
+void AirField::BlurRow(int y)
 {
-	for (int y = 0; y < YCELLS; y++) {
-		if (y < 2 || y > YCELLS - 3) {
-			BlurRimRow(y);
-			continue;
-		}
-		BlurOpenRow(y);
-		for (int x : {0, 1, XCELLS - 2, XCELLS - 1})
-			BlurCell(x, y);
-		RedoCellsBesideBlocks(y);
+	if (y < 2 || y > YCELLS - 3) {
+		BlurRimRow(y);
+		return;
 	}
+	BlurOpenRow(y);
+	for (int x : {0, 1, XCELLS - 2, XCELLS - 1})
+		BlurCell(x, y);
+	RedoCellsBesideBlocks(y);
 }
 
 // The open-cell row blur. A cell two or more cells in from the rim, with no blocked cell among its nine, takes its
@@ -589,17 +622,24 @@ void AirField::RedoCellsBesideBlocks(int y)
 	for (int x = 0; x < XCELLS; x++)
 		column[x] = blockAir[y - 1][x] | blockAir[y][x] | blockAir[y + 1][x];
 	const std::uint8_t *const blocks[3] = {blockAir[y - 1], blockAir[y], blockAir[y + 1]};
-	const auto blurLanes = [&](const float(*grid)[XCELLS], float(*next)[XCELLS], int x) {
-		const BlurRows rows{grid[y - 1], grid[y], grid[y], grid[y + 1]};
-		_mm_storeu_ps(&next[y][x], BlurLanesBesideBlocks(rows, grid[y], blocks, 0xFF, kernel, x));
-	};
 	ForCellsBesideBlocks(
 	    column, XCELLS - 3, [&](int x) { BlurCell(x, y); },
 	    [&](int x) {
-		    blurLanes(velocityX, velocityXNext, x);
-		    blurLanes(velocityY, velocityYNext, x);
-		    blurLanes(pressure, pressureNext, x);
+		    BlurFourBesideBlocks(x, y, {y - 1, y, y + 1}, blocks);
 	    });
+}
+
+// The rule for cells beside blocks, for the four cells x .. x + 3 of row y of the three grids, reading the rows
+// `rows` as the rows above, of and below the cells and the block bytes `blocks` of those rows.
+void AirField::BlurFourBesideBlocks(int x, int y, const int (&rows)[3], const std::uint8_t *const (&blocks)[3])
+{
+	const auto blurLanes = [&](const float(*grid)[XCELLS], float(*next)[XCELLS]) {
+		const BlurRows around{grid[rows[0]], grid[rows[1]], grid[rows[1]], grid[rows[2]]};
+		_mm_storeu_ps(&next[y][x], BlurLanesBesideBlocks(around, grid[y], blocks, 0xFF, kernel, x));
+	};
+	blurLanes(velocityX, velocityXNext);
+	blurLanes(velocityY, velocityYNext);
+	blurLanes(pressure, pressureNext);
 }
 
 // The two rows along the top and the bottom of the grid. A neighbour in a row beyond the rim gives the cell's own
@@ -614,21 +654,17 @@ void AirField::BlurRimRow(int y)
 	}();
 	const auto inside = [](int ny) { return ny >= 1 && ny <= YCELLS - 2; };
 	const std::uint8_t *blocks[3];
-	for (int j = 0; j < 3; j++)
-		blocks[j] = inside(y + j - 1) ? blockAir[y + j - 1] : beyondRim.data();
-	const auto blurLanes = [&](const float(*grid)[XCELLS], float(*next)[XCELLS], int x) {
-		const auto rowAt = [&](int ny) { return inside(ny) ? grid[ny] : grid[y]; };
-		const BlurRows rows{rowAt(y - 1), rowAt(y), rowAt(y), rowAt(y + 1)};
-		_mm_storeu_ps(&next[y][x], BlurLanesBesideBlocks(rows, grid[y], blocks, 0xFF, kernel, x));
-	};
+	int rows[3];
+	for (int j = 0; j < 3; j++) {
+		const int ny = y + j - 1;
+		blocks[j] = inside(ny) ? blockAir[ny] : beyondRim.data();
+		rows[j] = inside(ny) ? ny : y;
+	}
 	for (int x : {0, 1, XCELLS - 2, XCELLS - 1})
 		BlurCell(x, y);
 	static_assert((XCELLS - 4) % 4 == 0);
-	for (int x = 2; x < XCELLS - 2; x += 4) {
-		blurLanes(velocityX, velocityXNext, x);
-		blurLanes(velocityY, velocityYNext, x);
-		blurLanes(pressure, pressureNext, x);
-	}
+	for (int x = 2; x < XCELLS - 2; x += 4)
+		BlurFourBesideBlocks(x, y, rows, blocks);
 }
 
 // The general rule: a neighbour on the rim or blocked gives the cell's own value instead.
@@ -654,8 +690,7 @@ void AirField::BlurCell(int x, int y)
 
 // Takes the blurred cells of a row from the next grids, four at a time, moves their air along its velocity, adds the
 // fans' push and the limits, and puts the results back. The air is moved by sampling the velocities the frame began
-// the blur with, so those go back to the next grids; pressure is never sampled, and by now every row has been
-// blurred, so the limited pressure goes straight to the live grid.
+// the blur with, so the live grids stay as they are until every row is done, and the next grids become them then.
 void AirField::AdvectRow(int y)
 {
 	const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
@@ -667,7 +702,7 @@ void AirField::AdvectRow(int y)
 		__m128 dx = _mm_loadu_ps(&velocityXNext[y][x]), dy = _mm_loadu_ps(&velocityYNext[y][x]);
 		const __m128 dp = _mm_loadu_ps(&pressureNext[y][x]);
 		if (AllPositiveZero(_mm_or_ps(_mm_or_ps(dx, dy), dp)) && y < YCELLS - 2 && StillAround(x, y)) {
-			_mm_storeu_ps(&pressure[y][x], _mm_setzero_ps());
+			_mm_storeu_ps(&pressureNext[y][x], _mm_setzero_ps());
 			continue;
 		}
 		__m128 tx = _mm_sub_ps(columns, _mm_mul_ps(dx, distance));
@@ -700,7 +735,7 @@ void AirField::AdvectRow(int y)
 		const __m128 zero = _mm_setzero_ps();
 		_mm_storeu_ps(&velocityXNext[y][x], keepVelocity ? ClampFlowLanes(dx) : zero);
 		_mm_storeu_ps(&velocityYNext[y][x], keepVelocity ? ClampFlowLanes(dy) : zero);
-		_mm_storeu_ps(&pressure[y][x], keepPressure ? ClampFlowLanes(dp) : zero);
+		_mm_storeu_ps(&pressureNext[y][x], keepPressure ? ClampFlowLanes(dp) : zero);
 	}
 }
 
@@ -763,11 +798,24 @@ void AirField::TraceBackToWall(int x, int y, float dx, float dy, float &tx, floa
 	}
 }
 
+// Warm air rising changes the y velocity, which the blur of the next row down reads, so the lifted velocities are
+// kept apart from the live ones until every row is done: the pass then reads only grids it does not write, and its
+// rows may go in bands on any thread.
 void AirField::UpdateAmbientHeat()
 {
 	ResetHeatRim();
-	BlurAndAdvectHeat();
-	std::memcpy(heat, heatNext, sizeof(heat));
+	const bool buoyant = owner.gravityMode == 0;
+	InRowBands(owner.workers, 0, YCELLS,
+	           [this, buoyant](int first, int end) { BlurAndAdvectHeat(first, end, buoyant); });
+	InRowBands(owner.workers, 0, YCELLS, [this, buoyant](int first, int end) {
+		const std::size_t bytes = std::size_t(end - first) * sizeof(heat[0]);
+		std::memcpy(heat[first], heatNext[first], bytes);
+		// The top row is never lifted and has no lifted copy.
+		if (buoyant && first == 0)
+			first = 1;
+		if (buoyant)
+			std::memcpy(velocityY[first], liftedVelocityY[first], std::size_t(end - first) * sizeof(velocityY[0]));
+	});
 }
 
 void AirField::ResetHeatRim()
@@ -780,55 +828,66 @@ void AirField::ResetHeatRim()
 			heat[y][x] = ambientAirTemp;
 }
 
-// The heat pass goes a row at a time. Warm air rising writes the live y velocity as the pass goes, so a cell's blur
-// sees its left neighbour and the row above already lifted and the rest as the frame found them; the lift itself
-// reads only heat, which the pass does not write, so the row is lifted first and its unlifted copy kept beside it.
-void AirField::BlurAndAdvectHeat()
+// The rows first .. end - 1 of the heat pass. The air has always worked this pass out a row at a time, lifting the
+// y velocity in place as it went, so a cell's blur sees its left neighbour and the row above already lifted and the
+// rest as the frame found them. The lift reads only heat, which the pass does not write, so each band lifts its own
+// rows into the lifted grid, and the row above its first into a copy of its own.
+void AirField::BlurAndAdvectHeat(int first, int end, bool buoyant)
 {
-	const bool buoyant = owner.gravityMode == 0;
-	for (int y = 0; y < YCELLS; y++) {
-		float unlifted[XCELLS];
-		std::memcpy(unlifted, velocityY[y], sizeof(unlifted));
-		if (buoyant && y >= 1)
-			LiftUnderWarmerAir(heat[y - 1], heat[y], blockHeat[y - 1], velocityY[y]);
+	float aboveFirst[XCELLS];
+	const float *above = first > 0 ? LiftedRow(first - 1, buoyant, aboveFirst) : nullptr;
+	for (int y = first; y < end; y++) {
+		const LiftedRows lifted{above, LiftedRow(y, buoyant, liftedVelocityY[y])};
 		HeatRow row;
-		BlurHeatRow(y, unlifted, row);
+		BlurHeatRow(y, lifted, row);
 		AdvectHeatRow(y, row);
+		above = lifted.row;
 	}
+}
+
+// Row y of the y velocity once warm air has risen through it: worked out into `into` where anything rises, the live
+// row itself where nothing can.
+const float *AirField::LiftedRow(int y, bool buoyant, float *into) const
+{
+	if (!buoyant || y == 0)
+		return velocityY[y];
+	std::memcpy(into, velocityY[y], sizeof(velocityY[y]));
+	LiftUnderWarmerAir(heat[y - 1], heat[y], blockHeat[y - 1], into);
+	return into;
 }
 
 // Two or more cells in from the heat grid's rim and with no heat-blocking cell among its nine, a cell takes its
 // nine neighbours unmoved, so the whole row is summed at once; the other cells are done again by the general rule.
-void AirField::BlurHeatRow(int y, const float *unlifted, HeatRow &row) const
+void AirField::BlurHeatRow(int y, const LiftedRows &lifted, HeatRow &row) const
 {
 	if (y < 2 || y > YCELLS - 4) {
 		for (int x = 0; x < XCELLS; x++)
-			BlurHeatCell(x, y, unlifted, row);
+			BlurHeatCell(x, y, lifted, row);
 		return;
 	}
 	BlurOpenCells(heat[y - 1], heat[y], heat[y], heat[y + 1], kernel, row.heat);
 	BlurOpenCells(velocityX[y - 1], velocityX[y], velocityX[y], velocityX[y + 1], kernel, row.velocityX);
-	BlurOpenCells(velocityY[y - 1], velocityY[y], unlifted, velocityY[y + 1], kernel, row.velocityY);
+	BlurOpenCells(lifted.above, lifted.row, velocityY[y], velocityY[y + 1], kernel, row.velocityY);
 	std::uint8_t column[XCELLS];
 	for (int x = 0; x < XCELLS; x++)
 		column[x] = (blockHeat[y - 1][x] | blockHeat[y][x] | blockHeat[y + 1][x]) & blockHeatWall;
 	for (int x : {0, 1, XCELLS - 3, XCELLS - 2, XCELLS - 1})
-		BlurHeatCell(x, y, unlifted, row);
+		BlurHeatCell(x, y, lifted, row);
 	const std::uint8_t *const blocks[3] = {blockHeat[y - 1], blockHeat[y], blockHeat[y + 1]};
 	const auto blurLanes = [&](BlurRows rows, const float *own, float *out, int x) {
 		_mm_storeu_ps(out + x, BlurLanesBesideBlocks(rows, own, blocks, blockHeatWall, kernel, x));
 	};
 	ForCellsBesideBlocks(
-	    column, XCELLS - 4, [&](int x) { BlurHeatCell(x, y, unlifted, row); },
+	    column, XCELLS - 4, [&](int x) { BlurHeatCell(x, y, lifted, row); },
 	    [&](int x) {
 		    blurLanes({heat[y - 1], heat[y], heat[y], heat[y + 1]}, heat[y], row.heat, x);
 		    blurLanes({velocityX[y - 1], velocityX[y], velocityX[y], velocityX[y + 1]}, velocityX[y], row.velocityX, x);
-		    blurLanes({velocityY[y - 1], velocityY[y], unlifted, velocityY[y + 1]}, unlifted, row.velocityY, x);
+		    blurLanes({lifted.above, lifted.row, velocityY[y], velocityY[y + 1]}, velocityY[y], row.velocityY, x);
 	    });
 }
 
 // The general rule: a neighbour on the rim of the heat grid or blocking heat gives the cell's own value instead.
-void AirField::BlurHeatCell(int x, int y, const float *unlifted, HeatRow &row) const
+void AirField::BlurHeatCell(int x, int y, const LiftedRows &lifted, HeatRow &row) const
 {
 	float h = 0.0f, ox = 0.0f, oy = 0.0f;
 	for (int j = -1; j <= 1; j++)
@@ -841,7 +900,8 @@ void AirField::BlurHeatCell(int x, int y, const float *unlifted, HeatRow &row) c
 			const float weight = kernel[j + 1][i + 1];
 			h += heat[ny][nx] * weight;
 			ox += velocityX[ny][nx] * weight;
-			oy += (ny == y && nx >= x ? unlifted[nx] : velocityY[ny][nx]) * weight;
+			const float *velocityYRow = ny < y ? lifted.above : ny == y && nx < x ? lifted.row : velocityY[ny];
+			oy += velocityYRow[nx] * weight;
 		}
 	row.heat[x] = h;
 	row.velocityX[x] = ox;

@@ -10,8 +10,9 @@ class Simulation;
 // The air of the world on the cell grid: pressure, air velocity and the ambient heat of
 // the air. Once a frame the frame start advances the flow and, while ambient heat is on,
 // the heat; particles, tools, walls and fans push on it in between. Every pass reads only
-// the previous frame's values: it writes scratch grids and copies them back, or writes a
-// grid itself once nothing is left to read its old values.
+// the previous pass's values: it writes scratch grids and copies them back, or writes a
+// grid itself where each row reads only its own old values. So a pass's rows may be worked
+// out in bands on the simulation's helper threads, and come out the same.
 class AirField
 {
 public:
@@ -64,10 +65,11 @@ private:
 	void VelocityFromPressure();
 	bool IsStill() const;
 	void BlurAndAdvect();
-	void BlurFlow();
+	void BlurRow(int y);
 	void BlurOpenRow(int y);
 	void BlurRimRow(int y);
 	void RedoCellsBesideBlocks(int y);
+	void BlurFourBesideBlocks(int x, int y, const int (&rows)[3], const std::uint8_t *const (&blocks)[3]);
 	void BlurCell(int x, int y);
 	void AdvectRow(int y);
 	bool StillAround(int x, int y) const;
@@ -81,9 +83,17 @@ private:
 		float velocityX[XCELLS];
 		float velocityY[XCELLS];
 	};
-	void BlurAndAdvectHeat();
-	void BlurHeatRow(int y, const float *unlifted, HeatRow &row) const;
-	void BlurHeatCell(int x, int y, const float *unlifted, HeatRow &row) const;
+	// The y velocities a row of the heat pass reads lifted by warm air: the row above and the row itself (its cells
+	// left of the one blurred). The rest it reads as the frame found them.
+	struct LiftedRows
+	{
+		const float *above;
+		const float *row;
+	};
+	void BlurAndAdvectHeat(int first, int end, bool buoyant);
+	const float *LiftedRow(int y, bool buoyant, float *into) const;
+	void BlurHeatRow(int y, const LiftedRows &lifted, HeatRow &row) const;
+	void BlurHeatCell(int x, int y, const LiftedRows &lifted, HeatRow &row) const;
 	void AdvectHeatRow(int y, const HeatRow &row);
 	void RaiseBlockHeat(int cx, int cy);
 
@@ -91,4 +101,6 @@ private:
 	float velocityYNext[YCELLS][XCELLS];
 	float pressureNext[YCELLS][XCELLS];
 	float heatNext[YCELLS][XCELLS];
+	// The heat pass's y velocity, lifted by warm air, until the pass is over.
+	float liftedVelocityY[YCELLS][XCELLS];
 };

@@ -21,6 +21,7 @@ class NewtonianGravity;
 class Sign;
 class SimTool;
 class Snapshot;
+class WorkerPool;
 struct GraphicsContext;
 
 // Fixed sizes of the side stores.
@@ -55,6 +56,10 @@ class Simulation
 public:
 	std::unique_ptr<NewtonianGravity> newtonianGravity;
 	std::unique_ptr<AirField> airField;
+	// Helper threads that the frame start shares the air's passes out over, in bands of rows that read only what no
+	// band writes, so the world comes out the same; borrowed from whoever also draws the world. None: the frame
+	// does that work itself.
+	WorkerPool *workers = nullptr;
 	std::vector<Sign> signs; // at most MAXSIGNS
 	std::array<Element, PT_NUM> elements;
 	std::vector<std::unique_ptr<SimTool>> tools;

@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 #include <vector>
+#include <xmmintrin.h>
 
 // Each part of a job runs exactly once, whatever the number of helpers, and the job has
 // finished when ForEach returns: the counts are read without any further wait.
@@ -97,5 +98,28 @@ TEST(WorkerPoolTest, CarriesAFailedPartBackToTheCaller)
 			pool.ForEach(64, [&sum](int part) { sum += part; });
 			EXPECT_EQ(sum, 63 * 64 / 2);
 		}
+	}
+}
+
+// The helpers take the floating-point modes of whoever hands in the job, not those they
+// started with: a world stepped with tiny values flushed to zero must come out the same
+// whichever thread works out a part of it.
+TEST(WorkerPoolTest, RunsEveryPartInTheCallersFloatingPointModes)
+{
+	const unsigned own = _mm_getcsr();
+	WorkerPool pool(3);
+	pool.ForEach(8, [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); });
+	constexpr unsigned flushToZero = 0x8000, denormalsAreZero = 0x0040, flags = 0x3F;
+	for (unsigned modes : {own & ~(flushToZero | denormalsAreZero), own | flushToZero | denormalsAreZero}) {
+		_mm_setcsr(modes);
+		std::mutex mutex;
+		std::set<unsigned> seen;
+		pool.ForEach(32, [&](int) {
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			std::lock_guard lock(mutex);
+			seen.insert(_mm_getcsr() & ~flags);
+		});
+		_mm_setcsr(own);
+		EXPECT_EQ(seen, std::set<unsigned>{modes & ~flags}) << std::hex << "modes " << modes;
 	}
 }

@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "common/WorkerPool.h"
 
 #include <bit>
 #include <cmath>
@@ -277,6 +278,29 @@ protected:
 		return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b) || (std::isnan(a) && std::isnan(b));
 	}
 
+	void ClearStorm()
+	{
+		Air().airMode = AirField::modeOn;
+		std::memset(sim->wallMap, 0, sizeof(sim->wallMap));
+		std::memset(sim->fanVelocityX, 0, sizeof(sim->fanVelocityX));
+		std::memset(sim->fanVelocityY, 0, sizeof(sim->fanVelocityY));
+		std::memset(Air().blockAir, 0, sizeof(Air().blockAir));
+		std::memset(Air().blockHeat, 0, sizeof(Air().blockHeat));
+	}
+
+	static void ExpectIdentical(const Grid &alone, const Grid &shared, const char *what)
+	{
+		int wrong = 0;
+		for (int y = 0; y < YCELLS; y++)
+			for (int x = 0; x < XCELLS; x++)
+				if (std::bit_cast<std::uint32_t>(alone[y][x]) != std::bit_cast<std::uint32_t>(shared[y][x]) &&
+				    wrong++ < 5)
+					ADD_FAILURE() << what << " at cell (" << x << ", " << y << "): " << std::hex
+					              << std::bit_cast<std::uint32_t>(shared[y][x]) << " with helpers, "
+					              << std::bit_cast<std::uint32_t>(alone[y][x]) << " alone";
+		EXPECT_EQ(wrong, 0) << what;
+	}
+
 	static void ExpectSame(const Grid &expected, const Grid &actual, const char *what)
 	{
 		int wrong = 0;
@@ -325,11 +349,36 @@ TEST_F(AirRulesTest, EveryPassGivesTheCellByCellResultBitForBit)
 		ExpectSame(expected->pressure, actual->pressure, "pressure");
 		ExpectSame(expected->heat, actual->heat, "heat");
 	}
-	Air().airMode = AirField::modeOn;
-	std::memset(sim->wallMap, 0, sizeof(sim->wallMap));
-	std::memset(sim->fanVelocityX, 0, sizeof(sim->fanVelocityX));
-	std::memset(sim->fanVelocityY, 0, sizeof(sim->fanVelocityY));
-	std::memset(Air().blockAir, 0, sizeof(Air().blockAir));
-	std::memset(Air().blockHeat, 0, sizeof(Air().blockHeat));
+	ClearStorm();
+}
+
+// The frame start shares each pass of the air out over helper threads in bands of rows, which must read nothing
+// another band writes. The same storms, stepped by the frame's thread alone and with helpers, come out the same bit
+// for bit, down to which NaN each cell holds.
+TEST_F(AirRulesTest, HelperThreadsChangeNoBitOfTheAir)
+{
+	WorkerPool helpers(5);
+	auto alone = std::make_unique<AirState>();
+	auto shared = std::make_unique<AirState>();
+	for (int gravityMode : {GRAVITY_VERTICAL, GRAVITY_OFF})
+		for (bool calm : {false, true}) {
+			SCOPED_TRACE(testing::Message() << "gravity mode " << gravityMode << (calm ? ", calm" : ", stormy"));
+			for (WorkerPool *workers : {static_cast<WorkerPool *>(nullptr), &helpers}) {
+				FillStorm(11, calm);
+				sim->gravityMode = gravityMode;
+				sim->workers = workers;
+				for (int frame = 0; frame < 3; frame++) {
+					Air().UpdateFlow();
+					Air().UpdateAmbientHeat();
+				}
+				CopyOut(workers ? *shared : *alone);
+			}
+			sim->workers = nullptr;
+			ExpectIdentical(alone->velocityX, shared->velocityX, "x velocity");
+			ExpectIdentical(alone->velocityY, shared->velocityY, "y velocity");
+			ExpectIdentical(alone->pressure, shared->pressure, "pressure");
+			ExpectIdentical(alone->heat, shared->heat, "heat");
+		}
+	ClearStorm();
 }
 } // namespace
