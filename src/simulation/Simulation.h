@@ -281,8 +281,6 @@ private:
 	// The frame start, in its order, and the map rebuild: Step.cpp.
 	void AdvanceFields();
 	void AdvanceTint();
-	// Whether the particle was removed; `enabled` and `properties` are its element's.
-	bool AgeParticle(int i, Particle &part, bool enabled, unsigned int properties, bool recounts);
 	void EnterInMaps(int i, const Particle &part);
 	template<bool CountsStacks> void EnterSlots(bool ageParticles);
 	void RefreshWallMaps();

@@ -225,59 +225,6 @@ LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool recounts
 	}
 	return quietBelow;
 }
-
-// The free slots found so far, chained in ascending order: `link` is where the next free slot's number goes, the
-// head of the chain or the life of the free slot before it.
-struct FreeChain
-{
-	int *link;
-	int slots;
-};
-
-// Enters the slots from `first` on while they hold ordinary matter at a quiet life or are free, and says where it
-// stopped: past `last`, or at a slot that asks more of the rebuild. Nearly every slot of a busy world is one of
-// these; they are taken two a step and by a function that calls nothing, so that its constants stay in registers.
-template<bool CountsStacks>
-[[gnu::noinline]] int EnterQuietRun(Simulation &sim, int first, int last, const LifeLimits &quietBelow,
-                                    FreeChain &chain)
-{
-	int *link = chain.link;
-	int freeSlots = chain.slots;
-	// `slot` is the map entry of the slot's number with no type, so that an entry is one bitwise or.
-	const auto enterQuiet = [&](Particle & part, MapEntry slot) __attribute__((always_inline))
-	{
-		const int t = part.type;
-		if (IsElementId(t)) [[likely]] {
-			if (!(part.life < quietBelow[unsigned(t)])) [[unlikely]]
-				return false;
-			// Ordinary matter has none of the properties that the entering asks about.
-			EnterParticle<true>(sim, slot | MapEntry(t), part, 0, CountsStacks);
-			return true;
-		}
-		if (t) [[unlikely]]
-			return false;
-		*link = SlotOf(slot);
-		link = &part.life;
-		freeSlots++;
-		return true;
-	};
-	constexpr MapEntry nextSlot = MapEntryFor(1, 0);
-	Particle *part = &sim.parts[first];
-	Particle *const lastPart = &sim.parts[last];
-	for (MapEntry slot = MapEntryFor(first, 0); part < lastPart; part += 2, slot += 2 * nextSlot) {
-		if (!enterQuiet(part[0], slot))
-			break;
-		if (!enterQuiet(part[1], slot + nextSlot)) {
-			part++;
-			break;
-		}
-	}
-	int i = int(part - sim.parts);
-	if (i == last && enterQuiet(*part, MapEntryFor(i, 0)))
-		i++;
-	chain = {link, freeSlots};
-	return i;
-}
 } // namespace
 
 void Simulation::EnterInMaps(int i, const Particle &part)
@@ -299,20 +246,82 @@ namespace
 	part.life--;
 	return part.life == 0 && (properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC));
 }
-} // namespace
 
-[[gnu::always_inline]] inline bool Simulation::AgeParticle(int i, Particle &part, bool enabled, unsigned int properties,
-                                                           bool recounts)
+// What the rebuild asks of every slot on this frame.
+struct RebuildRules
 {
-	if (enabled) {
-		if (recounts)
-			elementCount[part.type]++;
-		if (!LivesOut(part, properties))
+	LifeLimits quietBelow;
+	bool ages;
+	bool recounts;
+};
+
+// The free slots found so far, chained in ascending order: `link` is where the next free slot's number goes, the
+// head of the chain or the life of the free slot before it.
+struct FreeChain
+{
+	int *link;
+	int slots;
+};
+
+// Enters, ages and counts the particles of the slots from `first` on and chains the free ones, until a particle is to
+// be removed (an element of its own that is gone, a life run out, a type that is no element); says at which slot it
+// stopped, or last + 1. A removal is the one call the rebuild makes, so the slots between removals, nearly all of
+// them, are taken by a function that calls nothing, two a step, with its constants in registers.
+template<bool CountsStacks>
+[[gnu::noinline]] int EnterUntilRemoval(Simulation &sim, int first, int last, const RebuildRules &rules,
+                                        FreeChain &chain)
+{
+	int *link = chain.link;
+	int freeSlots = chain.slots;
+	// Whether the slot's particle stays. `slot` is the map entry of the slot's number with no type, so that an entry
+	// is one bitwise or.
+	const auto enterSlot = [&](Particle & part, MapEntry slot) __attribute__((always_inline))
+	{
+		const int t = part.type;
+		if (IsElementId(t)) [[likely]] {
+			const MapEntry entry = slot | MapEntry(t);
+			// Nearly every particle of a busy world takes this path. Ordinary matter has none of the properties
+			// that the entering asks about.
+			if (part.life < rules.quietBelow[unsigned(t)]) [[likely]] {
+				EnterParticle<true>(sim, entry, part, 0, CountsStacks);
+				return true;
+			}
+			const Element &element = sim.elements[t];
+			const unsigned int properties = element.Properties;
+			EnterParticle<false>(sim, entry, part, properties, CountsStacks);
+			if (!rules.ages)
+				return true;
+			if (!element.Enabled)
+				return false;
+			if (rules.recounts)
+				sim.elementCount[t]++;
+			return !LivesOut(part, properties);
+		}
+		if (t) [[unlikely]]
 			return false;
+		*link = SlotOf(slot);
+		link = &part.life;
+		freeSlots++;
+		return true;
+	};
+	constexpr MapEntry nextSlot = MapEntryFor(1, 0);
+	Particle *part = &sim.parts[first];
+	Particle *const lastPart = &sim.parts[last];
+	for (MapEntry slot = MapEntryFor(first, 0); part < lastPart; part += 2, slot += 2 * nextSlot) {
+		if (!enterSlot(part[0], slot))
+			break;
+		if (!enterSlot(part[1], slot + nextSlot)) {
+			part++;
+			break;
+		}
 	}
-	KillParticle(i);
-	return true;
+	int i = int(part - sim.parts);
+	if (i == last && enterSlot(*part, MapEntryFor(i, 0)))
+		i++;
+	chain = {link, freeSlots};
+	return i;
 }
+} // namespace
 
 void Simulation::RebuildParticleMaps(bool ageParticles)
 {
@@ -329,35 +338,22 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 
 template<bool CountsStacks> void Simulation::EnterSlots(bool ageParticles)
 {
-	const bool ages = ageParticles && (!paused || framerender);
 	// Read once, not for every slot: removing a particle changes none of them, and nothing here creates one.
 	const int last = lastActiveIndex;
 	const bool recounts = recountElements;
-	const LifeLimits quietBelow = QuietLives(elements, recounts, CountsStacks);
+	const RebuildRules rules{QuietLives(elements, recounts, CountsStacks), ageParticles && (!paused || framerender),
+	                         recounts};
 
-	// Free slots are chained in ascending order: `link` is where the next free slot's number goes, the head of the
-	// chain or the life of the free slot before it. The highest slot that held a particle when the rebuild came to
-	// it is found after the loop, so that the particles, nearly every slot, need not note it.
+	// The highest slot that held a particle when the rebuild came to it is found after the loop, so that the
+	// particles, nearly every slot, need not note it.
 	FreeChain chain{&freeHead, 0};
 	int lastRemoved = -1;
-	for (int i = 0; i <= last; i++) {
-		i = EnterQuietRun<CountsStacks>(*this, i, last, quietBelow, chain);
-		if (i > last)
-			break;
-		Particle &part = parts[i];
-		const int t = part.type;
-		if (IsElementId(t)) {
-			const Element &element = elements[t];
-			const unsigned int properties = element.Properties;
-			EnterParticle<false>(*this, MapEntryFor(i, t), part, properties, CountsStacks);
-			if (ages && AgeParticle(i, part, element.Enabled, properties, recounts))
-				lastRemoved = i;
-		} else {
-			// Scripts and the property tool may store any type; such a particle cannot be
-			// looked up, so it goes before anything reads the element table.
-			KillParticle(i);
-			lastRemoved = i;
-		}
+	for (int i = EnterUntilRemoval<CountsStacks>(*this, 0, last, rules, chain); i <= last;
+	     i = EnterUntilRemoval<CountsStacks>(*this, i + 1, last, rules, chain)) {
+		// Scripts and the property tool may store any type: such a particle cannot be looked up, and goes before
+		// anything reads the element table for it. The others to go were entered and aged first.
+		KillParticle(i);
+		lastRemoved = i;
 	}
 	// Nothing here fills a free slot, so every slot that holds a particle now held one before, and every other
 	// slot that did was emptied here.
