@@ -109,8 +109,9 @@ constexpr int PixelOf(float position)
 // The pixel a particle or any point of float x and y (y just after x) lies on, as its place in a map read as one run
 // of rows, or -1 outside the world. Both coordinates are rounded as PixelOrOutside rounds one, side by side in one
 // register, and then narrowed to 16 bits with saturation, which keeps every coordinate on its side of the world's
-// edges (INT_MIN, for NaN and positions beyond the int range, among them); the index is then one multiply-add.
-template<class Point> [[gnu::always_inline]] inline int PixelIndexOf(const Point &point)
+// edges (INT_MIN, for NaN and positions beyond the int range, among them); the index is then one multiply-add, read
+// at full width so that it needs no widening before it is used.
+template<class Point> [[gnu::always_inline]] inline std::ptrdiff_t PixelIndexOf(const Point &point)
 {
 	static_assert(offsetof(Point, y) == offsetof(Point, x) + sizeof(float));
 	static_assert(XRES <= INT16_MAX && YRES <= INT16_MAX);
@@ -122,7 +123,8 @@ template<class Point> [[gnu::always_inline]] inline int PixelIndexOf(const Point
 	const __m128i beyondEdge = _mm_subs_epu16(narrow, _mm_setr_epi16(XRES - 1, YRES - 1, 0, 0, 0, 0, 0, 0));
 	if (_mm_cvtsi128_si32(beyondEdge) != 0)
 		return -1;
-	const int index = _mm_cvtsi128_si32(_mm_madd_epi16(narrow, _mm_setr_epi16(1, XRES, 0, 0, 0, 0, 0, 0)));
+	// The multiply-add's second lane is nought.
+	const std::ptrdiff_t index = _mm_cvtsi128_si64(_mm_madd_epi16(narrow, _mm_setr_epi16(1, XRES, 0, 0, 0, 0, 0, 0)));
 	// Said to the compiler, so that a caller's own test of the outside needs no second look.
 	if (index < 0)
 		__builtin_unreachable();
@@ -143,7 +145,7 @@ constexpr bool InWorld(int x, int y)
 // The entry at such a place: a pixel of a map at a pixel index, a cell of a cell grid at a CellIndex. A grid held
 // whole is seen as one run of all its entries, so that the compiler knows an entry past the first row is still
 // inside it.
-template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, int place)
+template<class Grid> [[gnu::always_inline]] inline auto &AtIndex(Grid &grid, std::ptrdiff_t place)
 {
 	if constexpr (std::is_array_v<Grid>) {
 		using Cell = std::remove_all_extents_t<Grid>;

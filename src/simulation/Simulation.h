@@ -297,8 +297,6 @@ private:
 	// The frame start, in its order, and the map rebuild: Step.cpp.
 	void AdvanceFields();
 	void AdvanceTint();
-	// Whether the particle was removed.
-	bool AgeParticle(int i, Particle &part, const Element &element, bool recounts);
 	void EnterInMaps(int i, const Particle &part);
 	template<bool CountsStacks> void EnterSlots(bool ageParticles);
 	void RefreshWallMaps();

@@ -194,34 +194,35 @@ namespace
 {
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
 // reaches it through EnterInMaps. Most particles are of ordinary matter, known to be before the rebuild enters
-// them (not energy, overwriting what lies beneath, counted in the piles), and skip the tests that say so.
+// them (not energy, overwriting what lies beneath, counted in the piles), and skip the tests that say so; the
+// others are entered by their element's properties.
 template<bool OrdinaryMatter>
 [[gnu::always_inline]] inline void EnterParticle(Simulation &sim, MapEntry entry, const Particle &part,
-                                                 bool countsStacks)
+                                                 unsigned int properties, bool countsStacks)
 {
-	const int pixel = PixelIndexOf(part);
-	if (pixel < 0)
+	const std::ptrdiff_t place = PixelIndexOf(part);
+	if (place < 0)
 		return;
 	const int t = TypeOf(entry);
-	if (!OrdinaryMatter && (sim.elements[t].Properties & TYPE_ENERGY)) {
-		AtIndex(sim.photons, pixel) = entry;
+	if (!OrdinaryMatter && (properties & TYPE_ENERGY)) {
+		AtIndex(sim.photons, place) = entry;
 		return;
 	}
-	MapEntry &occupant = AtIndex(sim.pmap, pixel);
+	MapEntry &occupant = AtIndex(sim.pmap, place);
 	if (OrdinaryMatter || !NeverOverwrites(t) || !occupant)
 		occupant = entry;
 	if (countsStacks && (OrdinaryMatter || EntersStackCount(t)))
-		AtIndex(sim.stackCount, pixel)++;
+		AtIndex(sim.stackCount, place)++;
 }
 
 // For each type, the life below which the rebuild need only enter its particle as ordinary matter: the type is
-// enabled, not energy, overwrites what lies beneath it, is counted in the piles, and ageing leaves such a particle
-// as it is. A life that neither counts down nor removes takes any value but the largest; one that only counts down
-// must be spent. Found again every frame, since scripts may change any element. No type qualifies on the frames
-// that count elements, which ask more of every particle; a free slot never does.
+// enabled, not energy, overwrites what lies beneath it, is counted in the piles where the frame counts them, and
+// ageing leaves such a particle as it is. A life that neither counts down nor removes takes any value but the
+// largest; one that only counts down must be spent. Found again every frame, since scripts may change any element.
+// No type qualifies on the frames that count elements, which ask more of every particle; a free slot never does.
 using LifeLimits = std::array<int, PT_NUM>;
 
-LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool recounts)
+LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool recounts, bool countsStacks)
 {
 	LifeLimits quietBelow;
 	quietBelow.fill(INT_MIN);
@@ -230,7 +231,7 @@ LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool recounts
 	for (int t = 1; t < PT_NUM; t++) {
 		const Element &element = elements[t];
 		if (!element.Enabled || (element.Properties & (TYPE_ENERGY | PROP_LIFE_KILL)) || NeverOverwrites(t) ||
-		    !EntersStackCount(t))
+		    (countsStacks && !EntersStackCount(t)))
 			continue;
 		quietBelow[t] = element.Properties & PROP_LIFE_DEC ? 1 : INT_MAX;
 	}
@@ -240,7 +241,7 @@ LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool recounts
 
 void Simulation::EnterInMaps(int i, const Particle &part)
 {
-	EnterParticle<false>(*this, MapEntryFor(i, part.type), part, forceStackCheck);
+	EnterParticle<false>(*this, MapEntryFor(i, part.type), part, elements[part.type].Properties, forceStackCheck);
 }
 
 namespace
@@ -257,19 +258,82 @@ namespace
 	part.life--;
 	return part.life == 0 && (properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC));
 }
-} // namespace
 
-[[gnu::always_inline]] inline bool Simulation::AgeParticle(int i, Particle &part, const Element &element, bool recounts)
+// What the rebuild asks of every slot on this frame.
+struct RebuildRules
 {
-	if (element.Enabled) {
-		if (recounts)
-			elementCount[part.type]++;
-		if (!LivesOut(part, element.Properties))
+	LifeLimits quietBelow;
+	bool ages;
+	bool recounts;
+};
+
+// The free slots found so far, chained in ascending order: `link` is where the next free slot's number goes, the
+// head of the chain or the life of the free slot before it.
+struct FreeChain
+{
+	int *link;
+	int slots;
+};
+
+// Enters, ages and counts the particles of the slots from `first` on and chains the free ones, until a particle is to
+// be removed (an element of its own that is gone, a life run out, a type that is no element); says at which slot it
+// stopped, or last + 1. A removal is the one call the rebuild makes, so the slots between removals, nearly all of
+// them, are taken by a function that calls nothing, two a step, with its constants in registers.
+template<bool CountsStacks>
+[[gnu::noinline]] int EnterUntilRemoval(Simulation &sim, int first, int last, const RebuildRules &rules,
+                                        FreeChain &chain)
+{
+	int *link = chain.link;
+	int freeSlots = chain.slots;
+	// Whether the slot's particle stays. `slot` is the map entry of the slot's number with no type, so that an entry
+	// is one bitwise or.
+	const auto enterSlot = [&](Particle & part, MapEntry slot) __attribute__((always_inline))
+	{
+		const int t = part.type;
+		if (IsElementId(t)) [[likely]] {
+			const MapEntry entry = slot | MapEntry(t);
+			// Nearly every particle of a busy world takes this path. Ordinary matter has none of the properties
+			// that the entering asks about.
+			if (part.life < rules.quietBelow[unsigned(t)]) [[likely]] {
+				EnterParticle<true>(sim, entry, part, 0, CountsStacks);
+				return true;
+			}
+			const Element &element = sim.elements[t];
+			const unsigned int properties = element.Properties;
+			EnterParticle<false>(sim, entry, part, properties, CountsStacks);
+			if (!rules.ages)
+				return true;
+			if (!element.Enabled)
+				return false;
+			if (rules.recounts)
+				sim.elementCount[t]++;
+			return !LivesOut(part, properties);
+		}
+		if (t) [[unlikely]]
 			return false;
+		*link = SlotOf(slot);
+		link = &part.life;
+		freeSlots++;
+		return true;
+	};
+	constexpr MapEntry nextSlot = MapEntryFor(1, 0);
+	Particle *part = &sim.parts[first];
+	Particle *const lastPart = &sim.parts[last];
+	for (MapEntry slot = MapEntryFor(first, 0); part < lastPart; part += 2, slot += 2 * nextSlot) {
+		if (!enterSlot(part[0], slot))
+			break;
+		if (!enterSlot(part[1], slot + nextSlot)) {
+			part++;
+			break;
+		}
 	}
-	KillParticle(i);
-	return true;
+	int i = int(part - sim.parts);
+	if (i == last && enterSlot(*part, MapEntryFor(i, 0)))
+		i++;
+	chain = {link, freeSlots};
+	return i;
 }
+} // namespace
 
 void Simulation::RebuildParticleMaps(bool ageParticles)
 {
@@ -286,41 +350,20 @@ void Simulation::RebuildParticleMaps(bool ageParticles)
 
 template<bool CountsStacks> void Simulation::EnterSlots(bool ageParticles)
 {
-	const bool ages = ageParticles && (!paused || framerender);
 	// Read once, not for every slot: removing a particle changes none of them, and nothing here creates one.
 	const int last = lastActiveIndex;
 	const bool recounts = recountElements;
-	const LifeLimits quietBelow = QuietLives(elements, recounts);
+	const RebuildRules rules{QuietLives(elements, recounts, CountsStacks), ageParticles && (!paused || framerender),
+	                         recounts};
 
-	// Free slots are chained in ascending order: `link` is where the next free slot's number goes, the head of the
-	// chain or the life of the free slot before it. The highest slot that held a particle when the rebuild came to
-	// it is found after the loop, so that the particles, nearly every slot, need not note it.
-	int *link = &freeHead;
-	int freeSlots = 0, lastRemoved = -1;
-	for (int i = 0; i <= last; i++) {
-		Particle &part = parts[i];
-		const int t = part.type;
-		if (IsElementId(t)) [[likely]] {
-			const MapEntry entry = MapEntryFor(i, t);
-			// Nearly every particle of a busy world takes this path.
-			if (part.life < quietBelow[unsigned(t)]) [[likely]] {
-				EnterParticle<true>(*this, entry, part, CountsStacks);
-				continue;
-			}
-			const Element &element = elements[t];
-			EnterParticle<false>(*this, entry, part, CountsStacks);
-			if (ages && AgeParticle(i, part, element, recounts))
-				lastRemoved = i;
-			continue;
-		}
-		if (!t) {
-			*link = i;
-			link = &part.life;
-			freeSlots++;
-			continue;
-		}
-		// Scripts and the property tool may store any type; such a particle cannot be
-		// looked up, so it goes before anything reads the element table.
+	// The highest slot that held a particle when the rebuild came to it is found after the loop, so that the
+	// particles, nearly every slot, need not note it.
+	FreeChain chain{&freeHead, 0};
+	int lastRemoved = -1;
+	for (int i = EnterUntilRemoval<CountsStacks>(*this, 0, last, rules, chain); i <= last;
+	     i = EnterUntilRemoval<CountsStacks>(*this, i + 1, last, rules, chain)) {
+		// Scripts and the property tool may store any type: such a particle cannot be looked up, and goes before
+		// anything reads the element table for it. The others to go were entered and aged first.
 		KillParticle(i);
 		lastRemoved = i;
 	}
@@ -329,9 +372,9 @@ template<bool CountsStacks> void Simulation::EnterSlots(bool ageParticles)
 	int highestLive = last;
 	while (highestLive > lastRemoved && !parts[highestLive].type)
 		highestLive--;
-	particleCount = last + 1 - freeSlots;
+	particleCount = last + 1 - chain.slots;
 	const int beyond = last + 1 < NPART ? last + 1 : -1;
-	*link = beyond;
+	*chain.link = beyond;
 	lastActiveIndex = highestLive < 0 ? 0 : highestLive;
 }
 
