@@ -200,6 +200,27 @@ TEST_F(LiquidsTest, SpreadAcrossGravityBendsAtACellWithAnotherField)
 	}
 }
 
+// A drop spreading across gravity whose reach runs past the world's edge stops at the edge and stays where it was,
+// whichever way it spreads. (On the edge pixel itself it would slide off the world diagonally first.)
+TEST_F(LiquidsTest, SpreadAcrossGravityStopsAtTheWorldsEdge)
+{
+	for (int x : {1, 4, XRES - 5, XRES - 2}) {
+		ResetWorld();
+		sim->elements[PT_WATR].Gravity = -0.1f;
+		const int left = x < XRES / 2 ? 0 : XRES - 41;
+		FillRow(PT_DMND, 99, left, left + 40);
+		FillRow(PT_WATR, 100, left, left + 40);
+		const int drop = SlotOf(sim->pmap[100][x]);
+		// Each move draws its side afresh: a few of them spread both ways.
+		for (int move = 0; move < 4; move++) {
+			Part(drop).vy = -1;
+			sim->MovePhase(drop, PT_WATR, x, 100, 0, -0.1f, 3);
+			EXPECT_EQ(PixelOf(Part(drop).x), x) << "from " << x;
+			EXPECT_EQ(PixelOf(Part(drop).y), 100) << "from " << x;
+		}
+	}
+}
+
 // A column of water standing on a basin: the top particle drops into the first free pixel that lies more than a
 // row below it, searching the body row by row, above before below and left to right.
 TEST_F(LiquidsTest, LevellingDropsWaterIntoTheLowestFreeSpotOfItsBody)
