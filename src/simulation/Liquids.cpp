@@ -69,15 +69,15 @@ static_assert(CELL * sizeof(MapEntry) == sizeof(__m128i));
 	return LaneBits(_mm_and_si128(OwnKindLanes(flow, type), OwnKindLanes(clear, type)));
 }
 
-// The first pixel from j on, stepping by Side, whose bit in `open` (one bit a pixel of the cell that starts at pixel
-// start, its first pixel lowest) is clear: a pixel of the cell, or the first pixel beyond it.
+// The first pixel from j on, stepping by Side, whose bit in `open` (one bit a pixel of the run of cells that starts at
+// pixel start, one cell or a few, its first pixel lowest) is clear: a pixel of the run, or the first pixel beyond it.
 template<int Side> [[gnu::always_inline]] inline int FirstClosed(unsigned open, int j, int start)
 {
 	if constexpr (Side > 0) {
-		// The bits of ~open above the cell's are all one.
+		// The bits of ~open above the run's are all one.
 		return start + __builtin_ctz(~open & (~0u << (j - start)));
 	} else {
-		// The same up to j, one bit up, so that the pixel before the cell has a bit of its own.
+		// The same up to j, one bit up, so that the pixel before the run has a bit of its own.
 		const unsigned stops = (~open & ((2u << (j - start)) - 1)) << 1 | 1u;
 		return start - 1 + (31 ^ __builtin_clz(stops));
 	}

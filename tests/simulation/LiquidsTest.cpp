@@ -2,6 +2,8 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementList.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 namespace
@@ -197,6 +199,44 @@ TEST_F(LiquidsTest, SpreadAcrossGravityBendsAtACellWithAnotherField)
 		sim->MovePhase(drop, PT_WATR, 100, 100, 0, -0.1f, 3);
 		const bool moved = PixelOf(Part(drop).x) != 100 || PixelOf(Part(drop).y) != 100;
 		EXPECT_EQ(moved, bends) << "field " << sideways;
+	}
+}
+
+// Gravity a little off the vertical tilts the spread with it: a fifth of a row a pixel, so that the drop leaves its
+// row three pixels along, for the free pixels just past the diamond above it, or below, depending on its side (and
+// then sinks on along gravity).
+TEST_F(LiquidsTest, SpreadAcrossATiltedFieldDriftsOffItsRow)
+{
+	sim->elements[PT_WATR].Gravity = -0.1f;
+	for (auto &row : std::span(sim->gravityX, YCELLS))
+		std::ranges::fill(row, 0.02f);
+	FillRow(PT_DMND, 99, 98, 102);
+	FillRow(PT_WATR, 100, 70, 130);
+	const int drop = SlotOf(sim->pmap[100][100]);
+	Part(drop).vy = -1;
+	sim->MovePhase(drop, PT_WATR, 100, 100, 0, -0.1f, 3);
+	const int x = PixelOf(Part(drop).x), y = PixelOf(Part(drop).y);
+	EXPECT_TRUE((x == 97 || x == 103) && y != 100) << x << ", " << y;
+}
+
+// A drop spreading across gravity whose reach runs past the world's edge stops at the edge and stays where it was,
+// whichever way it spreads. (On the edge pixel itself it would slide off the world diagonally first.)
+TEST_F(LiquidsTest, SpreadAcrossGravityStopsAtTheWorldsEdge)
+{
+	for (int x : {1, 4, XRES - 5, XRES - 2}) {
+		ResetWorld();
+		sim->elements[PT_WATR].Gravity = -0.1f;
+		const int left = x < XRES / 2 ? 0 : XRES - 41;
+		FillRow(PT_DMND, 99, left, left + 40);
+		FillRow(PT_WATR, 100, left, left + 40);
+		const int drop = SlotOf(sim->pmap[100][x]);
+		// Each move draws its side afresh: a few of them spread both ways.
+		for (int move = 0; move < 4; move++) {
+			Part(drop).vy = -1;
+			sim->MovePhase(drop, PT_WATR, x, 100, 0, -0.1f, 3);
+			EXPECT_EQ(PixelOf(Part(drop).x), x) << "from " << x;
+			EXPECT_EQ(PixelOf(Part(drop).y), 100) << "from " << x;
+		}
 	}
 }
 
