@@ -279,11 +279,11 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 }
 
 // Whether each of the N pixels (at least 4, at most 30) from pixel `from` on, along rows fy and cy, holds type t
-// on both rows with no wall in its cell. Every pixel is compared at once, four at a time, the last four ending on
-// the last pixel; the cells' walls are read in one load of sixteen bytes a row from the first cell, or from the
-// sixteenth last of the row where that would pass the row's end.
+// on both rows. Every pixel is compared at once, four at a time, the last four ending on the last pixel. Unlike a
+// walk, which needs the first pixel it cannot pass, this asks only whether there is one: the differences of all
+// the loads are gathered first and compared once.
 template<int N>
-[[gnu::always_inline]] inline bool OwnKindAllAlong(const Simulation &sim, int t, int from, int fy, int cy)
+[[gnu::always_inline]] inline bool OwnKindOnBothAlong(const Simulation &sim, int t, int from, int fy, int cy)
 {
 	static_assert(N >= 4 && N <= liquidReach);
 	const MapEntry *flowRow = sim.pmap[fy] + from, *clearRow = sim.pmap[cy] + from;
@@ -299,12 +299,17 @@ template<int N>
 	for (int k = 0; k < N - 4; k += 4)
 		differ = _mm_or_si128(differ, differences(k));
 	constexpr int typeBytes = 0x1111; // the low byte of each lane, in a byte mask
-	if ((_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) & typeBytes) != typeBytes)
-		return false;
+	return (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) & typeBytes) == typeBytes;
+}
 
+// Whether no cell of the N pixels from pixel `from` on has a wall on rows fy or cy. The walls are read in one load
+// of sixteen bytes a row from the first cell, or from the sixteenth last of the row where that would pass the
+// row's end.
+template<int N> [[gnu::always_inline]] inline bool NoWallAlong(const Simulation &sim, int from, int fy, int cy)
+{
 	const int firstCell = int(unsigned(from) / CELL);
-	// The cells of the longest run, which starts anywhere in a cell, fit in the sixteen loaded.
-	static_assert(XCELLS >= 16 && (liquidReach + 2 * (CELL - 1)) / CELL <= 16);
+	// The cells of the run, which starts anywhere in a cell, fit in the sixteen loaded.
+	static_assert(XCELLS >= 16 && (N + 2 * (CELL - 1)) / CELL <= 16);
 	const int loaded = std::min(firstCell, XCELLS - 16);
 	const auto walls = [&](int y) {
 		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
@@ -317,6 +322,16 @@ template<int N>
 	const int lastCell = int(unsigned(from + N - 1) / CELL);
 	const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
 	return !(~open & cells);
+}
+
+// Whether each of the N pixels from pixel `from` on, along rows fy and cy, holds type t on both rows with no wall
+// in its cell: a flow passes them all without a stop.
+template<int N>
+[[gnu::always_inline]] inline bool OwnKindAllAlong(const Simulation &sim, int t, int from, int fy, int cy)
+{
+	if (!OwnKindOnBothAlong<N>(sim, t, from, fy, cy))
+		return false;
+	return NoWallAlong<N>(sim, from, fy, cy);
 }
 
 // The same for a flow of reach Reach to the Side of pixel x: reach - 1 pixels to its right, reach to its left.
