@@ -60,6 +60,8 @@ constexpr std::uint8_t OwnFieldRule = 1 << 2; // the gravity field pulls it plai
 constexpr std::uint8_t Sparks = 1 << 3;       // it is neither a spark nor a conductor
 constexpr std::uint8_t Pressure = 1 << 4;     // pressure neither sets it off nor changes it
 constexpr std::uint8_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
+// All the rules between heat and movement but Life's cooling: an element without them goes straight on to move.
+constexpr std::uint8_t AllAfterHeat = Sparks | Pressure | Routines;
 } // namespace absent
 
 bool EntersStackCount(int type)
@@ -924,11 +926,9 @@ void Simulation::FindTypeShortcuts()
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_AFTER ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
 		const bool routines = element.Update || scripted || legacyHeat;
-		straightToMovement[t] = t != PT_LIFE && t != PT_SPRK && !(element.Properties & PROP_CONDUCTS) &&
-		                        !(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
-		                        element.LowPressureTransition < 0 && !routines;
-		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines);
+		straightToMovement[t] = t != PT_LIFE && (absentRules[t] & absent::AllAfterHeat) == absent::AllAfterHeat;
+		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 	}
 }
 
