@@ -114,8 +114,8 @@ bool ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint64_t (&hel
 // (itself and its neighbours) is one its variant survives with, when the variant has a dying
 // stage to spare. Its stage and its place are left as they are, so pass 2 need not visit it.
 // Each variant's surviving counts are kept as runs of consecutive counts (most rules have one
-// or two); a few runs are enough for every field players paint, and the cells of any variant
-// left out are visited as before.
+// or two, none more than four). Four runs hold any one variant's; where several variants live
+// in one generation, the cells whose runs are left out are visited as before.
 class SteadyCells
 {
 public:
