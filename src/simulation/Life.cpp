@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
-#include <type_traits>
 
 // One generation of the Life elements over the whole world at once. Pass 1 settles which
 // cells pass life on this generation (the others fade by a stage); pass 2 counts, for
@@ -115,8 +114,8 @@ bool ClearRow(const MapEntry *entries, std::uint8_t *source, std::uint64_t (&hel
 // (itself and its neighbours) is one its variant survives with, when the variant has a dying
 // stage to spare. Its stage and its place are left as they are, so pass 2 need not visit it.
 // Each variant's surviving counts are kept as runs of consecutive counts (most rules have one
-// or two); a few runs are enough for every field players paint, and the cells of any variant
-// left out are visited as before.
+// or two, none more than four). Four runs hold any one variant's; where several variants live
+// in one generation, the cells whose runs are left out are visited as before.
 class SteadyCells
 {
 public:
@@ -137,16 +136,15 @@ public:
 	}
 
 	// Bit k set when pixel k of the sixteen passes on a variant that survives with its count.
-	unsigned int AmongSixteen(const std::uint8_t *sources, const __m128i sixteenCounts) const
+	unsigned int AmongSixteen(const __m128i sixteenSources, const __m128i sixteenCounts) const
 	{
-		const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(sources));
 		__m128i found = _mm_setzero_si128();
 		for (int k = 0; k < size; k++) {
 			const Run &run = runs[k];
 			// count - first, wrapping, is at most the run's length less one only inside the run.
 			const __m128i past = _mm_subs_epu8(_mm_sub_epi8(sixteenCounts, run.first), run.last);
 			const __m128i in =
-			    _mm_and_si128(_mm_cmpeq_epi8(past, _mm_setzero_si128()), _mm_cmpeq_epi8(sixteen, run.id));
+			    _mm_and_si128(_mm_cmpeq_epi8(past, _mm_setzero_si128()), _mm_cmpeq_epi8(sixteenSources, run.id));
 			found = _mm_or_si128(found, in);
 		}
 		return unsigned(_mm_movemask_epi8(found));
@@ -180,7 +178,8 @@ RowBits BusyRow(const std::uint64_t (&held)[RowWords], const std::uint8_t *sourc
 		if (held[w])
 			for (int k = 0; k < WordPixels / Group; k++) {
 				const int x = w * WordPixels + k * Group;
-				kept |= std::uint64_t(steady.AmongSixteen(sources + x, LoadSixteen(counts + x))) << (k * Group);
+				kept |= std::uint64_t(steady.AmongSixteen(LoadSixteen(sources + x), LoadSixteen(counts + x)))
+				        << (k * Group);
 			}
 		busy[w] = ((born & areaBits[w]) | held[w]) & ~kept;
 	}

@@ -104,6 +104,8 @@ public:
 	int wirelessData[CHANNELS][2];
 	int lifeStepCounter;
 	int lifeStepInterval; // frames between Life generations, at least 1
+	// The variant of the LIFE cell that Life's first pass found on each pixel this generation. Only
+	// the second pass reads it, and only where the first found a cell; elsewhere it is left as it was.
 	std::uint8_t lifeState[YRES][XRES];
 	std::uint8_t lifeSource[YRES][XRES]; // the variant a cell passes on this generation, 0 none
 	// The air field's current grids, [y][x] over cells: velocity in pixels per frame,
