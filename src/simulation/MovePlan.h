@@ -14,7 +14,9 @@ struct MovePlan
 	float clearX, clearY; // the last point on the way not found blocked
 	// The pixel of the clear point after a march; without one, the pixel the loop found the particle on.
 	int clearPixelX, clearPixelY;
-	bool wasStagnant; // the particle was blocked in its last move
+	// The particle was blocked in its last move. Falling matter fills it in only for the flow of a liquid, its one
+	// reader there.
+	bool wasStagnant;
 };
 
 // Particles are updated only inside this margin; in loop mode positions wrap around the area inside it.

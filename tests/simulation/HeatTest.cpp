@@ -110,7 +110,7 @@ TEST_F(HeatTest, IceMeltsBackIntoWhatItWasOrIntoWater)
 		float temp;
 		int becomes;
 	};
-	for (auto [ctype, temp, becomes] : {Case{0, 273.15f, PT_WATR}, Case{0, 273.0f, PT_ICEI},
+	for (auto [ctype, temp, becomes] : {Case{0, 273.15f, PT_WATR}, Case{0, 273.0f, PT_ICEI}, Case{0, 200.0f, PT_ICEI},
 	                                    Case{PT_ICEI, 280.0f, PT_WATR}, Case{PT_SLTW, 260.0f, PT_SLTW}}) {
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_ICEI);
@@ -118,6 +118,10 @@ TEST_F(HeatTest, IceMeltsBackIntoWhatItWasOrIntoWater)
 		Part(ice).ctype = ctype;
 		Step();
 		EXPECT_EQ(TypeAt(ice), becomes) << "ctype " << ctype << " at " << temp;
+		// Ice that has lost what it was takes up water at its first exchange, cold as it is.
+		if (becomes == PT_ICEI) {
+			EXPECT_EQ(Part(ice).ctype, PT_WATR) << "ctype " << ctype << " at " << temp;
+		}
 	}
 }
 
