@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -87,3 +88,32 @@ private:
 	std::vector<std::thread> helpers;
 	bool stopping = false;
 };
+
+// Calls rows(first, end) for bands of `bandRows` rows, the last one shorter when the rows do not divide evenly, that
+// together cover the rows from .. to - 1: on the pool's threads at once, or one after another from the top when there
+// is no pool (the thumbnails' world has none). As with ForEach, a band writes only what is its own and reads nothing
+// that another band of the same job writes, so the work comes out the same whichever way it runs.
+template<class Rows> void ForEachRowBand(WorkerPool *pool, int from, int to, int bandRows, Rows &&rows)
+{
+	if (to <= from)
+		return;
+	const int bands = (to - from + bandRows - 1) / bandRows;
+	auto band = [&rows, from, to, bandRows](int k) {
+		const int first = from + k * bandRows;
+		rows(first, std::min(first + bandRows, to));
+	};
+	if (!pool) {
+		for (int k = 0; k < bands; k++)
+			band(k);
+		return;
+	}
+	pool->ForEach(bands, band);
+}
+
+// The band height that gives each of the pool's threads one band of `rows` rows, for work that is even across the
+// rows and bound by memory, where more bands would only wake helpers for nothing; with no pool, one band of them all.
+inline int RowsPerThread(const WorkerPool *pool, int rows)
+{
+	const int threads = pool ? pool->Threads() : 1;
+	return std::max(1, (rows + threads - 1) / threads);
+}

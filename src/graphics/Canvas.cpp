@@ -20,11 +20,8 @@ void Canvas::Clear()
 void Canvas::ClearPixels(Pixel *pixels, WorkerPool &workers)
 {
 	// Clearing is bound by memory, so a few bands at once finish sooner than one.
-	const int bands = workers.Threads();
-	workers.ForEach(bands, [pixels, bands](int band) {
-		const int first = WINDOWH * band / bands, end = WINDOWH * (band + 1) / bands;
-		std::fill(pixels + WINDOWW * first, pixels + WINDOWW * end, 0);
-	});
+	ForEachRowBand(&workers, 0, WINDOWH, RowsPerThread(&workers, WINDOWH),
+	               [pixels](int first, int end) { std::fill(pixels + WINDOWW * first, pixels + WINDOWW * end, 0); });
 }
 
 std::unique_ptr<PixelImage> Canvas::CaptureFrame() const

@@ -146,16 +146,11 @@ void Raster::FillRect(int x, int y, int width, int height, int red, int green, i
 		for (int row = first; row < end; row++)
 			BlendRun(target + columns.begin + WINDOWW * row, runLength, red, green, blue, alpha);
 	};
+	// Every pixel follows the rule on its own, so the bands may run in any order; a small
+	// fill is done at once, in one band.
 	const int rowCount = rows.end - rows.begin;
-	if (!workers || runLength * rowCount < SharedFillArea) {
-		fillRows(rows.begin, rows.end);
-		return;
-	}
-	// Every pixel follows the rule on its own, so the bands may run in any order.
-	const int bands = workers->Threads();
-	workers->ForEach(bands, [&](int band) {
-		fillRows(rows.begin + rowCount * band / bands, rows.begin + rowCount * (band + 1) / bands);
-	});
+	WorkerPool *const pool = runLength * rowCount < SharedFillArea ? nullptr : workers;
+	ForEachRowBand(pool, rows.begin, rows.end, RowsPerThread(pool, rowCount), fillRows);
 }
 
 namespace

@@ -85,9 +85,8 @@ void Renderer::DrawFire(const FrameTail &frame)
 	// Dark cells draw nothing and stay dark.
 	if (!anyLit)
 		return;
-	constexpr int bands = (YRES + FireGlowSide + fireBandRows - 1) / fireBandRows;
-	workers->ForEach(bands,
-	                 [&](int band) { DrawFireGlows(frame, rowLit, band * fireBandRows, (band + 1) * fireBandRows); });
+	ForEachRowBand(workers, 0, YRES + FireGlowSide, fireBandRows,
+	               [&](int top, int bottom) { DrawFireGlows(frame, rowLit, top, bottom); });
 	FireGrid *grids[3] = {&fireRed, &fireGreen, &fireBlue};
 	workers->ForEach(3, [&grids](int colour) { BlurFire(*grids[colour]); });
 }
@@ -127,8 +126,7 @@ void Renderer::DrawFireGlow(const FrameTail &frame, Raster &band, int cx, int cy
 template<class Rows> void Renderer::ForEachWorldBand(Rows &&rows)
 {
 	// Pixels that depend only on themselves can be worked on in any order.
-	const int bands = workers->Threads();
-	workers->ForEach(bands, [&rows, bands](int band) { rows(YRES * band / bands, YRES * (band + 1) / bands); });
+	ForEachRowBand(workers, 0, YRES, RowsPerThread(workers, YRES), rows);
 }
 
 void Renderer::CopyInPersistence()

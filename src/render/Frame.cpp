@@ -192,11 +192,8 @@ void Renderer::StartFrameTail()
 
 void Renderer::CopyPictureOntoTarget()
 {
-	constexpr std::size_t pixels = std::size_t(WINDOWW) * WINDOWH;
-	const int bands = workers->Threads();
-	workers->ForEach(bands, [this, bands](int band) {
-		std::copy(picture.get() + pixels * band / bands, picture.get() + pixels * (band + 1) / bands,
-		          target + pixels * band / bands);
+	ForEachRowBand(workers, 0, WINDOWH, RowsPerThread(workers, WINDOWH), [this](int first, int end) {
+		std::copy(picture.get() + WINDOWW * first, picture.get() + WINDOWW * end, target + WINDOWW * first);
 	});
 }
 

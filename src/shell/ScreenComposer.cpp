@@ -129,16 +129,10 @@ std::vector<RowSpan> ComposeScreen(const uint32_t *picture, uint32_t *screen, in
                                    const ScreenFormat &format, WorkerPool *workers)
 {
 	std::vector<char> changed(WINDOWH, 0);
-	auto composeBand = [&](int band, int bands) {
-		for (int y = WINDOWH * band / bands; y < WINDOWH * (band + 1) / bands; y++)
+	ForEachRowBand(workers, 0, WINDOWH, RowsPerThread(workers, WINDOWH), [&](int first, int end) {
+		for (int y = first; y < end; y++)
 			changed[size_t(y)] = ComposeRow(picture, screen, pitchPixels, factor, depth, format, y);
-	};
-	if (!workers) {
-		composeBand(0, 1);
-	} else {
-		const int bands = workers->Threads();
-		workers->ForEach(bands, [&](int band) { composeBand(band, bands); });
-	}
+	});
 	return SpansOf(changed);
 }
 

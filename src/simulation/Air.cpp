@@ -37,23 +37,9 @@ int HalfUpCell(float position)
 	return int(position + 0.5f); // NOLINT(bugprone-incorrect-roundings): the air's own rule
 }
 
-// Calls `rows(first, end)` for bands of rows that together cover the rows `from` .. `to` - 1: on the pool's threads at
-// once when there is a pool, one after another when there is none. A band writes only its own rows and reads nothing
-// that another band of the same pass writes, so the bands may run in any order and the air comes out the same bit
-// for bit. A band is a few thousand cells: enough to be worth a helper waking, few enough that a dozen
-// threads share a pass evenly.
-template<typename Rows> void InRowBands(WorkerPool *workers, int from, int to, Rows rows)
-{
-	constexpr int bandRows = 12;
-	const int bands = (to - from + bandRows - 1) / bandRows;
-	auto band = [&](int k) { rows(from + k * bandRows, std::min(from + (k + 1) * bandRows, to)); };
-	if (workers) {
-		workers->ForEach(bands, band);
-		return;
-	}
-	for (int k = 0; k < bands; k++)
-		band(k);
-}
+// The air's passes go in bands of this many rows (see ForEachRowBand): a band is a few thousand cells, enough to be
+// worth a helper waking, few enough that a dozen threads share a pass evenly.
+constexpr int airBandRows = 12;
 
 // Eight or four neighbouring cells of a row in one vector. Such a vector is never passed by value between functions:
 // a build for processors without wide registers has no way to pass eight floats in one, so it lives and dies inside
@@ -480,7 +466,7 @@ void AirField::UpdateFlow()
 	PressureFromDivergence();
 	VelocityFromPressure();
 	BlurAndAdvect();
-	InRowBands(owner.workers, 0, YCELLS, [this](int first, int end) {
+	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows, [this](int first, int end) {
 		const std::size_t bytes = std::size_t(end - first) * sizeof(velocityX[0]);
 		std::memcpy(velocityX[first], velocityXNext[first], bytes);
 		std::memcpy(velocityY[first], velocityYNext[first], bytes);
@@ -565,7 +551,7 @@ void AirField::PressureFromDivergence()
 				}
 		}
 	// A row's pressure takes the velocities, which this pass leaves alone, and only its own old pressure.
-	InRowBands(owner.workers, 1, YCELLS, [this](int first, int end) {
+	ForEachRowBand(owner.workers, 1, YCELLS, airBandRows, [this](int first, int end) {
 		for (int y = first; y < end; y++)
 			GatherInflow(velocityX[y], velocityY[y - 1], velocityY[y], pressure[y]);
 	});
@@ -574,7 +560,7 @@ void AirField::PressureFromDivergence()
 // A row's velocities take the pressure, which this pass leaves alone, and only their own old values.
 void AirField::VelocityFromPressure()
 {
-	InRowBands(owner.workers, 0, YCELLS - 1, [this](int first, int end) {
+	ForEachRowBand(owner.workers, 0, YCELLS - 1, airBandRows, [this](int first, int end) {
 		for (int y = first; y < end; y++)
 			PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y]);
 	});
@@ -584,7 +570,7 @@ void AirField::VelocityFromPressure()
 // row is advected as soon as it is blurred.
 void AirField::BlurAndAdvect()
 {
-	InRowBands(owner.workers, 0, YCELLS, [this](int first, int end) {
+	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows, [this](int first, int end) {
 		for (int y = first; y < end; y++) {
 			BlurRow(y);
 			AdvectRow(y);
@@ -805,9 +791,9 @@ void AirField::UpdateAmbientHeat()
 {
 	ResetHeatRim();
 	const bool buoyant = owner.gravityMode == 0;
-	InRowBands(owner.workers, 0, YCELLS,
-	           [this, buoyant](int first, int end) { BlurAndAdvectHeat(first, end, buoyant); });
-	InRowBands(owner.workers, 0, YCELLS, [this, buoyant](int first, int end) {
+	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows,
+	               [this, buoyant](int first, int end) { BlurAndAdvectHeat(first, end, buoyant); });
+	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows, [this, buoyant](int first, int end) {
 		const std::size_t bytes = std::size_t(end - first) * sizeof(heat[0]);
 		std::memcpy(heat[first], heatNext[first], bytes);
 		// The top row is never lifted and has no lifted copy.

@@ -1,5 +1,6 @@
 #include "common/WorkerPool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <gtest/gtest.h>
@@ -121,5 +122,49 @@ TEST(WorkerPoolTest, RunsEveryPartInTheCallersFloatingPointModes)
 		});
 		_mm_setcsr(own);
 		EXPECT_EQ(seen, std::set<unsigned>{modes & ~flags}) << std::hex << "modes " << modes;
+	}
+}
+
+// Rows are shared out in bands of the height asked, the last one shorter, and together
+// the bands cover every row of the range once and nothing outside it; without a pool they
+// run one after another from the top. An empty range asks for no work.
+TEST(WorkerPoolTest, SharesRowsOutInBandsOfTheHeightAsked)
+{
+	struct Case
+	{
+		int from, to, bandRows;
+	};
+	WorkerPool helpers(3);
+	for (WorkerPool *pool : {static_cast<WorkerPool *>(nullptr), &helpers})
+		for (Case c : {Case{0, 24, 12}, {1, 225, 12}, {5, 6, 12}, {0, 940, 1}, {7, 7, 12}, {9, 3, 4}}) {
+			SCOPED_TRACE(testing::Message()
+			             << (pool ? "pool" : "no pool") << ", rows " << c.from << ".." << c.to << " by " << c.bandRows);
+			std::mutex mutex;
+			std::vector<std::pair<int, int>> bands;
+			ForEachRowBand(pool, c.from, c.to, c.bandRows, [&](int first, int end) {
+				std::lock_guard lock(mutex);
+				bands.emplace_back(first, end);
+			});
+			if (pool)
+				std::sort(bands.begin(), bands.end());
+			std::vector<std::pair<int, int>> expected;
+			for (int first = c.from; first < c.to; first += c.bandRows)
+				expected.emplace_back(first, std::min(first + c.bandRows, c.to));
+			EXPECT_EQ(bands, expected);
+		}
+}
+
+// A band a thread: the threads together cover the rows, and a band one row lower would
+// not; without a pool, one band holds every row.
+TEST(WorkerPoolTest, GivesEachThreadOneBandOfRows)
+{
+	EXPECT_EQ(RowsPerThread(nullptr, 940), 940);
+	for (int helpers : {0, 2, 11}) {
+		WorkerPool pool(helpers);
+		for (int rows : {1, 5, 12, 13, 900, 940}) {
+			const int height = RowsPerThread(&pool, rows);
+			EXPECT_GE(height * pool.Threads(), rows) << helpers << " helpers, " << rows << " rows";
+			EXPECT_LT((height - 1) * pool.Threads(), rows) << helpers << " helpers, " << rows << " rows";
+		}
 	}
 }
