@@ -24,14 +24,14 @@ bool TakeBriefFlag(int &argc, char **argv)
 }
 } // namespace
 
-// The game runs its simulation with denormals flushed to zero, so the benchmark does too: the scenes must come
-// out exactly as they would in the game.
+// The game flushes results too small to be normal to zero, and leaves the other floating-point modes as they are, so
+// the benchmark does too: the scenes must come out exactly as they would in the game.
 //
 // --brief times only a few frames of each scene: continuous integration runs it to see the table printed and the
 // scenes run through without a crash, on a machine too busy for the times to mean anything.
 int main(int argc, char **argv)
 {
-	_mm_setcsr(_mm_getcsr() | 0x8040);
+	_MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
 	const bool brief = TakeBriefFlag(argc, argv);
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))

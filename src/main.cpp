@@ -264,7 +264,7 @@ int main(int argc, char **argv)
 	SetFatalErrorWebsite(FatalErrorWebsite(client.ServiceHost()));
 	const FatalSignalHandlers fatalSignalHandlers;
 	// Results too small to be normal become zero, as the world's rules expect.
-	_mm_setcsr(_mm_getcsr() | 0x8000);
+	_MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
 
 	SetFrameLoopCallbacks({[] { Client::Ref().Tick(); },
 	                       [] {

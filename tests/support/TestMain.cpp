@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <xmmintrin.h>
 
-// The game runs its simulation with denormals flushed to zero; so do the tests, or a
-// world would not come out the same as in the game.
+// The game flushes results too small to be normal to zero, and leaves the other
+// floating-point modes as they are; so do the tests, or a world would not come out the
+// same as in the game.
 int main(int argc, char **argv)
 {
-	_mm_setcsr(_mm_getcsr() | 0x8040);
+	_MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
 	::testing::InitGoogleTest(&argc, argv);
 	return RUN_ALL_TESTS();
 }
