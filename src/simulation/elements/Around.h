@@ -34,6 +34,17 @@ public:
 			member[type & 0xFF] = 1;
 	}
 
+	// A set for the rule of a particle whose neighbours are most often of one type, `usual`
+	// (its own kind, inside a forest or a pool), or empty: such a neighbourhood is told in
+	// one look (see SurelyNoneAround).
+	constexpr TypeSet(std::initializer_list<int> types, int usual) : TypeSet(types)
+	{
+		unusualBits = 0xFF & ~usual;
+		for (int type = 0; type < int(member.size()); type++)
+			if (member[type] && (type & unusualBits) == 0)
+				unusualBits = 0xFF; // a member has no bit beyond usual's: only empty pixels pass
+	}
+
 	// True when one of the eight pixels round (x, y) holds a member of the set. The eight are
 	// or-ed as numbers, without a branch for each.
 	bool AnyAround(const ParticleMap &map, int x, int y) const
@@ -43,12 +54,27 @@ public:
 		        Holds(around(0, 1)) | Holds(around(1, -1)) | Holds(around(1, 0)) | Holds(around(1, 1))) != 0;
 	}
 
+	// True when the type bits of all eight pixels round (x, y) lie within the usual type's, so
+	// that none of them is a member (no member's do, as the constructor made sure); false
+	// leaves the question to AnyAround. The entries are or-ed together and the table is not
+	// read: about a third of AnyAround's instructions. Only for a set made with a usual type.
+	bool SurelyNoneAround(const ParticleMap &map, int x, int y) const
+	{
+		const MapAround around(map, x, y);
+		const MapEntry all = around(-1, -1) | around(-1, 0) | around(-1, 1) | around(0, -1) | around(0, 1) |
+		                     around(1, -1) | around(1, 0) | around(1, 1);
+		return (all & unusualBits) == 0;
+	}
+
 	bool Contains(int type) const { return member[type & 0xFF]; }
 
 private:
 	int Holds(MapEntry entry) const { return member[TypeOf(entry) & 0xFF]; }
 
 	std::array<unsigned char, 256> member{};
+	// The type bits that neither an empty pixel nor one of the usual type has, or that no
+	// member lacks: a neighbour with one of them may be a member.
+	MapEntry unusualBits = 0xFF;
 };
 
 // True when each of the 25 pixels of the 5 x 5 square centred on (x, y) is empty or holds
