@@ -79,19 +79,22 @@ private:
 
 // True when each of the 25 pixels of the 5 x 5 square centred on (x, y) is empty or holds
 // type t: the inside of a pool of one element. Each row is two overlapping loads of four
-// entries, and the rows are asked from the centre out, so that a square holding anything
-// else is most often told by the first.
+// entries. An entry of type t is cleared, and what is left of all of them, or-ed together,
+// is 0 when every one was empty or cleared: one test for the square, without a branch a row,
+// since nearly every square asked about is such (a pool's inside, or its surface).
 inline bool SquareHoldsOnly(const ParticleMap &map, int x, int y, int t)
 {
-	const __m128i zero = _mm_setzero_si128(), typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
-	const auto emptyOrOfType = [&](const MapEntry *entries) {
+	const __m128i typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
+	const auto othersOf = [&](const MapEntry *entries) {
 		const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries));
-		return _mm_or_si128(_mm_cmpeq_epi32(four, zero), _mm_cmpeq_epi32(_mm_and_si128(four, typeBits), type));
+		return _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(four, typeBits), type), four);
 	};
-	for (int dy : {0, -1, 1, -2, 2}) {
-		const MapEntry *row = &map[y + dy][x - 2];
-		if (_mm_movemask_epi8(_mm_and_si128(emptyOrOfType(row), emptyOrOfType(row + 1))) != 0xFFFF)
-			return false;
+	const MapEntry *centre = &map[y][x];
+	__m128i others = _mm_setzero_si128();
+#pragma GCC unroll 5
+	for (int row : {-2 * XRES, -XRES, 0, XRES, 2 * XRES}) {
+		const MapEntry *left = centre + row - 2;
+		others = _mm_or_si128(others, _mm_or_si128(othersOf(left), othersOf(left + 1)));
 	}
-	return true;
+	return _mm_movemask_epi8(_mm_cmpeq_epi32(others, _mm_setzero_si128())) == 0xFFFF;
 }
