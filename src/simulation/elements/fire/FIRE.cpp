@@ -315,7 +315,10 @@ bool LavaInsidePool(const Simulation &sim, const Particle &self, int x, int y, P
 	// rest of the scan. Nothing below writes its slot.
 	const bool gone = !parts[i].type;
 
-	if (!insidePool)
+	// A flame among flames and empty pixels, too, would find nothing to act on.
+	const bool amongFlames =
+	    t == PT_FIRE && !MayReact(sim, flamePartners, PT_FIRE) && SquareHoldsOnly(pmap, x, y, PT_FIRE);
+	if (!insidePool && !amongFlames)
 		ActOnNeighbours(sim, i, t, x, y, surroundSpace, PartnersOf(parts[i], t), parts, pmap);
 
 	if (sim.legacyHeat && t != PT_SPRK)
