@@ -78,23 +78,35 @@ private:
 };
 
 // True when each of the 25 pixels of the 5 x 5 square centred on (x, y) is empty or holds
-// type t: the inside of a pool of one element. Each row is two overlapping loads of four
-// entries. An entry of type t is cleared, and what is left of all of them, or-ed together,
-// is 0 when every one was empty or cleared: one test for the square, without a branch a row,
-// since nearly every square asked about is such (a pool's inside, or its surface).
+// type t: the inside of a pool of one element. Each row's four leftmost entries are one load;
+// the rightmost column comes two rows to a load, with the entry beside it read again. An
+// entry of type t is cleared, and what is left of all of them, or-ed together, is 0 when
+// every one was empty or cleared: one test for the square, without a branch a row, since
+// nearly every square asked about is such (a pool's inside, or its surface).
 inline bool SquareHoldsOnly(const ParticleMap &map, int x, int y, int t)
 {
 	const __m128i typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
-	const auto othersOf = [&](const MapEntry *entries) {
-		const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries));
+	const auto othersAmong = [&](__m128i four) {
 		return _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(four, typeBits), type), four);
 	};
-	const MapEntry *centre = &map[y][x];
-	__m128i others = _mm_setzero_si128();
+	const auto leftFour = [](const MapEntry *entries) {
+		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries));
+	};
+	// The last two entries of a row, and of the row below in the upper half (0 for none).
+	const auto lastTwo = [](const MapEntry *entries) {
+		return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(entries));
+	};
+	const auto lastTwoOfBoth = [&](const MapEntry *entries) {
+		const __m128 upper =
+		    _mm_loadh_pi(_mm_castsi128_ps(lastTwo(entries)), reinterpret_cast<const __m64 *>(entries + XRES));
+		return _mm_castps_si128(upper);
+	};
+	const MapEntry *left = &map[y - 2][x - 2];
+	__m128i others = othersAmong(lastTwoOfBoth(left + 3));
+	others = _mm_or_si128(others, othersAmong(lastTwoOfBoth(left + 2 * XRES + 3)));
+	others = _mm_or_si128(others, othersAmong(lastTwo(left + 4 * XRES + 3)));
 #pragma GCC unroll 5
-	for (int row : {-2 * XRES, -XRES, 0, XRES, 2 * XRES}) {
-		const MapEntry *left = centre + row - 2;
-		others = _mm_or_si128(others, _mm_or_si128(othersOf(left), othersOf(left + 1)));
-	}
+	for (int row = 0; row < 5; row++)
+		others = _mm_or_si128(others, othersAmong(leftFour(left + row * XRES)));
 	return _mm_movemask_epi8(_mm_cmpeq_epi32(others, _mm_setzero_si128())) == 0xFFFF;
 }
