@@ -72,8 +72,9 @@ private:
 	int Holds(MapEntry entry) const { return member[TypeOf(entry) & 0xFF]; }
 
 	std::array<unsigned char, 256> member{};
-	// The type bits that neither an empty pixel nor one of the usual type has, or that no
-	// member lacks: a neighbour with one of them may be a member.
+	// The type bits beyond the usual type's: a neighbour with one of them may be a member.
+	// All eight when the set has no usual type or a member has no bit beyond its, so that
+	// then only empty pixels pass the look.
 	MapEntry unusualBits = 0xFF;
 };
 
@@ -92,7 +93,8 @@ inline bool SquareHoldsOnly(const ParticleMap &map, int x, int y, int t)
 	const auto leftFour = [](const MapEntry *entries) {
 		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries));
 	};
-	// The last two entries of a row, and of the row below in the upper half (0 for none).
+	// The last two entries of a row in the lower half, zeros (read as empty pixels) in the
+	// upper; or of two rows, the one below in the upper half.
 	const auto lastTwo = [](const MapEntry *entries) {
 		return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(entries));
 	};
