@@ -34,6 +34,17 @@ public:
 			member[type & 0xFF] = 1;
 	}
 
+	// A set for the rule of a particle whose neighbours are most often of one type, `usual`
+	// (its own kind, inside a forest or a pool), or empty: such a neighbourhood is told in
+	// one look (see SurelyNoneAround).
+	constexpr TypeSet(std::initializer_list<int> types, int usual) : TypeSet(types)
+	{
+		unusualBits = 0xFF & ~usual;
+		for (int type = 0; type < int(member.size()); type++)
+			if (member[type] && (type & unusualBits) == 0)
+				unusualBits = 0xFF; // a member has no bit beyond usual's: only empty pixels pass
+	}
+
 	// True when one of the eight pixels round (x, y) holds a member of the set. The eight are
 	// or-ed as numbers, without a branch for each.
 	bool AnyAround(const ParticleMap &map, int x, int y) const
@@ -43,29 +54,61 @@ public:
 		        Holds(around(0, 1)) | Holds(around(1, -1)) | Holds(around(1, 0)) | Holds(around(1, 1))) != 0;
 	}
 
+	// True when the type bits of all eight pixels round (x, y) lie within the usual type's, so
+	// that none of them is a member (no member's do, as the constructor made sure); false
+	// leaves the question to AnyAround. The entries are or-ed together and the table is not
+	// read: about a third of AnyAround's instructions. Only for a set made with a usual type.
+	bool SurelyNoneAround(const ParticleMap &map, int x, int y) const
+	{
+		const MapAround around(map, x, y);
+		const MapEntry all = around(-1, -1) | around(-1, 0) | around(-1, 1) | around(0, -1) | around(0, 1) |
+		                     around(1, -1) | around(1, 0) | around(1, 1);
+		return (all & unusualBits) == 0;
+	}
+
 	bool Contains(int type) const { return member[type & 0xFF]; }
 
 private:
 	int Holds(MapEntry entry) const { return member[TypeOf(entry) & 0xFF]; }
 
 	std::array<unsigned char, 256> member{};
+	// The type bits beyond the usual type's: a neighbour with one of them may be a member.
+	// All eight when the set has no usual type or a member has no bit beyond its, so that
+	// then only empty pixels pass the look.
+	MapEntry unusualBits = 0xFF;
 };
 
 // True when each of the 25 pixels of the 5 x 5 square centred on (x, y) is empty or holds
-// type t: the inside of a pool of one element. Each row is two overlapping loads of four
-// entries, and the rows are asked from the centre out, so that a square holding anything
-// else is most often told by the first.
+// type t: the inside of a pool of one element. Each row's four leftmost entries are one load;
+// the rightmost column comes two rows to a load, with the entry beside it read again. An
+// entry of type t is cleared, and what is left of all of them, or-ed together, is 0 when
+// every one was empty or cleared: one test for the square, without a branch a row, since
+// nearly every square asked about is such (a pool's inside, or its surface).
 inline bool SquareHoldsOnly(const ParticleMap &map, int x, int y, int t)
 {
-	const __m128i zero = _mm_setzero_si128(), typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
-	const auto emptyOrOfType = [&](const MapEntry *entries) {
-		const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries));
-		return _mm_or_si128(_mm_cmpeq_epi32(four, zero), _mm_cmpeq_epi32(_mm_and_si128(four, typeBits), type));
+	const __m128i typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
+	const auto othersAmong = [&](__m128i four) {
+		return _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(four, typeBits), type), four);
 	};
-	for (int dy : {0, -1, 1, -2, 2}) {
-		const MapEntry *row = &map[y + dy][x - 2];
-		if (_mm_movemask_epi8(_mm_and_si128(emptyOrOfType(row), emptyOrOfType(row + 1))) != 0xFFFF)
-			return false;
-	}
-	return true;
+	const auto leftFour = [](const MapEntry *entries) {
+		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries));
+	};
+	// The last two entries of a row in the lower half, zeros (read as empty pixels) in the
+	// upper; or of two rows, the one below in the upper half.
+	const auto lastTwo = [](const MapEntry *entries) {
+		return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(entries));
+	};
+	const auto lastTwoOfBoth = [&](const MapEntry *entries) {
+		const __m128 upper =
+		    _mm_loadh_pi(_mm_castsi128_ps(lastTwo(entries)), reinterpret_cast<const __m64 *>(entries + XRES));
+		return _mm_castps_si128(upper);
+	};
+	const MapEntry *left = &map[y - 2][x - 2];
+	__m128i others = othersAmong(lastTwoOfBoth(left + 3));
+	others = _mm_or_si128(others, othersAmong(lastTwoOfBoth(left + 2 * XRES + 3)));
+	others = _mm_or_si128(others, othersAmong(lastTwo(left + 4 * XRES + 3)));
+#pragma GCC unroll 5
+	for (int row = 0; row < 5; row++)
+		others = _mm_or_si128(others, othersAmong(leftFour(left + row * XRES)));
+	return _mm_movemask_epi8(_mm_cmpeq_epi32(others, _mm_setzero_si128())) == 0xFFFF;
 }

@@ -292,13 +292,19 @@ void ActOnNeighbours(Simulation &sim, int i, int t, int x, int y, int surroundSp
 		TryToIgnite(sim, x, y, surroundSpace, t, r, rt, nx, ny);
 	}
 }
-} // namespace
 
-// Flames die as smoke or water, set fuel alight and melt thermite; lava also smelts and
-// mixes. Neutrons, photons and sparks call this for themselves, so they light fuel by the
-// same odds; it never changes such a caller.
-int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
-                         ParticleMap &pmap)
+// Inside a pool of lava the scan would find nothing to act on. Flames and sparks are seldom
+// so alone that asking first pays.
+bool LavaInsidePool(const Simulation &sim, const Particle &self, int x, int y, ParticleMap &pmap)
+{
+	return !MayReact(sim, PartnersOf(self, PT_LAVA), PT_LAVA) && SquareHoldsOnly(pmap, x, y, PT_LAVA);
+}
+
+// Everything but the lava that rests inside its pool. Out of line, so that such lava, the
+// most of a pool's, returns without this routine's stack frame; its arguments lie where the
+// routine's own do, so that the routine jumps to it.
+[[gnu::noinline]] int Burn(Simulation &sim, int i, int x, int y, int surroundSpace, bool insidePool, Particle *parts,
+                           ParticleMap &pmap)
 {
 	const int t = parts[i].type;
 	if (t == PT_FIRE && parts[i].life <= 1)
@@ -309,18 +315,33 @@ int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace
 	// rest of the scan. Nothing below writes its slot.
 	const bool gone = !parts[i].type;
 
-	const TypeSet &partners = PartnersOf(parts[i], t);
-	// Inside a pool of lava the scan would find nothing to act on. Flames and sparks are
-	// seldom so alone that asking first pays.
-	const bool insidePool = t == PT_LAVA && !MayReact(sim, partners, t) && SquareHoldsOnly(pmap, x, y, t);
-	if (!insidePool)
-		ActOnNeighbours(sim, i, t, x, y, surroundSpace, partners, parts, pmap);
+	// A flame among flames and empty pixels, too, would find nothing to act on.
+	const bool amongFlames =
+	    t == PT_FIRE && !MayReact(sim, flamePartners, PT_FIRE) && SquareHoldsOnly(pmap, x, y, PT_FIRE);
+	if (!insidePool && !amongFlames)
+		ActOnNeighbours(sim, i, t, x, y, surroundSpace, PartnersOf(parts[i], t), parts, pmap);
 
 	if (sim.legacyHeat && t != PT_SPRK)
 		// The older rules take the type the particle has now: smoke, water or noble gas
 		// after its end, or none at all when that was disabled.
 		SpreadFireLegacy(sim, Burner{i, parts[i].type, gone}, x, y, parts, pmap);
 	return 0;
+}
+} // namespace
+
+// Flames die as smoke or water, set fuel alight and melt thermite; lava also smelts and
+// mixes. Neutrons, photons and sparks call this for themselves, so they light fuel by the
+// same odds; it never changes such a caller.
+int Element_FIRE::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
+                         ParticleMap &pmap)
+{
+	const int t = parts[i].type;
+	// Lava has no end of its own to meet first, so whether it rests inside its pool can be
+	// asked before anything else.
+	const bool insidePool = t == PT_LAVA && LavaInsidePool(sim, parts[i], x, y, pmap);
+	if (insidePool && !sim.legacyHeat)
+		return 0;
+	return Burn(sim, i, x, y, surroundSpace, insidePool, parts, pmap);
 }
 
 // A flame is only a glow, coloured by how long it has left to burn.

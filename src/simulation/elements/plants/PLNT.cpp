@@ -29,7 +29,8 @@ Element_PLNT::Element_PLNT()
 namespace
 {
 // What a plant reacts to beside it: water to drink, lava, wood to climb, smoke to breathe.
-constexpr TypeSet plantPartners{PT_WATR, PT_LAVA, PT_WOOD, PT_SMKE, PT_CO2};
+// Most plants stand among plants.
+constexpr TypeSet plantPartners{{PT_WATR, PT_LAVA, PT_WOOD, PT_SMKE, PT_CO2}, PT_PLNT};
 
 // A plant on wood may send out a vine next to that wood.
 void SproutVine(Simulation &sim, Particle &p, int wx, int wy, int surroundSpace, ParticleMap &pmap)
@@ -124,14 +125,24 @@ int Grow(Simulation &sim, Particle &p, int x, int y, ParticleMap &pmap)
 		return 1;
 	return Grow(sim, parts[i], x, y, pmap);
 }
+
+// A plant at the forest's edge or by the water asks its neighbours properly. Out of line, so
+// that the plants deep in the forest, told by one look, need no registers saved.
+[[gnu::noinline]] int LookAroundAndGrow(Simulation &sim, int i, int x, int y, int surroundSpace, Particle *parts,
+                                        ParticleMap &pmap)
+{
+	if (plantPartners.AnyAround(pmap, x, y))
+		return ReactAndGrow(sim, i, x, y, surroundSpace, parts, pmap);
+	return Grow(sim, parts[i], x, y, pmap);
+}
 } // namespace
 
 int Element_PLNT::update(Simulation &sim, int i, int x, int y, int surroundSpace, int, Particle *parts,
                          ParticleMap &pmap)
 {
-	if (plantPartners.AnyAround(pmap, x, y))
-		return ReactAndGrow(sim, i, x, y, surroundSpace, parts, pmap);
-	return Grow(sim, parts[i], x, y, pmap);
+	if (plantPartners.SurelyNoneAround(pmap, x, y))
+		return Grow(sim, parts[i], x, y, pmap);
+	return LookAroundAndGrow(sim, i, x, y, surroundSpace, parts, pmap);
 }
 
 int Element_PLNT::graphics(GraphicsContext &, const Particle &cpart, int, int, int &, int &, int &colr, int &colg,
