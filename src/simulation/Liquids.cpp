@@ -164,17 +164,49 @@ public:
 	// when there is none.
 	int Pass(const Simulation &sim, int t, int j, int side, int first, int last, int cy) const
 	{
-		const MapEntry *clearRow = sim.pmap[cy];
-		const std::uint8_t *clearWalls = &WallOf(sim, 0, cy);
-		while (Refuses(j) && TypeOf(clearRow[j]) == t && !clearWalls[unsigned(j) / CELL]) {
-			j += side;
-			if (j < first || j > last)
-				break;
-		}
-		return j;
+		return side > 0 ? Pass<1>(sim, t, j, last, cy) : Pass<-1>(sim, t, j, first, cy);
 	}
 
 private:
+	// The same stepping by Side up to end. The wall and charge are the same over a cell, so the pixels of a cell
+	// are asked at once: empty on the floor row, of type t on the clear row. A drop on the floor of a pool passes
+	// nearly its whole reach so every frame.
+	template<int Side> int Pass(const Simulation &sim, int t, int j, int end, int cy) const
+	{
+		const MapEntry *clearRow = sim.pmap[cy];
+		const std::uint8_t *clearWalls = &WallOf(sim, 0, cy);
+		const __m128i type = _mm_set1_epi32(t);
+		for (;;) {
+			const int cell = int(unsigned(j) / CELL), start = cell * CELL;
+			if (walls[cell] != wall || charges[cell] != charge || clearWalls[cell])
+				return j;
+			const __m128i empty = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries + start)),
+			                                      _mm_setzero_si128());
+			const unsigned passed =
+			    LaneBits(_mm_and_si128(empty, OwnKindLanes(clearRow + start, type))) & RefusablePixels(start);
+			const int stop = FirstClosed<Side>(passed, j, start);
+			if (Side > 0 ? stop > end : stop < end)
+				return end + Side;
+			if (Side > 0 ? stop < start + CELL : stop >= start)
+				return stop;
+			j = stop;
+		}
+	}
+
+	// Of the pixels of the cell that starts at pixel start, one bit each, those whose refusal would say something:
+	// not the particle's own, and inside the updated area on a wrapping edge.
+	unsigned RefusablePixels(int start) const
+	{
+		unsigned pixels = (1u << CELL) - 1;
+		if (unsigned(ownX - start) < unsigned(CELL))
+			pixels &= ~(1u << (ownX - start));
+		if (wraps)
+			for (int k = 0; k < CELL; k++)
+				if (!InUpdatedArea(start + k, fy))
+					pixels &= ~(1u << k);
+		return pixels;
+	}
+
 	void Forget() { wall = none; }
 
 	static constexpr int none = -1; // no wall byte is this

@@ -6,6 +6,9 @@
 #include "simulation/elements/Retyping.h"
 #include "simulation/elements/liquids/Aqueous.h"
 
+#include <bit>
+#include <emmintrin.h>
+
 // Water conducts, freezes, boils and puts out fires.
 Element_WATR::Element_WATR()
 {
@@ -24,10 +27,32 @@ namespace
 // salt water to mix with.
 constexpr TypeSet waterPartners{PT_SALT, PT_RBDM, PT_LRBD, PT_FIRE, PT_SLTW};
 
-// Out of line, so that water with none of them beside it returns without the stack frame
-// that this scan needs. 1 when the water went.
+// Whether each of the eight pixels round (x, y) is empty or holds water, as nearly all are inside a pool: then
+// none holds a partner. Water's id is a single bit, so a pixel holds one of the two exactly when its type has no
+// other bit: the entries of the three rows are or-ed together, each lane keeping only those bits of a neighbour's
+// type, and asked at once whether any is left.
+bool OnlyWaterAround(const ParticleMap &pmap, int x, int y)
+{
+	static_assert(std::has_single_bit(unsigned(PT_WATR)));
+	constexpr int otherBits = 0xFF & ~PT_WATR;
+	const MapEntry *centre = &pmap[y][x];
+	// Four entries from the pixel left of the centre's column on: the fourth is never a neighbour.
+	const auto four = [centre](int dy) {
+		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(centre + dy * XRES - 1));
+	};
+	const __m128i aboveAndBelow =
+	    _mm_and_si128(_mm_or_si128(four(-1), four(1)), _mm_setr_epi32(otherBits, otherBits, otherBits, 0));
+	const __m128i beside = _mm_and_si128(four(0), _mm_setr_epi32(otherBits, 0, otherBits, 0));
+	const __m128i left = _mm_or_si128(aboveAndBelow, beside);
+	return _mm_movemask_epi8(_mm_cmpeq_epi8(left, _mm_setzero_si128())) == 0xFFFF;
+}
+
+// Out of line, so that water inside a pool returns without the stack frame that this scan
+// needs. 1 when the water went.
 [[gnu::noinline]] int ReactToNeighbours(Simulation &sim, int i, int x, int y, Particle *parts, ParticleMap &pmap)
 {
+	if (!waterPartners.AnyAround(pmap, x, y))
+		return 0;
 	const MapAround around(pmap, x, y);
 #pragma GCC unroll 8
 	for (auto [dx, dy] : Neighbours<1>) {
@@ -66,7 +91,7 @@ constexpr TypeSet waterPartners{PT_SALT, PT_RBDM, PT_LRBD, PT_FIRE, PT_SLTW};
 
 int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
-	if (!waterPartners.AnyAround(pmap, x, y))
+	if (OnlyWaterAround(pmap, x, y))
 		return 0;
 	return ReactToNeighbours(sim, i, x, y, parts, pmap);
 }
