@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include <emmintrin.h>
 
@@ -82,6 +83,20 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 	quirk[PT_SLTW] = quirk[PT_LNTG] = quirk[PT_WTRV] = FeelsPressure;
 	return quirk;
 }();
+
+// The temperatures at which an element's particles keep their state whatever the air: below its
+// melting or boiling point and at or above its freezing or condensing point. Fluids compare a
+// temperature moved by the pressure, and ice and snow change at every exchange, so for them the
+// range is empty and the thresholds are always asked in full. A threshold that is no number
+// leaves the range empty as well, since no temperature compares with it.
+inline SteadyTemperatures SteadyRange(int t, const Element &element)
+{
+	constexpr float infinity = std::numeric_limits<float>::infinity();
+	if ((element.Properties & (TYPE_LIQUID | TYPE_GAS)) || quirks[t])
+		return {};
+	return {element.LowTemperatureTransition >= 0 ? element.LowTemperature : -infinity,
+	        element.HighTemperatureTransition >= 0 ? element.HighTemperature : infinity};
+}
 
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
 // temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
@@ -276,8 +291,14 @@ template<bool heatSwitch>
 		common = heat::Settle<false>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	part.temp = common;
 
-	// Most elements have no threshold to look for, and a change of state is rare. The
+	// Most particles are far from any threshold of theirs, and a change of state is rare. The
 	// exchange left the particle's temperature in range; only a change can move it out.
+	const SteadyTemperatures steady = steadyTemperatures[t];
+	if (common >= steady.from && common < steady.below) [[likely]] {
+		if (part.type == PT_LAVA)
+			GlowLava(part);
+		return t;
+	}
 	int now = t;
 	const std::uint8_t quirk = heat::quirks[t];
 	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;
