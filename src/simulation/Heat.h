@@ -10,6 +10,7 @@
 #include "simulation/elements/ElementList.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -166,6 +167,32 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 	return ClampTemperature(AddInOrder(own, sum) / sharers[std::size_t(n)]);
 }
 
+// A temperature, as its bits, that nine particles sharing it are known to settle on again. Where a
+// block has come to rest at one temperature, which is most of a still world, its particles need
+// only see that their eight neighbours hold those very bits to know that the exchange changes
+// nothing, without the sum, the division and the writes. About half of all temperatures come back
+// as they were; which ones has no cheap rule, so the exchange remembers the last one it saw do so.
+// Only a normal number is remembered, whose sums never pass through a number too small for the
+// processor's flush-to-zero modes to touch, so the fact holds in every mode; the first value, 0,
+// holds as well, since every sum of zeros is exactly 0. A memo of arithmetic, not of the world:
+// each thread keeps its own.
+inline constinit thread_local std::uint32_t settlesOnItself = 0;
+
+// Remembers own if nine particles at that temperature settle on it again: the exchange's own
+// additions and division, worked out for eight neighbours that hold it too.
+inline void RememberIfSettlesOnItself(float own)
+{
+	const std::uint32_t bits = std::bit_cast<std::uint32_t>(own);
+	const std::uint32_t exponent = bits & 0x7F800000u;
+	if (exponent == 0 || exponent == 0x7F800000u)
+		return;
+	float sum = 0.0f;
+	for (int k = 0; k < 8; k++)
+		sum = AddInOrder(sum, own);
+	if (std::bit_cast<std::uint32_t>(CommonTemperature(sum, 8, own)) == bits)
+		settlesOnItself = bits;
+}
+
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
 {
 	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + std::size_t(offset) * 8);
@@ -190,6 +217,24 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 	// kept in registers, the eight are moved out of their vector lanes one at a time, and
 	// spilled and loaded again for the writes, which costs more than the plain loads.
 	const volatile std::uint32_t *const stored = offsets.data();
+	const std::uint32_t ownBits = std::bit_cast<std::uint32_t>(own);
+	if (ownBits == settlesOnItself) {
+		bool allAtOwn = true;
+#pragma GCC unroll 8
+		for (std::size_t k = 0; k < offsets.size(); k++) {
+			const Particle &other = ParticleAt(parts, stored[k]);
+			if (other.type != t)
+				return false;
+			if (std::bit_cast<std::uint32_t>(other.temp) != ownBits) {
+				allAtOwn = false;
+				break;
+			}
+		}
+		if (allAtOwn) {
+			common = own;
+			return true;
+		}
+	}
 	float sum = 0.0f;
 #pragma GCC unroll 8
 	for (std::size_t k = 0; k < offsets.size(); k++) {
@@ -199,6 +244,8 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 		sum = AddInOrder(sum, other.temp);
 	}
 	common = CommonTemperature(sum, offsets.size(), own);
+	if (std::bit_cast<std::uint32_t>(common) == ownBits) [[unlikely]]
+		RememberIfSettlesOnItself(own);
 #pragma GCC unroll 8
 	for (std::size_t k = 0; k < offsets.size(); k++)
 		ParticleAt(parts, stored[k]).temp = common;
@@ -293,7 +340,7 @@ template<bool heatSwitch>
 
 	// Most particles are far from any threshold of theirs, and a change of state is rare. The
 	// exchange left the particle's temperature in range; only a change can move it out.
-	const SteadyTemperatures steady = steadyTemperatures[t];
+	const SteadyTemperatures &steady = steadyTemperatures[t];
 	if (common >= steady.from && common < steady.below) [[likely]] {
 		if (part.type == PT_LAVA)
 			GlowLava(part);
