@@ -10,8 +10,10 @@
 #include "simulation/elements/ElementList.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include <emmintrin.h>
 
@@ -83,6 +85,20 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 	return quirk;
 }();
 
+// The temperatures at which an element's particles keep their state whatever the air: below its
+// melting or boiling point and at or above its freezing or condensing point. Fluids compare a
+// temperature moved by the pressure, and ice and snow change at every exchange, so for them the
+// range is empty and the thresholds are always asked in full. A threshold that is no number
+// leaves the range empty as well, since no temperature compares with it.
+inline SteadyTemperatures SteadyRange(int t, const Element &element)
+{
+	constexpr float infinity = std::numeric_limits<float>::infinity();
+	if ((element.Properties & (TYPE_LIQUID | TYPE_GAS)) || quirks[t])
+		return {};
+	return {element.LowTemperatureTransition >= 0 ? element.LowTemperature : -infinity,
+	        element.HighTemperatureTransition >= 0 ? element.HighTemperature : infinity};
+}
+
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
 // temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
 // and powders compare their own, and do not read the pressure at all.
@@ -151,6 +167,32 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 	return ClampTemperature(AddInOrder(own, sum) / sharers[std::size_t(n)]);
 }
 
+// A temperature, as its bits, that nine particles sharing it are known to settle on again. Where a
+// block has come to rest at one temperature, which is most of a still world, its particles need
+// only see that their eight neighbours hold those very bits to know that the exchange changes
+// nothing, without the sum, the division and the writes. About half of all temperatures come back
+// as they were; which ones has no cheap rule, so the exchange remembers the last one it saw do so.
+// Only a normal number is remembered, whose sums never pass through a number too small for the
+// processor's flush-to-zero modes to touch, so the fact holds in every mode; the first value, 0,
+// holds as well, since every sum of zeros is exactly 0. A memo of arithmetic, not of the world:
+// each thread keeps its own.
+inline constinit thread_local std::uint32_t settlesOnItself = 0;
+
+// Remembers own if nine particles at that temperature settle on it again: the exchange's own
+// additions and division, worked out for eight neighbours that hold it too.
+inline void RememberIfSettlesOnItself(float own)
+{
+	const std::uint32_t bits = std::bit_cast<std::uint32_t>(own);
+	const std::uint32_t exponent = bits & 0x7F800000u;
+	if (exponent == 0 || exponent == 0x7F800000u)
+		return;
+	float sum = 0.0f;
+	for (int k = 0; k < 8; k++)
+		sum = AddInOrder(sum, own);
+	if (std::bit_cast<std::uint32_t>(CommonTemperature(sum, 8, own)) == bits)
+		settlesOnItself = bits;
+}
+
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
 {
 	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + std::size_t(offset) * 8);
@@ -175,6 +217,24 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 	// kept in registers, the eight are moved out of their vector lanes one at a time, and
 	// spilled and loaded again for the writes, which costs more than the plain loads.
 	const volatile std::uint32_t *const stored = offsets.data();
+	const std::uint32_t ownBits = std::bit_cast<std::uint32_t>(own);
+	if (ownBits == settlesOnItself) {
+		bool allAtOwn = true;
+#pragma GCC unroll 8
+		for (std::size_t k = 0; k < offsets.size(); k++) {
+			const Particle &other = ParticleAt(parts, stored[k]);
+			if (other.type != t)
+				return false;
+			if (std::bit_cast<std::uint32_t>(other.temp) != ownBits) {
+				allAtOwn = false;
+				break;
+			}
+		}
+		if (allAtOwn) {
+			common = own;
+			return true;
+		}
+	}
 	float sum = 0.0f;
 #pragma GCC unroll 8
 	for (std::size_t k = 0; k < offsets.size(); k++) {
@@ -184,6 +244,8 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 		sum = AddInOrder(sum, other.temp);
 	}
 	common = CommonTemperature(sum, offsets.size(), own);
+	if (std::bit_cast<std::uint32_t>(common) == ownBits) [[unlikely]]
+		RememberIfSettlesOnItself(own);
 #pragma GCC unroll 8
 	for (std::size_t k = 0; k < offsets.size(); k++)
 		ParticleAt(parts, stored[k]).temp = common;
@@ -276,8 +338,14 @@ template<bool heatSwitch>
 		common = heat::Settle<false>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	part.temp = common;
 
-	// Most elements have no threshold to look for, and a change of state is rare. The
+	// Most particles are far from any threshold of theirs, and a change of state is rare. The
 	// exchange left the particle's temperature in range; only a change can move it out.
+	const SteadyTemperatures &steady = steadyTemperatures[t];
+	if (common >= steady.from && common < steady.below) [[likely]] {
+		if (part.type == PT_LAVA)
+			GlowLava(part);
+		return t;
+	}
 	int now = t;
 	const std::uint8_t quirk = heat::quirks[t];
 	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;

@@ -47,6 +47,12 @@ struct FloodRun
 	int next;  // the next x of that row to look at
 };
 
+// The temperatures from `from` up to below `below`, in kelvin. Empty where from >= below.
+struct SteadyTemperatures
+{
+	float from, below;
+};
+
 // The whole state of one world and the operations that step and edit it. It is about
 // 130 MB: make it on the heap, once, and never copy it. Fields are public to the
 // core and to the element routines, which change the world through them and through
@@ -327,6 +333,9 @@ private:
 	// known not to have (the bits are named in Step.cpp), so that ordinary particles pass several of those tests with
 	// one look. Forgotten, no bit is set and every test asks the element again.
 	std::array<std::uint8_t, PT_NUM> absentRules{};
+	// By type, found and forgotten with them: the temperatures at which heat leaves its particles' state as it is,
+	// so that it need not ask their thresholds in full (Heat.h). Forgotten, the range is empty.
+	std::array<SteadyTemperatures, PT_NUM> steadyTemperatures{};
 	// cell: the air cell of (x, y), as CellIndex gives it (Step.cpp).
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y, int cell);
 	void CoupleAir(int i, int t, const Element &element, int cell, unsigned absent);

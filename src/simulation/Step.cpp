@@ -916,6 +916,7 @@ void Simulation::ForgetTypeShortcuts()
 	straightToMovement.fill(false);
 	fallsAsMatter.fill(false);
 	absentRules.fill(0);
+	steadyTemperatures.fill({});
 }
 
 void Simulation::FindTypeShortcuts()
@@ -929,6 +930,7 @@ void Simulation::FindTypeShortcuts()
 		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines);
 		straightToMovement[t] = t != PT_LIFE && (absentRules[t] & absent::AllAfterHeat) == absent::AllAfterHeat;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
+		steadyTemperatures[t] = heat::SteadyRange(t, element);
 	}
 }
 

@@ -419,3 +419,50 @@ TEST_F(HeatTest, ABlockSettlesToTheSameBitsAsAMixedNeighbourhood)
 		EXPECT_EQ(settled[0], settled[1]) << "own " << own << ", first neighbour " << first;
 	}
 }
+
+// A block at rest at one temperature keeps it only where the nine temperatures' sum, taken in the scan's order, and
+// its division by nine give back the very same bits; one neighbour a step of the last bit away, or a temperature that
+// does not come back, must settle as the sums say, even right after a block that kept its temperature.
+TEST_F(HeatTest, ABlockAtOneTemperatureSettlesAsItsSumsSay)
+{
+	const auto settled = [](float own, const std::vector<float> &around) {
+		float sum = 0.0f;
+		for (const float temp : around)
+			sum += temp;
+		return (own + sum) / 9.0f;
+	};
+	const auto bitsOf = [](float value) {
+		std::uint32_t bits;
+		std::memcpy(&bits, &value, sizeof bits);
+		return bits;
+	};
+	float changing = 295.15f; // the first temperature above room temperature that a block does not keep
+	while (settled(changing, std::vector<float>(8, changing)) == changing)
+		changing = std::nextafter(changing, 1000.0f);
+	struct Case
+	{
+		float temp;
+		int odd; // the neighbour one step of the last bit warmer, -1 for none
+	};
+	std::vector<Case> cases = {{295.15f, -1}, {changing, -1}, {295.15f, -1}};
+	for (int k = 0; k < 8; k++)
+		cases.push_back({295.15f, k});
+	AlwaysConducts(PT_METL);
+	for (const Case c : cases) {
+		std::vector<float> around(8, c.temp);
+		if (c.odd >= 0)
+			around[std::size_t(c.odd)] = std::nextafter(c.temp, 1000.0f);
+		const int centre = PutAt(PT_METL, 100, 100, c.temp);
+		std::vector<int> neighbours;
+		for (auto [dx, dy] : Neighbours<1>)
+			neighbours.push_back(PutAt(PT_METL, 100 + dx, 100 + dy, around[neighbours.size()]));
+		sim->BeginFrame();
+		sim->StepParticles(centre, centre);
+		const float expected = settled(c.temp, around);
+		EXPECT_EQ(bitsOf(Part(centre).temp), bitsOf(expected)) << c.temp << ", odd neighbour " << c.odd;
+		for (const int other : neighbours)
+			EXPECT_EQ(bitsOf(Part(other).temp), bitsOf(expected)) << c.temp << ", odd neighbour " << c.odd;
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_METL);
+	}
+}

@@ -272,6 +272,28 @@ TEST_F(WorldTest, AnElementAScriptChangesInTheLoopObeysAtOnce)
 	}
 }
 
+namespace
+{
+// Run for water: metal now melts below room temperature.
+int MeltMetalAtRoomTemperature(Simulation &sim, int, int, int, int, int, Particle *, ParticleMap &)
+{
+	sim.elements[PT_METL].HighTemperature = 200.0f;
+	return 0;
+}
+} // namespace
+
+TEST_F(WorldTest, AThresholdAScriptLowersInTheLoopCountsAtOnce)
+{
+	ResetWorld();
+	sim->scriptElementUpdate = &MeltMetalAtRoomTemperature;
+	sim->scriptUpdateModes[PT_WATR] = SCRIPT_UPDATE_AFTER;
+	sim->elements[PT_METL].HeatConduct = 255;
+	const int water = Put(PT_WATR, 100, 100), metal = Put(PT_METL, 300, 100);
+	ASSERT_LT(water, metal);
+	Step();
+	EXPECT_EQ(TypeAt(metal), PT_LAVA);
+}
+
 TEST_F(WorldTest, TheSameSeedAndEditsGiveTheSameWorld)
 {
 	auto run = [&] {
