@@ -115,9 +115,10 @@ bool SparkChargesWall(int wall)
 	}
 }
 
-// The neighbouring cell that a pixel on the edge of its own cell touches, for a pixel of the updated area (never
-// negative, so its cell and place in it are a shift and a mask away).
-int NeighbourCell(int pixel)
+// The neighbouring cell that a pixel on the edge of its own cell touches, for a pixel of the world (never negative, so
+// its cell and place in it are a shift and a mask away): the cell before its own on the cell's first pixel, the one
+// after on its last, else its own.
+constexpr int NeighbourCell(int pixel)
 {
 	const int cell = int(unsigned(pixel) / CELL), within = int(unsigned(pixel) % CELL);
 	if (within == 0)
@@ -126,6 +127,23 @@ int NeighbourCell(int pixel)
 		return cell + 1;
 	return cell;
 }
+
+// The same by table, since every conductor at rest asks it every frame: the column by x, and by y the row's start in a
+// cell grid read as one run of rows. Pixels of the updated area never give a cell outside the grid.
+constexpr auto neighbourColumns = [] {
+	std::array<std::int16_t, XRES> columns{};
+	for (int x = 0; x < XRES; x++)
+		columns[x] = std::int16_t(NeighbourCell(x));
+	return columns;
+}();
+constexpr auto neighbourRowStarts = [] {
+	std::array<std::int32_t, YRES> starts{};
+	for (int y = 0; y < YRES; y++)
+		starts[y] = NeighbourCell(y) * XCELLS;
+	return starts;
+}();
+static_assert(neighbourColumns[innerLeft] >= 0 && neighbourColumns[innerRight] < XCELLS &&
+              neighbourRowStarts[innerTop] >= 0 && neighbourRowStarts[innerBottom] < XCELLS * YCELLS);
 } // namespace
 
 void Simulation::BeginFrame()
@@ -716,13 +734,13 @@ void Simulation::EndFrame()
 	Particle &part = parts[i];
 	if (t != PT_SPRK && part.life != 0)
 		return true;
-	const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
 	if (t == PT_SPRK) {
+		const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
 		if (SparkChargesWall(wallMap[ncy][ncx]))
 			ElectrifyWalls(ncx, ncy);
 		return part.type != 0;
 	}
-	if (electricMap[ncy][ncx] != WireSparkCharge)
+	if (AtIndex(electricMap, neighbourRowStarts[y] + neighbourColumns[x]) != WireSparkCharge)
 		return true;
 	retyped = true;
 	ChangeParticleType(i, x, y, PT_SPRK);
