@@ -10,6 +10,7 @@
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/machines/PIPE.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include <iterator>
 #include <numbers>
 
 // One frame of the world: the frame start prepares the maps and runs the passes over
@@ -60,6 +62,7 @@ constexpr std::uint8_t OwnFieldRule = 1 << 2; // the gravity field pulls it plai
 constexpr std::uint8_t Sparks = 1 << 3;       // it is neither a spark nor a conductor
 constexpr std::uint8_t Pressure = 1 << 4;     // pressure neither sets it off nor changes it
 constexpr std::uint8_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
+constexpr std::uint8_t Hooks = 1 << 6; // no script routine of any element, no legacy reaction: at most its own routine
 // All the rules between heat and movement but Life's cooling: an element without them goes straight on to move.
 constexpr std::uint8_t AllAfterHeat = Sparks | Pressure | Routines;
 } // namespace absent
@@ -798,26 +801,36 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 	return false;
 }
 
+// The element's own routine. False ends the particle's frame.
+[[gnu::always_inline]] inline bool Simulation::RunElementRoutine(int i, int t, const Element &element, int &x, int &y,
+                                                                 int surroundSpace, int nt)
+{
+	if (element.Update(*this, i, x, y, surroundSpace, nt, parts, pmap))
+		return false;
+	if (t == PT_WARP) {
+		x = PixelOf(parts[i].x);
+		y = PixelOf(parts[i].y);
+	}
+	return true;
+}
+
 // The element's own rules and the script's. False ends the particle's frame.
 [[gnu::always_inline]] inline bool Simulation::RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace,
                                                                  int nt)
 {
 	Particle &part = parts[i];
+	const Element &element = elements[t];
+	if (absentRules[t] & absent::Hooks) [[likely]]
+		return !element.Update || RunElementRoutine(i, t, element, x, y, surroundSpace, nt);
 	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
 		ForgetTypeShortcuts();
 		const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 		if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 			return false;
 	}
-	const Element &element = elements[t];
-	if (element.Update && scriptUpdateModes[t] != SCRIPT_UPDATE_REPLACE) {
-		if (element.Update(*this, i, x, y, surroundSpace, nt, parts, pmap))
-			return false;
-		if (t == PT_WARP) {
-			x = PixelOf(part.x);
-			y = PixelOf(part.y);
-		}
-	}
+	if (element.Update && scriptUpdateModes[t] != SCRIPT_UPDATE_REPLACE &&
+	    !RunElementRoutine(i, t, element, x, y, surroundSpace, nt))
+		return false;
 	if (scriptElementUpdate && IsElementId(part.type)) {
 		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
@@ -938,13 +951,18 @@ void Simulation::ForgetTypeShortcuts()
 
 void Simulation::FindTypeShortcuts()
 {
+	// A routine may make its particle anything, so a script routine of any element may follow any element's own.
+	const bool scriptRoutines =
+	    scriptElementUpdate && std::any_of(std::begin(scriptUpdateModes), std::end(scriptUpdateModes),
+	                                       [](int mode) { return mode != SCRIPT_UPDATE_NONE; });
 	for (int t = 0; t < PT_NUM; t++) {
 		const Element &element = elements[t];
 		const bool scripted = scriptElementUpdate && (scriptUpdateModes[t] == SCRIPT_UPDATE_BEFORE ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_AFTER ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
 		const bool routines = element.Update || scripted || legacyHeat;
-		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines);
+		const bool hooks = scriptRoutines || scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE || legacyHeat;
+		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines) | (hooks ? 0 : absent::Hooks);
 		straightToMovement[t] = t != PT_LIFE && (absentRules[t] & absent::AllAfterHeat) == absent::AllAfterHeat;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 	}
