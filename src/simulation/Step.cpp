@@ -63,6 +63,7 @@ constexpr std::uint8_t Sparks = 1 << 3;       // it is neither a spark nor a con
 constexpr std::uint8_t Pressure = 1 << 4;     // pressure neither sets it off nor changes it
 constexpr std::uint8_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
 constexpr std::uint8_t Hooks = 1 << 6; // no script routine of any element, no legacy reaction: at most its own routine
+constexpr std::uint8_t Unpulled = 1 << 7; // a solid of no gravity of its own, and not ANAR: the field leaves it alone
 // All the rules between heat and movement but Life's cooling: an element without them goes straight on to move.
 constexpr std::uint8_t AllAfterHeat = Sparks | Pressure | Routines;
 } // namespace absent
@@ -690,9 +691,9 @@ void Simulation::EndFrame()
 	Particle &part = parts[i];
 	const bool solid = element.Properties & TYPE_SOLID;
 	gx = gy = 0.0f;
-	if (!solid || element.Gravity != 0.0f) [[likely]] {
-		// Any mode but radial and off pulls straight down. Nearly every world has the plain mode, so that is
-		// asked first: one test for most particles instead of two.
+	// Any mode but radial and off pulls straight down. Nearly every world has the plain mode, so that is asked first:
+	// one test for most particles instead of two.
+	const auto pull = [&] {
 		const int mode = gravityMode;
 		if (mode == GRAVITY_VERTICAL || (mode != GRAVITY_RADIAL && mode != GRAVITY_OFF)) [[likely]]
 			gy = element.Gravity;
@@ -702,7 +703,14 @@ void Simulation::EndFrame()
 			gx = dx / (0.01f - d) * element.Gravity;
 			gy = dy / (0.01f - d) * element.Gravity;
 		}
-	}
+	};
+	if (!solid) [[likely]]
+		pull();
+	else if (absent & absent::Unpulled)
+		goto pulled; // most solids: nothing pulls them, and gx and gy stay nought
+	else if (element.Gravity != 0.0f)
+		pull();
+	// The gravity field pulls everything but solids, stickmen and ANAR, and pushes ANAR.
 	if (absent & absent::OwnFieldRule) [[likely]] {
 		gx += AtIndex(gravityX, cell);
 		gy += AtIndex(gravityY, cell);
@@ -713,6 +721,7 @@ void Simulation::EndFrame()
 		gx += AtIndex(gravityX, cell);
 		gy += AtIndex(gravityY, cell);
 	}
+pulled:
 	if (!(t == PT_SPNG && (part.flags & FLAG_MOVABLE))) {
 		part.vx *= element.Loss;
 		part.vy *= element.Loss;
@@ -933,6 +942,8 @@ std::uint8_t AbsentRules(int t, const Element &element)
 		absent |= absent::Diffusion;
 	if (t != PT_ANAR && !solid && !IsStickmanElement(t))
 		absent |= absent::OwnFieldRule;
+	if (t != PT_ANAR && solid && element.Gravity == 0.0f)
+		absent |= absent::Unpulled;
 	if (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS))
 		absent |= absent::Sparks;
 	if (!(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
