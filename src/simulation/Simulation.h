@@ -343,6 +343,7 @@ private:
 	                float &gy);
 	bool ConductSpark(int i, int t, const Element &element, int x, int y, unsigned absent, bool &retyped);
 	bool ExplodeUnderPressure(int i, const Element &element, int x, int y, int cell, unsigned absent, bool &retyped);
+	bool RunElementRoutine(int i, int t, const Element &element, int &x, int &y, int surroundSpace, int nt);
 	bool RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace, int nt);
 	bool SurvivesHook(int i, int t, int result);
 	bool Reread(int i, int &x, int &y);

@@ -10,6 +10,7 @@
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/machines/PIPE.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include <iterator>
 #include <numbers>
 
 // One frame of the world: the frame start prepares the maps and runs the passes over
@@ -60,6 +62,8 @@ constexpr std::uint8_t OwnFieldRule = 1 << 2; // the gravity field pulls it plai
 constexpr std::uint8_t Sparks = 1 << 3;       // it is neither a spark nor a conductor
 constexpr std::uint8_t Pressure = 1 << 4;     // pressure neither sets it off nor changes it
 constexpr std::uint8_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
+constexpr std::uint8_t Hooks = 1 << 6; // no script routine of any element, no legacy reaction: at most its own routine
+constexpr std::uint8_t Unpulled = 1 << 7; // a solid of no gravity of its own, and not ANAR: the field leaves it alone
 // All the rules between heat and movement but Life's cooling: an element without them goes straight on to move.
 constexpr std::uint8_t AllAfterHeat = Sparks | Pressure | Routines;
 } // namespace absent
@@ -115,9 +119,10 @@ bool SparkChargesWall(int wall)
 	}
 }
 
-// The neighbouring cell that a pixel on the edge of its own cell touches, for a pixel of the updated area (never
-// negative, so its cell and place in it are a shift and a mask away).
-int NeighbourCell(int pixel)
+// The neighbouring cell that a pixel on the edge of its own cell touches, for a pixel of the world (never negative, so
+// its cell and place in it are a shift and a mask away): the cell before its own on the cell's first pixel, the one
+// after on its last, else its own.
+constexpr int NeighbourCell(int pixel)
 {
 	const int cell = int(unsigned(pixel) / CELL), within = int(unsigned(pixel) % CELL);
 	if (within == 0)
@@ -126,6 +131,23 @@ int NeighbourCell(int pixel)
 		return cell + 1;
 	return cell;
 }
+
+// The same by table, since every conductor at rest asks it every frame: the column by x, and by y the row's start in a
+// cell grid read as one run of rows. Pixels of the updated area never give a cell outside the grid.
+constexpr auto neighbourColumns = [] {
+	std::array<std::int16_t, XRES> columns{};
+	for (int x = 0; x < XRES; x++)
+		columns[x] = std::int16_t(NeighbourCell(x));
+	return columns;
+}();
+constexpr auto neighbourRowStarts = [] {
+	std::array<std::int32_t, YRES> starts{};
+	for (int y = 0; y < YRES; y++)
+		starts[y] = NeighbourCell(y) * XCELLS;
+	return starts;
+}();
+static_assert(neighbourColumns[innerLeft] >= 0 && neighbourColumns[innerRight] < XCELLS &&
+              neighbourRowStarts[innerTop] >= 0 && neighbourRowStarts[innerBottom] < XCELLS * YCELLS);
 } // namespace
 
 void Simulation::BeginFrame()
@@ -669,9 +691,9 @@ void Simulation::EndFrame()
 	Particle &part = parts[i];
 	const bool solid = element.Properties & TYPE_SOLID;
 	gx = gy = 0.0f;
-	if (!solid || element.Gravity != 0.0f) [[likely]] {
-		// Any mode but radial and off pulls straight down. Nearly every world has the plain mode, so that is
-		// asked first: one test for most particles instead of two.
+	// Any mode but radial and off pulls straight down. Nearly every world has the plain mode, so that is asked first:
+	// one test for most particles instead of two.
+	const auto pull = [&] {
 		const int mode = gravityMode;
 		if (mode == GRAVITY_VERTICAL || (mode != GRAVITY_RADIAL && mode != GRAVITY_OFF)) [[likely]]
 			gy = element.Gravity;
@@ -681,7 +703,14 @@ void Simulation::EndFrame()
 			gx = dx / (0.01f - d) * element.Gravity;
 			gy = dy / (0.01f - d) * element.Gravity;
 		}
-	}
+	};
+	if (!solid) [[likely]]
+		pull();
+	else if (absent & absent::Unpulled)
+		goto pulled; // most solids: nothing pulls them, and gx and gy stay nought
+	else if (element.Gravity != 0.0f)
+		pull();
+	// The gravity field pulls everything but solids, stickmen and ANAR, and pushes ANAR.
 	if (absent & absent::OwnFieldRule) [[likely]] {
 		gx += AtIndex(gravityX, cell);
 		gy += AtIndex(gravityY, cell);
@@ -692,6 +721,7 @@ void Simulation::EndFrame()
 		gx += AtIndex(gravityX, cell);
 		gy += AtIndex(gravityY, cell);
 	}
+pulled:
 	if (!(t == PT_SPNG && (part.flags & FLAG_MOVABLE))) {
 		part.vx *= element.Loss;
 		part.vy *= element.Loss;
@@ -716,13 +746,13 @@ void Simulation::EndFrame()
 	Particle &part = parts[i];
 	if (t != PT_SPRK && part.life != 0)
 		return true;
-	const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
 	if (t == PT_SPRK) {
+		const int ncx = NeighbourCell(x), ncy = NeighbourCell(y);
 		if (SparkChargesWall(wallMap[ncy][ncx]))
 			ElectrifyWalls(ncx, ncy);
 		return part.type != 0;
 	}
-	if (electricMap[ncy][ncx] != WireSparkCharge)
+	if (AtIndex(electricMap, neighbourRowStarts[y] + neighbourColumns[x]) != WireSparkCharge)
 		return true;
 	retyped = true;
 	ChangeParticleType(i, x, y, PT_SPRK);
@@ -780,26 +810,36 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 	return false;
 }
 
+// The element's own routine. False ends the particle's frame.
+[[gnu::always_inline]] inline bool Simulation::RunElementRoutine(int i, int t, const Element &element, int &x, int &y,
+                                                                 int surroundSpace, int nt)
+{
+	if (element.Update(*this, i, x, y, surroundSpace, nt, parts, pmap))
+		return false;
+	if (t == PT_WARP) {
+		x = PixelOf(parts[i].x);
+		y = PixelOf(parts[i].y);
+	}
+	return true;
+}
+
 // The element's own rules and the script's. False ends the particle's frame.
 [[gnu::always_inline]] inline bool Simulation::RunUpdateRoutines(int i, int t, int &x, int &y, int surroundSpace,
                                                                  int nt)
 {
 	Particle &part = parts[i];
+	const Element &element = elements[t];
+	if (absentRules[t] & absent::Hooks) [[likely]]
+		return !element.Update || RunElementRoutine(i, t, element, x, y, surroundSpace, nt);
 	if (scriptElementUpdate && scriptUpdateModes[part.type] == SCRIPT_UPDATE_BEFORE) {
 		ForgetTypeShortcuts();
 		const int result = scriptElementUpdate(*this, i, x, y, surroundSpace, nt, parts, pmap);
 		if (!SurvivesHook(i, t, result) || !Reread(i, x, y))
 			return false;
 	}
-	const Element &element = elements[t];
-	if (element.Update && scriptUpdateModes[t] != SCRIPT_UPDATE_REPLACE) {
-		if (element.Update(*this, i, x, y, surroundSpace, nt, parts, pmap))
-			return false;
-		if (t == PT_WARP) {
-			x = PixelOf(part.x);
-			y = PixelOf(part.y);
-		}
-	}
+	if (element.Update && scriptUpdateModes[t] != SCRIPT_UPDATE_REPLACE &&
+	    !RunElementRoutine(i, t, element, x, y, surroundSpace, nt))
+		return false;
 	if (scriptElementUpdate && IsElementId(part.type)) {
 		const int mode = scriptUpdateModes[part.type];
 		if (mode == SCRIPT_UPDATE_AFTER || mode == SCRIPT_UPDATE_REPLACE) {
@@ -902,6 +942,8 @@ std::uint8_t AbsentRules(int t, const Element &element)
 		absent |= absent::Diffusion;
 	if (t != PT_ANAR && !solid && !IsStickmanElement(t))
 		absent |= absent::OwnFieldRule;
+	if (t != PT_ANAR && solid && element.Gravity == 0.0f)
+		absent |= absent::Unpulled;
 	if (t != PT_SPRK && !(element.Properties & PROP_CONDUCTS))
 		absent |= absent::Sparks;
 	if (!(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
@@ -921,13 +963,18 @@ void Simulation::ForgetTypeShortcuts()
 
 void Simulation::FindTypeShortcuts()
 {
+	// A routine may make its particle anything, so a script routine of any element may follow any element's own.
+	const bool scriptRoutines =
+	    scriptElementUpdate && std::any_of(std::begin(scriptUpdateModes), std::end(scriptUpdateModes),
+	                                       [](int mode) { return mode != SCRIPT_UPDATE_NONE; });
 	for (int t = 0; t < PT_NUM; t++) {
 		const Element &element = elements[t];
 		const bool scripted = scriptElementUpdate && (scriptUpdateModes[t] == SCRIPT_UPDATE_BEFORE ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_AFTER ||
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
 		const bool routines = element.Update || scripted || legacyHeat;
-		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines);
+		const bool hooks = scriptRoutines || scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE || legacyHeat;
+		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines) | (hooks ? 0 : absent::Hooks);
 		straightToMovement[t] = t != PT_LIFE && (absentRules[t] & absent::AllAfterHeat) == absent::AllAfterHeat;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 		steadyTemperatures[t] = heat::SteadyRange(t, element);
