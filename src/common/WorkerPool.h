@@ -89,10 +89,10 @@ private:
 	bool stopping = false;
 };
 
-// Calls rows(first, end) for bands of `bandRows` rows, the last one shorter when the rows do not divide evenly, that
-// together cover the rows from .. to - 1: on the pool's threads at once, or one after another from the top when there
-// is no pool (the thumbnails' world has none). As with ForEach, a band writes only what is its own and reads nothing
-// that another band of the same job writes, so the work comes out the same whichever way it runs.
+// Calls `rows(first, end)` for bands of `bandRows` rows (at least one), the last one shorter when the rows do not
+// divide evenly, that together cover the rows `from` .. `to` - 1: on the pool's threads at once, or one after another
+// from the top when there is no pool (the thumbnails' world has none). As with ForEach, a band writes only what is its
+// own and reads nothing that another band of the same job writes, so the work comes out the same whichever way it runs.
 template<class Rows> void ForEachRowBand(WorkerPool *pool, int from, int to, int bandRows, Rows &&rows)
 {
 	if (to <= from)
