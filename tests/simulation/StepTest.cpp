@@ -71,6 +71,23 @@ TEST_F(WorldTest, LifeCountsDownAndEndsAsTheElementSays)
 	EXPECT_EQ(Part(idle).life, 0);
 }
 
+// The frame start takes the slots in runs; a life that runs out ends the same wherever its slot lies in the run,
+// the highest live slot among them.
+TEST_F(WorldTest, ALifeRunningOutEndsWhereverItsSlotLies)
+{
+	for (int particles = 1; particles <= 6; particles++)
+		for (int ending = 0; ending < particles; ending++) {
+			ResetWorld();
+			sim->elements[Inert].Properties = TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC;
+			for (int k = 0; k < particles; k++)
+				Part(Put(Inert, 100 + k, 100)).life = k == ending ? 1 : 50;
+			sim->BeginFrame();
+			for (int k = 0; k < particles; k++)
+				EXPECT_EQ(TypeAt(k), k == ending ? 0 : Inert) << "slot " << k << " of " << particles;
+			EXPECT_EQ(TypeOn(100 + ending, 100), 0) << "slot " << ending << " of " << particles;
+		}
+}
+
 TEST_F(WorldTest, APausedWorldStillShowsEditsButDoesNotAge)
 {
 	sim->paused = 1;
