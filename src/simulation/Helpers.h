@@ -312,14 +312,14 @@ private:
 template<class Grid> void ClearGrid(Grid &grid)
 {
 	typedef std::uint32_t Block __attribute__((vector_size(16)));
-	constexpr std::size_t perStep = 8;
+	constexpr std::size_t perStep = 32;
 	static_assert(sizeof(Grid) % (perStep * sizeof(Block)) == 0);
 	const Block zero{};
 	auto *bytes = reinterpret_cast<unsigned char *>(&grid);
 	// Copied, not assigned: the grid need not lie on a sixteen-byte boundary. The stores of a step are written
 	// out rather than looped over, since the compiler turns a loop of them into the library's memset.
 	for (std::size_t k = 0; k < sizeof(Grid); k += perStep * sizeof(Block))
-		[&]<std::size_t... block>(std::index_sequence<block...>)
+		[&]<std::size_t... block>(std::index_sequence<block...>) __attribute__((always_inline))
 		{
 			(std::memcpy(bytes + k + block * sizeof(Block), &zero, sizeof(Block)), ...);
 		}

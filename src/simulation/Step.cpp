@@ -302,26 +302,27 @@ template<bool CountsStacks>
 			EnterParticle<true>(sim, slot + type, part, 0, CountsStacks, placing);
 			return true;
 		}
+		// Then free slots, many in a world where much has died, and last the elements that ask more of the rebuild.
 		const int t = part.type;
-		if (IsElementId(t)) {
-			const MapEntry entry = slot | MapEntry(t);
-			const Element &element = sim.elements[t];
-			const unsigned int properties = element.Properties;
-			EnterParticle<false>(sim, entry, part, properties, CountsStacks, placing);
-			if (!rules.ages)
-				return true;
-			if (!element.Enabled)
-				return false;
-			if (rules.recounts)
-				sim.elementCount[t]++;
-			return !LivesOut(part, properties);
+		if (!t) {
+			*link = SlotOf(slot);
+			link = &part.life;
+			freeSlots++;
+			return true;
 		}
-		if (t) [[unlikely]]
+		if (!IsElementId(t)) [[unlikely]]
 			return false;
-		*link = SlotOf(slot);
-		link = &part.life;
-		freeSlots++;
-		return true;
+		const MapEntry entry = slot | MapEntry(t);
+		const Element &element = sim.elements[t];
+		const unsigned int properties = element.Properties;
+		EnterParticle<false>(sim, entry, part, properties, CountsStacks, placing);
+		if (!rules.ages)
+			return true;
+		if (!element.Enabled)
+			return false;
+		if (rules.recounts)
+			sim.elementCount[t]++;
+		return !LivesOut(part, properties);
 	};
 	// Four slots a step while four are left, then one at a time, until a slot stops the run: `part` is then on that
 	// slot, or one past the last.
