@@ -209,6 +209,7 @@ template<bool OrdinaryMatter>
 	const int t = TypeOf(entry);
 	if (!OrdinaryMatter && (properties & TYPE_ENERGY)) {
 		AtIndex(sim.photons, place) = entry;
+		sim.photonsEmpty = false;
 		return;
 	}
 	MapEntry &occupant = AtIndex(sim.pmap, place);
@@ -355,7 +356,9 @@ template<bool CountsStacks>
 void Simulation::RebuildParticleMaps(bool ageParticles)
 {
 	ClearGrid(pmap);
-	ClearGrid(photons);
+	if (!photonsEmpty)
+		ClearGrid(photons);
+	photonsEmpty = true;
 	// The pile counts are kept only on the frames that check them, in a loop of their own, so that the loop of
 	// every other frame does not ask.
 	if (forceStackCheck) {

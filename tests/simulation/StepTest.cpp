@@ -369,6 +369,42 @@ TEST_F(WorldTest, TheFrameStartEntersEachParticleOnThePixelItsPositionRoundsTo)
 	}
 }
 
+// The frame start leaves the map of light empty while no light is in the world; an entry written there in any way,
+// and left behind by a particle whose type is then wiped raw, is gone after the next frame start.
+TEST_F(WorldTest, TheFrameStartClearsEveryEntryOfLightWhereverItCameFrom)
+{
+	enum class Way
+	{
+		made,
+		changed,
+		moved
+	};
+	for (Way way : {Way::made, Way::changed, Way::moved}) {
+		ResetWorld();
+		sim->BeginFrame();
+		int slot = -1;
+		switch (way) {
+		case Way::made:
+			slot = Put(PT_PHOT, 100, 100);
+			break;
+		case Way::changed:
+			slot = Put(Inert, 100, 100);
+			sim->ChangeParticleType(slot, 100, 100, PT_PHOT);
+			break;
+		case Way::moved:
+			slot = Put(PT_PHOT, 100, 100);
+			sim->BeginFrame();
+			sim->MoveParticle(slot, 100, 100, 103.0f, 100.0f);
+			break;
+		}
+		const int x = PixelOf(Part(slot).x);
+		ASSERT_EQ(SlotOf(sim->photons[100][x]), slot);
+		Part(slot).type = 0;
+		sim->BeginFrame();
+		EXPECT_EQ(sim->photons[100][x], 0u) << "way " << int(way);
+	}
+}
+
 TEST_F(WorldTest, TheFrameStartChainsTheFreeSlotsInOrder)
 {
 	for (int x = 0; x < 10; x++)
