@@ -319,6 +319,7 @@ void SpawnPhoton(Simulation &sim, float x, float y, float vx, float vy, float te
 	photon.vy = vy;
 	photon.temp = temp;
 	sim.photons[py][px] = MapEntryFor(slot, PT_PHOT);
+	sim.photonsEmpty = false;
 	if (slot > sim.lastActiveIndex)
 		sim.lastActiveIndex = slot;
 }

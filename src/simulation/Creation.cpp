@@ -346,6 +346,7 @@ void Simulation::ChangeParticleType(int i, int x, int y, int t)
 	const MapEntry entry = MapEntryFor(i, t);
 	if (elements[t].Properties & TYPE_ENERGY) {
 		photons[y][x] = entry;
+		photonsEmpty = false;
 		if (pmap[y][x] && SlotOf(pmap[y][x]) == i)
 			pmap[y][x] = 0;
 	} else {

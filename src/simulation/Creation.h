@@ -316,9 +316,10 @@ inline void Simulation::ReleaseSideRecords(int i)
 	}
 
 	const Element &element = elements[t];
-	if (element.Properties & TYPE_ENERGY)
+	if (element.Properties & TYPE_ENERGY) {
 		photons[y][x] = MapEntryFor(i, t);
-	else if (!IsStickmanElement(t))
+		photonsEmpty = false;
+	} else if (!IsStickmanElement(t))
 		pmap[y][x] = MapEntryFor(i, t);
 	if ((element.Properties & TYPE_PART) && tintNewParticles)
 		TintDecoration(part, element);

@@ -106,29 +106,50 @@ constexpr int PixelOf(float position)
 	return shifted > 0 ? INT_MAX : INT_MIN;
 }
 
+// The constants with which PixelIndexOf rounds and places points. A caller that places many keeps them in registers
+// across its loop: made in the loop, they are loaded again for every point. The empty statement hides their values
+// from the compiler, which would otherwise make them afresh where it runs short of registers.
+struct PixelPlacing
+{
+	__m128d half;
+	// Subtracted from the second pair of coordinates, the largest inside the world.
+	__m128i lastPixel;
+	// The multiply-add's factors: the first pair of coordinates gives the index, the second a test that is
+	// nought only if both of those excesses are.
+	__m128i factors;
+
+	[[gnu::always_inline]] static PixelPlacing Make()
+	{
+		static_assert(XRES <= INT16_MAX && YRES <= INT16_MAX);
+		PixelPlacing placing{_mm_set1_pd(0.5), _mm_setr_epi16(0, 0, XRES - 1, YRES - 1, 0, 0, 0, 0),
+		                     _mm_setr_epi16(1, XRES, 1, INT16_MIN, 0, 0, 0, 0)};
+		asm("" : "+x"(placing.half), "+x"(placing.lastPixel), "+x"(placing.factors));
+		return placing;
+	}
+};
+
 // The pixel a particle or any point of float x and y (y just after x) lies on, as its place in a map read as one run
 // of rows, or -1 outside the world. Both coordinates are rounded as PixelOrOutside rounds one, side by side in one
 // register, and then narrowed to 16 bits with saturation, which keeps every coordinate on its side of the world's
-// edges (INT_MIN, for NaN and positions beyond the int range, among them); the index is then one multiply-add, read
-// at full width so that it needs no widening before it is used.
-template<class Point> [[gnu::always_inline]] inline std::ptrdiff_t PixelIndexOf(const Point &point)
+// edges (INT_MIN, for NaN and positions beyond the int range, among them).
+//
+// The narrowed pair is held twice. The second copy less the last pixel, unsigned and saturated, leaves nothing only
+// for coordinates inside (a negative one is past the far edge too). One multiply-add then gives the index in its
+// first lane and, in its second, the first excess less 32768 times the second: as signed words the first lies in
+// [-32768, 32767] and the second, at most 64635 unsigned, in [-32768, -900] or [0, 32767], so the two cancel only
+// when both are nought. Read at full width, the two lanes are a number below the map's size only for a point inside.
+template<class Point>
+[[gnu::always_inline]] inline std::ptrdiff_t PixelIndexOf(const Point &point, const PixelPlacing &placing)
 {
 	static_assert(offsetof(Point, y) == offsetof(Point, x) + sizeof(float));
-	static_assert(XRES <= INT16_MAX && YRES <= INT16_MAX);
 	const __m128 position = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.x)));
-	alignas(16) static constexpr double half[2] = {0.5, 0.5};
-	const __m128i pixel = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(position), _mm_load_pd(half)));
-	const __m128i narrow = _mm_packs_epi32(pixel, pixel);
-	// Unsigned, a negative coordinate is past the far edge too; only coordinates inside leave nothing here.
-	const __m128i beyondEdge = _mm_subs_epu16(narrow, _mm_setr_epi16(XRES - 1, YRES - 1, 0, 0, 0, 0, 0, 0));
-	if (_mm_cvtsi128_si32(beyondEdge) != 0)
+	const __m128i pixel = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(position), placing.half));
+	const __m128i twice = _mm_shuffle_epi32(pixel, _MM_SHUFFLE(1, 0, 1, 0));
+	const __m128i excess = _mm_subs_epu16(_mm_packs_epi32(twice, twice), placing.lastPixel);
+	const auto indexAndTest = std::uint64_t(_mm_cvtsi128_si64(_mm_madd_epi16(excess, placing.factors)));
+	if (indexAndTest >= std::uint64_t(XRES) * YRES)
 		return -1;
-	// The multiply-add's second lane is nought.
-	const std::ptrdiff_t index = _mm_cvtsi128_si64(_mm_madd_epi16(narrow, _mm_setr_epi16(1, XRES, 0, 0, 0, 0, 0, 0)));
-	// Said to the compiler, so that a caller's own test of the outside needs no second look.
-	if (index < 0)
-		__builtin_unreachable();
-	return index;
+	return std::ptrdiff_t(indexAndTest);
 }
 
 constexpr bool InWorld(int x, int y)
@@ -291,14 +312,14 @@ private:
 template<class Grid> void ClearGrid(Grid &grid)
 {
 	typedef std::uint32_t Block __attribute__((vector_size(16)));
-	constexpr std::size_t perStep = 8;
+	constexpr std::size_t perStep = 32;
 	static_assert(sizeof(Grid) % (perStep * sizeof(Block)) == 0);
 	const Block zero{};
 	auto *bytes = reinterpret_cast<unsigned char *>(&grid);
 	// Copied, not assigned: the grid need not lie on a sixteen-byte boundary. The stores of a step are written
 	// out rather than looped over, since the compiler turns a loop of them into the library's memset.
 	for (std::size_t k = 0; k < sizeof(Grid); k += perStep * sizeof(Block))
-		[&]<std::size_t... block>(std::index_sequence<block...>)
+		[&]<std::size_t... block>(std::index_sequence<block...>) __attribute__((always_inline))
 		{
 			(std::memcpy(bytes + k + block * sizeof(Block), &zero, sizeof(Block)), ...);
 		}

@@ -150,8 +150,14 @@ inline constexpr auto hasContactRules = [] {
 		return -1;
 	}
 	// A contact effect may have removed the particle or changed its type.
-	if (const int t = self.type; IsElementId(t))
-		(sim.elements[t].Properties & TYPE_ENERGY ? sim.photons : sim.pmap)[ny][nx] = MapEntryFor(i, t);
+	const int t = self.type;
+	if (!IsElementId(t))
+		return 1;
+	if (sim.elements[t].Properties & TYPE_ENERGY) {
+		sim.photons[ny][nx] = MapEntryFor(i, t);
+		sim.photonsEmpty = false;
+	} else
+		sim.pmap[ny][nx] = MapEntryFor(i, t);
 	return 1;
 }
 

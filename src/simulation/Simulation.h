@@ -91,6 +91,9 @@ public:
 	int freeHead;         // first free slot, -1 none; free slots chain through life
 	int particleCount;    // live particles seen by the last map rebuild
 	bool recountElements; // the next live rebuild recounts elementCount
+	// photons is known to hold no entry, so the rebuild need not clear it: most worlds hold no energy particle.
+	// Every write of an entry into photons clears this.
+	bool photonsEmpty = false;
 	int elementCount[PT_NUM];
 	int wirelessShiftFrames;
 	bool forceStackCheck;

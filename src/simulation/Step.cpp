@@ -222,14 +222,16 @@ namespace
 // others are entered by their element's properties.
 template<bool OrdinaryMatter>
 [[gnu::always_inline]] inline void EnterParticle(Simulation &sim, MapEntry entry, const Particle &part,
-                                                 unsigned int properties, bool countsStacks)
+                                                 unsigned int properties, bool countsStacks,
+                                                 const PixelPlacing &placing)
 {
-	const std::ptrdiff_t place = PixelIndexOf(part);
+	const std::ptrdiff_t place = PixelIndexOf(part, placing);
 	if (place < 0)
 		return;
 	const int t = TypeOf(entry);
 	if (!OrdinaryMatter && (properties & TYPE_ENERGY)) {
 		AtIndex(sim.photons, place) = entry;
+		sim.photonsEmpty = false;
 		return;
 	}
 	MapEntry &occupant = AtIndex(sim.pmap, place);
@@ -265,7 +267,8 @@ LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool recounts
 
 void Simulation::EnterInMaps(int i, const Particle &part)
 {
-	EnterParticle<false>(*this, MapEntryFor(i, part.type), part, elements[part.type].Properties, forceStackCheck);
+	EnterParticle<false>(*this, MapEntryFor(i, part.type), part, elements[part.type].Properties, forceStackCheck,
+	                     PixelPlacing::Make());
 }
 
 namespace
@@ -302,67 +305,82 @@ struct FreeChain
 // Enters, ages and counts the particles of the slots from `first` on and chains the free ones, until a particle is to
 // be removed (an element of its own that is gone, a life run out, a type that is no element); says at which slot it
 // stopped, or last + 1. A removal is the one call the rebuild makes, so the slots between removals, nearly all of
-// them, are taken by a function that calls nothing, two a step, with its constants in registers.
+// them, are taken by a function that calls nothing, four a step, with its constants in registers.
 template<bool CountsStacks>
 [[gnu::noinline]] int EnterUntilRemoval(Simulation &sim, int first, int last, const RebuildRules &rules,
                                         FreeChain &chain)
 {
 	int *link = chain.link;
 	int freeSlots = chain.slots;
+	const PixelPlacing placing = PixelPlacing::Make();
 	// Whether the slot's particle stays. `slot` is the map entry of the slot's number with no type, so that an entry
 	// is one bitwise or.
 	const auto enterSlot = [&](Particle & part, MapEntry slot) __attribute__((always_inline))
 	{
+		// Nearly every particle of a busy world takes this path. Ordinary matter has none of the properties that
+		// the entering asks about. A free slot is never quiet, and a type that is no element never looks it up;
+		// the slot's entry has room for the type in its low byte.
+		if (const std::size_t type = unsigned(part.type); type < unsigned(PT_NUM) && part.life < rules.quietBelow[type])
+		    [[likely]] {
+			EnterParticle<true>(sim, slot + type, part, 0, CountsStacks, placing);
+			return true;
+		}
+		// Then free slots, many in a world where much has died, and last the elements that ask more of the rebuild.
 		const int t = part.type;
-		if (IsElementId(t)) [[likely]] {
-			const MapEntry entry = slot | MapEntry(t);
-			// Nearly every particle of a busy world takes this path. Ordinary matter has none of the properties
-			// that the entering asks about.
-			if (part.life < rules.quietBelow[unsigned(t)]) [[likely]] {
-				EnterParticle<true>(sim, entry, part, 0, CountsStacks);
-				return true;
-			}
-			const Element &element = sim.elements[t];
-			const unsigned int properties = element.Properties;
-			EnterParticle<false>(sim, entry, part, properties, CountsStacks);
-			if (!rules.ages)
-				return true;
-			if (!element.Enabled)
-				return false;
-			if (rules.recounts)
-				sim.elementCount[t]++;
-			return !LivesOut(part, properties);
+		if (!t) {
+			*link = SlotOf(slot);
+			link = &part.life;
+			freeSlots++;
+			return true;
 		}
-		if (t) [[unlikely]]
+		if (!IsElementId(t)) [[unlikely]]
 			return false;
-		*link = SlotOf(slot);
-		link = &part.life;
-		freeSlots++;
-		return true;
+		const MapEntry entry = slot | MapEntry(t);
+		const Element &element = sim.elements[t];
+		const unsigned int properties = element.Properties;
+		EnterParticle<false>(sim, entry, part, properties, CountsStacks, placing);
+		if (!rules.ages)
+			return true;
+		if (!element.Enabled)
+			return false;
+		if (rules.recounts)
+			sim.elementCount[t]++;
+		return !LivesOut(part, properties);
 	};
+	// Four slots a step while four are left, then one at a time, until a slot stops the run: `part` is then on that
+	// slot, or one past the last.
 	constexpr MapEntry nextSlot = MapEntryFor(1, 0);
+	constexpr int perStep = 4;
 	Particle *part = &sim.parts[first];
-	Particle *const lastPart = &sim.parts[last];
-	for (MapEntry slot = MapEntryFor(first, 0); part < lastPart; part += 2, slot += 2 * nextSlot) {
-		if (!enterSlot(part[0], slot))
-			break;
-		if (!enterSlot(part[1], slot + nextSlot)) {
-			part++;
-			break;
+	const Particle *const end = &sim.parts[last] + 1;
+	const Particle *const endOfSteps = part + (end - part) / perStep * perStep;
+	MapEntry slot = MapEntryFor(first, 0);
+	const auto enterRun = [&]() __attribute__((always_inline))
+	{
+		for (; part < endOfSteps; part += perStep, slot += perStep * nextSlot) {
+#pragma GCC unroll 4
+			for (int k = 0; k < perStep; k++)
+				if (!enterSlot(part[k], slot + k * nextSlot)) {
+					part += k;
+					return;
+				}
 		}
-	}
-	int i = int(part - sim.parts);
-	if (i == last && enterSlot(*part, MapEntryFor(i, 0)))
-		i++;
+		for (; part < end; part++, slot += nextSlot)
+			if (!enterSlot(*part, slot))
+				return;
+	};
+	enterRun();
 	chain = {link, freeSlots};
-	return i;
+	return int(part - sim.parts);
 }
 } // namespace
 
 void Simulation::RebuildParticleMaps(bool ageParticles)
 {
 	ClearGrid(pmap);
-	ClearGrid(photons);
+	if (!photonsEmpty)
+		ClearGrid(photons);
+	photonsEmpty = true;
 	// The pile counts are kept only on the frames that check them, in a loop of their own, so that the loop of
 	// every other frame does not ask.
 	if (forceStackCheck) {

@@ -88,15 +88,17 @@ TEST(HelpersTest, PixelIndexAgreesWithThePixelOfEachCoordinate)
 	{
 		float x, y;
 	};
-	const float coordinates[] = {0.0f,      -0.5f,     -0.51f,     0.49999997f, 1e-40f,        1.5f,          898.5f,
-	                             899.4999f, 899.5f,    1599.4999f, 1599.5f,     -1.6f,         32767.0f,      32768.0f,
-	                             65536.0f,  65541.0f,  98304.0f,   -65536.0f,   -65535.0f,     1e10f,         -1e10f,
-	                             infinite,  -infinite, notANumber, -notANumber, 2147483648.0f, -2147483904.0f};
+	const float coordinates[] = {0.0f,      -0.5f,     -0.51f,     0.49999997f, 1e-40f,        1.5f,           898.5f,
+	                             899.4999f, 899.5f,    1599.4999f, 1599.5f,     -1.6f,         32767.0f,       32768.0f,
+	                             65536.0f,  65541.0f,  98304.0f,   -65536.0f,   -65535.0f,     1e10f,          -1e10f,
+	                             infinite,  -infinite, notANumber, -notANumber, 2147483648.0f, -2147483904.0f, 900.0f,
+	                             1600.0f,   -31168.0f, -31169.0f,  -32767.0f};
+	const PixelPlacing placing = PixelPlacing::Make();
 	for (float x : coordinates)
 		for (float y : coordinates) {
 			const int px = PixelOf(x), py = PixelOf(y);
 			const int expected = InWorld(px, py) ? py * XRES + px : -1;
-			EXPECT_EQ(PixelIndexOf(Point{x, y}), expected) << x << ", " << y;
+			EXPECT_EQ(PixelIndexOf(Point{x, y}, placing), expected) << x << ", " << y;
 		}
 }
 

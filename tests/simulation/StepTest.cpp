@@ -71,6 +71,23 @@ TEST_F(WorldTest, LifeCountsDownAndEndsAsTheElementSays)
 	EXPECT_EQ(Part(idle).life, 0);
 }
 
+// The frame start takes the slots in runs; a life that runs out ends the same wherever its slot lies in the run,
+// the highest live slot among them.
+TEST_F(WorldTest, ALifeRunningOutEndsWhereverItsSlotLies)
+{
+	for (int particles = 1; particles <= 6; particles++)
+		for (int ending = 0; ending < particles; ending++) {
+			ResetWorld();
+			sim->elements[Inert].Properties = TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC;
+			for (int k = 0; k < particles; k++)
+				Part(Put(Inert, 100 + k, 100)).life = k == ending ? 1 : 50;
+			sim->BeginFrame();
+			for (int k = 0; k < particles; k++)
+				EXPECT_EQ(TypeAt(k), k == ending ? 0 : Inert) << "slot " << k << " of " << particles;
+			EXPECT_EQ(TypeOn(100 + ending, 100), 0) << "slot " << ending << " of " << particles;
+		}
+}
+
 TEST_F(WorldTest, APausedWorldStillShowsEditsButDoesNotAge)
 {
 	sim->paused = 1;
@@ -371,6 +388,42 @@ TEST_F(WorldTest, TheFrameStartEntersEachParticleOnThePixelItsPositionRoundsTo)
 		}
 		EXPECT_EQ(entered, expected) << (ageing ? "ageing" : "");
 		EXPECT_EQ(Part(slots[0]).life, ageing ? 49 : 50);
+	}
+}
+
+// The frame start leaves the map of light empty while no light is in the world; an entry written there in any way,
+// and left behind by a particle whose type is then wiped raw, is gone after the next frame start.
+TEST_F(WorldTest, TheFrameStartClearsEveryEntryOfLightWhereverItCameFrom)
+{
+	enum class Way
+	{
+		made,
+		changed,
+		moved
+	};
+	for (Way way : {Way::made, Way::changed, Way::moved}) {
+		ResetWorld();
+		sim->BeginFrame();
+		int slot = -1;
+		switch (way) {
+		case Way::made:
+			slot = Put(PT_PHOT, 100, 100);
+			break;
+		case Way::changed:
+			slot = Put(Inert, 100, 100);
+			sim->ChangeParticleType(slot, 100, 100, PT_PHOT);
+			break;
+		case Way::moved:
+			slot = Put(PT_PHOT, 100, 100);
+			sim->BeginFrame();
+			sim->MoveParticle(slot, 100, 100, 103.0f, 100.0f);
+			break;
+		}
+		const int x = PixelOf(Part(slot).x);
+		ASSERT_EQ(SlotOf(sim->photons[100][x]), slot);
+		Part(slot).type = 0;
+		sim->BeginFrame();
+		EXPECT_EQ(sim->photons[100][x], 0u) << "way " << int(way);
 	}
 }
 
