@@ -24,6 +24,8 @@ Lanes LoadLanes(const std::uint32_t *values)
 void MakeBatch()
 {
 	std::uint32_t *raw = state.raw.data();
+	// Unrolled, the loop's own count and test are a small share of its steps of four instructions each.
+#pragma GCC unroll 16
 	for (int k = Lag; k < Lag + Batch; k += Tap) {
 		const Lanes sum = LoadLanes(raw + k - Lag) + LoadLanes(raw + k - Tap);
 		std::memcpy(raw + k, &sum, sizeof(sum));

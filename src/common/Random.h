@@ -20,7 +20,7 @@ constexpr int Tap = 3;
 // The values are made this many at a time, a few at once, since a particle draws several
 // times a frame and taking the library's step one draw at a time costs several times
 // reading a value made ahead. A whole number of Tap, the width of one step of the batch.
-constexpr int Batch = 64 * Tap;
+constexpr int Batch = 256 * Tap;
 
 // One thread's generator. Its draws are raw[Lag] to raw[Lag + Batch - 1] in turn; the Lag
 // values before them are the ones the batch was made from.
