@@ -83,6 +83,23 @@ template<int Side> [[gnu::always_inline]] inline int FirstClosed(unsigned open, 
 	}
 }
 
+// From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel that a walk
+// asking a cell at a time cannot pass; one step beyond end when it passes them all. open(cell, start) gives the
+// pixels of the cell that starts at pixel start which the walk passes, one bit each, the cell's first lowest.
+template<int Side, typename Open> [[gnu::always_inline]] inline int WalkCells(int j, int end, Open open)
+{
+	for (;;) {
+		const int cell = int(unsigned(j) / CELL), start = cell * CELL;
+		// The first pixel from j on that the walk cannot pass, or the next cell's first.
+		const int stop = FirstClosed<Side>(open(cell, start), j, start);
+		if (Side > 0 ? stop > end : stop < end)
+			return end + Side;
+		if (Side > 0 ? stop < start + CELL : stop >= start)
+			return stop;
+		j = stop;
+	}
+}
+
 // From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
 // along rows fy and cy has to try a move or stop: it passes over its own kind without walls on both rows. One
 // step beyond end when there is none. The walls are the same over a cell, and the types of a cell's pixels are
@@ -93,18 +110,9 @@ template<int Side>
 	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
 	const std::uint8_t *flowWalls = &WallOf(sim, 0, fy), *clearWalls = &WallOf(sim, 0, cy);
 	const __m128i type = _mm_set1_epi32(t);
-	for (;;) {
-		const int cell = int(unsigned(j) / CELL), start = cell * CELL;
-		if (flowWalls[cell] | clearWalls[cell])
-			return j;
-		// The first pixel from j on that the walk cannot pass, or the next cell's first.
-		const int stop = FirstClosed<Side>(OwnKindOnBoth(flowRow + start, clearRow + start, type), j, start);
-		if (Side > 0 ? stop > end : stop < end)
-			return end + Side;
-		if (Side > 0 ? stop < start + CELL : stop >= start)
-			return stop;
-		j = stop;
-	}
+	return WalkCells<Side>(j, end, [&](int cell, int start) {
+		return flowWalls[cell] | clearWalls[cell] ? 0u : OwnKindOnBoth(flowRow + start, clearRow + start, type);
+	});
 }
 
 [[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last,
@@ -176,21 +184,13 @@ private:
 		const MapEntry *clearRow = sim.pmap[cy];
 		const std::uint8_t *clearWalls = &WallOf(sim, 0, cy);
 		const __m128i type = _mm_set1_epi32(t);
-		for (;;) {
-			const int cell = int(unsigned(j) / CELL), start = cell * CELL;
+		return WalkCells<Side>(j, end, [&](int cell, int start) {
 			if (walls[cell] != wall || charges[cell] != charge || clearWalls[cell])
-				return j;
+				return 0u;
 			const __m128i empty = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries + start)),
 			                                      _mm_setzero_si128());
-			const unsigned passed =
-			    LaneBits(_mm_and_si128(empty, OwnKindLanes(clearRow + start, type))) & RefusablePixels(start);
-			const int stop = FirstClosed<Side>(passed, j, start);
-			if (Side > 0 ? stop > end : stop < end)
-				return end + Side;
-			if (Side > 0 ? stop < start + CELL : stop >= start)
-				return stop;
-			j = stop;
-		}
+			return LaneBits(_mm_and_si128(empty, OwnKindLanes(clearRow + start, type))) & RefusablePixels(start);
+		});
 	}
 
 	// Of the pixels of the cell that starts at pixel start, one bit each, those whose refusal would say something:

@@ -29,6 +29,28 @@ TEST_F(WaterTest, SaltDissolvesIntoWater)
 	EXPECT_EQ(sim->parts[water].type, PT_SLTW);
 }
 
+// Inside a pool water tells at one look that it has nothing to react with; that look reads a few pixels it
+// must not count. Salt on any of the eight pixels round is dissolved, salt just beyond them is not.
+TEST_F(WaterTest, WaterAmongWaterDissolvesSaltOnlyOnItsEightNeighbours)
+{
+	const auto dissolvesSaltAt = [this](int dx, int dy) {
+		ResetWorld();
+		for (int y = 98; y <= 102; y++)
+			for (int x = 97; x <= 103; x++)
+				Make(PT_WATR, x, y);
+		const int water = SlotOf(sim->pmap[100][100]);
+		sim->KillParticle(SlotOf(sim->pmap[100 + dy][100 + dx]));
+		Make(PT_SALT, 100 + dx, 100 + dy);
+		for (int n = 0; n < 2000 && sim->parts[water].type == PT_WATR; n++)
+			Update(water);
+		return sim->parts[water].type == PT_SLTW;
+	};
+	for (auto [dx, dy] : Neighbours<1>)
+		EXPECT_TRUE(dissolvesSaltAt(dx, dy)) << "salt at " << dx << ", " << dy;
+	for (auto [dx, dy] : {std::pair{2, 0}, {2, -1}, {2, 1}, {-2, 0}, {0, 2}})
+		EXPECT_FALSE(dissolvesSaltAt(dx, dy)) << "salt at " << dx << ", " << dy;
+}
+
 TEST_F(WaterTest, WaterSparesTheFireItBecameButDistilledWaterDoesNot)
 {
 	const int water = Make(PT_WATR, 100, 100);
