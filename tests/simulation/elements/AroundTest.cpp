@@ -1,6 +1,7 @@
 #include "simulation/elements/Around.h"
 #include "simulation/elements/ElementList.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -35,5 +36,58 @@ TEST(AroundTest, TypeSetSeesItsMembersOnTheEightPixelsRoundAndNowhereElse)
 		if (dx < -1 || dx > 1 || dy < -1 || dy > 1)
 			(*map)[Y + dy][X + dx] = MapEntryFor(7, PT_SMKE);
 	EXPECT_FALSE(partners.AnyAround(*map, X, Y));
+}
+
+// The one-look test may only pass a neighbourhood that holds no member: whatever the slot
+// numbers of the usual type's entries, and also for a set with a member whose type bits all
+// lie within the usual type's (fire's among plants'), which only empty pixels may pass.
+TEST(AroundTest, OneLookPassesNoNeighbourhoodHoldingAMember)
+{
+	constexpr TypeSet plantLike{{PT_WATR, PT_SMKE}, PT_PLNT};
+	static_assert((PT_FIRE & ~PT_PLNT) == 0, "fire's type bits lie within the plant's");
+	constexpr TypeSet withFire{{PT_FIRE, PT_WATR}, PT_PLNT};
+	const auto world = std::make_unique<World>();
+	ParticleMap &map = world->map;
+	EXPECT_TRUE(plantLike.SurelyNoneAround(map, X, Y));
+	EXPECT_TRUE(withFire.SurelyNoneAround(map, X, Y));
+	for (auto [dx, dy] : Neighbours<1>)
+		map[Y + dy][X + dx] = MapEntryFor(0xFFFFFF - dx - 3 * dy, PT_PLNT);
+	EXPECT_TRUE(plantLike.SurelyNoneAround(map, X, Y));
+	EXPECT_FALSE(withFire.SurelyNoneAround(map, X, Y));
+	for (auto [dx, dy] : Neighbours<1>) {
+		const MapEntry before = map[Y + dy][X + dx];
+		map[Y + dy][X + dx] = MapEntryFor(7, PT_SMKE);
+		EXPECT_FALSE(plantLike.SurelyNoneAround(map, X, Y)) << dx << "," << dy;
+		map[Y + dy][X + dx] = 0;
+		for (auto [ex, ey] : Neighbours<1>)
+			map[Y + ey][X + ex] = ex == dx && ey == dy ? MapEntryFor(7, PT_FIRE) : 0;
+		EXPECT_FALSE(withFire.SurelyNoneAround(map, X, Y)) << dx << "," << dy;
+		for (auto [ex, ey] : Neighbours<1>)
+			map[Y + ey][X + ex] = before;
+	}
+}
+
+// The inside of a pool is told from all 25 pixels of the square: any one of them holding
+// something else, even an entry whose slot number looks like the pool's type, spoils it, and
+// nothing beyond the square does.
+TEST(AroundTest, SquareHoldsOnlySeesEachOfItsTwentyFivePixels)
+{
+	const auto world = std::make_unique<World>();
+	ParticleMap &map = world->map;
+	for (int dy = -3; dy <= 3; dy++)
+		for (int dx = -3; dx <= 3; dx++)
+			map[Y + dy][X + dx] = std::abs(dx) == 3 || std::abs(dy) == 3 ? MapEntryFor(9, PT_DUST)
+			                      : (dx + dy) % 3 == 0                   ? 0
+			                                                             : MapEntryFor(1000 + dx, PT_LAVA);
+	EXPECT_TRUE(SquareHoldsOnly(map, X, Y, PT_LAVA));
+	for (int dy = -2; dy <= 2; dy++)
+		for (int dx = -2; dx <= 2; dx++) {
+			const MapEntry before = map[Y + dy][X + dx];
+			for (MapEntry other : {MapEntryFor(5, PT_DUST), MapEntryFor(PT_LAVA, PT_STNE)}) {
+				map[Y + dy][X + dx] = other;
+				EXPECT_FALSE(SquareHoldsOnly(map, X, Y, PT_LAVA)) << dx << "," << dy;
+			}
+			map[Y + dy][X + dx] = before;
+		}
 }
 } // namespace

@@ -293,16 +293,17 @@ void ActOnNeighbours(Simulation &sim, int i, int t, int x, int y, int surroundSp
 	}
 }
 
-// Inside a pool of lava the scan would find nothing to act on. Flames and sparks are seldom
-// so alone that asking first pays.
+// Inside a pool of lava the scan would find nothing to act on. Sparks, photons and neutrons
+// that call these rules are seldom so alone that asking them pays.
 bool LavaInsidePool(const Simulation &sim, const Particle &self, int x, int y, ParticleMap &pmap)
 {
 	return !MayReact(sim, PartnersOf(self, PT_LAVA), PT_LAVA) && SquareHoldsOnly(pmap, x, y, PT_LAVA);
 }
 
-// Everything but the lava that rests inside its pool. Out of line, so that such lava, the
-// most of a pool's, returns without this routine's stack frame; its arguments lie where the
-// routine's own do, so that the routine jumps to it.
+// Everything but the lava that rests inside its pool, which only the older heat rules bring
+// here. Out of line, so that such lava, the most of a pool's, returns without this
+// routine's stack frame; its arguments lie where the routine's own do, so that the routine
+// jumps to it.
 [[gnu::noinline]] int Burn(Simulation &sim, int i, int x, int y, int surroundSpace, bool insidePool, Particle *parts,
                            ParticleMap &pmap)
 {
