@@ -167,30 +167,20 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 	return ClampTemperature(AddInOrder(own, sum) / sharers[std::size_t(n)]);
 }
 
-// A temperature, as its bits, that nine particles sharing it are known to settle on again. Where a
-// block has come to rest at one temperature, which is most of a still world, its particles need
-// only see that their eight neighbours hold those very bits to know that the exchange changes
-// nothing, without the sum, the division and the writes. About half of all temperatures come back
-// as they were; which ones has no cheap rule, so the exchange remembers the last one it saw do so.
-// Only a normal number is remembered, whose sums never pass through a number too small for the
-// processor's flush-to-zero modes to touch, so the fact holds in every mode; the first value, 0,
-// holds as well, since every sum of zeros is exactly 0. A memo of arithmetic, not of the world:
-// each thread keeps its own.
-inline constinit thread_local std::uint32_t settlesOnItself = 0;
-
-// Remembers own if nine particles at that temperature settle on it again: the exchange's own
-// additions and division, worked out for eight neighbours that hold it too.
-inline void RememberIfSettlesOnItself(float own)
+// Whether nine particles at temperature own, the particle and eight neighbours that hold it too,
+// settle on those very bits again: the exchange's own additions and division, worked out for a
+// block at rest. About half of all temperatures come back as they were, and which ones has no
+// cheap rule. Only a normal number is said to: its sums never pass through a number too small
+// for the processor's flush-to-zero modes to touch, so the answer holds in every mode.
+inline bool SettlesOnItself(float own)
 {
-	const std::uint32_t bits = std::bit_cast<std::uint32_t>(own);
-	const std::uint32_t exponent = bits & 0x7F800000u;
+	const std::uint32_t exponent = std::bit_cast<std::uint32_t>(own) & 0x7F800000u;
 	if (exponent == 0 || exponent == 0x7F800000u)
-		return;
+		return false;
 	float sum = 0.0f;
 	for (int k = 0; k < 8; k++)
 		sum = AddInOrder(sum, own);
-	if (std::bit_cast<std::uint32_t>(CommonTemperature(sum, 8, own)) == bits)
-		settlesOnItself = bits;
+	return std::bit_cast<std::uint32_t>(CommonTemperature(sum, 8, own)) == std::bit_cast<std::uint32_t>(own);
 }
 
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
@@ -207,8 +197,12 @@ inline void RememberIfSettlesOnItself(float own)
 // eight do, and so that none is empty; the particles themselves have the last word, since a
 // rule or a script may have retyped one without the map. Where the map is wrong the full
 // scan, which adds the same temperatures in the same order, settles the same way.
+// settlesOnItself holds the bits of a temperature that SettlesOnItself has said yes to: where the
+// particle and its eight neighbours all hold them, the exchange would change nothing, and is passed
+// over without the sum, the division and the writes. The last such temperature that a block came
+// to is remembered, since most of a still world rests at a few.
 [[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
-                                                      int nt, float own, float &common)
+                                                      int nt, float own, std::uint32_t &settlesOnItself, float &common)
 {
 	if (nt)
 		return false;
@@ -244,8 +238,8 @@ inline void RememberIfSettlesOnItself(float own)
 		sum = AddInOrder(sum, other.temp);
 	}
 	common = CommonTemperature(sum, offsets.size(), own);
-	if (std::bit_cast<std::uint32_t>(common) == ownBits) [[unlikely]]
-		RememberIfSettlesOnItself(own);
+	if (std::bit_cast<std::uint32_t>(common) == ownBits && SettlesOnItself(own)) [[unlikely]]
+		settlesOnItself = ownBits;
 #pragma GCC unroll 8
 	for (std::size_t k = 0; k < offsets.size(); k++)
 		ParticleAt(parts, stored[k]).temp = common;
@@ -334,7 +328,7 @@ template<bool heatSwitch>
 	float common;
 	if (t == PT_HSWC)
 		common = heat::Settle<true>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
-	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, common))
+	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, settlesOnItself, common))
 		common = heat::Settle<false>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	part.temp = common;
 

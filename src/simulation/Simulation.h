@@ -339,6 +339,10 @@ private:
 	// By type, found and forgotten with them: the temperatures at which heat leaves its particles' state as it is,
 	// so that it need not ask their thresholds in full (Heat.h). Forgotten, the range is empty.
 	std::array<SteadyTemperatures, PT_NUM> steadyTemperatures{};
+	// The bits of the last temperature a block of nine came to rest at and keeps, which heat's exchange
+	// remembers so that a block at rest there need not be summed again (Heat.h). A fact of arithmetic, not of the
+	// world: it holds for any world and is never cleared. 0 keeps as well, since every sum of zeros is 0.
+	std::uint32_t settlesOnItself = 0;
 	// cell: the air cell of (x, y), as CellIndex gives it (Step.cpp).
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y, int cell);
 	void CoupleAir(int i, int t, const Element &element, int cell, unsigned absent);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <xmmintrin.h>
+
 // Heat moves only when a particle wins its conduction draw, with odds HeatConduct / 250.
 // These tests give the elements involved a conduction of 255, which always wins, so
 // that one frame shows exactly one exchange.
@@ -465,4 +467,39 @@ TEST_F(HeatTest, ABlockAtOneTemperatureSettlesAsItsSumsSay)
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_METL);
 	}
+}
+
+// A world may be stepped by threads in different floating-point modes. Nine particles at a temperature too small
+// to be a normal number settle on it again when the processor keeps such numbers, and on 0 when it reads them as
+// zero: a block that kept it in the one mode must settle as the sums say in the other.
+TEST_F(HeatTest, ABlockAtATinyTemperatureSettlesAsTheProcessorsModeSays)
+{
+	constexpr unsigned flushAndReadAsZero = 0x8040;
+	struct KeptModes
+	{
+		unsigned modes = _mm_getcsr();
+		~KeptModes() { _mm_setcsr(modes); }
+	} kept;
+	const float tiny = 1e-40f;
+	ASSERT_EQ(std::fpclassify(tiny), FP_SUBNORMAL);
+	const auto settleBlock = [&](unsigned modes) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_METL);
+		const int centre = PutAt(PT_METL, 100, 100, tiny);
+		for (auto [dx, dy] : Neighbours<1>)
+			PutAt(PT_METL, 100 + dx, 100 + dy, tiny);
+		_mm_setcsr((kept.modes & ~flushAndReadAsZero) | modes);
+		sim->BeginFrame();
+		sim->StepParticles(centre, centre);
+		_mm_setcsr(kept.modes);
+		float settled = Part(centre).temp;
+		std::uint32_t bits;
+		std::memcpy(&bits, &settled, sizeof bits);
+		return bits;
+	};
+	std::uint32_t tinyBits;
+	std::memcpy(&tinyBits, &tiny, sizeof tinyBits);
+	EXPECT_EQ(settleBlock(0), tinyBits) << "small numbers kept";
+	EXPECT_EQ(settleBlock(flushAndReadAsZero), 0u) << "small numbers read as zero";
+	EXPECT_EQ(settleBlock(0), tinyBits) << "small numbers kept again";
 }
