@@ -979,13 +979,33 @@ void Simulation::FindTypeShortcuts()
 	}
 }
 
+namespace
+{
+// How far ahead of the loop the slots are asked for, into the first level of the cache and into the second.
+constexpr std::uintptr_t nearAhead = 3000, farAhead = 12000;
+
+// Heat and movement read the records of a particle's neighbours. In a world painted a row at a time those above it
+// lie a row's width of slots ahead or more, untouched since the last frame, and in a falling cloud the rows mix so
+// that no stride finds them: on a busy machine each comes from memory while the loop waits. Asking early for every
+// slot some thousands ahead has them near when they are read. A prefetch is only a hint: it never faults and changes
+// nothing, so the address may lie past the last slot; it is worked out as a number so as never to form such a pointer.
+[[gnu::always_inline]] inline void PrefetchSlotsAhead(const Particle &part)
+{
+	const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&part);
+	_mm_prefetch(reinterpret_cast<const char *>(at + nearAhead * sizeof(Particle)), _MM_HINT_T0);
+	_mm_prefetch(reinterpret_cast<const char *>(at + farAhead * sizeof(Particle)), _MM_HINT_T1);
+}
+} // namespace
+
 void Simulation::StepParticles(int start, int end)
 {
 	CatchUpMoveTable();
 	FindTypeShortcuts();
-	for (int i = start; i <= end && i <= lastActiveIndex; i++)
+	for (int i = start; i <= end && i <= lastActiveIndex; i++) {
+		PrefetchSlotsAhead(parts[i]);
 		if (parts[i].type)
 			UpdateParticle(i);
+	}
 	if (framerender)
 		framerender--;
 }
