@@ -1008,7 +1008,8 @@ constexpr std::uintptr_t nearAhead = 3000, farAhead = 12000;
 // lie a row's width of slots ahead or more, untouched since the last frame, and in a falling cloud the rows mix so
 // that no stride finds them: on a busy machine each comes from memory while the loop waits. Asking early for every
 // slot some thousands ahead has them near when they are read. A prefetch is only a hint: it never faults and changes
-// nothing, so the address may lie past the last slot; it is worked out as a number so as never to form such a pointer.
+// nothing, so the address may lie past the last slot; it is worked out as a number, since stepping a pointer past the
+// end of the slots would be undefined.
 [[gnu::always_inline]] inline void PrefetchSlotsAhead(const Particle &part)
 {
 	const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(&part);

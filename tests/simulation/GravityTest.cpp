@@ -199,6 +199,25 @@ TEST_F(WorldGravityTest, DustFallsTowardsAWell)
 	EXPECT_GT(Part(dust).vx, 0.0f);
 }
 
+// The field pulls loose matter, leaves solids alone and pushes antimatter away, even antimatter a script made a
+// weightless solid.
+TEST_F(WorldGravityTest, TheFieldPullsPowderLeavesSolidsAndPushesAntimatter)
+{
+	constexpr float field = 2.0f;
+	for (auto [type, pull] : {std::pair{PT_DUST, field}, {PT_METL, 0.0f}, {PT_ANAR, -field}}) {
+		ResetWithFrozenAir();
+		sim->gravityMode = GRAVITY_OFF;
+		sim->elements[PT_ANAR].Properties = TYPE_SOLID;
+		sim->elements[PT_ANAR].Gravity = 0.0f;
+		sim->gravityX[300 / CELL][300 / CELL] = field;
+		const int slot = Put(type, 300, 300);
+		ASSERT_GE(slot, 0);
+		Step();
+		sim->gravityX[300 / CELL][300 / CELL] = 0.0f;
+		EXPECT_EQ(Part(slot).vx, pull) << "type " << type;
+	}
+}
+
 TEST_F(WorldGravityTest, GravityWallBoxShieldsWhatIsInside)
 {
 	sim->gravityMode = GRAVITY_OFF;
