@@ -92,7 +92,7 @@ TEST(HelpersTest, PixelIndexAgreesWithThePixelOfEachCoordinate)
 	                             899.4999f, 899.5f,    1599.4999f, 1599.5f,     -1.6f,         32767.0f,       32768.0f,
 	                             65536.0f,  65541.0f,  98304.0f,   -65536.0f,   -65535.0f,     1e10f,          -1e10f,
 	                             infinite,  -infinite, notANumber, -notANumber, 2147483648.0f, -2147483904.0f, 900.0f,
-	                             1600.0f,   -31168.0f, -31169.0f,  -32767.0f};
+	                             1600.0f,   -31168.0f, -31169.0f,  -32767.0f,   -0.0f,         -0.49999997f};
 	const PixelPlacing placing = PixelPlacing::Make();
 	for (float x : coordinates)
 		for (float y : coordinates) {

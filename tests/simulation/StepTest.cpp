@@ -391,8 +391,9 @@ TEST_F(WorldTest, TheFrameStartEntersEachParticleOnThePixelItsPositionRoundsTo)
 	}
 }
 
-// The frame start leaves the map of light empty while no light is in the world; an entry written there in any way,
-// and left behind by a particle whose type is then wiped raw, is gone after the next frame start.
+// The frame start leaves the map of light empty while no light is in the world; an entry written there in any way
+// after a frame start that found no light, and left behind by a particle whose type is then wiped raw, is gone after
+// the next frame start.
 TEST_F(WorldTest, TheFrameStartClearsEveryEntryOfLightWhereverItCameFrom)
 {
 	enum class Way
@@ -414,8 +415,10 @@ TEST_F(WorldTest, TheFrameStartClearsEveryEntryOfLightWhereverItCameFrom)
 			sim->ChangeParticleType(slot, 100, 100, PT_PHOT);
 			break;
 		case Way::moved:
-			slot = Put(PT_PHOT, 100, 100);
+			// A script may make an element energy after the frame start entered its particles as matter.
+			slot = Put(Inert, 100, 100);
 			sim->BeginFrame();
+			sim->elements[Inert].Properties = TYPE_ENERGY;
 			sim->MoveParticle(slot, 100, 100, 103.0f, 100.0f);
 			break;
 		}
