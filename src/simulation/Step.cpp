@@ -9,6 +9,7 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/ElementList.h"
 #include "simulation/elements/machines/PIPE.h"
+#include "simulation/elements/plants/PlantGrowth.h"
 
 #include <algorithm>
 #include <array>
@@ -907,8 +908,16 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 	}
 	// Most particles have none of the rules after heat: one look at their type passes them all.
 	const bool straight = straightToMovement[t] && part.type == t;
-	if (!straight && !RunRulesAfterHeat(i, t, x, y, cell, EmptyAround(neighbours), nt, transitioned))
-		return;
+	// Most of a forest stands among plants alone, where a plant's rules after heat come down to its growth: nothing
+	// beside it to react to. nt, absent and element are those of the type the particle had before heat.
+	constexpr unsigned plantRulesOnly = absent::Sparks | absent::Pressure | absent::Hooks;
+	if (!straight) {
+		if (t == PT_PLNT && !nt && !transitioned && (absent & plantRulesOnly) == plantRulesOnly &&
+		    element.Update == &Element_PLNT::update)
+			GrowAmongPlants(part);
+		else if (!RunRulesAfterHeat(i, t, x, y, cell, EmptyAround(neighbours), nt, transitioned))
+			return;
+	}
 	if (!part.type || transitioned)
 		return;
 	MovePhase(i, t, x, y, gx, gy, nt);

@@ -388,6 +388,59 @@ TEST_F(OddmentsTest, APlantBreathesOxygenIntoEveryEmptyPixelAroundIt)
 	EXPECT_EQ(TypeOn(99, 99), PT_DMND);
 }
 
+// Deep in a forest, as at its edge, a plant whose breath runs out lets it go and remembers how hot it has been;
+// only at the edge is there room for the oxygen.
+TEST_F(OddmentsTest, APlantInAForestBreathesOutWhereThereIsRoomAndRemembersItsHeat)
+{
+	for (auto [width, oxygen] : {std::pair{5, 0}, {4, 3}}) {
+		ResetWithFrozenAir();
+		for (int x = 100; x < 100 + width; x++)
+			for (int y = 100; y < 105; y++)
+				Put(PT_PLNT, x, y);
+		const int plant = SlotOf(sim->pmap[102][102 + (width == 4)]);
+		Part(plant).life = 3; // counted down to 2 as the frame starts
+		Part(plant).temp = 400.0f;
+		sim->elements[PT_PLNT].HeatConduct = 0;
+		Step();
+		EXPECT_EQ(Part(plant).life, 0) << width;
+		EXPECT_EQ(Part(plant).tmp2, 400) << width;
+		EXPECT_EQ(Count(PT_O2), oxygen) << width;
+	}
+}
+
+// Smoke that heat makes a plant in the middle of a cloud breathes in the smoke round it in the same frame.
+TEST_F(OddmentsTest, APlantThatHeatMakesInsideSmokeBreathesItInAtOnce)
+{
+	int plants = 0, breaths = 0;
+	for (int trial = 0; trial < 60; trial++) {
+		ResetWithFrozenAir();
+		SeedRandom(trial + 1);
+		sim->elements[PT_SMKE].HighTemperature = 350.0f;
+		sim->elements[PT_SMKE].HighTemperatureTransition = PT_PLNT;
+		// The centre first, so that it meets eight puffs of smoke; all held in a ring of diamond.
+		const int centre = PutHot(PT_SMKE, 101, 101, 9000.0f);
+		for (int x = 99; x <= 103; x++) {
+			for (int y = 99; y <= 103; y++) {
+				if (x != 101 || y != 101) {
+					ASSERT_GT(Put(x == 99 || x == 103 || y == 99 || y == 103 ? PT_DMND : PT_SMKE, x, y), centre);
+				}
+			}
+		}
+		for (int i = 0; i <= sim->lastActiveIndex; i++)
+			if (sim->parts[i].type == PT_SMKE)
+				Part(i).life = 10;
+		Step();
+		// Heat changes the smoke only in a frame in which it conducts.
+		if (TypeAt(centre) != PT_PLNT)
+			continue;
+		plants++;
+		breaths += Part(centre).life >= 60; // a breath of smoke gives a plant 60 to 119 frames
+	}
+	// Each of the eight puffs is breathed in one time in 50: about one plant in seven breathes.
+	ASSERT_GE(plants, 30);
+	EXPECT_GT(breaths, 0);
+}
+
 TEST_F(OddmentsTest, ExcitedExoticMatterCopiesTheFirstNeighbourItMay)
 {
 	// In scan order: diamond may not be copied, the stone comes next.

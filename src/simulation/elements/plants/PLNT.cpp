@@ -4,6 +4,8 @@
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
 #include "simulation/elements/Retyping.h"
+#include "simulation/elements/plants/PlantGrowth.h"
+
 #include <algorithm>
 
 // Plants drink water and grow.
@@ -44,13 +46,6 @@ void SproutVine(Simulation &sim, Particle &p, int wx, int wy, int surroundSpace,
 		if (vine >= 0)
 			sim.parts[vine].temp = p.temp;
 	}
-}
-
-// Plants remember how hot they have been; their colour shows it.
-void RememberHeat(Particle &p)
-{
-	if (p.temp > 350.0f && p.temp > float(p.tmp2))
-		p.tmp2 = SaturateToInt(p.temp);
 }
 
 // A plant that has breathed in smoke breathes out oxygen, and goes on to remember its heat.
@@ -110,7 +105,7 @@ bool ReactToNeighbours(Simulation &sim, int i, int x, int y, int surroundSpace, 
 // What a plant does once it has met its neighbours.
 int Grow(Simulation &sim, Particle &p, int x, int y, ParticleMap &pmap)
 {
-	if (p.life == 2)
+	if (p.life == PlantBreathesOut)
 		return BreatheOutAndRememberHeat(sim, p, x, y, pmap);
 	RememberHeat(p);
 	return 0;
