@@ -15,10 +15,12 @@
 constexpr float IgnitionBlast = 0.25f;
 
 // The chance in 1000 that fuel of type `fuel` on pixel (x, y) catches this frame: its
-// Flammable, raised by ten for each unit of pressure around it (lowered under suction).
+// Flammable, raised by ten for each unit of pressure around it (lowered under suction). The
+// pixel lies in the world, so its cell is found by unsigned division, without a sign to mend.
 inline std::int64_t IgnitionOdds(const Simulation &sim, int fuel, int x, int y)
 {
-	return std::int64_t(sim.elements[fuel].Flammable) + SaturateToInt(10.0f * sim.pressure[y / CELL][x / CELL]);
+	const float pressure = sim.pressure[unsigned(y) / CELL][unsigned(x) / CELL];
+	return std::int64_t(sim.elements[fuel].Flammable) + SaturateToInt(10.0f * pressure);
 }
 
 // One draw against the odds of fuel of type `fuel` on pixel (x, y).
