@@ -757,9 +757,10 @@ void Simulation::EndFrame()
 	// Nearly every particle moves plainly: pulled straight down by its own gravity and by the field, and slowed.
 	bool slowed = true;
 	if (absent & absent::PlainMotion) [[likely]] {
-		gy = element.Gravity;
+		// The element's pull is the first operand of its sum with the field's, as in the rule for the exceptions: where
+		// both are NaN the sum keeps the first one's.
 		gx += AtIndex(gravityX, cell);
-		gy += AtIndex(gravityY, cell);
+		gy = heat::AddInOrder(element.Gravity, AtIndex(gravityY, cell));
 	} else
 		slowed = pullUnplainly();
 	if (slowed) {
