@@ -68,6 +68,7 @@ constexpr std::uint16_t Unpulled = 1 << 7; // a solid of no gravity of its own, 
 // common rule (no heating of the air, no drift, not a solid, stickman, ANAR or SPNG, and the gravity mode pulls
 // straight down). Nearly every particle moves so, and passes all of those tests with this one.
 constexpr std::uint16_t PlainMotion = 1 << 8;
+constexpr std::uint16_t LegacyHeat = 1 << 9; // the world's heat is not the legacy one, which leaves heat to routines
 // All the rules between heat and movement but Life's cooling: an element without them goes straight on to move.
 constexpr std::uint16_t AllAfterHeat = Sparks | Pressure | Routines;
 } // namespace absent
@@ -923,7 +924,7 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 	const int nt = UnlikeAround(neighbours, t);
 
 	bool transitioned = false;
-	if (!legacyHeat) {
+	if ((absent & absent::LegacyHeat) || !legacyHeat) [[likely]] {
 		t = UpdateHeat(i, t, x, y, cell, neighbours, nt, transitioned);
 		if (!t)
 			return;
@@ -1018,8 +1019,8 @@ void Simulation::FindTypeShortcuts()
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
 		const bool routines = element.Update || scripted || legacyHeat;
 		const bool hooks = scriptRoutines || scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE || legacyHeat;
-		absentRules[t] =
-		    AbsentRules(t, element, gravityMode) | (routines ? 0 : absent::Routines) | (hooks ? 0 : absent::Hooks);
+		absentRules[t] = AbsentRules(t, element, gravityMode) | (routines ? 0 : absent::Routines) |
+		                 (hooks ? 0 : absent::Hooks) | (legacyHeat ? 0 : absent::LegacyHeat);
 		straightToMovement[t] = t != PT_LIFE && (absentRules[t] & absent::AllAfterHeat) == absent::AllAfterHeat;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 		steadyTemperatures[t] = heat::SteadyRange(t, element);
