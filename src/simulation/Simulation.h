@@ -335,7 +335,7 @@ private:
 	// By type, found and forgotten with them: one bit for each rare rule of the particle loop that its element is
 	// known not to have (the bits are named in Step.cpp), so that ordinary particles pass several of those tests with
 	// one look. Forgotten, no bit is set and every test asks the element again.
-	std::array<std::uint8_t, PT_NUM> absentRules{};
+	std::array<std::uint16_t, PT_NUM> absentRules{};
 	// By type, found and forgotten with them: the temperatures at which heat leaves its particles' state as it is,
 	// so that it need not ask their thresholds in full (Heat.h). Forgotten, the range is empty.
 	std::array<SteadyTemperatures, PT_NUM> steadyTemperatures{};

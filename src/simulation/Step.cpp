@@ -57,17 +57,28 @@ constexpr int WireSparkCharge = 12;
 // The bits of Simulation::absentRules: each says that an element lacks one of the particle loop's rare rules.
 namespace absent
 {
-constexpr std::uint8_t HotAir = 1 << 0;       // it does not heat the air it is in
-constexpr std::uint8_t Diffusion = 1 << 1;    // it does not drift at random
-constexpr std::uint8_t OwnFieldRule = 1 << 2; // the gravity field pulls it plainly: no solid, stickman or ANAR
-constexpr std::uint8_t Sparks = 1 << 3;       // it is neither a spark nor a conductor
-constexpr std::uint8_t Pressure = 1 << 4;     // pressure neither sets it off nor changes it
-constexpr std::uint8_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
-constexpr std::uint8_t Hooks = 1 << 6; // no script routine of any element, no legacy reaction: at most its own routine
-constexpr std::uint8_t Unpulled = 1 << 7; // a solid of no gravity of its own, and not ANAR: the field leaves it alone
+constexpr std::uint16_t HotAir = 1 << 0;       // it does not heat the air it is in
+constexpr std::uint16_t Diffusion = 1 << 1;    // it does not drift at random
+constexpr std::uint16_t OwnFieldRule = 1 << 2; // the gravity field pulls it plainly: no solid, stickman or ANAR
+constexpr std::uint16_t Sparks = 1 << 3;       // it is neither a spark nor a conductor
+constexpr std::uint16_t Pressure = 1 << 4;     // pressure neither sets it off nor changes it
+constexpr std::uint16_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
+constexpr std::uint16_t Hooks = 1 << 6; // no script routine of any element, no legacy reaction: at most its own routine
+constexpr std::uint16_t Unpulled = 1 << 7; // a solid of no gravity of its own, and not ANAR: the field leaves it alone
+// None of the exceptions to plain motion: the air is coupled and the particle pulled, slowed and carried by the one
+// common rule (no heating of the air, no drift, not a solid, stickman, ANAR or SPNG, and the gravity mode pulls
+// straight down). Nearly every particle moves so, and passes all of those tests with this one.
+constexpr std::uint16_t PlainMotion = 1 << 8;
+constexpr std::uint16_t LegacyHeat = 1 << 9; // the world's heat is not the legacy one, which leaves heat to routines
 // All the rules between heat and movement but Life's cooling: an element without them goes straight on to move.
-constexpr std::uint8_t AllAfterHeat = Sparks | Pressure | Routines;
+constexpr std::uint16_t AllAfterHeat = Sparks | Pressure | Routines;
 } // namespace absent
+
+// Any gravity mode but radial and off pulls straight down.
+bool PullsStraightDown(int mode)
+{
+	return mode == GRAVITY_VERTICAL || (mode != GRAVITY_RADIAL && mode != GRAVITY_OFF);
+}
 
 bool EntersStackCount(int type)
 {
@@ -708,40 +719,53 @@ void Simulation::EndFrame()
                                                           unsigned absent, float &gx, float &gy)
 {
 	Particle &part = parts[i];
-	const bool solid = element.Properties & TYPE_SOLID;
 	gx = gy = 0.0f;
-	// Any mode but radial and off pulls straight down. Nearly every world has the plain mode, so that is asked first:
-	// one test for most particles instead of two.
-	const auto pull = [&] {
-		const int mode = gravityMode;
-		if (mode == GRAVITY_VERTICAL || (mode != GRAVITY_RADIAL && mode != GRAVITY_OFF)) [[likely]]
-			gy = element.Gravity;
-		else if (mode == GRAVITY_RADIAL) {
-			const float dx = float(x - XCENTRE), dy = float(y - YCENTRE);
-			const float d = std::hypot(dx, dy);
-			gx = dx / (0.01f - d) * element.Gravity;
-			gy = dy / (0.01f - d) * element.Gravity;
+	// The exceptions to plain motion: other gravity modes, solids, stickmen, ANAR and wet sponge. Says whether the
+	// particle's own loss slows it.
+	const auto pullUnplainly = [&]() __attribute__((always_inline))
+	{
+		const bool solid = element.Properties & TYPE_SOLID;
+		const auto pull = [&] {
+			const int mode = gravityMode;
+			if (PullsStraightDown(mode)) [[likely]]
+				gy = element.Gravity;
+			else if (mode == GRAVITY_RADIAL) {
+				const float dx = float(x - XCENTRE), dy = float(y - YCENTRE);
+				const float d = std::hypot(dx, dy);
+				gx = dx / (0.01f - d) * element.Gravity;
+				gy = dy / (0.01f - d) * element.Gravity;
+			}
+		};
+		if (!solid) [[likely]]
+			pull();
+		else if (absent & absent::Unpulled)
+			goto pulled; // most solids: nothing pulls them, and gx and gy stay nought
+		else if (element.Gravity != 0.0f)
+			pull();
+		// The gravity field pulls everything but solids, stickmen and ANAR, and pushes ANAR.
+		if (absent & absent::OwnFieldRule) [[likely]] {
+			gx += AtIndex(gravityX, cell);
+			gy += AtIndex(gravityY, cell);
+		} else if (t == PT_ANAR) {
+			gx -= AtIndex(gravityX, cell);
+			gy -= AtIndex(gravityY, cell);
+		} else if (!solid && !IsStickmanElement(t)) {
+			gx += AtIndex(gravityX, cell);
+			gy += AtIndex(gravityY, cell);
 		}
+	pulled:
+		return !(t == PT_SPNG && (part.flags & FLAG_MOVABLE));
 	};
-	if (!solid) [[likely]]
-		pull();
-	else if (absent & absent::Unpulled)
-		goto pulled; // most solids: nothing pulls them, and gx and gy stay nought
-	else if (element.Gravity != 0.0f)
-		pull();
-	// The gravity field pulls everything but solids, stickmen and ANAR, and pushes ANAR.
-	if (absent & absent::OwnFieldRule) [[likely]] {
+	// Nearly every particle moves plainly: pulled straight down by its own gravity and by the field, and slowed.
+	bool slowed = true;
+	if (absent & absent::PlainMotion) [[likely]] {
+		// The element's pull is the first operand of its sum with the field's, as in the rule for the exceptions: where
+		// both are NaN the sum keeps the first one's.
 		gx += AtIndex(gravityX, cell);
-		gy += AtIndex(gravityY, cell);
-	} else if (t == PT_ANAR) {
-		gx -= AtIndex(gravityX, cell);
-		gy -= AtIndex(gravityY, cell);
-	} else if (!solid && !IsStickmanElement(t)) {
-		gx += AtIndex(gravityX, cell);
-		gy += AtIndex(gravityY, cell);
-	}
-pulled:
-	if (!(t == PT_SPNG && (part.flags & FLAG_MOVABLE))) {
+		gy = heat::AddInOrder(element.Gravity, AtIndex(gravityY, cell));
+	} else
+		slowed = pullUnplainly();
+	if (slowed) {
 		part.vx *= element.Loss;
 		part.vy *= element.Loss;
 	}
@@ -901,7 +925,7 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 	const int nt = UnlikeAround(neighbours, t);
 
 	bool transitioned = false;
-	if (!legacyHeat) {
+	if ((absent & absent::LegacyHeat) || !legacyHeat) [[likely]] {
 		t = UpdateHeat(i, t, x, y, cell, neighbours, nt, transitioned);
 		if (!t)
 			return;
@@ -958,11 +982,11 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 
 namespace
 {
-// The loop's rare rules that an element, as it is now, does not have.
-std::uint8_t AbsentRules(int t, const Element &element)
+// The loop's rare rules that an element, as it is now, does not have, under the gravity mode the world has now.
+std::uint16_t AbsentRules(int t, const Element &element, int gravityMode)
 {
 	const bool solid = element.Properties & TYPE_SOLID;
-	std::uint8_t absent = 0;
+	std::uint16_t absent = 0;
 	if (element.HotAir == 0.0f)
 		absent |= absent::HotAir;
 	if (element.Diffusion == 0.0f)
@@ -976,6 +1000,9 @@ std::uint8_t AbsentRules(int t, const Element &element)
 	if (!(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
 	    element.LowPressureTransition < 0)
 		absent |= absent::Pressure;
+	constexpr std::uint16_t plainBits = absent::HotAir | absent::Diffusion | absent::OwnFieldRule;
+	if ((absent & plainBits) == plainBits && t != PT_SPNG && PullsStraightDown(gravityMode))
+		absent |= absent::PlainMotion;
 	return absent;
 }
 } // namespace
@@ -1001,7 +1028,8 @@ void Simulation::FindTypeShortcuts()
 		                                              scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE);
 		const bool routines = element.Update || scripted || legacyHeat;
 		const bool hooks = scriptRoutines || scriptUpdateModes[t] == SCRIPT_UPDATE_REPLACE || legacyHeat;
-		absentRules[t] = AbsentRules(t, element) | (routines ? 0 : absent::Routines) | (hooks ? 0 : absent::Hooks);
+		absentRules[t] = AbsentRules(t, element, gravityMode) | (routines ? 0 : absent::Routines) |
+		                 (hooks ? 0 : absent::Hooks) | (legacyHeat ? 0 : absent::LegacyHeat);
 		straightToMovement[t] = t != PT_LIFE && (absentRules[t] & absent::AllAfterHeat) == absent::AllAfterHeat;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 		steadyTemperatures[t] = heat::SteadyRange(t, element);
