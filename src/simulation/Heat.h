@@ -71,24 +71,28 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 
 // Ids whose thresholds follow rules of their own: ice and snow go to their change of state at
 // every exchange, whatever their thresholds say, and salt water, liquid nitrogen and steam feel
-// the pressure even where a script has taken away the property that would make them. One look
-// at a byte answers for all of them.
+// the pressure even where a script has taken away the property that would make them. Lava takes
+// its glow from its temperature after every exchange, so it always goes on past the thresholds to
+// the glow, even where a script has made it something else than a liquid. One look at a byte
+// answers for all of them.
 enum Quirk : std::uint8_t
 {
 	AlwaysChanges = 1,
 	FeelsPressure = 2,
+	Glows = 4,
 };
 inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 	std::array<std::uint8_t, PT_NUM> quirk{};
 	quirk[PT_ICEI] = quirk[PT_SNOW] = AlwaysChanges;
 	quirk[PT_SLTW] = quirk[PT_LNTG] = quirk[PT_WTRV] = FeelsPressure;
+	quirk[PT_LAVA] = Glows;
 	return quirk;
 }();
 
 // The temperatures at which an element's particles keep their state whatever the air: below its
 // melting or boiling point and at or above its freezing or condensing point. Fluids compare a
-// temperature moved by the pressure, and ice and snow change at every exchange, so for them the
-// range is empty and the thresholds are always asked in full. A threshold that is no number
+// temperature moved by the pressure, ice and snow change at every exchange and lava glows after
+// it, so for them the range is empty and the thresholds are always asked in full. A threshold that is no number
 // leaves the range empty as well, since no temperature compares with it.
 inline SteadyTemperatures SteadyRange(int t, const Element &element)
 {
@@ -97,6 +101,16 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 		return {};
 	return {element.LowTemperatureTransition >= 0 ? element.LowTemperature : -infinity,
 	        element.HighTemperatureTransition >= 0 ? element.HighTemperature : infinity};
+}
+
+// ClampTemperature in place: a temperature already in range, nearly every one, is not written
+// again. A NaN stays as it is, as it does there.
+[[gnu::always_inline]] inline void KeepInRange(float &temp)
+{
+	if (temp < MIN_TEMP)
+		temp = MIN_TEMP;
+	else if (temp > MAX_TEMP)
+		temp = MAX_TEMP;
 }
 
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
@@ -313,7 +327,7 @@ template<bool heatSwitch>
 		std::uint8_t &block = AtIndex(airField->blockHeat, cell);
 		if (!(block & AirField::blockHeatWall))
 			block++;
-		part.temp = ClampTemperature(part.temp);
+		heat::KeepInRange(part.temp);
 		return t;
 	}
 
@@ -333,13 +347,11 @@ template<bool heatSwitch>
 	part.temp = common;
 
 	// Most particles are far from any threshold of theirs, and a change of state is rare. The
-	// exchange left the particle's temperature in range; only a change can move it out.
+	// exchange left the particle's temperature in range; only a change can move it out. Nothing
+	// here retypes the particle, and lava's range is empty, so no particle in range glows.
 	const SteadyTemperatures &steady = steadyTemperatures[t];
-	if (common >= steady.from && common < steady.below) [[likely]] {
-		if (part.type == PT_LAVA)
-			GlowLava(part);
+	if (common >= steady.from && common < steady.below) [[likely]]
 		return t;
-	}
 	int now = t;
 	const std::uint8_t quirk = heat::quirks[t];
 	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;
