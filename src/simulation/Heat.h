@@ -59,14 +59,62 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	       (sim.elements[target].Properties & property);
 }
 
-// The draw that decides whether a particle exchanges heat this frame. Both sides are whole
-// numbers below 2^24 but for gel, whose factor is fractional, so they compare as integers
-// exactly as they do as floats.
+// The draw that decides whether a particle of conductivity heatConduct (0 to 255) exchanges
+// heat this frame.
+[[gnu::always_inline]] inline bool Draws(unsigned heatConduct)
+{
+	return int(heatConduct) > Random() % 250;
+}
+
+// The same draw for any element. Both sides are whole numbers below 2^24 but for gel, whose
+// factor is fractional, so they compare as integers exactly as they do as floats.
 [[gnu::always_inline]] inline bool PassesConduction(int t, std::uint8_t heatConduct, float gelFactor)
 {
 	if (t == PT_GEL)
 		return float(heatConduct) * gelFactor > float(Random() % 250);
-	return int(heatConduct) > Random() % 250;
+	return Draws(heatConduct);
+}
+
+// The entries of plainConduction: below risesFirst an element's conductivity alone; from
+// risesFirst, a liquid whose particles rise before drawing against the conductivity the entry
+// holds above it; asksMore for gel, which draws by the water it holds, for the heat switch,
+// which draws only while it is on, and for every element while the table is forgotten.
+inline constexpr std::uint16_t risesFirst = 0x100, asksMore = 0x200;
+
+inline std::uint16_t PlainConduction(int t, const Element &element)
+{
+	if (t == PT_GEL || t == PT_HSWC)
+		return asksMore;
+	if (element.Properties & TYPE_LIQUID)
+		return risesFirst + element.HeatConduct;
+	return element.HeatConduct;
+}
+
+// Hot liquid rises: it trades temperature with the same liquid two pixels above.
+[[gnu::always_inline]] inline void Rise(Simulation &sim, Particle &part, int t, int x, int y)
+{
+	const MapEntry above = sim.pmap[y - 2][x];
+	if (above) {
+		Particle &upper = sim.parts[SlotOf(above)];
+		if (upper.type == t && part.temp > upper.temp)
+			std::swap(part.temp, upper.temp);
+	}
+}
+
+// The conduction draw of a particle whose element asks more than its conductivity, in full. Gel
+// conducts in proportion to the water it holds, and rises only as often; a heat switch conducts
+// only while it is on.
+[[gnu::always_inline]] inline bool RisesAndConducts(Simulation &sim, Particle &part, int t, const Element &element,
+                                                    int x, int y)
+{
+	const float gelFactor = t == PT_GEL ? float(part.tmp) * 2.55f : 1.0f;
+	if (element.Properties & TYPE_LIQUID) {
+		const bool rises = t != PT_GEL || float(Random() % 255 + 1) < gelFactor;
+		if (rises)
+			Rise(sim, part, t, x, y);
+	}
+	const bool switchedOff = t == PT_HSWC && part.life != 10;
+	return !switchedOff && PassesConduction(t, element.HeatConduct, gelFactor);
 }
 
 // Ids whose thresholds follow rules of their own: ice and snow go to their change of state at
@@ -304,24 +352,18 @@ template<bool heatSwitch>
 	Particle &part = parts[i];
 	const Element &element = KeptInRegister(elements[t]);
 
-	// Gel conducts in proportion to the water it holds.
-	const float gelFactor = t == PT_GEL ? float(part.tmp) * 2.55f : 1.0f;
-
-	// Hot liquid rises: it trades temperature with the same liquid two pixels above.
-	if (element.Properties & TYPE_LIQUID) {
-		const bool rises = t != PT_GEL || float(Random() % 255 + 1) < gelFactor;
-		if (rises) {
-			const MapEntry above = pmap[y - 2][x];
-			if (above) {
-				Particle &upper = parts[SlotOf(above)];
-				if (upper.type == t && part.temp > upper.temp)
-					std::swap(part.temp, upper.temp);
-			}
+	// Most elements draw against their conductivity alone, which the table holds.
+	unsigned plain = plainConduction[t];
+	bool conducts;
+	if (plain < heat::asksMore) [[likely]] {
+		if (plain >= heat::risesFirst) {
+			heat::Rise(*this, part, t, x, y);
+			plain -= heat::risesFirst;
 		}
-	}
-
-	const bool switchedOff = t == PT_HSWC && part.life != 10;
-	if (switchedOff || !heat::PassesConduction(t, element.HeatConduct, gelFactor)) {
+		conducts = heat::Draws(plain);
+	} else
+		conducts = heat::RisesAndConducts(*this, part, t, element, x, y);
+	if (!conducts) {
 		// No exchange this frame, and so no change of state either. The cell counts the
 		// particle as insulating the air heat.
 		std::uint8_t &block = AtIndex(airField->blockHeat, cell);
