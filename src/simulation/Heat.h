@@ -59,36 +59,88 @@ inline bool TransitionHas(const Simulation &sim, int target, unsigned int proper
 	       (sim.elements[target].Properties & property);
 }
 
-// The draw that decides whether a particle exchanges heat this frame. Both sides are whole
-// numbers below 2^24 but for gel, whose factor is fractional, so they compare as integers
-// exactly as they do as floats.
+// The draw that decides whether a particle of conductivity heatConduct (0 to 255) exchanges
+// heat this frame.
+[[gnu::always_inline]] inline bool Draws(unsigned heatConduct)
+{
+	return int(heatConduct) > Random() % 250;
+}
+
+// The same draw for any element. Both sides are whole numbers below 2^24 but for gel, whose
+// factor is fractional, so they compare as integers exactly as they do as floats.
 [[gnu::always_inline]] inline bool PassesConduction(int t, std::uint8_t heatConduct, float gelFactor)
 {
 	if (t == PT_GEL)
 		return float(heatConduct) * gelFactor > float(Random() % 250);
-	return int(heatConduct) > Random() % 250;
+	return Draws(heatConduct);
+}
+
+// The entries of plainConduction: below risesFirst an element's conductivity alone; from
+// risesFirst, a liquid whose particles rise before drawing against the conductivity the entry
+// holds above it; asksMore for gel, which draws by the water it holds, for the heat switch,
+// which draws only while it is on, and for every element while the table is forgotten.
+inline constexpr std::uint16_t risesFirst = 0x100, asksMore = 0x200;
+
+inline std::uint16_t PlainConduction(int t, const Element &element)
+{
+	if (t == PT_GEL || t == PT_HSWC)
+		return asksMore;
+	if (element.Properties & TYPE_LIQUID)
+		return risesFirst + element.HeatConduct;
+	return element.HeatConduct;
+}
+
+// Hot liquid rises: it trades temperature with the same liquid two pixels above.
+[[gnu::always_inline]] inline void Rise(Simulation &sim, Particle &part, int t, int x, int y)
+{
+	const MapEntry above = sim.pmap[y - 2][x];
+	if (above) {
+		Particle &upper = sim.parts[SlotOf(above)];
+		if (upper.type == t && part.temp > upper.temp)
+			std::swap(part.temp, upper.temp);
+	}
+}
+
+// The conduction draw of a particle whose element asks more than its conductivity, in full. Gel
+// conducts in proportion to the water it holds, and rises only as often; a heat switch conducts
+// only while it is on.
+[[gnu::always_inline]] inline bool RisesAndConducts(Simulation &sim, Particle &part, int t, const Element &element,
+                                                    int x, int y)
+{
+	const float gelFactor = t == PT_GEL ? float(part.tmp) * 2.55f : 1.0f;
+	if (element.Properties & TYPE_LIQUID) {
+		const bool rises = t != PT_GEL || float(Random() % 255 + 1) < gelFactor;
+		if (rises)
+			Rise(sim, part, t, x, y);
+	}
+	const bool switchedOff = t == PT_HSWC && part.life != 10;
+	return !switchedOff && PassesConduction(t, element.HeatConduct, gelFactor);
 }
 
 // Ids whose thresholds follow rules of their own: ice and snow go to their change of state at
 // every exchange, whatever their thresholds say, and salt water, liquid nitrogen and steam feel
-// the pressure even where a script has taken away the property that would make them. One look
-// at a byte answers for all of them.
+// the pressure even where a script has taken away the property that would make them. Lava takes
+// its glow from its temperature after every exchange, so it always goes on past the thresholds to
+// the glow, even where a script has made it something else than a liquid. One look at a byte
+// answers for all of them.
 enum Quirk : std::uint8_t
 {
 	AlwaysChanges = 1,
 	FeelsPressure = 2,
+	Glows = 4,
 };
 inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 	std::array<std::uint8_t, PT_NUM> quirk{};
 	quirk[PT_ICEI] = quirk[PT_SNOW] = AlwaysChanges;
 	quirk[PT_SLTW] = quirk[PT_LNTG] = quirk[PT_WTRV] = FeelsPressure;
+	quirk[PT_LAVA] = Glows;
 	return quirk;
 }();
 
 // The temperatures at which an element's particles keep their state whatever the air: below its
 // melting or boiling point and at or above its freezing or condensing point. Fluids compare a
-// temperature moved by the pressure, and ice and snow change at every exchange, so for them the
-// range is empty and the thresholds are always asked in full. A threshold that is no number
+// temperature moved by the pressure, ice and snow change at every exchange and lava glows after
+// it, so for them the range is empty and the thresholds are always asked in full. A threshold that is no number
 // leaves the range empty as well, since no temperature compares with it.
 inline SteadyTemperatures SteadyRange(int t, const Element &element)
 {
@@ -97,6 +149,16 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 		return {};
 	return {element.LowTemperatureTransition >= 0 ? element.LowTemperature : -infinity,
 	        element.HighTemperatureTransition >= 0 ? element.HighTemperature : infinity};
+}
+
+// ClampTemperature in place: a temperature already in range, nearly every one, is not written
+// again. A NaN stays as it is, as it does there.
+[[gnu::always_inline]] inline void KeepInRange(float &temp)
+{
+	if (temp < MIN_TEMP)
+		temp = MIN_TEMP;
+	else if (temp > MAX_TEMP)
+		temp = MAX_TEMP;
 }
 
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
@@ -290,30 +352,24 @@ template<bool heatSwitch>
 	Particle &part = parts[i];
 	const Element &element = KeptInRegister(elements[t]);
 
-	// Gel conducts in proportion to the water it holds.
-	const float gelFactor = t == PT_GEL ? float(part.tmp) * 2.55f : 1.0f;
-
-	// Hot liquid rises: it trades temperature with the same liquid two pixels above.
-	if (element.Properties & TYPE_LIQUID) {
-		const bool rises = t != PT_GEL || float(Random() % 255 + 1) < gelFactor;
-		if (rises) {
-			const MapEntry above = pmap[y - 2][x];
-			if (above) {
-				Particle &upper = parts[SlotOf(above)];
-				if (upper.type == t && part.temp > upper.temp)
-					std::swap(part.temp, upper.temp);
-			}
+	// Most elements draw against their conductivity alone, which the table holds.
+	unsigned plain = plainConduction[t];
+	bool conducts;
+	if (plain < heat::asksMore) [[likely]] {
+		if (plain >= heat::risesFirst) {
+			heat::Rise(*this, part, t, x, y);
+			plain -= heat::risesFirst;
 		}
-	}
-
-	const bool switchedOff = t == PT_HSWC && part.life != 10;
-	if (switchedOff || !heat::PassesConduction(t, element.HeatConduct, gelFactor)) {
+		conducts = heat::Draws(plain);
+	} else
+		conducts = heat::RisesAndConducts(*this, part, t, element, x, y);
+	if (!conducts) {
 		// No exchange this frame, and so no change of state either. The cell counts the
 		// particle as insulating the air heat.
 		std::uint8_t &block = AtIndex(airField->blockHeat, cell);
 		if (!(block & AirField::blockHeatWall))
 			block++;
-		part.temp = ClampTemperature(part.temp);
+		heat::KeepInRange(part.temp);
 		return t;
 	}
 
@@ -333,13 +389,11 @@ template<bool heatSwitch>
 	part.temp = common;
 
 	// Most particles are far from any threshold of theirs, and a change of state is rare. The
-	// exchange left the particle's temperature in range; only a change can move it out.
+	// exchange left the particle's temperature in range; only a change can move it out. Nothing
+	// here retypes the particle, and lava's range is empty, so no particle in range glows.
 	const SteadyTemperatures &steady = steadyTemperatures[t];
-	if (common >= steady.from && common < steady.below) [[likely]] {
-		if (part.type == PT_LAVA)
-			GlowLava(part);
+	if (common >= steady.from && common < steady.below) [[likely]]
 		return t;
-	}
 	int now = t;
 	const std::uint8_t quirk = heat::quirks[t];
 	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;

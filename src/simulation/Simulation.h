@@ -339,6 +339,10 @@ private:
 	// By type, found and forgotten with them: the temperatures at which heat leaves its particles' state as it is,
 	// so that it need not ask their thresholds in full (Heat.h). Forgotten, the range is empty.
 	std::array<SteadyTemperatures, PT_NUM> steadyTemperatures{};
+	// By type, found and forgotten with them: what heat's conduction draw needs of the element, its conductivity and
+	// whether its particles rise first as a liquid, or that it asks for more (Heat.h). Forgotten, every element asks
+	// for more.
+	std::array<std::uint16_t, PT_NUM> plainConduction{};
 	// The bits of the last temperature a block of nine came to rest at and keeps, which heat's exchange
 	// remembers so that a block at rest there need not be summed again (Heat.h). A fact of arithmetic, not of the
 	// world: it holds for any world and is never cleared. 0 keeps as well, since every sum of zeros is 0.

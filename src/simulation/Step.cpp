@@ -1013,6 +1013,7 @@ void Simulation::ForgetTypeShortcuts()
 	fallsAsMatter.fill(false);
 	absentRules.fill(0);
 	steadyTemperatures.fill({});
+	plainConduction.fill(heat::asksMore);
 }
 
 void Simulation::FindTypeShortcuts()
@@ -1033,6 +1034,7 @@ void Simulation::FindTypeShortcuts()
 		straightToMovement[t] = t != PT_LIFE && (absentRules[t] & absent::AllAfterHeat) == absent::AllAfterHeat;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
 		steadyTemperatures[t] = heat::SteadyRange(t, element);
+		plainConduction[t] = heat::PlainConduction(t, element);
 	}
 }
 

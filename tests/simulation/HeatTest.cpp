@@ -139,6 +139,19 @@ TEST_F(HeatTest, LavaSetsIntoStoneAndGlowsByItsHeat)
 	EXPECT_EQ(Part(molten).life, 39); // (973 - 700) / 7
 }
 
+TEST_F(HeatTest, LavaThatAScriptMadeSolidStillGlows)
+{
+	// As a solid, lava at the top of the scale lies within the temperatures at which its state keeps.
+	AlwaysConducts(PT_LAVA);
+	sim->elements[PT_LAVA].Properties = TYPE_SOLID;
+	const int lava = PutAt(PT_LAVA, 100, 100, MAX_TEMP);
+	Part(lava).ctype = 0;
+	Part(lava).life = 0;
+	Step();
+	EXPECT_EQ(TypeAt(lava), PT_LAVA);
+	EXPECT_EQ(Part(lava).life, 400);
+}
+
 TEST_F(HeatTest, LavaSetsIntoWhatMeltedIt)
 {
 	struct Case
