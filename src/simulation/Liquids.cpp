@@ -262,10 +262,9 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 }
 
 // The rest of a sideways flow from pixel j on, the first where its walk over its own kind stopped: the moves it
-// tries there and further along, then the drop down the gap it reached. Out of line: a drop inside a pool passes
-// its whole reach without a stop nearly every frame, and this part's moves would only crowd that path.
-[[gnu::noinline]] void FlowOnFrom(Simulation &sim, int i, int t, int x, int y, int j, int side, int first, int last,
-                                  int reach, const MovePlan &plan)
+// tries there and further along, then the drop down the gap it reached.
+[[gnu::always_inline]] inline void FlowOnFrom(Simulation &sim, int i, int t, int x, int y, int j, int side, int first,
+                                              int last, int reach, const MovePlan &plan)
 {
 	const int cy = plan.clearPixelY, fy = plan.destPixelY;
 	RefusingFloor floor(sim, fy, x, y);
