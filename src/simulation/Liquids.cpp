@@ -340,7 +340,8 @@ template<int N>
 [[gnu::always_inline]] inline bool OwnKindOnBothAlong(const Simulation &sim, int t, int from, int fy, int cy)
 {
 	static_assert(N >= 4 && N <= liquidReach);
-	const MapEntry *flowRow = sim.pmap[fy] + from, *clearRow = sim.pmap[cy] + from;
+	// The flow row lies whole rows from the clear one, nearly always the next.
+	const MapEntry *clearRow = &sim.pmap[cy][from], *flowRow = clearRow + (fy - cy) * XRES;
 	const auto entries = [](const MapEntry *four) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(four)); };
 	// t is an element id, below 256, so a lane's type byte is t exactly when the low byte of the lane's
 	// difference from t is zero.
