@@ -362,10 +362,10 @@ template<int N>
 // row's end.
 template<int N> [[gnu::always_inline]] inline bool NoWallAlong(const Simulation &sim, int from, int fy, int cy)
 {
-	const int firstCell = int(unsigned(from) / CELL);
+	const unsigned firstCell = unsigned(from) / CELL;
 	// The cells of the run, which starts anywhere in a cell, fit in the sixteen loaded.
 	static_assert(XCELLS >= 16 && (N + 2 * (CELL - 1)) / CELL <= 16);
-	const int loaded = std::min(firstCell, XCELLS - 16);
+	const unsigned loaded = std::min(firstCell, unsigned(XCELLS - 16));
 	const auto walls = [&](int y) {
 		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
 	};
@@ -374,7 +374,7 @@ template<int N> [[gnu::always_inline]] inline bool NoWallAlong(const Simulation 
 	// Far from walls every loaded cell is open; only near one do the run's own cells need picking out.
 	if (open == 0xFFFF)
 		return true;
-	const int lastCell = int(unsigned(from + N - 1) / CELL);
+	const unsigned lastCell = unsigned(from + N - 1) / CELL;
 	const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
 	return !(~open & cells);
 }
