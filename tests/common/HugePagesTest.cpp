@@ -74,6 +74,23 @@ TEST(HugePagesTest, ABlockMapsOnlyItsOwnPagesAndGivesThemAllBack)
 	EXPECT_EQ(MappingFlags(block), "");
 }
 
+TEST(HugePagesTest, AnArrayStartsAtZeroAndGivesItsBlockBackWhenItGoes)
+{
+	const std::size_t pixels = 1617 * 940; // a window's picture: a little under three large pages
+	const std::size_t before = MappedBytes();
+	{
+		HugePages::Array<std::uint32_t> picture = HugePages::MakeArray<std::uint32_t>(pixels);
+		EXPECT_EQ(MappedBytes() - before, 3 * HugePages::pageSize);
+		EXPECT_EQ(picture[0], 0u);
+		EXPECT_EQ(picture[pixels - 1], 0u);
+		picture[pixels - 1] = 0xFF00FF00;
+		HugePages::Array<std::uint32_t> moved = std::move(picture);
+		EXPECT_EQ(moved[pixels - 1], 0xFF00FF00);
+	}
+	EXPECT_EQ(MappedBytes(), before);
+	EXPECT_THROW(HugePages::MakeArray<std::uint32_t>(SIZE_MAX / 2), std::bad_alloc);
+}
+
 TEST(HugePagesTest, BlocksAreAdvisedForLargePages)
 {
 	if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
