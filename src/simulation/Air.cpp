@@ -122,6 +122,20 @@ bool AllPositiveZero(__m128 lanes)
 	return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_castps_si128(lanes), _mm_setzero_si128())) == 0xFFFF;
 }
 
+// Whether every cell of a row of a grid is +0, bit for bit. Moving air seldom has a still stretch of sixteen cells, so
+// the row is given up on at the first stretch that is not.
+bool RowAtRest(const float *row)
+{
+	static_assert(XCELLS % 16 == 0);
+	for (int x = 0; x < XCELLS; x += 16) {
+		const __m128 bits = _mm_or_ps(_mm_or_ps(_mm_loadu_ps(row + x), _mm_loadu_ps(row + x + 4)),
+		                              _mm_or_ps(_mm_loadu_ps(row + x + 8), _mm_loadu_ps(row + x + 12)));
+		if (!AllPositiveZero(bits))
+			return false;
+	}
+	return true;
+}
+
 // The first `count` (1 to 4) cells at `cells` in the lanes, zero in the lanes after them, for the end of a row that
 // is not a whole four cells.
 __m128 LoadLanes(const float *cells, int count)
@@ -432,6 +446,7 @@ AirField::AirField(Simulation &owner) : owner(owner)
 	std::memset(pressureNext, 0, sizeof(pressureNext));
 	std::memset(heatNext, 0, sizeof(heatNext));
 	std::memset(liftedVelocityY, 0, sizeof(liftedVelocityY));
+	std::memset(restingRows, 0, sizeof(restingRows));
 }
 
 void AirField::ClearFlow()
@@ -467,10 +482,20 @@ void AirField::UpdateFlow()
 	VelocityFromPressure();
 	BlurAndAdvect();
 	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows, [this](int first, int end) {
-		const std::size_t bytes = std::size_t(end - first) * sizeof(velocityX[0]);
-		std::memcpy(velocityX[first], velocityXNext[first], bytes);
-		std::memcpy(velocityY[first], velocityYNext[first], bytes);
-		std::memcpy(pressure[first], pressureNext[first], bytes);
+		// The rows left out are +0 already; the others go back in runs.
+		for (int y = first; y < end;) {
+			if (restingRows[y]) {
+				y++;
+				continue;
+			}
+			const int from = y;
+			while (y < end && !restingRows[y])
+				y++;
+			const std::size_t bytes = std::size_t(y - from) * sizeof(velocityX[0]);
+			std::memcpy(velocityX[from], velocityXNext[from], bytes);
+			std::memcpy(velocityY[from], velocityYNext[from], bytes);
+			std::memcpy(pressure[from], pressureNext[from], bytes);
+		}
 	});
 }
 
@@ -479,27 +504,34 @@ void AirField::UpdateFlow()
 // are tested bit by bit, since anything may write them: a -0 or a NaN still goes through the passes.
 bool AirField::IsStill() const
 {
-	static_assert(XCELLS % 16 == 0);
 	for (const auto *grid : {velocityX, velocityY, pressure})
-		for (int y = 0; y < YCELLS; y++) {
-			__m128 bits = _mm_setzero_ps();
-			for (int x = 0; x < XCELLS; x += 4)
-				bits = _mm_or_ps(bits, _mm_loadu_ps(&grid[y][x]));
-			if (!AllPositiveZero(bits))
+		for (int y = 0; y < YCELLS; y++)
+			if (!RowAtRest(grid[y]))
 				return false;
-		}
-	const __m128i fan = _mm_set1_epi8(char(fanWall));
 	for (int y = 0; y < YCELLS; y++)
-		for (int from = 0; from < XCELLS; from += 16) {
-			const __m128i walls = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&owner.wallMap[y][from]));
-			if (!_mm_movemask_epi8(_mm_cmpeq_epi8(walls, fan)))
-				continue;
-			for (int x = from; x < from + 16; x++)
+		if (RowHasFan(y))
+			for (int x = 0; x < XCELLS; x++)
 				if (owner.wallMap[y][x] == fanWall &&
 				    (owner.fanVelocityX[y][x] != 0.0f || owner.fanVelocityY[y][x] != 0.0f))
 					return false;
-		}
 	return true;
+}
+
+bool AirField::RowHasFan(int y) const
+{
+	static_assert(XCELLS % 16 == 0);
+	const __m128i fan = _mm_set1_epi8(char(fanWall));
+	__m128i found = _mm_setzero_si128();
+	for (int x = 0; x < XCELLS; x += 16) {
+		const __m128i walls = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&owner.wallMap[y][x]));
+		found = _mm_or_si128(found, _mm_cmpeq_epi8(walls, fan));
+	}
+	return _mm_movemask_epi8(found) != 0;
+}
+
+bool AirField::FlowAtRest(int y) const
+{
+	return RowAtRest(velocityX[y]) && RowAtRest(velocityY[y]) && RowAtRest(pressure[y]);
 }
 
 // The border of the world leaks: pressure drains away there and velocity is copied
@@ -568,10 +600,33 @@ void AirField::VelocityFromPressure()
 
 // Both steps of a row read the live grids, which neither writes, and write only that row of the next grids, so a
 // row is advected as soon as it is blurred.
+//
+// A row whose own cells and those of the rows beside it are all +0 in the three grids, with no fan in it, comes out
+// +0 throughout: the blur adds +0 products, every cell traces back to itself and samples +0 cells of its own row and
+// the one below, and the limits keep +0. Such a row is left out, and stays as it is when the next grids are copied
+// back. Still air in a world that moves elsewhere is most of many worlds.
 void AirField::BlurAndAdvect()
 {
 	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows, [this](int first, int end) {
+		// Whether each of the rows first - 1 .. end is at rest, the rows beyond the grid counted as at rest; worked out
+		// when first asked, since in moving air the row itself already says no.
+		enum : std::int8_t
+		{
+			unknown,
+			moving,
+			resting
+		};
+		std::int8_t rest[airBandRows + 2] = {};
+		const auto atRest = [&](int y) {
+			std::int8_t &known = rest[y - first + 1];
+			if (known == unknown)
+				known = y < 0 || y >= YCELLS || FlowAtRest(y) ? resting : moving;
+			return known == resting;
+		};
 		for (int y = first; y < end; y++) {
+			restingRows[y] = atRest(y) && atRest(y - 1) && atRest(y + 1) && !RowHasFan(y);
+			if (restingRows[y])
+				continue;
 			BlurRow(y);
 			AdvectRow(y);
 		}

@@ -64,6 +64,9 @@ private:
 	void PressureFromDivergence();
 	void VelocityFromPressure();
 	bool IsStill() const;
+	bool RowHasFan(int y) const;
+	// Whether row y of pressure and both velocities is all +0, bit for bit.
+	bool FlowAtRest(int y) const;
 	void BlurAndAdvect();
 	void BlurRow(int y);
 	void BlurOpenRow(int y);
@@ -101,6 +104,8 @@ private:
 	float velocityYNext[YCELLS][XCELLS];
 	float pressureNext[YCELLS][XCELLS];
 	float heatNext[YCELLS][XCELLS];
+	// The rows the last flow frame found at rest and left out, whose next rows it did not write.
+	bool restingRows[YCELLS];
 	// The heat pass's y velocity, lifted by warm air, until the pass is over.
 	float liftedVelocityY[YCELLS][XCELLS];
 };
