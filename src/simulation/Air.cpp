@@ -447,6 +447,9 @@ AirField::AirField(Simulation &owner) : owner(owner)
 	std::memset(heatNext, 0, sizeof(heatNext));
 	std::memset(liftedVelocityY, 0, sizeof(liftedVelocityY));
 	std::memset(restingRows, 0, sizeof(restingRows));
+	std::memset(velocityXAtRest, 0, sizeof(velocityXAtRest));
+	std::memset(velocityYAtRest, 0, sizeof(velocityYAtRest));
+	std::memset(pressureAtRest, 0, sizeof(pressureAtRest));
 }
 
 void AirField::ClearFlow()
@@ -531,7 +534,14 @@ bool AirField::RowHasFan(int y) const
 
 bool AirField::FlowAtRest(int y) const
 {
-	return RowAtRest(velocityX[y]) && RowAtRest(velocityY[y]) && RowAtRest(pressure[y]);
+	return velocityXAtRest[y] && velocityYAtRest[y] && pressureAtRest[y];
+}
+
+void AirField::NoteRowAtRest(int y)
+{
+	velocityXAtRest[y] = RowAtRest(velocityX[y]);
+	velocityYAtRest[y] = RowAtRest(velocityY[y]);
+	pressureAtRest[y] = RowAtRest(pressure[y]);
 }
 
 // The border of the world leaks: pressure drains away there and velocity is copied
@@ -582,19 +592,36 @@ void AirField::PressureFromDivergence()
 					velocityY[y - 1][x] = 0.0f;
 				}
 		}
-	// A row's pressure takes the velocities, which this pass leaves alone, and only its own old pressure.
+	// A row's pressure takes the velocities, which this pass leaves alone, and only its own old pressure. Each row's
+	// grids are looked at here for rest, and the notes kept up to date by the passes until the blur; a row whose
+	// pressure and the velocities it takes are all +0 keeps its +0 pressure, since every sum and product is +0.
 	ForEachRowBand(owner.workers, 1, YCELLS, airBandRows, [this](int first, int end) {
-		for (int y = first; y < end; y++)
-			GatherInflow(velocityX[y], velocityY[y - 1], velocityY[y], pressure[y]);
+		if (first == 1)
+			NoteRowAtRest(0);
+		bool aboveAtRest = first == 1 ? velocityYAtRest[0] : RowAtRest(velocityY[first - 1]);
+		for (int y = first; y < end; y++) {
+			NoteRowAtRest(y);
+			if (!(aboveAtRest && FlowAtRest(y))) {
+				GatherInflow(velocityX[y], velocityY[y - 1], velocityY[y], pressure[y]);
+				pressureAtRest[y] = RowAtRest(pressure[y]);
+			}
+			aboveAtRest = velocityYAtRest[y];
+		}
 	});
 }
 
 // A row's velocities take the pressure, which this pass leaves alone, and only their own old values.
 void AirField::VelocityFromPressure()
 {
+	// A row whose velocities and pressure and the pressure below are all +0 keeps its +0 velocities.
 	ForEachRowBand(owner.workers, 0, YCELLS - 1, airBandRows, [this](int first, int end) {
-		for (int y = first; y < end; y++)
+		for (int y = first; y < end; y++) {
+			if (FlowAtRest(y) && pressureAtRest[y + 1])
+				continue;
 			PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y]);
+			velocityXAtRest[y] = RowAtRest(velocityX[y]);
+			velocityYAtRest[y] = RowAtRest(velocityY[y]);
+		}
 	});
 }
 
@@ -608,21 +635,8 @@ void AirField::VelocityFromPressure()
 void AirField::BlurAndAdvect()
 {
 	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows, [this](int first, int end) {
-		// Whether each of the rows first - 1 .. end is at rest, the rows beyond the grid counted as at rest; worked out
-		// when first asked, since in moving air the row itself already says no.
-		enum : std::int8_t
-		{
-			unknown,
-			moving,
-			resting
-		};
-		std::int8_t rest[airBandRows + 2] = {};
-		const auto atRest = [&](int y) {
-			std::int8_t &known = rest[y - first + 1];
-			if (known == unknown)
-				known = y < 0 || y >= YCELLS || FlowAtRest(y) ? resting : moving;
-			return known == resting;
-		};
+		// The rows beyond the grid count as at rest.
+		const auto atRest = [this](int y) { return y < 0 || y >= YCELLS || FlowAtRest(y); };
 		for (int y = first; y < end; y++) {
 			restingRows[y] = atRest(y) && atRest(y - 1) && atRest(y + 1) && !RowHasFan(y);
 			if (restingRows[y])

@@ -65,8 +65,9 @@ private:
 	void VelocityFromPressure();
 	bool IsStill() const;
 	bool RowHasFan(int y) const;
-	// Whether row y of pressure and both velocities is all +0, bit for bit.
+	// Whether row y of pressure and both velocities is all +0, bit for bit, as last noted.
 	bool FlowAtRest(int y) const;
+	void NoteRowAtRest(int y);
 	void BlurAndAdvect();
 	void BlurRow(int y);
 	void BlurOpenRow(int y);
@@ -104,6 +105,12 @@ private:
 	float velocityYNext[YCELLS][XCELLS];
 	float pressureNext[YCELLS][XCELLS];
 	float heatNext[YCELLS][XCELLS];
+	// Whether each row of a grid is all +0, bit for bit: noted by the flow frame's first pass over the rows and kept up
+	// to date by its passes until the blur, and read by nothing else. Each grid has notes of its own, so that a band
+	// may note its rows of one grid while the others read theirs of another.
+	bool velocityXAtRest[YCELLS];
+	bool velocityYAtRest[YCELLS];
+	bool pressureAtRest[YCELLS];
 	// The rows the last flow frame found at rest and left out, whose next rows it did not write.
 	bool restingRows[YCELLS];
 	// The heat pass's y velocity, lifted by warm air, until the pass is over.
