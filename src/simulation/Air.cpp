@@ -341,11 +341,36 @@ void GatherInflow(const float *velocityXRow, const float *velocityYAbove, const 
 	});
 }
 
-// Air is pushed from high pressure to low across each right and lower face of a row, but for the last cell; no air
-// moves through a face of a blocked cell.
-void PushDownGradient(const float *pressureRow, const float *pressureBelow, const std::uint8_t *blockRow,
-                      const std::uint8_t *blockBelow, float *velocityXRow, float *velocityYRow)
+// The groups of four cells of a row, one bit each: the group from cell x is bit x / 4 % 64 of word x / 256.
+constexpr int groupWords = 2;
+static_assert(XCELLS % 4 == 0 && XCELLS / 4 <= 64 * groupWords);
+constexpr std::uint64_t everyGroupBit = ~std::uint64_t(0);
+constexpr std::uint64_t everyGroupBitOfLastWord = (std::uint64_t(1) << (XCELLS / 4 - 64 * (groupWords - 1))) - 1;
+
+void NoteGroup(std::uint64_t (&groups)[groupWords], int x)
 {
+	groups[x / 256] |= std::uint64_t(1) << (x / 4 % 64);
+}
+
+bool HasGroup(const std::uint64_t (&groups)[groupWords], int x)
+{
+	return (groups[x / 256] >> (x / 4 % 64)) & 1;
+}
+
+// Whether the four cells of both rows from x on are all +0, bit for bit.
+bool BothAtRest(const float *velocityXRow, const float *velocityYRow, int x)
+{
+	return AllPositiveZero(_mm_or_ps(_mm_loadu_ps(velocityXRow + x), _mm_loadu_ps(velocityYRow + x)));
+}
+
+// Air is pushed from high pressure to low across each right and lower face of a row, but for the last cell; no air
+// moves through a face of a blocked cell. Notes in `atRest` the groups of four cells of the row whose velocities
+// come out +0.
+void PushDownGradient(const float *pressureRow, const float *pressureBelow, const std::uint8_t *blockRow,
+                      const std::uint8_t *blockBelow, float *velocityXRow, float *velocityYRow,
+                      std::uint64_t (&atRest)[groupWords])
+{
+	std::fill(std::begin(atRest), std::end(atRest), 0);
 	InLanes(0, XCELLS - 1, [&](int x, int count) {
 		const __m128 here = LoadLanes(pressureRow + x, count);
 		const __m128 towardsX = _mm_sub_ps(here, LoadLanes(pressureRow + x + 1, count));
@@ -357,9 +382,16 @@ void PushDownGradient(const float *pressureRow, const float *pressureBelow, cons
 		const __m128 blocked = BytesWithBits(blockRow + x, 0xFF, count);
 		const __m128 closedX = _mm_or_ps(blocked, BytesWithBits(blockRow + x + 1, 0xFF, count));
 		const __m128 closedY = _mm_or_ps(blocked, BytesWithBits(blockBelow + x, 0xFF, count));
-		StoreLanes(velocityXRow + x, count, _mm_andnot_ps(closedX, pushedX));
-		StoreLanes(velocityYRow + x, count, _mm_andnot_ps(closedY, pushedY));
+		const __m128 outX = _mm_andnot_ps(closedX, pushedX), outY = _mm_andnot_ps(closedY, pushedY);
+		StoreLanes(velocityXRow + x, count, outX);
+		StoreLanes(velocityYRow + x, count, outY);
+		if (count == 4 && AllPositiveZero(_mm_or_ps(outX, outY)))
+			NoteGroup(atRest, x);
 	});
+	// The last cell is left as it was, so the last group is looked at as it stands.
+	constexpr int lastGroup = XCELLS - 4;
+	if (BothAtRest(velocityXRow, velocityYRow, lastGroup))
+		NoteGroup(atRest, lastGroup);
 }
 
 // Warm air rises: a hotter cell above draws a cell upwards.
@@ -450,6 +482,7 @@ AirField::AirField(Simulation &owner) : owner(owner)
 	std::memset(velocityXAtRest, 0, sizeof(velocityXAtRest));
 	std::memset(velocityYAtRest, 0, sizeof(velocityYAtRest));
 	std::memset(pressureAtRest, 0, sizeof(pressureAtRest));
+	std::memset(velocityGroupsAtRest, 0, sizeof(velocityGroupsAtRest));
 }
 
 void AirField::ClearFlow()
@@ -616,9 +649,13 @@ void AirField::VelocityFromPressure()
 	// A row whose velocities and pressure and the pressure below are all +0 keeps its +0 velocities.
 	ForEachRowBand(owner.workers, 0, YCELLS - 1, airBandRows, [this](int first, int end) {
 		for (int y = first; y < end; y++) {
-			if (FlowAtRest(y) && pressureAtRest[y + 1])
+			if (FlowAtRest(y) && pressureAtRest[y + 1]) {
+				std::fill(std::begin(velocityGroupsAtRest[y]), std::end(velocityGroupsAtRest[y]), everyGroupBit);
+				velocityGroupsAtRest[y][groupWords - 1] = everyGroupBitOfLastWord;
 				continue;
-			PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y]);
+			}
+			PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y],
+			                 velocityGroupsAtRest[y]);
 			velocityXAtRest[y] = RowAtRest(velocityX[y]);
 			velocityYAtRest[y] = RowAtRest(velocityY[y]);
 		}
@@ -751,12 +788,15 @@ void AirField::AdvectRow(int y)
 	const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
 	const bool keepPressure = airMode != modePressureOff && airMode != modeOff;
 	const __m128 cellY = Splat(float(y)), distance = Splat(advectionDistance), one = Splat(1.0f);
+	std::uint64_t stillAround[groupWords];
+	StillGroupsAround(y, stillAround);
 	// The lanes' columns count up by four, exactly, as small whole numbers do.
 	__m128 columns = CellColumns(0);
 	for (int x = 0; x < XCELLS; x += 4, columns = _mm_add_ps(columns, Splat(4.0f))) {
 		__m128 dx = _mm_loadu_ps(&velocityXNext[y][x]), dy = _mm_loadu_ps(&velocityYNext[y][x]);
 		const __m128 dp = _mm_loadu_ps(&pressureNext[y][x]);
-		if (AllPositiveZero(_mm_or_ps(_mm_or_ps(dx, dy), dp)) && y < YCELLS - 2 && StillAround(x, y)) {
+		if (AllPositiveZero(_mm_or_ps(_mm_or_ps(dx, dy), dp)) && HasGroup(stillAround, x) &&
+		    !_mm_movemask_ps(BytesEqual(&owner.wallMap[y][x], fanWall))) {
 			_mm_storeu_ps(&pressureNext[y][x], _mm_setzero_ps());
 			continue;
 		}
@@ -794,20 +834,24 @@ void AirField::AdvectRow(int y)
 	}
 }
 
-// Whether the four cells x .. x + 3 of row y, whose blurred velocities and pressure are all +0, come out of the
-// advection as +0 too: they trace back to themselves, so each samples its own cell and the cells right of and below
-// it, and where all of those held +0 velocities before the blur, and no fan pushes, every sum and product on the way
-// is +0. The grids are read as one array: at the end of a row the fifth column read is the next row's first, which
-// only makes the test stricter. Rows from YCELLS - 2 on are left to the general rule, which never samples there.
-bool AirField::StillAround(int x, int y) const
+// The groups of four cells of row y that, where their blurred velocities and pressure are all +0 and no fan pushes
+// them, come out of the advection as +0 too: they trace back to themselves, so each samples its own cell and the cells
+// right of and below it, and where all of those held +0 velocities before the blur every sum and product on the way
+// is +0. A group is taken where it and the group right of it held +0 velocities in the row and the row below, which
+// the velocity pass noted; the last group, with no group right of it, never is. Rows from YCELLS - 2 on are left to
+// the general rule, which never samples there.
+void AirField::StillGroupsAround(int y, std::uint64_t (&groups)[2]) const
 {
-	const auto four = [](const float(&grid)[YCELLS][XCELLS], int at) { return _mm_loadu_ps(&grid[0][0] + at); };
-	const int here = y * XCELLS + x, below = here + XCELLS;
-	const __m128 sampled = _mm_or_ps(_mm_or_ps(_mm_or_ps(four(velocityX, here), four(velocityX, here + 1)),
-	                                           _mm_or_ps(four(velocityX, below), four(velocityX, below + 1))),
-	                                 _mm_or_ps(_mm_or_ps(four(velocityY, here), four(velocityY, here + 1)),
-	                                           _mm_or_ps(four(velocityY, below), four(velocityY, below + 1))));
-	return AllPositiveZero(sampled) && !_mm_movemask_ps(BytesEqual(&owner.wallMap[y][x], fanWall));
+	if (y >= YCELLS - 2) {
+		std::fill(std::begin(groups), std::end(groups), 0);
+		return;
+	}
+	std::uint64_t both[groupWords];
+	for (int w = 0; w < groupWords; w++)
+		both[w] = velocityGroupsAtRest[y][w] & velocityGroupsAtRest[y + 1][w];
+	static_assert(groupWords == 2);
+	groups[0] = both[0] & ((both[0] >> 1) | (both[1] << 63));
+	groups[1] = both[1] & (both[1] >> 1);
 }
 
 void AirField::TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const

@@ -76,7 +76,7 @@ private:
 	void BlurFourBesideBlocks(int x, int y, const int (&rows)[3], const std::uint8_t *const (&blocks)[3]);
 	void BlurCell(int x, int y);
 	void AdvectRow(int y);
-	bool StillAround(int x, int y) const;
+	void StillGroupsAround(int y, std::uint64_t (&groups)[2]) const;
 	void TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const;
 	void TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const;
 	void ResetHeatRim();
@@ -111,6 +111,9 @@ private:
 	bool velocityXAtRest[YCELLS];
 	bool velocityYAtRest[YCELLS];
 	bool pressureAtRest[YCELLS];
+	// For each row but the last, the groups of four cells whose velocities the velocity pass left +0 (bit x / 4 % 64
+	// of word x / 256 for the group from cell x).
+	std::uint64_t velocityGroupsAtRest[YCELLS][2];
 	// The rows the last flow frame found at rest and left out, whose next rows it did not write.
 	bool restingRows[YCELLS];
 	// The heat pass's y velocity, lifted by warm air, until the pass is over.
