@@ -122,6 +122,20 @@ bool AllPositiveZero(__m128 lanes)
 	return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_castps_si128(lanes), _mm_setzero_si128())) == 0xFFFF;
 }
 
+// Whether every cell of a row of a grid is +0, bit for bit. Moving air seldom has a still stretch of sixteen cells, so
+// the row is given up on at the first stretch that is not.
+bool RowAtRest(const float *row)
+{
+	static_assert(XCELLS % 16 == 0);
+	for (int x = 0; x < XCELLS; x += 16) {
+		const __m128 bits = _mm_or_ps(_mm_or_ps(_mm_loadu_ps(row + x), _mm_loadu_ps(row + x + 4)),
+		                              _mm_or_ps(_mm_loadu_ps(row + x + 8), _mm_loadu_ps(row + x + 12)));
+		if (!AllPositiveZero(bits))
+			return false;
+	}
+	return true;
+}
+
 // The first `count` (1 to 4) cells at `cells` in the lanes, zero in the lanes after them, for the end of a row that
 // is not a whole four cells.
 __m128 LoadLanes(const float *cells, int count)
@@ -327,11 +341,36 @@ void GatherInflow(const float *velocityXRow, const float *velocityYAbove, const 
 	});
 }
 
-// Air is pushed from high pressure to low across each right and lower face of a row, but for the last cell; no air
-// moves through a face of a blocked cell.
-void PushDownGradient(const float *pressureRow, const float *pressureBelow, const std::uint8_t *blockRow,
-                      const std::uint8_t *blockBelow, float *velocityXRow, float *velocityYRow)
+// The groups of four cells of a row, one bit each: the group from cell x is bit x / 4 % 64 of word x / 256.
+constexpr int groupWords = 2;
+static_assert(XCELLS % 4 == 0 && XCELLS / 4 <= 64 * groupWords);
+constexpr std::uint64_t everyGroupBit = ~std::uint64_t(0);
+constexpr std::uint64_t everyGroupBitOfLastWord = (std::uint64_t(1) << (XCELLS / 4 - 64 * (groupWords - 1))) - 1;
+
+void NoteGroup(std::uint64_t (&groups)[groupWords], int x)
 {
+	groups[x / 256] |= std::uint64_t(1) << (x / 4 % 64);
+}
+
+bool HasGroup(const std::uint64_t (&groups)[groupWords], int x)
+{
+	return (groups[x / 256] >> (x / 4 % 64)) & 1;
+}
+
+// Whether the four cells of both rows from x on are all +0, bit for bit.
+bool BothAtRest(const float *velocityXRow, const float *velocityYRow, int x)
+{
+	return AllPositiveZero(_mm_or_ps(_mm_loadu_ps(velocityXRow + x), _mm_loadu_ps(velocityYRow + x)));
+}
+
+// Air is pushed from high pressure to low across each right and lower face of a row, but for the last cell; no air
+// moves through a face of a blocked cell. Notes in `atRest` the groups of four cells of the row whose velocities
+// come out +0.
+void PushDownGradient(const float *pressureRow, const float *pressureBelow, const std::uint8_t *blockRow,
+                      const std::uint8_t *blockBelow, float *velocityXRow, float *velocityYRow,
+                      std::uint64_t (&atRest)[groupWords])
+{
+	std::fill(std::begin(atRest), std::end(atRest), 0);
 	InLanes(0, XCELLS - 1, [&](int x, int count) {
 		const __m128 here = LoadLanes(pressureRow + x, count);
 		const __m128 towardsX = _mm_sub_ps(here, LoadLanes(pressureRow + x + 1, count));
@@ -343,9 +382,16 @@ void PushDownGradient(const float *pressureRow, const float *pressureBelow, cons
 		const __m128 blocked = BytesWithBits(blockRow + x, 0xFF, count);
 		const __m128 closedX = _mm_or_ps(blocked, BytesWithBits(blockRow + x + 1, 0xFF, count));
 		const __m128 closedY = _mm_or_ps(blocked, BytesWithBits(blockBelow + x, 0xFF, count));
-		StoreLanes(velocityXRow + x, count, _mm_andnot_ps(closedX, pushedX));
-		StoreLanes(velocityYRow + x, count, _mm_andnot_ps(closedY, pushedY));
+		const __m128 outX = _mm_andnot_ps(closedX, pushedX), outY = _mm_andnot_ps(closedY, pushedY);
+		StoreLanes(velocityXRow + x, count, outX);
+		StoreLanes(velocityYRow + x, count, outY);
+		if (count == 4 && AllPositiveZero(_mm_or_ps(outX, outY)))
+			NoteGroup(atRest, x);
 	});
+	// The last cell is left as it was, so the last group is looked at as it stands.
+	constexpr int lastGroup = XCELLS - 4;
+	if (BothAtRest(velocityXRow, velocityYRow, lastGroup))
+		NoteGroup(atRest, lastGroup);
 }
 
 // Warm air rises: a hotter cell above draws a cell upwards.
@@ -432,6 +478,11 @@ AirField::AirField(Simulation &owner) : owner(owner)
 	std::memset(pressureNext, 0, sizeof(pressureNext));
 	std::memset(heatNext, 0, sizeof(heatNext));
 	std::memset(liftedVelocityY, 0, sizeof(liftedVelocityY));
+	std::memset(restingRows, 0, sizeof(restingRows));
+	std::memset(velocityXAtRest, 0, sizeof(velocityXAtRest));
+	std::memset(velocityYAtRest, 0, sizeof(velocityYAtRest));
+	std::memset(pressureAtRest, 0, sizeof(pressureAtRest));
+	std::memset(velocityGroupsAtRest, 0, sizeof(velocityGroupsAtRest));
 }
 
 void AirField::ClearFlow()
@@ -467,10 +518,20 @@ void AirField::UpdateFlow()
 	VelocityFromPressure();
 	BlurAndAdvect();
 	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows, [this](int first, int end) {
-		const std::size_t bytes = std::size_t(end - first) * sizeof(velocityX[0]);
-		std::memcpy(velocityX[first], velocityXNext[first], bytes);
-		std::memcpy(velocityY[first], velocityYNext[first], bytes);
-		std::memcpy(pressure[first], pressureNext[first], bytes);
+		// The rows left out are +0 already; the others go back in runs.
+		for (int y = first; y < end;) {
+			if (restingRows[y]) {
+				y++;
+				continue;
+			}
+			const int from = y;
+			while (y < end && !restingRows[y])
+				y++;
+			const std::size_t bytes = std::size_t(y - from) * sizeof(velocityX[0]);
+			std::memcpy(velocityX[from], velocityXNext[from], bytes);
+			std::memcpy(velocityY[from], velocityYNext[from], bytes);
+			std::memcpy(pressure[from], pressureNext[from], bytes);
+		}
 	});
 }
 
@@ -479,27 +540,41 @@ void AirField::UpdateFlow()
 // are tested bit by bit, since anything may write them: a -0 or a NaN still goes through the passes.
 bool AirField::IsStill() const
 {
-	static_assert(XCELLS % 16 == 0);
 	for (const auto *grid : {velocityX, velocityY, pressure})
-		for (int y = 0; y < YCELLS; y++) {
-			__m128 bits = _mm_setzero_ps();
-			for (int x = 0; x < XCELLS; x += 4)
-				bits = _mm_or_ps(bits, _mm_loadu_ps(&grid[y][x]));
-			if (!AllPositiveZero(bits))
+		for (int y = 0; y < YCELLS; y++)
+			if (!RowAtRest(grid[y]))
 				return false;
-		}
-	const __m128i fan = _mm_set1_epi8(char(fanWall));
 	for (int y = 0; y < YCELLS; y++)
-		for (int from = 0; from < XCELLS; from += 16) {
-			const __m128i walls = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&owner.wallMap[y][from]));
-			if (!_mm_movemask_epi8(_mm_cmpeq_epi8(walls, fan)))
-				continue;
-			for (int x = from; x < from + 16; x++)
+		if (RowHasFan(y))
+			for (int x = 0; x < XCELLS; x++)
 				if (owner.wallMap[y][x] == fanWall &&
 				    (owner.fanVelocityX[y][x] != 0.0f || owner.fanVelocityY[y][x] != 0.0f))
 					return false;
-		}
 	return true;
+}
+
+bool AirField::RowHasFan(int y) const
+{
+	static_assert(XCELLS % 16 == 0);
+	const __m128i fan = _mm_set1_epi8(char(fanWall));
+	__m128i found = _mm_setzero_si128();
+	for (int x = 0; x < XCELLS; x += 16) {
+		const __m128i walls = _mm_loadu_si128(reinterpret_cast<const __m128i *>(&owner.wallMap[y][x]));
+		found = _mm_or_si128(found, _mm_cmpeq_epi8(walls, fan));
+	}
+	return _mm_movemask_epi8(found) != 0;
+}
+
+bool AirField::FlowAtRest(int y) const
+{
+	return velocityXAtRest[y] && velocityYAtRest[y] && pressureAtRest[y];
+}
+
+void AirField::NoteRowAtRest(int y)
+{
+	velocityXAtRest[y] = RowAtRest(velocityX[y]);
+	velocityYAtRest[y] = RowAtRest(velocityY[y]);
+	pressureAtRest[y] = RowAtRest(pressure[y]);
 }
 
 // The border of the world leaks: pressure drains away there and velocity is copied
@@ -550,28 +625,59 @@ void AirField::PressureFromDivergence()
 					velocityY[y - 1][x] = 0.0f;
 				}
 		}
-	// A row's pressure takes the velocities, which this pass leaves alone, and only its own old pressure.
+	// A row's pressure takes the velocities, which this pass leaves alone, and only its own old pressure. Each row's
+	// grids are looked at here for rest, and the notes kept up to date by the passes until the blur; a row whose
+	// pressure and the velocities it takes are all +0 keeps its +0 pressure, since every sum and product is +0.
 	ForEachRowBand(owner.workers, 1, YCELLS, airBandRows, [this](int first, int end) {
-		for (int y = first; y < end; y++)
-			GatherInflow(velocityX[y], velocityY[y - 1], velocityY[y], pressure[y]);
+		if (first == 1)
+			NoteRowAtRest(0);
+		bool aboveAtRest = first == 1 ? velocityYAtRest[0] : RowAtRest(velocityY[first - 1]);
+		for (int y = first; y < end; y++) {
+			NoteRowAtRest(y);
+			if (!(aboveAtRest && FlowAtRest(y))) {
+				GatherInflow(velocityX[y], velocityY[y - 1], velocityY[y], pressure[y]);
+				pressureAtRest[y] = RowAtRest(pressure[y]);
+			}
+			aboveAtRest = velocityYAtRest[y];
+		}
 	});
 }
 
 // A row's velocities take the pressure, which this pass leaves alone, and only their own old values.
 void AirField::VelocityFromPressure()
 {
+	// A row whose velocities and pressure and the pressure below are all +0 keeps its +0 velocities.
 	ForEachRowBand(owner.workers, 0, YCELLS - 1, airBandRows, [this](int first, int end) {
-		for (int y = first; y < end; y++)
-			PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y]);
+		for (int y = first; y < end; y++) {
+			if (FlowAtRest(y) && pressureAtRest[y + 1]) {
+				std::fill(std::begin(velocityGroupsAtRest[y]), std::end(velocityGroupsAtRest[y]), everyGroupBit);
+				velocityGroupsAtRest[y][groupWords - 1] = everyGroupBitOfLastWord;
+				continue;
+			}
+			PushDownGradient(pressure[y], pressure[y + 1], blockAir[y], blockAir[y + 1], velocityX[y], velocityY[y],
+			                 velocityGroupsAtRest[y]);
+			velocityXAtRest[y] = RowAtRest(velocityX[y]);
+			velocityYAtRest[y] = RowAtRest(velocityY[y]);
+		}
 	});
 }
 
 // Both steps of a row read the live grids, which neither writes, and write only that row of the next grids, so a
 // row is advected as soon as it is blurred.
+//
+// A row whose own cells and those of the rows beside it are all +0 in the three grids, with no fan in it, comes out
+// +0 throughout: the blur adds +0 products, every cell traces back to itself and samples +0 cells of its own row and
+// the one below, and the limits keep +0. Such a row is left out, and stays as it is when the next grids are copied
+// back. Still air in a world that moves elsewhere is most of many worlds.
 void AirField::BlurAndAdvect()
 {
 	ForEachRowBand(owner.workers, 0, YCELLS, airBandRows, [this](int first, int end) {
+		// The rows beyond the grid count as at rest.
+		const auto atRest = [this](int y) { return y < 0 || y >= YCELLS || FlowAtRest(y); };
 		for (int y = first; y < end; y++) {
+			restingRows[y] = atRest(y) && atRest(y - 1) && atRest(y + 1) && !RowHasFan(y);
+			if (restingRows[y])
+				continue;
 			BlurRow(y);
 			AdvectRow(y);
 		}
@@ -682,12 +788,15 @@ void AirField::AdvectRow(int y)
 	const bool keepVelocity = airMode != modeVelocityOff && airMode != modeOff;
 	const bool keepPressure = airMode != modePressureOff && airMode != modeOff;
 	const __m128 cellY = Splat(float(y)), distance = Splat(advectionDistance), one = Splat(1.0f);
+	std::uint64_t stillAround[groupWords];
+	StillGroupsAround(y, stillAround);
 	// The lanes' columns count up by four, exactly, as small whole numbers do.
 	__m128 columns = CellColumns(0);
 	for (int x = 0; x < XCELLS; x += 4, columns = _mm_add_ps(columns, Splat(4.0f))) {
 		__m128 dx = _mm_loadu_ps(&velocityXNext[y][x]), dy = _mm_loadu_ps(&velocityYNext[y][x]);
 		const __m128 dp = _mm_loadu_ps(&pressureNext[y][x]);
-		if (AllPositiveZero(_mm_or_ps(_mm_or_ps(dx, dy), dp)) && y < YCELLS - 2 && StillAround(x, y)) {
+		if (AllPositiveZero(_mm_or_ps(_mm_or_ps(dx, dy), dp)) && HasGroup(stillAround, x) &&
+		    !_mm_movemask_ps(BytesEqual(&owner.wallMap[y][x], fanWall))) {
 			_mm_storeu_ps(&pressureNext[y][x], _mm_setzero_ps());
 			continue;
 		}
@@ -725,20 +834,24 @@ void AirField::AdvectRow(int y)
 	}
 }
 
-// Whether the four cells x .. x + 3 of row y, whose blurred velocities and pressure are all +0, come out of the
-// advection as +0 too: they trace back to themselves, so each samples its own cell and the cells right of and below
-// it, and where all of those held +0 velocities before the blur, and no fan pushes, every sum and product on the way
-// is +0. The grids are read as one array: at the end of a row the fifth column read is the next row's first, which
-// only makes the test stricter. Rows from YCELLS - 2 on are left to the general rule, which never samples there.
-bool AirField::StillAround(int x, int y) const
+// The groups of four cells of row y that, where their blurred velocities and pressure are all +0 and no fan pushes
+// them, come out of the advection as +0 too: they trace back to themselves, so each samples its own cell and the cells
+// right of and below it, and where all of those held +0 velocities before the blur every sum and product on the way
+// is +0. A group is taken where it and the group right of it held +0 velocities in the row and the row below, which
+// the velocity pass noted; the last group, with no group right of it, never is. Rows from YCELLS - 2 on are left to
+// the general rule, which never samples there.
+void AirField::StillGroupsAround(int y, std::uint64_t (&groups)[2]) const
 {
-	const auto four = [](const float(&grid)[YCELLS][XCELLS], int at) { return _mm_loadu_ps(&grid[0][0] + at); };
-	const int here = y * XCELLS + x, below = here + XCELLS;
-	const __m128 sampled = _mm_or_ps(_mm_or_ps(_mm_or_ps(four(velocityX, here), four(velocityX, here + 1)),
-	                                           _mm_or_ps(four(velocityX, below), four(velocityX, below + 1))),
-	                                 _mm_or_ps(_mm_or_ps(four(velocityY, here), four(velocityY, here + 1)),
-	                                           _mm_or_ps(four(velocityY, below), four(velocityY, below + 1))));
-	return AllPositiveZero(sampled) && !_mm_movemask_ps(BytesEqual(&owner.wallMap[y][x], fanWall));
+	if (y >= YCELLS - 2) {
+		std::fill(std::begin(groups), std::end(groups), 0);
+		return;
+	}
+	std::uint64_t both[groupWords];
+	for (int w = 0; w < groupWords; w++)
+		both[w] = velocityGroupsAtRest[y][w] & velocityGroupsAtRest[y + 1][w];
+	static_assert(groupWords == 2);
+	groups[0] = both[0] & ((both[0] >> 1) | (both[1] << 63));
+	groups[1] = both[1] & (both[1] >> 1);
 }
 
 void AirField::TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const

@@ -64,6 +64,10 @@ private:
 	void PressureFromDivergence();
 	void VelocityFromPressure();
 	bool IsStill() const;
+	bool RowHasFan(int y) const;
+	// Whether row y of pressure and both velocities is all +0, bit for bit, as last noted.
+	bool FlowAtRest(int y) const;
+	void NoteRowAtRest(int y);
 	void BlurAndAdvect();
 	void BlurRow(int y);
 	void BlurOpenRow(int y);
@@ -72,7 +76,7 @@ private:
 	void BlurFourBesideBlocks(int x, int y, const int (&rows)[3], const std::uint8_t *const (&blocks)[3]);
 	void BlurCell(int x, int y);
 	void AdvectRow(int y);
-	bool StillAround(int x, int y) const;
+	void StillGroupsAround(int y, std::uint64_t (&groups)[2]) const;
 	void TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const;
 	void TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const;
 	void ResetHeatRim();
@@ -101,6 +105,17 @@ private:
 	float velocityYNext[YCELLS][XCELLS];
 	float pressureNext[YCELLS][XCELLS];
 	float heatNext[YCELLS][XCELLS];
+	// Whether each row of a grid is all +0, bit for bit: noted by the flow frame's first pass over the rows and kept up
+	// to date by its passes until the blur, and read by nothing else. Each grid has notes of its own, so that a band
+	// may note its rows of one grid while the others read theirs of another.
+	bool velocityXAtRest[YCELLS];
+	bool velocityYAtRest[YCELLS];
+	bool pressureAtRest[YCELLS];
+	// For each row but the last, the groups of four cells whose velocities the velocity pass left +0 (bit x / 4 % 64
+	// of word x / 256 for the group from cell x).
+	std::uint64_t velocityGroupsAtRest[YCELLS][2];
+	// The rows the last flow frame found at rest and left out, whose next rows it did not write.
+	bool restingRows[YCELLS];
 	// The heat pass's y velocity, lifted by warm air, until the pass is over.
 	float liftedVelocityY[YCELLS][XCELLS];
 };

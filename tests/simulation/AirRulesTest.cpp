@@ -1,6 +1,7 @@
 #include "WorldFixture.h"
 #include "common/WorkerPool.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
@@ -256,6 +257,26 @@ protected:
 			}
 	}
 
+	// Still air in bands of rows across a calm field, as in a world that moves in one part only: every third band of
+	// five rows keeps its calm air, the rest is +0 throughout but for a -0, a pushing fan, a fan at rest and a blocked
+	// cell, each alone in a still row.
+	void StillBands()
+	{
+		for (int y = 0; y < YCELLS; y++) {
+			if ((y / 5) % 3 == 0)
+				continue;
+			for (float(*grid)[XCELLS] : {Air().velocityX, Air().velocityY, Air().pressure})
+				std::fill(grid[y], grid[y] + XCELLS, 0.0f);
+			std::fill(sim->wallMap[y], sim->wallMap[y] + XCELLS, std::uint8_t(0));
+		}
+		Air().pressure[37][200] = -0.0f;
+		sim->wallMap[52][100] = fanWall;
+		sim->fanVelocityX[52][100] = 1.5f;
+		sim->wallMap[67][300] = fanWall;
+		sim->fanVelocityX[67][300] = sim->fanVelocityY[67][300] = 0.0f;
+		Air().blockAir[82][150] = 1;
+	}
+
 	void CopyOut(AirState &s)
 	{
 		std::memcpy(s.velocityX, Air().velocityX, sizeof(Grid));
@@ -320,18 +341,22 @@ TEST_F(AirRulesTest, EveryPassGivesTheCellByCellResultBitForBit)
 		int airMode;
 		int gravityMode;
 		bool calm;
+		bool stillBands = false;
 	};
 	const Case cases[] = {
 	    {AirField::modeOn, GRAVITY_VERTICAL, false},          {AirField::modePressureOff, GRAVITY_OFF, false},
 	    {AirField::modeVelocityOff, GRAVITY_VERTICAL, false}, {AirField::modeOff, GRAVITY_RADIAL, false},
-	    {AirField::modeOn, GRAVITY_VERTICAL, true},           {AirField::modePressureOff, GRAVITY_OFF, true}};
+	    {AirField::modeOn, GRAVITY_VERTICAL, true},           {AirField::modePressureOff, GRAVITY_OFF, true},
+	    {AirField::modeOn, GRAVITY_VERTICAL, true, true}};
 	auto expected = std::make_unique<AirState>();
 	auto actual = std::make_unique<AirState>();
 	unsigned seed = 1;
 	for (const Case &c : cases) {
 		SCOPED_TRACE(testing::Message() << "air mode " << c.airMode << ", gravity mode " << c.gravityMode
-		                                << (c.calm ? ", calm" : ", stormy"));
+		                                << (c.calm ? ", calm" : ", stormy") << (c.stillBands ? " in bands" : ""));
 		FillStorm(seed++, c.calm);
+		if (c.stillBands)
+			StillBands();
 		Air().airMode = c.airMode;
 		sim->gravityMode = c.gravityMode;
 		CopyOut(*expected);
