@@ -333,13 +333,18 @@ constexpr float slideThreshold = 0.01f;
                                               MovePlan &plan, bool listedAsMatter)
 {
 	Particle &self = sim.parts[i];
-	plan.destPixelX = PixelOf(plan.destX);
-	plan.destPixelY = PixelOf(plan.destY);
 	// Nearly every particle that gets here is falling matter, which the pass's table tells in one look.
 	if (listedAsMatter || FallsAsMatter(sim, t)) [[likely]] {
+		// Falling matter asks of its destination's pixel only whether it lies inside the world or the updated
+		// area, or on a pixel it names otherwise; the flow reads its row only after a move into the world was
+		// refused. Both ways of rounding agree on all of that, so the unchecked one does.
+		plan.destPixelX = PixelOrOutside(plan.destX);
+		plan.destPixelY = PixelOrOutside(plan.destY);
 		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan);
 		return;
 	}
+	plan.destPixelX = PixelOf(plan.destX);
+	plan.destPixelY = PixelOf(plan.destY);
 	plan.wasStagnant = self.flags & FLAG_STAGNANT;
 	self.flags &= ~FLAG_STAGNANT;
 	if (IsStickmanElement(t))
