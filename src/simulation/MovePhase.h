@@ -262,9 +262,86 @@ constexpr float slideThreshold = 0.01f;
 	self.vy *= collision;
 }
 
+// A move clears a particle's stagnant mark, and a particle that stays where it is marks itself again. The mark is
+// cleared before anything out of line sees the particle, so a grain held up by a refusal decided inline only marks
+// itself (which it may already be). The flow reads what the mark was.
+struct StagnantMark
+{
+	Particle &self;
+	bool was = false;
+
+	[[gnu::always_inline]] void GoesOn()
+	{
+		was |= bool(self.flags & FLAG_STAGNANT);
+		self.flags &= ~FLAG_STAGNANT;
+	}
+};
+
+// A held-up powder or liquid that has not moved on: it slides aside when there is room, or a powder stays at its
+// clear point and a liquid flows. sideDraw is the draw that picks the side.
+[[gnu::noinline]] inline void SlideOrFlow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
+                                          const MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
+{
+	const Element &element = sim.elements[t];
+	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
+	// own kind.
+	const bool roomToSlide = clearAhead || nt;
+	if (roomToSlide)
+		mark.GoesOn();
+	if (roomToSlide && SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
+		// Nothing: the slide is the move.
+	} else if (element.Falldown == powderFalldown) {
+		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
+	} else {
+		mark.GoesOn();
+		MovePlan flowPlan = plan;
+		flowPlan.wasStagnant = mark.was;
+		FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), flowPlan);
+	}
+	SlowByCollision(sim.parts[i], element);
+}
+
+// The same, for a particle that has drawn its side: a powder grain with its own kind all around and its clear point
+// where it is only marks itself, which nearly every grain of a settled pile does every frame.
+[[gnu::always_inline]] inline void StayOrSlide(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
+                                               int nt, const MovePlan &plan, int sideDraw, bool clearAhead,
+                                               StagnantMark mark)
+{
+	const Element &element = sim.elements[t];
+	if (!clearAhead && !nt && element.Falldown == powderFalldown) [[likely]] {
+		mark.self.flags |= FLAG_STAGNANT;
+		SlowByCollision(mark.self, element);
+		return;
+	}
+	SlideOrFlow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, clearAhead, mark);
+}
+
+// A held-up particle that has something else to try goes on in x alone, then in y alone, and then slides, stays
+// or flows. refusalStands tells whether the move it was held up by was a refusal decided inline.
+[[gnu::noinline]] inline void GoOnAfterHold(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
+                                            const MovePlan &plan, bool refusalStands, bool clearAhead,
+                                            StagnantMark mark)
+{
+	mark.GoesOn();
+	const bool movedOn =
+	    (plan.destPixelX != x &&
+	     TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
+	                    PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
+	    (plan.destPixelY != y && TryAlternative(sim, i, x, y, plan.clearX, plan.destY,
+	                                            PixelNear(plan.clearX, plan.destX, plan.destPixelX), plan.destPixelY,
+	                                            plan, refusalStands));
+	if (movedOn) {
+		SlowByCollision(sim.parts[i], sim.elements[t]);
+		return;
+	}
+	// A grain that stays needs only the draw; the side is worked out where it is used.
+	const int sideDraw = Random();
+	StayOrSlide(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, clearAhead, mark);
+}
+
 // Powders, liquids and gases go where their velocity takes them; held up, they try to go on in x alone or in y
 // alone, then slide aside, flow or stay. Nearly every grain of a pile and every drop of a pool ends on one of
-// the first few lines.
+// the first few lines; the rest is out of line, so that what the loop keeps in registers stays there.
 [[gnu::always_inline]] inline void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
                                                      int nt, MovePlan &plan)
 {
@@ -272,59 +349,28 @@ constexpr float slideThreshold = 0.01f;
 	const Element &element = sim.elements[t];
 	// Told here, before any call can touch the plan, a slow particle's plan answers it without a look.
 	const bool clearAhead = ClearPointAhead(plan, x, y);
-	// A move clears the particle's stagnant mark, and a particle that stays where it is marks itself again. The
-	// mark is cleared before anything out of line sees the particle, so a grain held up by a refusal decided
-	// inline only marks itself (which it may already be). The flow reads what the mark was.
-	bool wasStagnant = false;
-	const auto goesOn = [&self, &wasStagnant] {
-		wasStagnant |= bool(self.flags & FLAG_STAGNANT);
-		self.flags &= ~FLAG_STAGNANT;
-	};
+	StagnantMark mark{self};
 	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance) {
-		goesOn();
+		mark.GoesOn();
 		if (!sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
 			return;
 	}
 	// The movement phase sent it here as matter, and nothing since has changed its element.
-	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t, goesOn);
+	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t,
+	                              [&mark] { mark.GoesOn(); });
 	// A refusal decided inline leaves the particle as it was.
 	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
 	// Held up, it tries to go on in x alone, then in y alone. After a refusal decided inline, with no pixel to go
 	// on to in x and nothing the velocity adds to x, going on in y alone is the refused move again.
-	bool refusalStands = first == Outcome::refused;
+	const bool refusalStands = first == Outcome::refused;
 	const bool nothingElseToTry =
 	    refusalStands && plan.destPixelX == x && plan.destX == plan.clearX && sim.edgeMode != EDGE_LOOP;
-	if (!nothingElseToTry)
-		goesOn();
-	const bool movedOn = !nothingElseToTry &&
-	                     ((plan.destPixelX != x &&
-	                       TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
-	                                      PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
-	                      (plan.destPixelY != y && TryAlternative(sim, i, x, y, plan.clearX, plan.destY,
-	                                                              PixelNear(plan.clearX, plan.destX, plan.destPixelX),
-	                                                              plan.destPixelY, plan, refusalStands)));
-	if (movedOn) {
-		SlowByCollision(self, element);
+	if (!nothingElseToTry) {
+		GoOnAfterHold(sim, i, t, x, y, gx, gy, nt, plan, refusalStands, clearAhead, mark);
 		return;
 	}
-	// A grain that stays needs only the draw; the side is worked out where it is used.
-	const int sideDraw = Random();
-	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
-	// own kind.
-	const bool roomToSlide = clearAhead || nt;
-	if (roomToSlide)
-		goesOn();
-	if (roomToSlide && SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
-		// Nothing: the slide is the move.
-	} else if (element.Falldown == powderFalldown) {
-		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
-	} else {
-		goesOn();
-		plan.wasStagnant = wasStagnant;
-		FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), plan);
-	}
-	SlowByCollision(self, element);
+	StayOrSlide(sim, i, t, x, y, gx, gy, nt, plan, Random(), clearAhead, mark);
 }
 
 // The particle takes the plan's path, by the branch of movement its element follows. listedAsMatter is what the
