@@ -277,66 +277,63 @@ struct StagnantMark
 	}
 };
 
-// A held-up powder or liquid that has not moved on: it slides aside when there is room, or a powder stays at its
-// clear point and a liquid flows. sideDraw is the draw that picks the side.
+// A held-up liquid that could not slide flows along its surface, or stays.
+[[gnu::always_inline]] inline void Flow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
+                                        const MovePlan &plan, int sideDraw, StagnantMark mark)
+{
+	mark.GoesOn();
+	MovePlan flowPlan = plan;
+	flowPlan.wasStagnant = mark.was;
+	FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), flowPlan);
+}
+
+// A held-up powder or liquid with room around it slides aside, or a powder stays at its clear point and a liquid
+// flows. sideDraw is the draw that picks the side.
 [[gnu::noinline]] inline void SlideOrFlow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
                                           const MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
 {
 	const Element &element = sim.elements[t];
-	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
-	// own kind.
-	const bool roomToSlide = clearAhead || nt;
-	if (roomToSlide)
-		mark.GoesOn();
-	if (roomToSlide && SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
+	mark.GoesOn();
+	if (SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
 		// Nothing: the slide is the move.
 	} else if (element.Falldown == powderFalldown) {
 		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
 	} else {
-		mark.GoesOn();
-		MovePlan flowPlan = plan;
-		flowPlan.wasStagnant = mark.was;
-		FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), flowPlan);
+		Flow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, mark);
 	}
 	SlowByCollision(sim.parts[i], element);
 }
 
-// The same, for a particle that has drawn its side: a powder grain with its own kind all around and its clear point
-// where it is only marks itself, which nearly every grain of a settled pile does every frame.
-[[gnu::always_inline]] inline void StayOrSlide(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
-                                               int nt, const MovePlan &plan, int sideDraw, bool clearAhead,
-                                               StagnantMark mark)
+// A held-up powder or liquid that has not moved on, and has drawn its side. Empty neighbours count among those of
+// another type, so nt alone says whether any pixel around is not its own kind: without one, and with its clear
+// point where it is, a grain only marks itself (as nearly every grain of a settled pile does every frame) and a
+// drop flows.
+[[gnu::always_inline]] inline void StayOrSlide(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
+                                               const MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
 {
-	const Element &element = sim.elements[t];
-	if (!clearAhead && !nt && element.Falldown == powderFalldown) [[likely]] {
-		mark.self.flags |= FLAG_STAGNANT;
-		SlowByCollision(mark.self, element);
+	if (clearAhead || nt) {
+		SlideOrFlow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, clearAhead, mark);
 		return;
 	}
-	SlideOrFlow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, clearAhead, mark);
+	const Element &element = sim.elements[t];
+	if (element.Falldown == powderFalldown) [[likely]]
+		mark.self.flags |= FLAG_STAGNANT;
+	else
+		Flow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, mark);
+	SlowByCollision(mark.self, element);
 }
 
-// A held-up particle that has something else to try goes on in x alone, then in y alone, and then slides, stays
-// or flows. refusalStands tells whether the move it was held up by was a refusal decided inline.
-[[gnu::noinline]] inline void GoOnAfterHold(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
-                                            const MovePlan &plan, bool refusalStands, bool clearAhead,
-                                            StagnantMark mark)
+// A held-up particle that has something else to try goes on in x alone, then in y alone. True when it moved (or
+// was removed). refusalStands tells whether the move it was held up by was a refusal decided inline. Out of line,
+// with the plan as a copy: few particles get here, and the loop keeps its own plan in registers.
+[[gnu::noinline]] inline bool GoesOnAlone(Simulation &sim, int i, int x, int y, MovePlan plan, bool refusalStands)
 {
-	mark.GoesOn();
-	const bool movedOn =
-	    (plan.destPixelX != x &&
-	     TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
-	                    PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
-	    (plan.destPixelY != y && TryAlternative(sim, i, x, y, plan.clearX, plan.destY,
-	                                            PixelNear(plan.clearX, plan.destX, plan.destPixelX), plan.destPixelY,
-	                                            plan, refusalStands));
-	if (movedOn) {
-		SlowByCollision(sim.parts[i], sim.elements[t]);
-		return;
-	}
-	// A grain that stays needs only the draw; the side is worked out where it is used.
-	const int sideDraw = Random();
-	StayOrSlide(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, clearAhead, mark);
+	return (plan.destPixelX != x &&
+	        TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
+	                       PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
+	       (plan.destPixelY != y &&
+	        TryAlternative(sim, i, x, y, plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX),
+	                       plan.destPixelY, plan, refusalStands));
 }
 
 // Powders, liquids and gases go where their velocity takes them; held up, they try to go on in x alone or in y
@@ -356,20 +353,27 @@ struct StagnantMark
 			return;
 	}
 	// The movement phase sent it here as matter, and nothing since has changed its element.
-	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t,
-	                              [&mark] { mark.GoesOn(); });
+	const Outcome first =
+	    TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t, [&mark] { mark.GoesOn(); });
 	// A refusal decided inline leaves the particle as it was.
 	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
 	// Held up, it tries to go on in x alone, then in y alone. After a refusal decided inline, with no pixel to go
-	// on to in x and nothing the velocity adds to x, going on in y alone is the refused move again.
+	// on to in x and a clear point on its own column (nothing the velocity adds to x, or too little to leave the
+	// pixel), going on in y alone is the refused move again. The clear point's pixel is rounded unchecked: x lies
+	// inside the world, where both roundings agree, and outside it neither gives x.
 	const bool refusalStands = first == Outcome::refused;
-	const bool nothingElseToTry =
-	    refusalStands && plan.destPixelX == x && plan.destX == plan.clearX && sim.edgeMode != EDGE_LOOP;
+	const bool nothingElseToTry = refusalStands && plan.destPixelX == x &&
+	                              (plan.destX == plan.clearX || PixelOrOutside(plan.clearX) == x) &&
+	                              sim.edgeMode != EDGE_LOOP;
 	if (!nothingElseToTry) {
-		GoOnAfterHold(sim, i, t, x, y, gx, gy, nt, plan, refusalStands, clearAhead, mark);
-		return;
+		mark.GoesOn();
+		if (GoesOnAlone(sim, i, x, y, plan, refusalStands)) {
+			SlowByCollision(self, element);
+			return;
+		}
 	}
+	// A grain that stays needs only the draw; the side is worked out where it is used.
 	StayOrSlide(sim, i, t, x, y, gx, gy, nt, plan, Random(), clearAhead, mark);
 }
 
