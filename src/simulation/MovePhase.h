@@ -289,8 +289,9 @@ struct StagnantMark
 
 // A held-up powder or liquid with room around it slides aside, or a powder stays at its clear point and a liquid
 // flows. sideDraw is the draw that picks the side.
-[[gnu::noinline]] inline void SlideOrFlow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
-                                          const MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
+[[gnu::noinline, gnu::cold]] inline void SlideOrFlow(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
+                                                     int nt, const MovePlan &plan, int sideDraw, bool clearAhead,
+                                                     StagnantMark mark)
 {
 	const Element &element = sim.elements[t];
 	mark.GoesOn();
@@ -325,8 +326,9 @@ struct StagnantMark
 
 // A held-up particle that has something else to try goes on in x alone, then in y alone. True when it moved (or
 // was removed). refusalStands tells whether the move it was held up by was a refusal decided inline. Out of line,
-// with the plan as a copy: few particles get here, and the loop keeps its own plan in registers.
-[[gnu::noinline]] inline bool GoesOnAlone(Simulation &sim, int i, int x, int y, MovePlan plan, bool refusalStands)
+// with a copy of the plan: few particles get here, and inline its two moves only crowd the particle loop.
+[[gnu::noinline, gnu::cold]] inline bool GoesOnAlone(Simulation &sim, int i, int x, int y, MovePlan plan,
+                                                     bool refusalStands)
 {
 	return (plan.destPixelX != x &&
 	        TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
