@@ -211,9 +211,8 @@ constexpr int levellingChance = 2;
 constexpr float slideThreshold = 0.01f;
 
 // A held-up powder or liquid of type t (matter) that has room around it slips diagonally past the obstacle from
-// the last free point (cx, cy), to the given side first. True when it moved. Out of line: it is the one move a
-// grain on the surface of a falling cloud tries most, and inline it would crowd the particle loop.
-[[gnu::noinline]] inline bool SlideAside(Simulation &sim, int i, int t, int x, int y, int side, float cx, float cy)
+// the last free point (cx, cy), to the given side first. True when it moved.
+[[gnu::always_inline]] inline bool SlideAside(Simulation &sim, int i, int t, int x, int y, int side, float cx, float cy)
 {
 	const Particle &self = sim.parts[i];
 	if (std::fabs(self.vx) <= slideThreshold && std::fabs(self.vy) <= slideThreshold)
