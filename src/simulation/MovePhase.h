@@ -211,9 +211,8 @@ constexpr int levellingChance = 2;
 constexpr float slideThreshold = 0.01f;
 
 // A held-up powder or liquid of type t (matter) that has room around it slips diagonally past the obstacle from
-// the last free point (cx, cy), to the given side first. True when it moved. Out of line: it is the one move a
-// grain on the surface of a falling cloud tries most, and inline it would crowd the particle loop.
-[[gnu::noinline]] inline bool SlideAside(Simulation &sim, int i, int t, int x, int y, int side, float cx, float cy)
+// the last free point (cx, cy), to the given side first. True when it moved.
+[[gnu::always_inline]] inline bool SlideAside(Simulation &sim, int i, int t, int x, int y, int side, float cx, float cy)
 {
 	const Particle &self = sim.parts[i];
 	if (std::fabs(self.vx) <= slideThreshold && std::fabs(self.vy) <= slideThreshold)
@@ -262,9 +261,85 @@ constexpr float slideThreshold = 0.01f;
 	self.vy *= collision;
 }
 
+// A move clears a particle's stagnant mark, and a particle that stays where it is marks itself again. The mark is
+// cleared before anything out of line sees the particle, so a grain held up by a refusal decided inline only marks
+// itself (which it may already be). The flow reads what the mark was.
+struct StagnantMark
+{
+	Particle &self;
+	bool was = false;
+
+	[[gnu::always_inline]] void GoesOn()
+	{
+		was |= bool(self.flags & FLAG_STAGNANT);
+		self.flags &= ~FLAG_STAGNANT;
+	}
+};
+
+// A held-up liquid that could not slide flows along its surface, or stays.
+[[gnu::always_inline]] inline void Flow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
+                                        const MovePlan &plan, int sideDraw, StagnantMark mark)
+{
+	mark.GoesOn();
+	MovePlan flowPlan = plan;
+	flowPlan.wasStagnant = mark.was;
+	FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), flowPlan);
+}
+
+// A held-up powder or liquid with room around it slides aside, or a powder stays at its clear point and a liquid
+// flows. sideDraw is the draw that picks the side.
+[[gnu::noinline, gnu::cold]] inline void SlideOrFlow(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
+                                                     int nt, const MovePlan &plan, int sideDraw, bool clearAhead,
+                                                     StagnantMark mark)
+{
+	const Element &element = sim.elements[t];
+	mark.GoesOn();
+	if (SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
+		// Nothing: the slide is the move.
+	} else if (element.Falldown == powderFalldown) {
+		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
+	} else {
+		Flow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, mark);
+	}
+	SlowByCollision(sim.parts[i], element);
+}
+
+// A held-up powder or liquid that has not moved on, and has drawn its side. Empty neighbours count among those of
+// another type, so nt alone says whether any pixel around is not its own kind: without one, and with its clear
+// point where it is, a grain only marks itself (as nearly every grain of a settled pile does every frame) and a
+// drop flows.
+[[gnu::always_inline]] inline void StayOrSlide(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
+                                               const MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
+{
+	if (clearAhead || nt) {
+		SlideOrFlow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, clearAhead, mark);
+		return;
+	}
+	const Element &element = sim.elements[t];
+	if (element.Falldown == powderFalldown) [[likely]]
+		mark.self.flags |= FLAG_STAGNANT;
+	else
+		Flow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, mark);
+	SlowByCollision(mark.self, element);
+}
+
+// A held-up particle that has something else to try goes on in x alone, then in y alone. True when it moved (or
+// was removed). refusalStands tells whether the move it was held up by was a refusal decided inline. Out of line,
+// with a copy of the plan: few particles get here, and inline its two moves only crowd the particle loop.
+[[gnu::noinline, gnu::cold]] inline bool GoesOnAlone(Simulation &sim, int i, int x, int y, MovePlan plan,
+                                                     bool refusalStands)
+{
+	return (plan.destPixelX != x &&
+	        TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
+	                       PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
+	       (plan.destPixelY != y &&
+	        TryAlternative(sim, i, x, y, plan.clearX, plan.destY, PixelNear(plan.clearX, plan.destX, plan.destPixelX),
+	                       plan.destPixelY, plan, refusalStands));
+}
+
 // Powders, liquids and gases go where their velocity takes them; held up, they try to go on in x alone or in y
 // alone, then slide aside, flow or stay. Nearly every grain of a pile and every drop of a pool ends on one of
-// the first few lines.
+// the first few lines; the rest is out of line, so that what the loop keeps in registers stays there.
 [[gnu::always_inline]] inline void MoveFallingMatter(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
                                                      int nt, MovePlan &plan)
 {
@@ -272,59 +347,35 @@ constexpr float slideThreshold = 0.01f;
 	const Element &element = sim.elements[t];
 	// Told here, before any call can touch the plan, a slow particle's plan answers it without a look.
 	const bool clearAhead = ClearPointAhead(plan, x, y);
-	// A move clears the particle's stagnant mark, and a particle that stays where it is marks itself again. The
-	// mark is cleared before anything out of line sees the particle, so a grain held up by a refusal decided
-	// inline only marks itself (which it may already be). The flow reads what the mark was.
-	bool wasStagnant = false;
-	const auto goesOn = [&self, &wasStagnant] {
-		wasStagnant |= bool(self.flags & FLAG_STAGNANT);
-		self.flags &= ~FLAG_STAGNANT;
-	};
+	StagnantMark mark{self};
 	if (sim.waterEqualisation && element.Falldown == liquidFalldown && Random() % 400 < levellingChance) {
-		goesOn();
+		mark.GoesOn();
 		if (!sim.LevelLiquid(x, y, i, y, int(self.flags & FLAG_WATEREQUAL)))
 			return;
 	}
 	// The movement phase sent it here as matter, and nothing since has changed its element.
-	const Outcome first = TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t, goesOn);
+	const Outcome first =
+	    TryMove(sim, i, x, y, plan.destX, plan.destY, plan.destPixelX, plan.destPixelY, t, [&mark] { mark.GoesOn(); });
 	// A refusal decided inline leaves the particle as it was.
 	if (first == Outcome::moved || first == Outcome::removed || (first == Outcome::blocked && !self.type))
 		return;
 	// Held up, it tries to go on in x alone, then in y alone. After a refusal decided inline, with no pixel to go
-	// on to in x and nothing the velocity adds to x, going on in y alone is the refused move again.
-	bool refusalStands = first == Outcome::refused;
-	const bool nothingElseToTry =
-	    refusalStands && plan.destPixelX == x && plan.destX == plan.clearX && sim.edgeMode != EDGE_LOOP;
-	if (!nothingElseToTry)
-		goesOn();
-	const bool movedOn = !nothingElseToTry &&
-	                     ((plan.destPixelX != x &&
-	                       TryAlternative(sim, i, x, y, plan.destX, plan.clearY, plan.destPixelX,
-	                                      PixelNear(plan.clearY, plan.destY, plan.destPixelY), plan, refusalStands)) ||
-	                      (plan.destPixelY != y && TryAlternative(sim, i, x, y, plan.clearX, plan.destY,
-	                                                              PixelNear(plan.clearX, plan.destX, plan.destPixelX),
-	                                                              plan.destPixelY, plan, refusalStands)));
-	if (movedOn) {
-		SlowByCollision(self, element);
-		return;
+	// on to in x and a clear point on its own column (nothing the velocity adds to x, or too little to leave the
+	// pixel), going on in y alone is the refused move again. The clear point's pixel is rounded unchecked: x lies
+	// inside the world, where both roundings agree, and outside it neither gives x.
+	const bool refusalStands = first == Outcome::refused;
+	const bool nothingElseToTry = refusalStands && plan.destPixelX == x &&
+	                              (plan.destX == plan.clearX || PixelOrOutside(plan.clearX) == x) &&
+	                              sim.edgeMode != EDGE_LOOP;
+	if (!nothingElseToTry) {
+		mark.GoesOn();
+		if (GoesOnAlone(sim, i, x, y, plan, refusalStands)) {
+			SlowByCollision(self, element);
+			return;
+		}
 	}
 	// A grain that stays needs only the draw; the side is worked out where it is used.
-	const int sideDraw = Random();
-	// Empty neighbours count among those of another type, so nt alone says whether any pixel around is not its
-	// own kind.
-	const bool roomToSlide = clearAhead || nt;
-	if (roomToSlide)
-		goesOn();
-	if (roomToSlide && SlideAside(sim, i, t, x, y, SideOf(sideDraw), plan.clearX, plan.clearY)) {
-		// Nothing: the slide is the move.
-	} else if (element.Falldown == powderFalldown) {
-		FallBackToClearPoint(sim, i, x, y, plan, clearAhead);
-	} else {
-		goesOn();
-		plan.wasStagnant = wasStagnant;
-		FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), plan);
-	}
-	SlowByCollision(self, element);
+	StayOrSlide(sim, i, t, x, y, gx, gy, nt, plan, Random(), clearAhead, mark);
 }
 
 // The particle takes the plan's path, by the branch of movement its element follows. listedAsMatter is what the
@@ -333,13 +384,18 @@ constexpr float slideThreshold = 0.01f;
                                               MovePlan &plan, bool listedAsMatter)
 {
 	Particle &self = sim.parts[i];
-	plan.destPixelX = PixelOf(plan.destX);
-	plan.destPixelY = PixelOf(plan.destY);
 	// Nearly every particle that gets here is falling matter, which the pass's table tells in one look.
 	if (listedAsMatter || FallsAsMatter(sim, t)) [[likely]] {
+		// Falling matter asks of its destination's pixel only whether it lies inside the world or the updated
+		// area, or on a pixel it names otherwise; the flow reads its row only after a move into the world was
+		// refused. Both ways of rounding agree on all of that, so the unchecked one does.
+		plan.destPixelX = PixelOrOutside(plan.destX);
+		plan.destPixelY = PixelOrOutside(plan.destY);
 		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan);
 		return;
 	}
+	plan.destPixelX = PixelOf(plan.destX);
+	plan.destPixelY = PixelOf(plan.destY);
 	plan.wasStagnant = self.flags & FLAG_STAGNANT;
 	self.flags &= ~FLAG_STAGNANT;
 	if (IsStickmanElement(t))
