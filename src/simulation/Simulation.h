@@ -329,15 +329,15 @@ private:
 	void FindTypeShortcuts();
 	void ForgetTypeShortcuts();
 	// By type: nothing between heat and movement applies to its particles, no rule of their own, none of sparks,
-	// pressure or explosions, and no script routine. Found at the start of each run of the particle loop and
-	// forgotten for the rest of it as soon as a script routine runs, since a script may change any element.
+	// pressure or explosions, and no script routine. Found at the start of each run of the particle loop and forgotten
+	// for the rest of it as soon as a script routine runs: a script may change any element and the world's modes.
 	std::array<bool, PT_NUM> straightToMovement{};
 	// By type, found and forgotten with it: its particles move as falling matter (powders, liquids and gases that
 	// are neither energy nor stickmen). Where it is forgotten, the movement phase asks the element again.
 	std::array<bool, PT_NUM> fallsAsMatter{};
-	// By type, found and forgotten with them: one bit for each rare rule of the particle loop that its element is
-	// known not to have (the bits are named in Step.cpp), so that ordinary particles pass several of those tests with
-	// one look. Forgotten, no bit is set and every test asks the element again.
+	// By type, found and forgotten with them: one bit for each rare rule of the loop that its element, in the world's
+	// gravity mode and heat as they were when found, is known not to have (the bits are named in Step.cpp), so that
+	// ordinary particles pass several tests with one look. Forgotten, no bit is set and every test asks again.
 	std::array<std::uint16_t, PT_NUM> absentRules{};
 	// By type, found and forgotten with them: the temperatures at which heat leaves its particles' state as it is,
 	// so that it need not ask their thresholds in full (Heat.h). Forgotten, the range is empty.

@@ -65,9 +65,9 @@ constexpr std::uint16_t Pressure = 1 << 4;     // pressure neither sets it off n
 constexpr std::uint16_t Routines = 1 << 5;     // no routine of its own or of a script runs, nor the legacy reactions
 constexpr std::uint16_t Hooks = 1 << 6; // no script routine of any element, no legacy reaction: at most its own routine
 constexpr std::uint16_t Unpulled = 1 << 7; // a solid of no gravity of its own, and not ANAR: the field leaves it alone
-// None of the exceptions to plain motion: the air is coupled and the particle pulled, slowed and carried by the one
-// common rule (no heating of the air, no drift, not a solid, stickman, ANAR or SPNG, and the gravity mode pulls
-// straight down). Nearly every particle moves so, and passes all of those tests with this one.
+// None of the exceptions to the plain pull: the particle is pulled, slowed and carried by the one common rule (not a
+// solid, stickman, ANAR or SPNG, and the gravity mode pulls straight down). Nearly every particle moves so, and
+// passes all of those tests with this one.
 constexpr std::uint16_t PlainMotion = 1 << 8;
 constexpr std::uint16_t LegacyHeat = 1 << 9; // the world's heat is not the legacy one, which leaves heat to routines
 // All the rules between heat and movement but Life's cooling: an element without them goes straight on to move.
@@ -1000,8 +1000,7 @@ std::uint16_t AbsentRules(int t, const Element &element, int gravityMode)
 	if (!(element.Explosive & ExplodesUnderPressure) && element.HighPressureTransition < 0 &&
 	    element.LowPressureTransition < 0)
 		absent |= absent::Pressure;
-	constexpr std::uint16_t plainBits = absent::HotAir | absent::Diffusion | absent::OwnFieldRule;
-	if ((absent & plainBits) == plainBits && t != PT_SPNG && PullsStraightDown(gravityMode))
+	if ((absent & absent::OwnFieldRule) && t != PT_SPNG && PullsStraightDown(gravityMode))
 		absent |= absent::PlainMotion;
 	return absent;
 }
