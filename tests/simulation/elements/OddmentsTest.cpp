@@ -441,6 +441,50 @@ TEST_F(OddmentsTest, APlantThatHeatMakesInsideSmokeBreathesItInAtOnce)
 	EXPECT_GT(breaths, 0);
 }
 
+namespace
+{
+int TurnToDiamond(Simulation &sim, int i, int x, int y, int, int, Particle *, ParticleMap &)
+{
+	sim.ChangeParticleType(i, x, y, PT_DMND);
+	return 0;
+}
+} // namespace
+
+// A plant deep in a forest still obeys the rarer rules it is given: pressure sets it off or changes it, and a
+// script's routine runs in place of its own.
+TEST_F(OddmentsTest, APlantDeepInAForestStillObeysTheRulesItIsGiven)
+{
+	enum class Given
+	{
+		Explosive,
+		PressureChange,
+		ScriptRoutine
+	};
+	for (auto [given, becomes] :
+	     {std::pair{Given::Explosive, PT_FIRE}, {Given::PressureChange, PT_WOOD}, {Given::ScriptRoutine, PT_DMND}}) {
+		ResetWithFrozenAir();
+		// The centre first, so that all eight plants round it are still plants when its turn comes.
+		const int centre = Put(PT_PLNT, 102, 102);
+		for (int x = 100; x < 105; x++)
+			for (int y = 100; y < 105; y++)
+				Put(PT_PLNT, x, y);
+		PressureAt(102, 102) = 3.0f;
+		Element &plant = sim->elements[PT_PLNT];
+		if (given == Given::Explosive)
+			plant.Explosive = 2; // fire above pressure 2.5
+		if (given == Given::PressureChange) {
+			plant.HighPressure = 1.0f;
+			plant.HighPressureTransition = PT_WOOD;
+		}
+		if (given == Given::ScriptRoutine) {
+			sim->scriptElementUpdate = &TurnToDiamond;
+			sim->scriptUpdateModes[PT_PLNT] = SCRIPT_UPDATE_REPLACE;
+		}
+		Step();
+		EXPECT_EQ(TypeAt(centre), becomes) << int(given);
+	}
+}
+
 TEST_F(OddmentsTest, ExcitedExoticMatterCopiesTheFirstNeighbourItMay)
 {
 	// In scan order: diamond may not be copied, the stone comes next.
