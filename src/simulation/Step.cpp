@@ -859,10 +859,10 @@ bool Simulation::SurvivesHook(int i, int t, int result)
 {
 	if (element.Update(*this, i, x, y, surroundSpace, nt, parts, pmap))
 		return false;
-	if (t == PT_WARP) {
-		x = PixelOf(parts[i].x);
-		y = PixelOf(parts[i].y);
-	}
+	// Warp takes the place of a neighbour, whose position a script may have set to anything since the map was
+	// made: taken outside the updated area, the warp goes, as after a script's move.
+	if (t == PT_WARP)
+		return Reread(i, x, y);
 	return true;
 }
 

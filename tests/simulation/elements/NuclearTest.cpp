@@ -3,6 +3,7 @@
 #include "simulation/elements/ElementClasses.h"
 
 #include <limits>
+#include <vector>
 
 // Radioactive matter: fission spreading through plutonium, heavy water bursting and
 // storing its amount, singularities bursting.
@@ -227,5 +228,31 @@ TEST_F(NuclearTest, OverloadedExoticMatterTurnsIntoWarpUnlessExcited)
 		Element_EXOT::update(*sim, e, 200, 200, 0, 0, sim->parts, sim->pmap);
 		EXPECT_EQ(TypeAt(e), c.type) << c.life;
 		EXPECT_EQ(Part(e).tmp2, 10000) << c.life;
+	}
+}
+
+// Warp takes a neighbour's position as it stands, and a script may have moved that neighbour anywhere since the map
+// was made. Carried outside the updated area, the warp goes, as any particle there does: even in loop mode, where its
+// move would wrap it back in, and where a flowing warp would look for its flow on rows outside the map.
+TEST_F(NuclearTest, WarpCarriedOutsideTheUpdatedAreaByItsTradeGoes)
+{
+	for (const int edge : {EDGE_VOID, EDGE_LOOP}) {
+		ResetWithFrozenAir();
+		sim->edgeMode = edge;
+		sim->elements[PT_WARP].Falldown = 2; // a script made it flow
+		const int warp = Put(PT_WARP, 100, 100);
+		Part(warp).life = 1000;
+		Part(warp).vy = 0.5f;
+		std::vector<int> neighbours;
+		for (int dx = -1; dx <= 1; dx++)
+			for (int dy = -1; dy <= 1; dy++)
+				if (dx || dy)
+					neighbours.push_back(Put(PT_BRCK, 100 + dx, 100 + dy));
+		sim->BeginFrame();
+		for (const int n : neighbours)
+			Part(n).y = 5000.0f;
+		sim->StepParticles(0, NPART);
+		sim->EndFrame();
+		EXPECT_EQ(TypeAt(warp), 0) << "edge mode " << edge;
 	}
 }
