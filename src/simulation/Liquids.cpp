@@ -33,16 +33,33 @@ const std::uint8_t &WallOf(const Simulation &sim, int x, int y)
 	return sim.wallMap[unsigned(y) / CELL][unsigned(x) / CELL];
 }
 
+// One row of the map and the walls of its cells. A flow along a row asks the same two rows pixel after pixel, and
+// keeps them at hand.
+struct MapRow
+{
+	MapRow(const Simulation &sim, int y) : entries(sim.pmap[y]), walls(&WallOf(sim, 0, y)) {}
+
+	bool HoldsOtherOrWall(int t, int x) const { return TypeOf(entries[x]) != t || walls[unsigned(x) / CELL]; }
+
+	// A liquid flows on over pixels of its own kind with no wall, or over streamlines.
+	bool FlowContinuesOver(int t, int x) const
+	{
+		const int wall = walls[unsigned(x) / CELL];
+		return TypeOf(entries[x]) == t && (!wall || wall == WL_STRM);
+	}
+
+	const MapEntry *entries; // the map changes as particles move; the row stays where it is
+	const std::uint8_t *walls;
+};
+
 bool HoldsOtherOrWall(const Simulation &sim, int t, int x, int y)
 {
-	return TypeOf(sim.pmap[y][x]) != t || WallOf(sim, x, y);
+	return MapRow(sim, y).HoldsOtherOrWall(t, x);
 }
 
-// A liquid flows on over pixels of its own kind with no wall, or over streamlines.
 bool FlowContinuesOver(const Simulation &sim, int t, int x, int y)
 {
-	const int wall = WallOf(sim, x, y);
-	return TypeOf(sim.pmap[y][x]) == t && (!wall || wall == WL_STRM);
+	return MapRow(sim, y).FlowContinuesOver(t, x);
 }
 
 // A flow compares the map entries of one cell of a row at once: a cell is CELL pixels wide and starts at a
@@ -221,16 +238,18 @@ private:
 
 // From row k on, stepping by Down up to row end (both inside the world, k not beyond end), the first row whose pixel
 // in column qx does not hold type t with no wall in its cell; one step beyond end when there is none. A cell's wall
-// is read once for the rows of it that the walk passes.
+// is read once for the rows of it that the walk passes, and the walk steps down the column's map entries and walls.
 template<int Down> int PassOwnKindDownColumn(const Simulation &sim, int t, int qx, int k, int end)
 {
+	const MapEntry *entry = &sim.pmap[k][qx];
+	const std::uint8_t *wall = &WallOf(sim, qx, k);
 	for (;;) {
-		if (WallOf(sim, qx, k))
+		if (*wall)
 			return k;
 		// The cell's last row in the walk's direction, or end where that comes first.
 		const int stop = Down > 0 ? std::min(k | (CELL - 1), end) : std::max(k & -CELL, end);
-		for (;; k += Down) {
-			if (TypeOf(sim.pmap[k][qx]) != t)
+		for (;; k += Down, entry += Down * XRES) {
+			if (TypeOf(*entry) != t)
 				return k;
 			if (k == stop)
 				break;
@@ -238,11 +257,14 @@ template<int Down> int PassOwnKindDownColumn(const Simulation &sim, int t, int q
 		if (k == end)
 			return end + Down;
 		k += Down;
+		entry += Down * XRES;
+		wall += Down * XCELLS;
 	}
 }
 
 // A drop that has flowed sideways sinks down the column it reached, over its own kind, to the first pixel it
-// can move into, as far as its reach. Pixels of its own kind without a wall are passed without a move.
+// can move into, as far as its reach. Pixels of its own kind without a wall are passed without a move; the walk
+// stops only where the pixel holds something else or a wall, so there the move is tried.
 void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 {
 	const Particle &self = sim.parts[i];
@@ -254,7 +276,7 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 		             : PassOwnKindDownColumn<-1>(sim, t, qx, k, lowest);
 		if (k < lowest || k > highest)
 			return;
-		if (HoldsOtherOrWall(sim, t, qx, k) && movement::Move(sim, i, qx, qy, float(qx), float(k), qx, k))
+		if (movement::Move(sim, i, qx, qy, float(qx), float(k), qx, k))
 			break;
 		if (!FlowContinuesOver(sim, t, qx, k))
 			break;
@@ -262,30 +284,30 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 }
 
 // The rest of a sideways flow from pixel j on, the first where its walk over its own kind stopped: the moves it
-// tries there and further along, then the drop down the gap it reached. Out of line: a drop inside a pool passes
-// its whole reach without a stop nearly every frame, and this part's moves would only crowd that path.
-[[gnu::noinline]] void FlowOnFrom(Simulation &sim, int i, int t, int x, int y, int j, int side, int first, int last,
-                                  int reach, const MovePlan &plan)
+// tries there and further along, then the drop down the gap it reached.
+[[gnu::always_inline]] inline void FlowOnFrom(Simulation &sim, int i, int t, int x, int y, int j, int side, int first,
+                                              int last, int reach, const MovePlan &plan)
 {
 	const int cy = plan.clearPixelY, fy = plan.destPixelY;
 	RefusingFloor floor(sim, fy, x, y);
+	const MapRow floorRow(sim, fy), clearRow(sim, cy);
 	int moved = 0;
 	for (;;) {
-		if (HoldsOtherOrWall(sim, t, j, fy) && !floor.Refuses(j)) {
-			const bool wasEmpty = !sim.pmap[fy][j];
+		if (floorRow.HoldsOtherOrWall(t, j) && !floor.Refuses(j)) {
+			const bool wasEmpty = !floorRow.entries[j];
 			const movement::Outcome outcome = movement::TryMove(sim, i, x, y, float(j), plan.destY, j, fy);
 			if ((moved = movement::MoveResult(outcome)))
 				break;
 			floor.Learn(outcome, j, wasEmpty);
 		}
-		if (fy != cy && HoldsOtherOrWall(sim, t, j, cy)) {
+		if (fy != cy && clearRow.HoldsOtherOrWall(t, j)) {
 			const movement::Outcome outcome =
 			    movement::TryMove(sim, i, x, y, float(j), plan.clearY, j, PixelOf(plan.clearY));
 			if ((moved = movement::MoveResult(outcome)))
 				break;
 			floor.Learn(outcome);
 		}
-		if (!FlowContinuesOver(sim, t, j, cy))
+		if (!clearRow.FlowContinuesOver(t, j))
 			break;
 		j += side;
 		if (j < first || j > last)
@@ -318,7 +340,8 @@ template<int N>
 [[gnu::always_inline]] inline bool OwnKindOnBothAlong(const Simulation &sim, int t, int from, int fy, int cy)
 {
 	static_assert(N >= 4 && N <= liquidReach);
-	const MapEntry *flowRow = sim.pmap[fy] + from, *clearRow = sim.pmap[cy] + from;
+	// The flow row lies whole rows from the clear one, nearly always the next.
+	const MapEntry *clearRow = &sim.pmap[cy][from], *flowRow = clearRow + (fy - cy) * XRES;
 	const auto entries = [](const MapEntry *four) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(four)); };
 	// t is an element id, below 256, so a lane's type byte is t exactly when the low byte of the lane's
 	// difference from t is zero.
@@ -339,10 +362,10 @@ template<int N>
 // row's end.
 template<int N> [[gnu::always_inline]] inline bool NoWallAlong(const Simulation &sim, int from, int fy, int cy)
 {
-	const int firstCell = int(unsigned(from) / CELL);
+	const unsigned firstCell = unsigned(from) / CELL;
 	// The cells of the run, which starts anywhere in a cell, fit in the sixteen loaded.
 	static_assert(XCELLS >= 16 && (N + 2 * (CELL - 1)) / CELL <= 16);
-	const int loaded = std::min(firstCell, XCELLS - 16);
+	const unsigned loaded = std::min(firstCell, unsigned(XCELLS - 16));
 	const auto walls = [&](int y) {
 		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
 	};
@@ -351,7 +374,7 @@ template<int N> [[gnu::always_inline]] inline bool NoWallAlong(const Simulation 
 	// Far from walls every loaded cell is open; only near one do the run's own cells need picking out.
 	if (open == 0xFFFF)
 		return true;
-	const int lastCell = int(unsigned(from + N - 1) / CELL);
+	const unsigned lastCell = unsigned(from + N - 1) / CELL;
 	const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
 	return !(~open & cells);
 }

@@ -201,26 +201,30 @@ void Simulation::GlowLava(Particle &part)
 	}
 }
 
-// cell: the particle's air cell, as CellIndex gives it.
+// cell: the particle's air cell, as CellIndex gives it. Nearly every particle that asks has only a high-pressure
+// rule and feels neither enough pressure nor any gravity, so the weakened metal's strain is read only where it can
+// decide.
 int Simulation::PressureTarget(int i, int t, int cell) const
 {
 	const Element &element = elements[t];
 	const float p = AtIndex(pressure, cell);
-	const float gravity = std::fabs(AtIndex(gravityX, cell)) + std::fabs(AtIndex(gravityY, cell));
 	const int h = element.HighPressureTransition, l = element.LowPressureTransition;
-	const int tmp = parts[i].tmp;
 	// Metal under strain breaks; a metal already weakened (tmp 1) breaks sooner.
+	const auto breaks = [&](float strain, float limit, float weakLimit) {
+		return strain > limit || (strain > weakLimit && parts[i].tmp == 1);
+	};
 	if (h >= 0 && p > element.HighPressure) {
 		if (!IsSpecial(h))
 			return h;
-		return t == PT_BMTL && (p > 2.5f || (p > 1.0f && tmp == 1)) ? PT_BRMT : NO_TRANSITION;
+		return t == PT_BMTL && breaks(p, 2.5f, 1.0f) ? PT_BRMT : NO_TRANSITION;
 	}
+	const float gravity = std::fabs(AtIndex(gravityX, cell)) + std::fabs(AtIndex(gravityY, cell));
 	if (l >= 0 && p < element.LowPressure && gravity <= element.LowPressure * 0.25f)
 		return IsSpecial(l) ? NO_TRANSITION : l;
 	if (h >= 0 && gravity > element.HighPressure * 0.25f) {
 		if (!IsSpecial(h))
 			return h;
-		return t == PT_BMTL && (gravity > 0.625f || (gravity > 0.25f && tmp == 1)) ? PT_BRMT : NO_TRANSITION;
+		return t == PT_BMTL && breaks(gravity, 0.625f, 0.25f) ? PT_BRMT : NO_TRANSITION;
 	}
 	return NO_TRANSITION;
 }
