@@ -117,6 +117,21 @@ inline std::uint16_t PlainConduction(int t, const Element &element)
 	return !switchedOff && PassesConduction(t, element.HeatConduct, gelFactor);
 }
 
+// Whether a particle exchanges heat this frame, a liquid rising first. plain is its element's entry in
+// plainConduction: most elements draw against their conductivity alone, which the entry holds.
+[[gnu::always_inline]] inline bool Conducts(Simulation &sim, Particle &part, int t, const Element &element, int x,
+                                            int y, unsigned plain)
+{
+	if (plain < asksMore) [[likely]] {
+		if (plain >= risesFirst) {
+			Rise(sim, part, t, x, y);
+			plain -= risesFirst;
+		}
+		return Draws(plain);
+	}
+	return RisesAndConducts(sim, part, t, element, x, y);
+}
+
 // Ids whose thresholds follow rules of their own: ice and snow go to their change of state at
 // every exchange, whatever their thresholds say, and salt water, liquid nitrogen and steam feel
 // the pressure even where a script has taken away the property that would make them. Lava takes
@@ -140,8 +155,8 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 // The temperatures at which an element's particles keep their state whatever the air: below its
 // melting or boiling point and at or above its freezing or condensing point. Fluids compare a
 // temperature moved by the pressure, ice and snow change at every exchange and lava glows after
-// it, so for them the range is empty and the thresholds are always asked in full. A threshold that is no number
-// leaves the range empty as well, since no temperature compares with it.
+// it, so for them the range is empty and the thresholds are always asked in full. A threshold
+// that is no number leaves the range empty as well, since no temperature compares with it.
 inline SteadyTemperatures SteadyRange(int t, const Element &element)
 {
 	constexpr float infinity = std::numeric_limits<float>::infinity();
@@ -352,18 +367,7 @@ template<bool heatSwitch>
 	Particle &part = parts[i];
 	const Element &element = KeptInRegister(elements[t]);
 
-	// Most elements draw against their conductivity alone, which the table holds.
-	unsigned plain = plainConduction[t];
-	bool conducts;
-	if (plain < heat::asksMore) [[likely]] {
-		if (plain >= heat::risesFirst) {
-			heat::Rise(*this, part, t, x, y);
-			plain -= heat::risesFirst;
-		}
-		conducts = heat::Draws(plain);
-	} else
-		conducts = heat::RisesAndConducts(*this, part, t, element, x, y);
-	if (!conducts) {
+	if (!heat::Conducts(*this, part, t, element, x, y, plainConduction[t])) {
 		// No exchange this frame, and so no change of state either. The cell counts the
 		// particle as insulating the air heat.
 		std::uint8_t &block = AtIndex(airField->blockHeat, cell);

@@ -311,6 +311,31 @@ TEST_F(WorldTest, AThresholdAScriptLowersInTheLoopCountsAtOnce)
 	EXPECT_EQ(TypeAt(metal), PT_LAVA);
 }
 
+namespace
+{
+// Run for water: metal, an insulator until now, conducts at every chance.
+int MakeMetalConductEverything(Simulation &sim, int, int, int, int, int, Particle *, ParticleMap &)
+{
+	sim.elements[PT_METL].HeatConduct = 255;
+	return 0;
+}
+} // namespace
+
+TEST_F(WorldTest, AConductivityAScriptRaisesInTheLoopCountsAtOnce)
+{
+	ResetWorld();
+	sim->scriptElementUpdate = &MakeMetalConductEverything;
+	sim->scriptUpdateModes[PT_WATR] = SCRIPT_UPDATE_AFTER;
+	sim->elements[PT_METL].HeatConduct = 0;
+	const int water = Put(PT_WATR, 100, 100), cold = Put(PT_METL, 300, 100), hot = Put(PT_METL, 301, 100);
+	ASSERT_LT(water, cold);
+	Part(cold).temp = 300.0f;
+	Part(hot).temp = 400.0f;
+	Step();
+	EXPECT_EQ(Part(cold).temp, Part(hot).temp) << "the two pieces of metal shared their heat";
+	EXPECT_GT(Part(cold).temp, 300.0f);
+}
+
 TEST_F(WorldTest, TheSameSeedAndEditsGiveTheSameWorld)
 {
 	auto run = [&] {
