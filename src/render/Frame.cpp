@@ -236,21 +236,12 @@ bool Renderer::DrawUnderParticles()
 	const bool warped = displayMode & DISPLAY_WARP;
 	if (warped) {
 		target = warpBuffer.get();
-		ClearWarpBuffer();
+		Canvas::ClearPixels(target, *workers);
 	}
 	DrawAirDisplay();
 	DrawGravityField();
 	DrawWalls();
 	return warped;
-}
-
-// Clearing is bound by memory, so the pool shares it where there is one.
-void Renderer::ClearWarpBuffer()
-{
-	if (workers)
-		Canvas::ClearPixels(warpBuffer.get(), *workers);
-	else
-		std::fill_n(warpBuffer.get(), std::size_t(WINDOWW) * WINDOWH, 0);
 }
 
 Renderer::FrameTail Renderer::TailOfNow() const

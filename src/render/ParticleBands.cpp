@@ -19,15 +19,17 @@
 // always has. A band is a whole number of cells tall, so each fire-glow cell, which is
 // fed in slot order too, lies in one band.
 //
-// The slots are split into runs, and each worker takes whole runs: it walks a run's slots
-// in order, copies the record of each drawn particle that is not a flat cached pixel and
-// works out its appearance, and files every drawn particle at once into the bands it
-// reaches. Then the game's thread takes, in slot order, what may run nowhere else: the
-// graphics routines that draw random numbers or read the cache, and the random draws of
-// sparks and flares. Only then are the rows such a particle reaches known, so from the
-// first of them on a run keeps its particles aside in slot order and the workers file
-// them after the game's thread is done. Then the workers draw bands, each band taking the
-// runs in order, so that every pixel still sees its particles in slot order.
+// The slots are split into runs, and each worker takes whole runs, as does the game's
+// thread once it would otherwise wait for them: it walks a run's slots in order, works
+// out the appearance of each drawn particle that is not a flat cached pixel (or copies
+// its element's look, worked out once a frame, where nothing of the particle changes it),
+// and files every drawn particle at once into the bands it reaches. Then the game's
+// thread takes, in slot order, what may run nowhere else: the graphics routines that draw
+// random numbers or read the cache, and the random draws of sparks and flares. Only then
+// are the rows such a particle reaches known, so from the first of them on a run keeps
+// its particles aside in slot order and the workers file them after the game's thread is
+// done. Then the workers draw bands, each band taking the runs in order, so that every
+// pixel still sees its particles in slot order.
 //
 // A frame in which some element's answer would enter the graphics cache is drawn in
 // turn instead, since every later particle of that element must then see the cache;

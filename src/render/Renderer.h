@@ -247,7 +247,6 @@ private:
 	// What reads the live world before the particles: the trail's copy-in, the air, the
 	// gravity field and the walls; whether the frame is warped.
 	bool DrawUnderParticles();
-	void ClearWarpBuffer();
 
 	// The fire glow: Effects.cpp. The glows of the lit rows that reach rows top..bottom-1,
 	// drawn into those rows only; the glow of one cell into a band's raster.
