@@ -28,12 +28,17 @@ inline bool Renderer::DrawnAt(const Particle &part, int &nx, int &ny) const
 	return IsDrawn(t, nx, ny);
 }
 
-inline bool Renderer::IsPlain(const Particle &part, int t) const
+inline bool Renderer::LooksAsCached(const Particle &part, int t) const
 {
 	// The switch is read for every particle, since a script's graphics routine may flip it in the middle of the
 	// pass; as a mask over the alpha byte it is still a single test.
 	const std::uint32_t shownDecoration = decorations ? 0xFF000000u : 0;
-	return plainElement[t] && !(part.dcolour & shownDecoration) && !(part.temp > hotGlowFrom[t]);
+	return !(part.dcolour & shownDecoration) && !(part.temp > hotGlowFrom[t]);
+}
+
+inline bool Renderer::IsPlain(const Particle &part, int t) const
+{
+	return plainElement[t] && LooksAsCached(part, t);
 }
 
 // The energy map is read at each particle's pixel. In a world that has moved, slots next

@@ -103,7 +103,7 @@ void Renderer::FinishFrameStart()
 	if (!gatherPending)
 		return;
 	gatherPending = false;
-	frameThread->Wait();
+	HelpGather();
 	Pixel *const canvasTarget = target;
 	target = picture.get();
 	particlesShared = FinishGather();
@@ -112,6 +112,20 @@ void Renderer::FinishFrameStart()
 	KeepTail(target, false);
 	target = canvasTarget;
 	StartFrameTail();
+}
+
+// The game's thread gathers the runs the workers have not taken yet rather than wait for
+// them; a run of its own that fails waits for the workers' before the failure goes on.
+void Renderer::HelpGather()
+{
+	try {
+		while (GatherNextRun()) {
+		}
+	} catch (...) {
+		frameThread->Wait();
+		throw;
+	}
+	frameThread->Wait();
 }
 
 void Renderer::TakeFrame()
@@ -222,7 +236,7 @@ bool Renderer::DrawUnderParticles()
 	const bool warped = displayMode & DISPLAY_WARP;
 	if (warped) {
 		target = warpBuffer.get();
-		std::fill_n(target, std::size_t(WINDOWW) * WINDOWH, 0);
+		Canvas::ClearPixels(target, *workers);
 	}
 	DrawAirDisplay();
 	DrawGravityField();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // The particle pass on every core, drawing exactly what the pass in turn draws.
@@ -18,15 +19,17 @@
 // always has. A band is a whole number of cells tall, so each fire-glow cell, which is
 // fed in slot order too, lies in one band.
 //
-// The slots are split into runs, and each worker takes whole runs: it walks a run's slots
-// in order, copies the record of each drawn particle that is not a flat cached pixel and
-// works out its appearance, and files every drawn particle at once into the bands it
-// reaches. Then the game's thread takes, in slot order, what may run nowhere else: the
-// graphics routines that draw random numbers or read the cache, and the random draws of
-// sparks and flares. Only then are the rows such a particle reaches known, so from the
-// first of them on a run keeps its particles aside in slot order and the workers file
-// them after the game's thread is done. Then the workers draw bands, each band taking the
-// runs in order, so that every pixel still sees its particles in slot order.
+// The slots are split into runs, and each worker takes whole runs, as does the game's
+// thread once it would otherwise wait for them: it walks a run's slots in order, works
+// out the appearance of each drawn particle that is not a flat cached pixel (or copies
+// its element's look, worked out once a frame, where nothing of the particle changes it),
+// and files every drawn particle at once into the bands it reaches. Then the game's
+// thread takes, in slot order, what may run nowhere else: the graphics routines that draw
+// random numbers or read the cache, and the random draws of sparks and flares. Only then
+// are the rows such a particle reaches known, so from the first of them on a run keeps
+// its particles aside in slot order and the workers file them after the game's thread is
+// done. Then the workers draw bands, each band taking the runs in order, so that every
+// pixel still sees its particles in slot order.
 //
 // A frame in which some element's answer would enter the graphics cache is drawn in
 // turn instead, since every later particle of that element must then see the cache;
@@ -128,16 +131,45 @@ bool Renderer::PrepareSharedPass(bool besideStep)
 		runs.resize(size_t(runCount));
 	sharedPass->runsUsed = runCount;
 	sharedPass->slots = slots;
+	// Set before any thread gathers: the game's thread may take runs as soon as the gather starts.
+	sharedPass->nextRun.store(0, std::memory_order_relaxed);
+	FindSteadyElements();
 	return true;
 }
 
+// Each part of the job gathers the next run left, so that the game's thread, taking runs
+// from the same count, shares the work rather than waiting for it.
 void Renderer::GatherSharedPass()
 {
-	std::vector<PassRun> &runs = sharedPass->runs;
-	const int slots = sharedPass->slots, runCount = sharedPass->runsUsed;
-	workers->ForEach(runCount, [this, &runs, slots, runCount](int run) {
-		GatherRun(runs[size_t(run)], SlotsBefore(run, slots, runCount), SlotsBefore(run + 1, slots, runCount));
-	});
+	workers->ForEach(sharedPass->runsUsed, [this](int) { GatherNextRun(); });
+}
+
+void Renderer::FindSteadyElements()
+{
+	for (int t = 0; t < PT_NUM; t++) {
+		const bool inTurn = RunsInTurn(sim->elements[t].Graphics);
+		sharedPass->inTurn[size_t(t)] = inTurn;
+		const bool steady = colourMode == COLOUR_DEFAULT && graphicsCache[t].valid && !inTurn;
+		sharedPass->steady[size_t(t)] = steady;
+		if (!steady)
+			continue;
+		// Under these modes the steps after the cache read nothing of a particle without a
+		// decoration and below its glowing point, so one such particle stands for them all.
+		Particle neutral{};
+		neutral.type = t;
+		neutral.temp = -std::numeric_limits<float>::infinity();
+		WorkOutAppearance(0, neutral, t, 0, 0, false, sharedPass->steadyLooks[size_t(t)]);
+	}
+}
+
+bool Renderer::GatherNextRun()
+{
+	const int runCount = sharedPass->runsUsed, slots = sharedPass->slots;
+	const int run = sharedPass->nextRun.fetch_add(1, std::memory_order_relaxed);
+	if (run >= runCount)
+		return false;
+	GatherRun(sharedPass->runs[size_t(run)], SlotsBefore(run, slots, runCount), SlotsBefore(run + 1, slots, runCount));
+	return true;
 }
 
 bool Renderer::FinishGather()
@@ -204,12 +236,14 @@ void Renderer::GatherWorked(PassRun &run, int i, const Particle &part, int t, in
 	WorkedParticle &particle = run.worked.emplace_back();
 	particle.slot = i;
 	particle.type = std::int16_t(t), particle.nx = std::int16_t(nx), particle.ny = std::int16_t(ny);
-	particle.inTurn = RunsInTurn(sim->elements[t].Graphics);
+	particle.inTurn = sharedPass->inTurn[size_t(t)];
 	particle.pixelMode = 0;
 	particle.Keep(Chances{});
 	Appearance look{};
 	if (!particle.inTurn) {
-		if (!WorkOutAppearance(i, part, t, nx, ny, false, look)) {
+		if (sharedPass->steady[size_t(t)] && LooksAsCached(part, t)) {
+			look = sharedPass->steadyLooks[size_t(t)];
+		} else if (!WorkOutAppearance(i, part, t, nx, ny, false, look)) {
 			run.wouldCache = true;
 			return;
 		}

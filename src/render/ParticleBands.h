@@ -4,6 +4,7 @@
 #include "simulation/Particle.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -109,4 +110,14 @@ struct Renderer::SharedPass
 	// Some particle reads the world beyond its record as it is drawn, so the bands must be
 	// drawn before the world changes.
 	bool readsWorld = false;
+	// The next run to be gathered: the workers and the game's thread, while it waits for
+	// them, take runs in turn from here.
+	std::atomic<int> nextRun{0};
+	// Per element, found before the gather: whether its graphics routine runs on the game's
+	// thread, and whether every particle of it without a decoration or a hot glow looks the
+	// same this frame (its answer is cached and the colour mode reads no particle), and
+	// then that look, worked out once.
+	std::array<bool, PT_NUM> inTurn{};
+	std::array<bool, PT_NUM> steady{};
+	std::array<Renderer::Appearance, PT_NUM> steadyLooks{};
 };

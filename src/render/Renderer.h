@@ -244,6 +244,7 @@ private:
 	void CopyPictureOntoTarget();
 	// The gather is running beside the interface, and FinishFrameStart is due.
 	bool gatherPending = false;
+	void HelpGather();
 	// What reads the live world before the particles: the trail's copy-in, the air, the
 	// gravity field and the walls; whether the frame is warped.
 	bool DrawUnderParticles();
@@ -270,6 +271,9 @@ private:
 	bool DrawnAt(const Particle &part, int &nx, int &ny) const;
 	bool IsDrawn(int t, int nx, int ny) const;
 	bool IsPlain(const Particle &part, int t) const;
+	// Whether the particle looks as its element's cached answer makes it, with neither a
+	// decoration shown nor a hot glow.
+	bool LooksAsCached(const Particle &part, int t) const;
 	// False when the routine's answer may be cached for the element but is not yet.
 	bool WorkOutAppearance(int i, const Particle &part, int t, int nx, int ny, bool mayCache, Appearance &look);
 	void StartingAppearance(const Particle &part, int t, Appearance &look) const;
@@ -309,6 +313,9 @@ private:
 	bool StartSharedPass(bool besideStep);
 	bool PrepareSharedPass(bool besideStep);
 	void GatherSharedPass();
+	void FindSteadyElements();
+	// Gathers the next run that no thread has taken yet; false when none is left.
+	bool GatherNextRun();
 	bool FinishGather();
 	void FinishSharedPass(const Raster &picture);
 	// Gathers the drawn particles of slots first..end-1, works out their appearances and

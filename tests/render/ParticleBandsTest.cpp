@@ -7,8 +7,8 @@
 
 // The particle pass shared out among workers must draw what the pass in turn draws, pixel
 // for pixel, feed the fire glow alike and take the same random draws in the same order,
-// in every preset: with sparks, flares, figures, portals' debug lines, gold's and exotic
-// matter's glitter and pipes, all over several bands.
+// in every preset: with decorated and glowing particles, sparks, flares, figures, portals'
+// debug lines, gold's and exotic matter's glitter and pipes, all over several bands.
 class ParticleBandsTest : public RenderTest
 {
 protected:
@@ -29,6 +29,10 @@ protected:
 			sim->CreateParticle(PLACE_FORCED, 100 + int(scatter() % 1400), 60 + int(scatter() % 800),
 			                    1 + int(scatter() % (PT_NUM - 1)));
 		Step(3);
+		// Some particles hot enough to glow, of every element: a metal whose flat pixel is
+		// cached is then drawn in full.
+		for (int slot = 3; slot <= sim->lastActiveIndex; slot += 11)
+			Part(slot).temp = 1500.0f + float(slot % 4000);
 	}
 
 	struct Drawing
