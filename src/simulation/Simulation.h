@@ -54,7 +54,7 @@ struct SteadyTemperatures
 };
 
 // The whole state of one world and the operations that step and edit it. It is about
-// 130 MB: make it on the heap, once, and never copy it. Fields are public to the
+// 102 MB: make it on the heap, once, and never copy it. Fields are public to the
 // core and to the element routines, which change the world through them and through
 // the operations below.
 class Simulation
