@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-Canvas::Canvas() : Raster(nullptr), pixels(new Pixel[WINDOWW * WINDOWH]), workerPool(std::make_unique<WorkerPool>())
+Canvas::Canvas()
+    : Raster(nullptr), pixels(HugePages::MakeArray<Pixel>(WINDOWW * WINDOWH)),
+      workerPool(std::make_unique<WorkerPool>())
 {
 	target = pixels.get();
 	workers = workerPool.get();

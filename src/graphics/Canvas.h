@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/HugePages.h"
 #include "graphics/PixelImage.h"
 #include "graphics/Raster.h"
 
@@ -29,7 +30,7 @@ public:
 	void ResetTarget() { target = pixels.get(); }
 	// Trades the surface's pixels for another window-sized array, so that a picture drawn
 	// elsewhere becomes the surface without a copy; a target on the surface follows it.
-	void SwapPixels(std::unique_ptr<Pixel[]> &other)
+	void SwapPixels(HugePages::Array<Pixel> &other)
 	{
 		const bool onSurface = target == pixels.get();
 		pixels.swap(other);
@@ -78,6 +79,6 @@ public:
 	                                            int &resultHeight, int factor);
 
 private:
-	std::unique_ptr<Pixel[]> pixels;
+	HugePages::Array<Pixel> pixels; // drawn all over each frame, so in large pages
 	std::unique_ptr<WorkerPool> workerPool;
 };

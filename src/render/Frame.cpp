@@ -157,7 +157,7 @@ void Renderer::WaitForFrame()
 void Renderer::BlackenPicture()
 {
 	if (!picture) {
-		picture = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * WINDOWH);
+		picture = HugePages::MakeArray<Pixel>(std::size_t(WINDOWW) * WINDOWH);
 		pictureBlack = true;
 	}
 	if (!pictureBlack)
@@ -168,7 +168,7 @@ void Renderer::BlackenPicture()
 void Renderer::BlackenSparePicture()
 {
 	if (!sparePicture)
-		sparePicture = std::make_unique<Pixel[]>(std::size_t(WINDOWW) * WINDOWH);
+		sparePicture = HugePages::MakeArray<Pixel>(std::size_t(WINDOWW) * WINDOWH);
 	else if (!spareBlack)
 		Canvas::ClearPixels(sparePicture.get(), *workers);
 	spareBlack = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Geometry.h"
+#include "common/HugePages.h"
 #include "graphics/Pixel.h"
 #include "render/RenderModes.h"
 #include "simulation/GraphicsContext.h"
@@ -227,13 +228,13 @@ private:
 	void DrawSigns(Raster &out, const FrameTail &frame) const;
 	// The game's picture, while StartFrame's is drawn and until TakeFrame puts it out;
 	// whether it is all black, as the next one must start.
-	std::unique_ptr<Pixel[]> picture;
+	HugePages::Array<Pixel> picture;
 	bool pictureStarted = false;
 	bool pictureBlack = false;
 	// The next picture's pixels: the canvas's pixels that TakeFrame traded away, blackened
 	// beside the step after the end of the frame, so that the game's thread does not clear
 	// them; whether that is done.
-	std::unique_ptr<Pixel[]> sparePicture;
+	HugePages::Array<Pixel> sparePicture;
 	bool spareBlack = false;
 	// The last TakeFrame put a started picture out, so the next one may be drawn beside the step.
 	bool pictureTaken = false;

@@ -1,5 +1,6 @@
 #include "simulation/Simulation.h"
 
+#include "common/HugePages.h"
 #include "simulation/Air.h"
 #include "simulation/Gravity.h"
 #include "simulation/Signs.h"
@@ -65,6 +66,16 @@ Simulation::Simulation()
 
 // The gravity worker is stopped by its own destructor before the grids go.
 Simulation::~Simulation() = default;
+
+void *Simulation::operator new(std::size_t bytes)
+{
+	return HugePages::Allocate(bytes);
+}
+
+void Simulation::operator delete(void *world, std::size_t bytes) noexcept
+{
+	HugePages::Release(world, bytes);
+}
 
 void Simulation::Clear()
 {

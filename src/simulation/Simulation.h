@@ -168,6 +168,9 @@ public:
 	~Simulation();
 	Simulation(const Simulation &) = delete;
 	Simulation &operator=(const Simulation &) = delete;
+	// The particle loop reaches the records and maps all over, so the world lives in large pages.
+	static void *operator new(std::size_t bytes);
+	static void operator delete(void *world, std::size_t bytes) noexcept;
 	// Empties the world; keeps the modes, the element, move and tool tables.
 	void Clear();
 
