@@ -4,6 +4,11 @@
 #include <new>
 #include <sys/mman.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace
 {
 std::size_t RoundedToPages(std::size_t bytes)
@@ -29,6 +34,25 @@ void *MapAligned(std::size_t length)
 		munmap(reinterpret_cast<void *>(aligned + length), tail);
 	return reinterpret_cast<void *>(aligned);
 }
+
+// The address checker watches only the memory it hands out itself. A block is shown to it as one of its own would
+// be: what lies past the bytes asked for is out of bounds, and the block is searched for pointers, since the world's
+// lists and tables hang from it and would otherwise be reported lost while it lives.
+void ShowToChecker([[maybe_unused]] void *block, [[maybe_unused]] std::size_t used, [[maybe_unused]] std::size_t length)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	ASAN_POISON_MEMORY_REGION(static_cast<char *>(block) + used, length - used);
+	__lsan_register_root_region(block, length);
+#endif
+}
+
+void HideFromChecker([[maybe_unused]] void *block, [[maybe_unused]] std::size_t length)
+{
+#if defined(__SANITIZE_ADDRESS__)
+	__lsan_unregister_root_region(block, length);
+	ASAN_UNPOISON_MEMORY_REGION(block, length);
+#endif
+}
 } // namespace
 
 namespace HugePages
@@ -37,19 +61,24 @@ void *Allocate(std::size_t bytes)
 {
 	if (bytes > SIZE_MAX - 2 * pageSize)
 		throw std::bad_alloc();
-	const std::size_t length = RoundedToPages(bytes ? bytes : 1);
+	const std::size_t used = bytes ? bytes : 1;
+	const std::size_t length = RoundedToPages(used);
 	void *block = MapAligned(length);
 	if (!block)
 		throw std::bad_alloc();
 	// A system without large pages, or with them switched off, refuses the advice; the block is then
 	// ordinary memory.
 	madvise(block, length, MADV_HUGEPAGE);
+	ShowToChecker(block, used, length);
 	return block;
 }
 
 void Release(void *block, std::size_t bytes) noexcept
 {
-	if (block)
-		munmap(block, RoundedToPages(bytes ? bytes : 1));
+	if (!block)
+		return;
+	const std::size_t length = RoundedToPages(bytes ? bytes : 1);
+	HideFromChecker(block, length);
+	munmap(block, length);
 }
 } // namespace HugePages

@@ -2,12 +2,18 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <new>
 #include <sstream>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace
 {
@@ -111,4 +117,20 @@ TEST(HugePagesTest, ImpossibleSizesThrowAndNullIsIgnored)
 	EXPECT_THROW(HugePages::Allocate(SIZE_MAX - HugePages::pageSize), std::bad_alloc);
 	HugePages::Release(nullptr, HugePages::pageSize);
 }
+#if defined(__SANITIZE_ADDRESS__)
+TEST(HugePagesTest, TheAddressCheckerSeesTheEndOfABlockAndThePointersInIt)
+{
+	const std::size_t bytes = HugePages::pageSize + 3;
+	auto *block = static_cast<unsigned char *>(HugePages::Allocate(bytes));
+	EXPECT_FALSE(__asan_address_is_poisoned(block + bytes - 1));
+	EXPECT_TRUE(__asan_address_is_poisoned(block + bytes));
+	EXPECT_TRUE(__asan_address_is_poisoned(block + 2 * HugePages::pageSize - 1));
+	// A list that only the block points to is not lost.
+	int *const list = new int[16]();
+	std::memcpy(block + 64, &list, sizeof(list));
+	EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+	delete[] list;
+	HugePages::Release(block, bytes);
+}
+#endif
 } // namespace
