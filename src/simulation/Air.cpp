@@ -342,17 +342,17 @@ void GatherInflow(const float *velocityXRow, const float *velocityYAbove, const 
 }
 
 // The groups of four cells of a row, one bit each: the group from cell x is bit x / 4 % 64 of word x / 256.
-constexpr int groupWords = 2;
-static_assert(XCELLS % 4 == 0 && XCELLS / 4 <= 64 * groupWords);
+static_assert(XCELLS % 4 == 0 && XCELLS / 4 <= 64 * AirField::groupWords);
 constexpr std::uint64_t everyGroupBit = ~std::uint64_t(0);
-constexpr std::uint64_t everyGroupBitOfLastWord = (std::uint64_t(1) << (XCELLS / 4 - 64 * (groupWords - 1))) - 1;
+constexpr std::uint64_t everyGroupBitOfLastWord =
+    (std::uint64_t(1) << (XCELLS / 4 - 64 * (AirField::groupWords - 1))) - 1;
 
-void NoteGroup(std::uint64_t (&groups)[groupWords], int x)
+void NoteGroup(std::uint64_t (&groups)[AirField::groupWords], int x)
 {
 	groups[x / 256] |= std::uint64_t(1) << (x / 4 % 64);
 }
 
-bool HasGroup(const std::uint64_t (&groups)[groupWords], int x)
+bool HasGroup(const std::uint64_t (&groups)[AirField::groupWords], int x)
 {
 	return (groups[x / 256] >> (x / 4 % 64)) & 1;
 }
@@ -368,7 +368,7 @@ bool BothAtRest(const float *velocityXRow, const float *velocityYRow, int x)
 // come out +0.
 void PushDownGradient(const float *pressureRow, const float *pressureBelow, const std::uint8_t *blockRow,
                       const std::uint8_t *blockBelow, float *velocityXRow, float *velocityYRow,
-                      std::uint64_t (&atRest)[groupWords])
+                      std::uint64_t (&atRest)[AirField::groupWords])
 {
 	std::fill(std::begin(atRest), std::end(atRest), 0);
 	InLanes(0, XCELLS - 1, [&](int x, int count) {
@@ -840,7 +840,7 @@ void AirField::AdvectRow(int y)
 // is +0. A group is taken where it and the group right of it held +0 velocities in the row and the row below, which
 // the velocity pass noted; the last group, with no group right of it, never is. Rows from YCELLS - 2 on are left to
 // the general rule, which never samples there.
-void AirField::StillGroupsAround(int y, std::uint64_t (&groups)[2]) const
+void AirField::StillGroupsAround(int y, std::uint64_t (&groups)[groupWords]) const
 {
 	if (y >= YCELLS - 2) {
 		std::fill(std::begin(groups), std::end(groups), 0);

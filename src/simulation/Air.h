@@ -55,6 +55,8 @@ public:
 	// insulating particles seen in the cell, towards that bit.
 	std::uint8_t blockHeat[YCELLS][XCELLS];
 	static constexpr std::uint8_t blockHeatWall = 8;
+	// The 64-bit words that hold one bit for each group of four cells of a row.
+	static constexpr int groupWords = 2;
 
 	// Gaussian blur, k[dy + 1][dx + 1] = exp(-2 (dx^2 + dy^2)) over the sum of all nine.
 	float kernel[3][3];
@@ -76,7 +78,7 @@ private:
 	void BlurFourBesideBlocks(int x, int y, const int (&rows)[3], const std::uint8_t *const (&blocks)[3]);
 	void BlurCell(int x, int y);
 	void AdvectRow(int y);
-	void StillGroupsAround(int y, std::uint64_t (&groups)[2]) const;
+	void StillGroupsAround(int y, std::uint64_t (&groups)[groupWords]) const;
 	void TraceLanesBackToWall(int x, int y, int lanes, __m128 dx, __m128 dy, __m128 &tx, __m128 &ty) const;
 	void TraceBackToWall(int x, int y, float dx, float dy, float &tx, float &ty) const;
 	void ResetHeatRim();
@@ -113,7 +115,7 @@ private:
 	bool pressureAtRest[YCELLS];
 	// For each row but the last, the groups of four cells whose velocities the velocity pass left +0 (bit x / 4 % 64
 	// of word x / 256 for the group from cell x).
-	std::uint64_t velocityGroupsAtRest[YCELLS][2];
+	std::uint64_t velocityGroupsAtRest[YCELLS][groupWords];
 	// The rows the last flow frame found at rest and left out, whose next rows it did not write.
 	bool restingRows[YCELLS];
 	// The heat pass's y velocity, lifted by warm air, until the pass is over.
