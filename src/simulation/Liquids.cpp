@@ -16,9 +16,8 @@
 
 namespace
 {
-// Liquid spreads this far sideways in a frame, less once it has settled among its own kind.
-constexpr int liquidReach = 30;
-constexpr int settledLiquidReach = 10;
+using movement::liquidReach;
+using movement::settledLiquidReach;
 
 // Gravity weaker than this has no direction for a liquid to follow.
 constexpr float weakestGravity = 0.0001f;
@@ -136,11 +135,6 @@ template<int Side>
                                               int fy, int cy)
 {
 	return side > 0 ? PassOwnKind<1>(sim, t, j, last, fy, cy) : PassOwnKind<-1>(sim, t, j, first, fy, cy);
-}
-
-int ReachOf(int nt, const MovePlan &plan)
-{
-	return nt == 0 && plan.wasStagnant ? settledLiquidReach : liquidReach;
 }
 
 // A flow along a floor of wall tries a move into each pixel of the floor it passes. A refused move changes
@@ -402,24 +396,24 @@ template<int Reach, int Side>
 // Whether a drop held up under plain gravity, on its own pixel (its clear point), would flow over its own kind
 // on both rows to the end of its reach without a stop, and so stay where it is. Nearly every drop in a pool
 // does each frame. Gel and drops whose reach the world's edge cuts short are left to the whole flow.
-[[gnu::always_inline]] inline bool FlowsOverItsReach(const Simulation &sim, int t, int x, int y, int nt, int side,
-                                                     const MovePlan &plan)
+[[gnu::always_inline]] inline bool FlowsOverItsReach(const Simulation &sim, int t, int x, int y, const MovePlan &plan)
 {
 	if (plan.clearPixelX != x || plan.clearPixelY != y || t == PT_GEL)
 		return false;
 	const int fy = plan.destPixelY;
-	if (ReachOf(nt, plan) == settledLiquidReach)
-		return side > 0 ? OwnKindOverReach<settledLiquidReach, 1>(sim, t, x, fy, y)
-		                : OwnKindOverReach<settledLiquidReach, -1>(sim, t, x, fy, y);
-	return side > 0 ? OwnKindOverReach<liquidReach, 1>(sim, t, x, fy, y)
-	                : OwnKindOverReach<liquidReach, -1>(sim, t, x, fy, y);
+	if (plan.reach == settledLiquidReach)
+		return plan.side > 0 ? OwnKindOverReach<settledLiquidReach, 1>(sim, t, x, fy, y)
+		                     : OwnKindOverReach<settledLiquidReach, -1>(sim, t, x, fy, y);
+	return plan.side > 0 ? OwnKindOverReach<liquidReach, 1>(sim, t, x, fy, y)
+	                     : OwnKindOverReach<liquidReach, -1>(sim, t, x, fy, y);
 }
 
 // Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
 // first gap it reaches. Out of line, for the few drops that do not simply stay.
-[[gnu::noinline]] void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+[[gnu::noinline]] void FlowSideways(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
 {
-	int reach = ReachOf(nt, plan);
+	const int side = plan.side;
+	int reach = plan.reach;
 	// Gel spreads less the stiffer it is.
 	if (t == PT_GEL)
 		reach = SaturateToInt(sim.parts[i].tmp * 0.2f + 5.0f);
@@ -827,17 +821,27 @@ bool WalkTriesNoMove(const Simulation &sim, int t, int reach, int side, const Mo
 	}
 }
 
-// Under any other gravity a liquid moving with it spreads across it. Out of line, so that a drop under plain
-// gravity does not pay for the registers it takes; the walk step by step is out of line again, so that a drop
-// whose walk is told at once does not pay for its registers either.
-[[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
-                                         const MovePlan &plan)
+// Under any other gravity a liquid moving with it spreads across it. The walk step by step is out of line, so that
+// a drop whose walk is told at once does not pay for its registers.
+void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
 {
-	const int reach = ReachOf(nt, plan);
-	if (WalkTriesNoMove(sim, t, reach, side, plan))
+	if (WalkTriesNoMove(sim, t, plan.reach, plan.side, plan))
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 	else
-		WalkAcrossGravity(sim, i, t, x, y, reach, side, plan);
+		WalkAcrossGravity(sim, i, t, x, y, plan.reach, plan.side, plan);
+}
+
+// A liquid held up otherwise than falling straight down under plain gravity: moving with gravity, it spreads across
+// it; moving across gravity, it stays at its clear point. Out of line, so that a drop in a pool under plain gravity
+// does not pay for its registers.
+[[gnu::noinline]] void FlowWithGravity(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
+                                       const MovePlan &plan)
+{
+	const Particle &self = sim.parts[i];
+	if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
+		FlowAcrossGravity(sim, i, t, x, y, plan);
+	else
+		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }
 
 bool IsLiquidEntry(const Simulation &sim, MapEntry entry)
@@ -920,19 +924,14 @@ int Simulation::LevelLiquid(int x, int y, int i, int startY, int mark)
 	return 1;
 }
 
-void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt, int side, const MovePlan &plan)
+void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan)
 {
 	const Particle &self = sim.parts[i];
 	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
-	if (!(plainGravity && self.vy > std::fabs(self.vx))) {
-		if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
-			FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
-		else
-			movement::FallBackToClearPoint(sim, i, x, y, plan);
-		return;
-	}
-	if (FlowsOverItsReach(sim, t, x, y, nt, side, plan))
+	if (!(plainGravity && self.vy > std::fabs(self.vx)))
+		FlowWithGravity(sim, i, t, x, y, gx, gy, plan);
+	else if (FlowsOverItsReach(sim, t, x, y, plan))
 		movement::FallBackToClearPoint(sim, i, x, y, plan, false);
 	else
-		FlowSideways(sim, i, t, x, y, nt, side, plan);
+		FlowSideways(sim, i, t, x, y, plan);
 }

@@ -162,6 +162,10 @@ struct MarchEnd
 constexpr int powderFalldown = 1;
 constexpr int liquidFalldown = 2;
 
+// Liquid spreads this far sideways in a frame, less once it has settled among its own kind.
+constexpr int liquidReach = 30;
+constexpr int settledLiquidReach = 10;
+
 // Chance, in 400, that a liquid particle looks for a lower place in its body this frame.
 constexpr int levellingChance = 2;
 
@@ -282,8 +286,10 @@ struct StagnantMark
 {
 	mark.GoesOn();
 	MovePlan flowPlan = plan;
-	flowPlan.wasStagnant = mark.was;
-	FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), flowPlan);
+	flowPlan.side = SideOf(sideDraw);
+	// A drop that was stuck already, among its own kind only, has settled.
+	flowPlan.reach = nt == 0 && mark.was ? settledLiquidReach : liquidReach;
+	FlowLiquid(sim, i, t, x, y, gx, gy, flowPlan);
 }
 
 // A held-up powder or liquid with room around it slides aside, or a powder stays at its clear point and a liquid

@@ -14,9 +14,12 @@ struct MovePlan
 	float clearX, clearY; // the last point on the way not found blocked
 	// The pixel of the clear point after a march; without one, the pixel the loop found the particle on.
 	int clearPixelX, clearPixelY;
-	// The particle was blocked in its last move. Falling matter fills it in only for the flow of a liquid, its one
-	// reader there.
+	// The particle was blocked in its last move. Falling matter leaves it unset: the flow of a liquid, the one
+	// reader there would be, takes its reach instead.
 	bool wasStagnant;
+	// Filled in only for the flow of a held-up liquid: the side it tries first (1 or -1), and how many pixels it
+	// spreads to.
+	int side, reach;
 };
 
 // Particles are updated only inside this margin; in loop mode positions wrap around the area inside it.
@@ -61,9 +64,9 @@ inline bool WrapIntoLoop(float &x, float &y)
 void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y);
 // A solid that hits something bounces off it: Movement.cpp.
 void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
-// A held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp.
-void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt, int side,
-                const MovePlan &plan);
+// A held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp. The plan gives its side and
+// reach. Nearly every drop of a pool only stays, and is told so without a register to save.
+void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan);
 // Light bends and bounces: Reflection.cpp.
 void MoveEnergyParticle(Simulation &sim, int i, int t, int x, int y, MovePlan &plan);
 
