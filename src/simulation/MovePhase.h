@@ -282,20 +282,19 @@ struct StagnantMark
 
 // A held-up liquid that could not slide flows along its surface, or stays.
 [[gnu::always_inline]] inline void Flow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
-                                        const MovePlan &plan, int sideDraw, StagnantMark mark)
+                                        MovePlan &plan, int sideDraw, StagnantMark mark)
 {
 	mark.GoesOn();
-	MovePlan flowPlan = plan;
-	flowPlan.side = SideOf(sideDraw);
+	plan.side = SideOf(sideDraw);
 	// A drop that was stuck already, among its own kind only, has settled.
-	flowPlan.reach = nt == 0 && mark.was ? settledLiquidReach : liquidReach;
-	FlowLiquid(sim, i, t, x, y, gx, gy, flowPlan);
+	plan.reach = nt == 0 && mark.was ? settledLiquidReach : liquidReach;
+	FlowLiquid(sim, i, t, x, y, gx, gy, plan);
 }
 
 // A held-up powder or liquid with room around it slides aside, or a powder stays at its clear point and a liquid
 // flows. sideDraw is the draw that picks the side.
 [[gnu::noinline, gnu::cold]] inline void SlideOrFlow(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
-                                                     int nt, const MovePlan &plan, int sideDraw, bool clearAhead,
+                                                     int nt, MovePlan &plan, int sideDraw, bool clearAhead,
                                                      StagnantMark mark)
 {
 	const Element &element = sim.elements[t];
@@ -315,7 +314,7 @@ struct StagnantMark
 // point where it is, a grain only marks itself (as nearly every grain of a settled pile does every frame) and a
 // drop flows.
 [[gnu::always_inline]] inline void StayOrSlide(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
-                                               const MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
+                                               MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
 {
 	if (clearAhead || nt) {
 		SlideOrFlow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, clearAhead, mark);
