@@ -230,6 +230,55 @@ private:
 	int wall = none, charge = none;
 };
 
+// A flow along a floor of matter it cannot displace tries a move into each pixel of the floor it passes, and under
+// its own kind without a wall it goes on past each of them. Where the move table refuses the occupant outright and the
+// cell has no wall, such a move is refused without an effect (wood excepted, which may be sawn by what it stops), so
+// those pixels are passed without the move. That holds while the mover is still of type t, matter without contact
+// rules of its own, on an edge that does not wrap, and the floor row lies in the world.
+class RefusingOccupants
+{
+public:
+	RefusingOccupants(const Simulation &sim, int t, int fy, int x, int y)
+	    : sim(sim), t(t), fy(fy), ownX(fy == y ? x : -1),
+	      applies(unsigned(fy) < unsigned(YRES) && IsElementId(t) && !movement::hasContactRules[t])
+	{}
+
+	// Whether the flow of particle i, at pixel j, would try a move into the floor there only to be refused so, and
+	// then go on over its own kind on the clear row. A move with an effect may have changed the mover, and a script
+	// the element, so both are asked each time.
+	bool Refuses(int i, int j, const MapRow &floorRow, const MapRow &clearRow) const
+	{
+		return applies && sim.parts[i].type == t && !(sim.elements[t].Properties & TYPE_ENERGY) &&
+		       sim.edgeMode != EDGE_LOOP && PassesOver(j, floorRow, clearRow);
+	}
+
+	// From j on, stepping by side within first..last, the last pixel of the run passed so. The flow at j is such a
+	// pixel.
+	int LastPassed(int j, int side, int first, int last, const MapRow &floorRow, const MapRow &clearRow) const
+	{
+		while (j + side >= first && j + side <= last && PassesOver(j + side, floorRow, clearRow))
+			j += side;
+		return j;
+	}
+
+private:
+	bool PassesOver(int j, const MapRow &floorRow, const MapRow &clearRow) const
+	{
+		const MapEntry floorEntry = floorRow.entries[j];
+		const unsigned cell = unsigned(j) / CELL;
+		if (!floorEntry || TypeOf(floorEntry) == t || floorRow.walls[cell] || clearRow.walls[cell] ||
+		    TypeOf(clearRow.entries[j]) != t || j == ownX)
+			return false;
+		const int occupant = TypeOf(movement::ResolvedEntry(sim, j, fy));
+		return sim.canMove[t][occupant] == 0 && occupant != PT_WOOD;
+	}
+
+	const Simulation &sim;
+	const int t, fy;
+	const int ownX; // the particle's own pixel on the floor row, or none
+	const bool applies;
+};
+
 // From row k on, stepping by Down up to row end (both inside the world, k not beyond end), the first row whose pixel
 // in column qx does not hold type t with no wall in its cell; one step beyond end when there is none. A cell's wall
 // is read once for the rows of it that the walk passes, and the walk steps down the column's map entries and walls.
@@ -284,25 +333,31 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 {
 	const int cy = plan.clearPixelY, fy = plan.destPixelY;
 	RefusingFloor floor(sim, fy, x, y);
+	const RefusingOccupants occupants(sim, t, fy, x, y);
 	const MapRow floorRow(sim, fy), clearRow(sim, cy);
 	int moved = 0;
 	for (;;) {
-		if (floorRow.HoldsOtherOrWall(t, j) && !floor.Refuses(j)) {
-			const bool wasEmpty = !floorRow.entries[j];
-			const movement::Outcome outcome = movement::TryMove(sim, i, x, y, float(j), plan.destY, j, fy);
-			if ((moved = movement::MoveResult(outcome)))
+		if (occupants.Refuses(i, j, floorRow, clearRow)) {
+			// Each pixel passed so is one where the flow would only go on, and neither walk below would stop.
+			j = occupants.LastPassed(j, side, first, last, floorRow, clearRow);
+		} else {
+			if (floorRow.HoldsOtherOrWall(t, j) && !floor.Refuses(j)) {
+				const bool wasEmpty = !floorRow.entries[j];
+				const movement::Outcome outcome = movement::TryMove(sim, i, x, y, float(j), plan.destY, j, fy);
+				if ((moved = movement::MoveResult(outcome)))
+					break;
+				floor.Learn(outcome, j, wasEmpty);
+			}
+			if (fy != cy && clearRow.HoldsOtherOrWall(t, j)) {
+				const movement::Outcome outcome =
+				    movement::TryMove(sim, i, x, y, float(j), plan.clearY, j, PixelOf(plan.clearY));
+				if ((moved = movement::MoveResult(outcome)))
+					break;
+				floor.Learn(outcome);
+			}
+			if (!clearRow.FlowContinuesOver(t, j))
 				break;
-			floor.Learn(outcome, j, wasEmpty);
 		}
-		if (fy != cy && clearRow.HoldsOtherOrWall(t, j)) {
-			const movement::Outcome outcome =
-			    movement::TryMove(sim, i, x, y, float(j), plan.clearY, j, PixelOf(plan.clearY));
-			if ((moved = movement::MoveResult(outcome)))
-				break;
-			floor.Learn(outcome);
-		}
-		if (!clearRow.FlowContinuesOver(t, j))
-			break;
 		j += side;
 		if (j < first || j > last)
 			break;
