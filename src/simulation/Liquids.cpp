@@ -116,25 +116,31 @@ template<int Side, typename Open> [[gnu::always_inline]] inline int WalkCells(in
 	}
 }
 
-// From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
-// along rows fy and cy has to try a move or stop: it passes over its own kind without walls on both rows. One
-// step beyond end when there is none. The walls are the same over a cell, and the types of a cell's pixels are
-// compared at once: a drop in a pool passes ten pixels or more nearly every frame.
-template<int Side>
-[[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int end, int fy, int cy)
+// The two rows a sideways flow runs along: the floor row it tries to move into, and the row of its clear point.
+struct FlowRows
 {
-	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
-	const std::uint8_t *flowWalls = &WallOf(sim, 0, fy), *clearWalls = &WallOf(sim, 0, cy);
+	FlowRows(const Simulation &sim, int fy, int cy) : floor(sim, fy), clear(sim, cy) {}
+
+	const MapRow floor, clear;
+};
+
+// From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
+// along its rows has to try a move or stop: it passes over its own kind without walls on both rows. One step beyond
+// end when there is none. The walls are the same over a cell, and the types of a cell's pixels are compared at
+// once: a drop in a pool passes ten pixels or more nearly every frame.
+template<int Side> [[gnu::always_inline]] inline int PassOwnKind(int t, int j, int end, const FlowRows &rows)
+{
 	const __m128i type = _mm_set1_epi32(t);
 	return WalkCells<Side>(j, end, [&](int cell, int start) {
-		return flowWalls[cell] | clearWalls[cell] ? 0u : OwnKindOnBoth(flowRow + start, clearRow + start, type);
+		return rows.floor.walls[cell] | rows.clear.walls[cell]
+		           ? 0u
+		           : OwnKindOnBoth(rows.floor.entries + start, rows.clear.entries + start, type);
 	});
 }
 
-[[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last,
-                                              int fy, int cy)
+[[gnu::always_inline]] inline int PassOwnKind(int t, int j, int side, int first, int last, const FlowRows &rows)
 {
-	return side > 0 ? PassOwnKind<1>(sim, t, j, last, fy, cy) : PassOwnKind<-1>(sim, t, j, first, fy, cy);
+	return side > 0 ? PassOwnKind<1>(t, j, last, rows) : PassOwnKind<-1>(t, j, first, rows);
 }
 
 // A flow along a floor of wall tries a move into each pixel of the floor it passes. A refused move changes
@@ -145,8 +151,8 @@ template<int Side>
 class RefusingFloor
 {
 public:
-	RefusingFloor(const Simulation &sim, int fy, int x, int y)
-	    : entries(sim.pmap[fy]), walls(&WallOf(sim, 0, fy)), charges(&sim.electricMap[unsigned(fy) / CELL][0]), fy(fy),
+	RefusingFloor(const Simulation &sim, const MapRow &floorRow, int fy, int x, int y)
+	    : entries(floorRow.entries), walls(floorRow.walls), charges(&sim.electricMap[unsigned(fy) / CELL][0]), fy(fy),
 	      ownX(fy == y ? x : -1), wraps(sim.edgeMode == EDGE_LOOP)
 	{}
 
@@ -181,26 +187,25 @@ public:
 	// and clear row cy has anything to do: pixels whose floor move would be refused as one was, under the flow's
 	// own kind with no wall, are passed (no move is tried there, and the flow goes on). One step beyond the reach
 	// when there is none.
-	int Pass(const Simulation &sim, int t, int j, int side, int first, int last, int cy) const
+	int Pass(int t, int j, int side, int first, int last, const MapRow &clearRow) const
 	{
-		return side > 0 ? Pass<1>(sim, t, j, last, cy) : Pass<-1>(sim, t, j, first, cy);
+		return side > 0 ? Pass<1>(t, j, last, clearRow) : Pass<-1>(t, j, first, clearRow);
 	}
 
 private:
 	// The same stepping by Side up to end. The wall and charge are the same over a cell, so the pixels of a cell
 	// are asked at once: empty on the floor row, of type t on the clear row. A drop on the floor of a pool passes
 	// nearly its whole reach so every frame.
-	template<int Side> int Pass(const Simulation &sim, int t, int j, int end, int cy) const
+	template<int Side> int Pass(int t, int j, int end, const MapRow &clearRow) const
 	{
-		const MapEntry *clearRow = sim.pmap[cy];
-		const std::uint8_t *clearWalls = &WallOf(sim, 0, cy);
 		const __m128i type = _mm_set1_epi32(t);
 		return WalkCells<Side>(j, end, [&](int cell, int start) {
-			if (walls[cell] != wall || charges[cell] != charge || clearWalls[cell])
+			if (walls[cell] != wall || charges[cell] != charge || clearRow.walls[cell])
 				return 0u;
 			const __m128i empty = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries + start)),
 			                                      _mm_setzero_si128());
-			return LaneBits(_mm_and_si128(empty, OwnKindLanes(clearRow + start, type))) & RefusablePixels(start);
+			return LaneBits(_mm_and_si128(empty, OwnKindLanes(clearRow.entries + start, type))) &
+			       RefusablePixels(start);
 		});
 	}
 
@@ -329,12 +334,12 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 // The rest of a sideways flow from pixel j on, the first where its walk over its own kind stopped: the moves it
 // tries there and further along, then the drop down the gap it reached.
 [[gnu::always_inline]] inline void FlowOnFrom(Simulation &sim, int i, int t, int x, int y, int j, int side, int first,
-                                              int last, int reach, const MovePlan &plan)
+                                              int last, int reach, const MovePlan &plan, const FlowRows &rows)
 {
 	const int cy = plan.clearPixelY, fy = plan.destPixelY;
-	RefusingFloor floor(sim, fy, x, y);
+	const MapRow &floorRow = rows.floor, &clearRow = rows.clear;
+	RefusingFloor floor(sim, floorRow, fy, x, y);
 	const RefusingOccupants occupants(sim, t, fy, x, y);
-	const MapRow floorRow(sim, fy), clearRow(sim, cy);
 	int moved = 0;
 	for (;;) {
 		if (occupants.Refuses(i, j, floorRow, clearRow)) {
@@ -361,15 +366,15 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 		j += side;
 		if (j < first || j > last)
 			break;
-		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
+		j = PassOwnKind(t, j, side, first, last, rows);
 		if (j < first || j > last)
 			break;
 		// A pixel passed over the floor holds nothing on row fy, so the walk over its own kind would stop at
 		// each of them; it goes on from the first that is not passed.
-		if (const int k = floor.Pass(sim, t, j, side, first, last, cy); k != j) {
+		if (const int k = floor.Pass(t, j, side, first, last, clearRow); k != j) {
 			if (k < first || k > last)
 				break;
-			j = PassOwnKind(sim, t, k, side, first, last, fy, cy);
+			j = PassOwnKind(t, k, side, first, last, rows);
 			if (j < first || j > last)
 				break;
 		}
@@ -475,11 +480,12 @@ template<int Reach, int Side>
 
 	const int cx = plan.clearPixelX, cy = plan.clearPixelY, fy = plan.destPixelY;
 	const int first = std::max(0, cx - reach), last = std::min(XRES, cx + reach) - 1;
+	const FlowRows rows(sim, fy, cy);
 	int j = cx + side;
 	if (j >= first && j <= last)
-		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
+		j = PassOwnKind(t, j, side, first, last, rows);
 	if (j >= first && j <= last)
-		FlowOnFrom(sim, i, t, x, y, j, side, first, last, reach, plan);
+		FlowOnFrom(sim, i, t, x, y, j, side, first, last, reach, plan, rows);
 	else
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }
