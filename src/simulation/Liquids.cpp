@@ -411,26 +411,42 @@ template<int N>
 	return (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) & typeBytes) == typeBytes;
 }
 
-// Whether no cell of the N pixels from pixel `from` on has a wall on rows fy or cy. The walls are read in one load
-// of sixteen bytes a row from the first cell, or from the sixteenth last of the row where that would pass the
-// row's end.
+// Whether no cell of the N pixels from pixel `from` on has a wall on rows fy or cy. A settled drop's run (at most
+// four cells) is read as four wall bytes a row, a longer one as sixteen, from the first cell or from as far before
+// the row's end as that takes.
 template<int N> [[gnu::always_inline]] inline bool NoWallAlong(const Simulation &sim, int from, int fy, int cy)
 {
+	// The cells of the run, which starts anywhere in a cell.
+	constexpr unsigned runCells = (N + 2 * (CELL - 1)) / CELL;
+	constexpr unsigned loadedCells = runCells <= 4 ? 4 : 16;
+	static_assert(XCELLS >= loadedCells && runCells <= loadedCells);
 	const unsigned firstCell = unsigned(from) / CELL;
-	// The cells of the run, which starts anywhere in a cell, fit in the sixteen loaded.
-	static_assert(XCELLS >= 16 && (N + 2 * (CELL - 1)) / CELL <= 16);
-	const unsigned loaded = std::min(firstCell, unsigned(XCELLS - 16));
-	const auto walls = [&](int y) {
-		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
-	};
-	const unsigned open =
-	    unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(walls(fy), walls(cy)), _mm_setzero_si128())));
-	// Far from walls every loaded cell is open; only near one do the run's own cells need picking out.
-	if (open == 0xFFFF)
-		return true;
+	const unsigned loaded = std::min(firstCell, unsigned(XCELLS - loadedCells));
 	const unsigned lastCell = unsigned(from + N - 1) / CELL;
-	const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
-	return !(~open & cells);
+	if constexpr (loadedCells == 4) {
+		const auto walls = [&](int y) {
+			std::uint32_t bytes;
+			std::memcpy(&bytes, &WallOf(sim, 0, y) + loaded, sizeof bytes);
+			return bytes;
+		};
+		// Far from walls every loaded cell is open; only near one do the run's own cells need asking.
+		if (!(walls(fy) | walls(cy)))
+			return true;
+		for (unsigned cell = firstCell; cell <= lastCell; cell++)
+			if (WallOf(sim, cell * CELL, fy) | WallOf(sim, cell * CELL, cy))
+				return false;
+		return true;
+	} else {
+		const auto walls = [&](int y) {
+			return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
+		};
+		const unsigned open =
+		    unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(walls(fy), walls(cy)), _mm_setzero_si128())));
+		if (open == 0xFFFF)
+			return true;
+		const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
+		return !(~open & cells);
+	}
 }
 
 // Whether each of the N pixels from pixel `from` on, along rows fy and cy, holds type t on both rows with no wall
