@@ -469,6 +469,13 @@ template<int Reach, int Side>
 		return x - Reach >= 0 && OwnKindAllAlong<Reach>(sim, t, x - Reach, fy, cy);
 }
 
+// Whether a held-up liquid falls straight down under plain gravity, where it spreads along the row it lands on.
+bool FallsStraightDown(const Simulation &sim, const Particle &self)
+{
+	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
+	return plainGravity && self.vy > std::fabs(self.vx);
+}
+
 // Whether a drop held up under plain gravity, on its own pixel (its clear point), would flow over its own kind
 // on both rows to the end of its reach without a stop, and so stay where it is. Nearly every drop in a pool
 // does each frame. Gel and drops whose reach the world's edge cuts short are left to the whole flow.
@@ -1001,14 +1008,15 @@ int Simulation::LevelLiquid(int x, int y, int i, int startY, int mark)
 	return 1;
 }
 
+bool StaysInPool(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan)
+{
+	return FallsStraightDown(sim, self) && FlowsOverItsReach(sim, t, x, y, plan);
+}
+
 void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan)
 {
-	const Particle &self = sim.parts[i];
-	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
-	if (!(plainGravity && self.vy > std::fabs(self.vx)))
-		FlowWithGravity(sim, i, t, x, y, gx, gy, plan);
-	else if (FlowsOverItsReach(sim, t, x, y, plan))
-		movement::FallBackToClearPoint(sim, i, x, y, plan, false);
-	else
+	if (FallsStraightDown(sim, sim.parts[i]))
 		FlowSideways(sim, i, t, x, y, plan);
+	else
+		FlowWithGravity(sim, i, t, x, y, gx, gy, plan);
 }

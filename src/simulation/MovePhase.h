@@ -288,7 +288,10 @@ struct StagnantMark
 	plan.side = SideOf(sideDraw);
 	// A drop that was stuck already, among its own kind only, has settled.
 	plan.reach = nt == 0 && mark.was ? settledLiquidReach : liquidReach;
-	FlowLiquid(sim, i, t, x, y, gx, gy, plan);
+	if (StaysInPool(sim, t, x, y, mark.self, plan))
+		mark.self.flags |= FLAG_STAGNANT;
+	else
+		FlowLiquid(sim, i, t, x, y, gx, gy, plan);
 }
 
 // A held-up powder or liquid with room around it slides aside, or a powder stays at its clear point and a liquid

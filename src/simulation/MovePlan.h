@@ -64,8 +64,10 @@ inline bool WrapIntoLoop(float &x, float &y)
 void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y);
 // A solid that hits something bounces off it: Movement.cpp.
 void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
-// A held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp. The plan gives its side and
-// reach. Nearly every drop of a pool only stays, and is told so without a register to save.
+// Whether a held-up liquid that could not slide would only stay where it is, as nearly every drop of a pool does each
+// frame: Liquids.cpp. The plan gives its side and reach. Told without a register to save.
+bool StaysInPool(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan);
+// Any other held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp.
 void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan);
 // Light bends and bounces: Reflection.cpp.
 void MoveEnergyParticle(Simulation &sim, int i, int t, int x, int y, MovePlan &plan);
