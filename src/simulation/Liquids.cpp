@@ -251,28 +251,28 @@ public:
 	// Whether the flow of particle i, at pixel j, would try a move into the floor there only to be refused so, and
 	// then go on over its own kind on the clear row. A move with an effect may have changed the mover, and a script
 	// the element, so both are asked each time.
-	bool Refuses(int i, int j, const MapRow &floorRow, const MapRow &clearRow) const
+	bool Refuses(int i, int j, const FlowRows &rows) const
 	{
 		return applies && sim.parts[i].type == t && !(sim.elements[t].Properties & TYPE_ENERGY) &&
-		       sim.edgeMode != EDGE_LOOP && PassesOver(j, floorRow, clearRow);
+		       sim.edgeMode != EDGE_LOOP && PassesOver(j, rows);
 	}
 
 	// From j on, stepping by side within first..last, the last pixel of the run passed so. The flow at j is such a
 	// pixel.
-	int LastPassed(int j, int side, int first, int last, const MapRow &floorRow, const MapRow &clearRow) const
+	int LastPassed(int j, int side, int first, int last, const FlowRows &rows) const
 	{
-		while (j + side >= first && j + side <= last && PassesOver(j + side, floorRow, clearRow))
+		while (j + side >= first && j + side <= last && PassesOver(j + side, rows))
 			j += side;
 		return j;
 	}
 
 private:
-	bool PassesOver(int j, const MapRow &floorRow, const MapRow &clearRow) const
+	bool PassesOver(int j, const FlowRows &rows) const
 	{
-		const MapEntry floorEntry = floorRow.entries[j];
+		const MapEntry floorEntry = rows.floor.entries[j];
 		const unsigned cell = unsigned(j) / CELL;
-		if (!floorEntry || TypeOf(floorEntry) == t || floorRow.walls[cell] || clearRow.walls[cell] ||
-		    TypeOf(clearRow.entries[j]) != t || j == ownX)
+		if (!floorEntry || TypeOf(floorEntry) == t || rows.floor.walls[cell] || rows.clear.walls[cell] ||
+		    TypeOf(rows.clear.entries[j]) != t || j == ownX)
 			return false;
 		const int occupant = TypeOf(movement::ResolvedEntry(sim, j, fy));
 		return sim.canMove[t][occupant] == 0 && occupant != PT_WOOD;
@@ -342,9 +342,9 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 	const RefusingOccupants occupants(sim, t, fy, x, y);
 	int moved = 0;
 	for (;;) {
-		if (occupants.Refuses(i, j, floorRow, clearRow)) {
+		if (occupants.Refuses(i, j, rows)) {
 			// Each pixel passed so is one where the flow would only go on, and neither walk below would stop.
-			j = occupants.LastPassed(j, side, first, last, floorRow, clearRow);
+			j = occupants.LastPassed(j, side, first, last, rows);
 		} else {
 			if (floorRow.HoldsOtherOrWall(t, j) && !floor.Refuses(j)) {
 				const bool wasEmpty = !floorRow.entries[j];

@@ -280,7 +280,8 @@ struct StagnantMark
 	}
 };
 
-// A held-up liquid that could not slide flows along its surface, or stays.
+// A held-up liquid that could not slide flows along its surface, or stays. Its side and reach go into the plan,
+// which nothing reads after the flow.
 [[gnu::always_inline]] inline void Flow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
                                         MovePlan &plan, int sideDraw, StagnantMark mark)
 {
