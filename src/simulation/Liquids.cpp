@@ -16,9 +16,8 @@
 
 namespace
 {
-// Liquid spreads this far sideways in a frame, less once it has settled among its own kind.
-constexpr int liquidReach = 30;
-constexpr int settledLiquidReach = 10;
+using movement::liquidReach;
+using movement::settledLiquidReach;
 
 // Gravity weaker than this has no direction for a liquid to follow.
 constexpr float weakestGravity = 0.0001f;
@@ -117,30 +116,31 @@ template<int Side, typename Open> [[gnu::always_inline]] inline int WalkCells(in
 	}
 }
 
-// From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
-// along rows fy and cy has to try a move or stop: it passes over its own kind without walls on both rows. One
-// step beyond end when there is none. The walls are the same over a cell, and the types of a cell's pixels are
-// compared at once: a drop in a pool passes ten pixels or more nearly every frame.
-template<int Side>
-[[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int end, int fy, int cy)
+// The two rows a sideways flow runs along: the floor row it tries to move into, and the row of its clear point.
+struct FlowRows
 {
-	const MapEntry *flowRow = sim.pmap[fy], *clearRow = sim.pmap[cy];
-	const std::uint8_t *flowWalls = &WallOf(sim, 0, fy), *clearWalls = &WallOf(sim, 0, cy);
+	FlowRows(const Simulation &sim, int fy, int cy) : floor(sim, fy), clear(sim, cy) {}
+
+	const MapRow floor, clear;
+};
+
+// From j on, stepping by Side up to end (both inside the world, j not beyond end), the first pixel where a flow
+// along its rows has to try a move or stop: it passes over its own kind without walls on both rows. One step beyond
+// end when there is none. The walls are the same over a cell, and the types of a cell's pixels are compared at
+// once: a drop in a pool passes ten pixels or more nearly every frame.
+template<int Side> [[gnu::always_inline]] inline int PassOwnKind(int t, int j, int end, const FlowRows &rows)
+{
 	const __m128i type = _mm_set1_epi32(t);
 	return WalkCells<Side>(j, end, [&](int cell, int start) {
-		return flowWalls[cell] | clearWalls[cell] ? 0u : OwnKindOnBoth(flowRow + start, clearRow + start, type);
+		return rows.floor.walls[cell] | rows.clear.walls[cell]
+		           ? 0u
+		           : OwnKindOnBoth(rows.floor.entries + start, rows.clear.entries + start, type);
 	});
 }
 
-[[gnu::always_inline]] inline int PassOwnKind(const Simulation &sim, int t, int j, int side, int first, int last,
-                                              int fy, int cy)
+[[gnu::always_inline]] inline int PassOwnKind(int t, int j, int side, int first, int last, const FlowRows &rows)
 {
-	return side > 0 ? PassOwnKind<1>(sim, t, j, last, fy, cy) : PassOwnKind<-1>(sim, t, j, first, fy, cy);
-}
-
-int ReachOf(int nt, const MovePlan &plan)
-{
-	return nt == 0 && plan.wasStagnant ? settledLiquidReach : liquidReach;
+	return side > 0 ? PassOwnKind<1>(t, j, last, rows) : PassOwnKind<-1>(t, j, first, rows);
 }
 
 // A flow along a floor of wall tries a move into each pixel of the floor it passes. A refused move changes
@@ -151,8 +151,8 @@ int ReachOf(int nt, const MovePlan &plan)
 class RefusingFloor
 {
 public:
-	RefusingFloor(const Simulation &sim, int fy, int x, int y)
-	    : entries(sim.pmap[fy]), walls(&WallOf(sim, 0, fy)), charges(&sim.electricMap[unsigned(fy) / CELL][0]), fy(fy),
+	RefusingFloor(const Simulation &sim, const MapRow &floorRow, int fy, int x, int y)
+	    : entries(floorRow.entries), walls(floorRow.walls), charges(&sim.electricMap[unsigned(fy) / CELL][0]), fy(fy),
 	      ownX(fy == y ? x : -1), wraps(sim.edgeMode == EDGE_LOOP)
 	{}
 
@@ -187,26 +187,25 @@ public:
 	// and clear row cy has anything to do: pixels whose floor move would be refused as one was, under the flow's
 	// own kind with no wall, are passed (no move is tried there, and the flow goes on). One step beyond the reach
 	// when there is none.
-	int Pass(const Simulation &sim, int t, int j, int side, int first, int last, int cy) const
+	int Pass(int t, int j, int side, int first, int last, const MapRow &clearRow) const
 	{
-		return side > 0 ? Pass<1>(sim, t, j, last, cy) : Pass<-1>(sim, t, j, first, cy);
+		return side > 0 ? Pass<1>(t, j, last, clearRow) : Pass<-1>(t, j, first, clearRow);
 	}
 
 private:
 	// The same stepping by Side up to end. The wall and charge are the same over a cell, so the pixels of a cell
 	// are asked at once: empty on the floor row, of type t on the clear row. A drop on the floor of a pool passes
 	// nearly its whole reach so every frame.
-	template<int Side> int Pass(const Simulation &sim, int t, int j, int end, int cy) const
+	template<int Side> int Pass(int t, int j, int end, const MapRow &clearRow) const
 	{
-		const MapEntry *clearRow = sim.pmap[cy];
-		const std::uint8_t *clearWalls = &WallOf(sim, 0, cy);
 		const __m128i type = _mm_set1_epi32(t);
 		return WalkCells<Side>(j, end, [&](int cell, int start) {
-			if (walls[cell] != wall || charges[cell] != charge || clearWalls[cell])
+			if (walls[cell] != wall || charges[cell] != charge || clearRow.walls[cell])
 				return 0u;
 			const __m128i empty = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries + start)),
 			                                      _mm_setzero_si128());
-			return LaneBits(_mm_and_si128(empty, OwnKindLanes(clearRow + start, type))) & RefusablePixels(start);
+			return LaneBits(_mm_and_si128(empty, OwnKindLanes(clearRow.entries + start, type))) &
+			       RefusablePixels(start);
 		});
 	}
 
@@ -234,6 +233,55 @@ private:
 	const bool wraps;
 	// The wall and charge of the cell of a refused empty pixel, none before there is one.
 	int wall = none, charge = none;
+};
+
+// A flow along a floor of matter it cannot displace tries a move into each pixel of the floor it passes, and under
+// its own kind without a wall it goes on past each of them. Where the move table refuses the occupant outright and the
+// cell has no wall, such a move is refused without an effect (wood excepted, which may be sawn by what it stops), so
+// those pixels are passed without the move. That holds while the mover is still of type t, matter without contact
+// rules of its own, on an edge that does not wrap, and the floor row lies in the world.
+class RefusingOccupants
+{
+public:
+	RefusingOccupants(const Simulation &sim, int t, int fy, int x, int y)
+	    : sim(sim), t(t), fy(fy), ownX(fy == y ? x : -1),
+	      applies(unsigned(fy) < unsigned(YRES) && IsElementId(t) && !movement::hasContactRules[t])
+	{}
+
+	// Whether the flow of particle i, at pixel j, would try a move into the floor there only to be refused so, and
+	// then go on over its own kind on the clear row. A move with an effect may have changed the mover, and a script
+	// the element, so both are asked each time.
+	bool Refuses(int i, int j, const FlowRows &rows) const
+	{
+		return applies && sim.parts[i].type == t && !(sim.elements[t].Properties & TYPE_ENERGY) &&
+		       sim.edgeMode != EDGE_LOOP && PassesOver(j, rows);
+	}
+
+	// From j on, stepping by side within first..last, the last pixel of the run passed so. The flow at j is such a
+	// pixel.
+	int LastPassed(int j, int side, int first, int last, const FlowRows &rows) const
+	{
+		while (j + side >= first && j + side <= last && PassesOver(j + side, rows))
+			j += side;
+		return j;
+	}
+
+private:
+	bool PassesOver(int j, const FlowRows &rows) const
+	{
+		const MapEntry floorEntry = rows.floor.entries[j];
+		const unsigned cell = unsigned(j) / CELL;
+		if (!floorEntry || TypeOf(floorEntry) == t || rows.floor.walls[cell] || rows.clear.walls[cell] ||
+		    TypeOf(rows.clear.entries[j]) != t || j == ownX)
+			return false;
+		const int occupant = TypeOf(movement::ResolvedEntry(sim, j, fy));
+		return sim.canMove[t][occupant] == 0 && occupant != PT_WOOD;
+	}
+
+	const Simulation &sim;
+	const int t, fy;
+	const int ownX; // the particle's own pixel on the floor row, or none
+	const bool applies;
 };
 
 // From row k on, stepping by Down up to row end (both inside the world, k not beyond end), the first row whose pixel
@@ -286,41 +334,47 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 // The rest of a sideways flow from pixel j on, the first where its walk over its own kind stopped: the moves it
 // tries there and further along, then the drop down the gap it reached.
 [[gnu::always_inline]] inline void FlowOnFrom(Simulation &sim, int i, int t, int x, int y, int j, int side, int first,
-                                              int last, int reach, const MovePlan &plan)
+                                              int last, int reach, const MovePlan &plan, const FlowRows &rows)
 {
 	const int cy = plan.clearPixelY, fy = plan.destPixelY;
-	RefusingFloor floor(sim, fy, x, y);
-	const MapRow floorRow(sim, fy), clearRow(sim, cy);
+	const MapRow &floorRow = rows.floor, &clearRow = rows.clear;
+	RefusingFloor floor(sim, floorRow, fy, x, y);
+	const RefusingOccupants occupants(sim, t, fy, x, y);
 	int moved = 0;
 	for (;;) {
-		if (floorRow.HoldsOtherOrWall(t, j) && !floor.Refuses(j)) {
-			const bool wasEmpty = !floorRow.entries[j];
-			const movement::Outcome outcome = movement::TryMove(sim, i, x, y, float(j), plan.destY, j, fy);
-			if ((moved = movement::MoveResult(outcome)))
+		if (occupants.Refuses(i, j, rows)) {
+			// Each pixel passed so is one where the flow would only go on, and neither walk below would stop.
+			j = occupants.LastPassed(j, side, first, last, rows);
+		} else {
+			if (floorRow.HoldsOtherOrWall(t, j) && !floor.Refuses(j)) {
+				const bool wasEmpty = !floorRow.entries[j];
+				const movement::Outcome outcome = movement::TryMove(sim, i, x, y, float(j), plan.destY, j, fy);
+				if ((moved = movement::MoveResult(outcome)))
+					break;
+				floor.Learn(outcome, j, wasEmpty);
+			}
+			if (fy != cy && clearRow.HoldsOtherOrWall(t, j)) {
+				const movement::Outcome outcome =
+				    movement::TryMove(sim, i, x, y, float(j), plan.clearY, j, PixelOf(plan.clearY));
+				if ((moved = movement::MoveResult(outcome)))
+					break;
+				floor.Learn(outcome);
+			}
+			if (!clearRow.FlowContinuesOver(t, j))
 				break;
-			floor.Learn(outcome, j, wasEmpty);
 		}
-		if (fy != cy && clearRow.HoldsOtherOrWall(t, j)) {
-			const movement::Outcome outcome =
-			    movement::TryMove(sim, i, x, y, float(j), plan.clearY, j, PixelOf(plan.clearY));
-			if ((moved = movement::MoveResult(outcome)))
-				break;
-			floor.Learn(outcome);
-		}
-		if (!clearRow.FlowContinuesOver(t, j))
-			break;
 		j += side;
 		if (j < first || j > last)
 			break;
-		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
+		j = PassOwnKind(t, j, side, first, last, rows);
 		if (j < first || j > last)
 			break;
 		// A pixel passed over the floor holds nothing on row fy, so the walk over its own kind would stop at
 		// each of them; it goes on from the first that is not passed.
-		if (const int k = floor.Pass(sim, t, j, side, first, last, cy); k != j) {
+		if (const int k = floor.Pass(t, j, side, first, last, clearRow); k != j) {
 			if (k < first || k > last)
 				break;
-			j = PassOwnKind(sim, t, k, side, first, last, fy, cy);
+			j = PassOwnKind(t, k, side, first, last, rows);
 			if (j < first || j > last)
 				break;
 		}
@@ -357,26 +411,42 @@ template<int N>
 	return (_mm_movemask_epi8(_mm_cmpeq_epi8(differ, _mm_setzero_si128())) & typeBytes) == typeBytes;
 }
 
-// Whether no cell of the N pixels from pixel `from` on has a wall on rows fy or cy. The walls are read in one load
-// of sixteen bytes a row from the first cell, or from the sixteenth last of the row where that would pass the
-// row's end.
+// Whether no cell of the N pixels from pixel `from` on has a wall on rows fy or cy. A settled drop's run (at most
+// four cells) is read as four wall bytes a row, a longer one as sixteen, from the first cell or from as far before
+// the row's end as that takes.
 template<int N> [[gnu::always_inline]] inline bool NoWallAlong(const Simulation &sim, int from, int fy, int cy)
 {
+	// The cells of the run, which starts anywhere in a cell.
+	constexpr unsigned runCells = (N + 2 * (CELL - 1)) / CELL;
+	constexpr unsigned loadedCells = runCells <= 4 ? 4 : 16;
+	static_assert(XCELLS >= loadedCells && runCells <= loadedCells);
 	const unsigned firstCell = unsigned(from) / CELL;
-	// The cells of the run, which starts anywhere in a cell, fit in the sixteen loaded.
-	static_assert(XCELLS >= 16 && (N + 2 * (CELL - 1)) / CELL <= 16);
-	const unsigned loaded = std::min(firstCell, unsigned(XCELLS - 16));
-	const auto walls = [&](int y) {
-		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
-	};
-	const unsigned open =
-	    unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(walls(fy), walls(cy)), _mm_setzero_si128())));
-	// Far from walls every loaded cell is open; only near one do the run's own cells need picking out.
-	if (open == 0xFFFF)
-		return true;
+	const unsigned loaded = std::min(firstCell, unsigned(XCELLS - loadedCells));
 	const unsigned lastCell = unsigned(from + N - 1) / CELL;
-	const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
-	return !(~open & cells);
+	if constexpr (loadedCells == 4) {
+		const auto walls = [&](int y) {
+			std::uint32_t bytes;
+			std::memcpy(&bytes, &WallOf(sim, 0, y) + loaded, sizeof bytes);
+			return bytes;
+		};
+		// Far from walls every loaded cell is open; only near one do the run's own cells need asking.
+		if (!(walls(fy) | walls(cy)))
+			return true;
+		for (unsigned cell = firstCell; cell <= lastCell; cell++)
+			if (WallOf(sim, cell * CELL, fy) | WallOf(sim, cell * CELL, cy))
+				return false;
+		return true;
+	} else {
+		const auto walls = [&](int y) {
+			return _mm_loadu_si128(reinterpret_cast<const __m128i *>(&WallOf(sim, 0, y) + loaded));
+		};
+		const unsigned open =
+		    unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(walls(fy), walls(cy)), _mm_setzero_si128())));
+		if (open == 0xFFFF)
+			return true;
+		const unsigned cells = ((2u << (lastCell - firstCell)) - 1) << (firstCell - loaded);
+		return !(~open & cells);
+	}
 }
 
 // Whether each of the N pixels from pixel `from` on, along rows fy and cy, holds type t on both rows with no wall
@@ -399,38 +469,46 @@ template<int Reach, int Side>
 		return x - Reach >= 0 && OwnKindAllAlong<Reach>(sim, t, x - Reach, fy, cy);
 }
 
+// Whether a held-up liquid falls straight down under plain gravity, where it spreads along the row it lands on.
+bool FallsStraightDown(const Simulation &sim, const Particle &self)
+{
+	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
+	return plainGravity && self.vy > std::fabs(self.vx);
+}
+
 // Whether a drop held up under plain gravity, on its own pixel (its clear point), would flow over its own kind
 // on both rows to the end of its reach without a stop, and so stay where it is. Nearly every drop in a pool
 // does each frame. Gel and drops whose reach the world's edge cuts short are left to the whole flow.
-[[gnu::always_inline]] inline bool FlowsOverItsReach(const Simulation &sim, int t, int x, int y, int nt, int side,
-                                                     const MovePlan &plan)
+[[gnu::always_inline]] inline bool FlowsOverItsReach(const Simulation &sim, int t, int x, int y, const MovePlan &plan)
 {
 	if (plan.clearPixelX != x || plan.clearPixelY != y || t == PT_GEL)
 		return false;
 	const int fy = plan.destPixelY;
-	if (ReachOf(nt, plan) == settledLiquidReach)
-		return side > 0 ? OwnKindOverReach<settledLiquidReach, 1>(sim, t, x, fy, y)
-		                : OwnKindOverReach<settledLiquidReach, -1>(sim, t, x, fy, y);
-	return side > 0 ? OwnKindOverReach<liquidReach, 1>(sim, t, x, fy, y)
-	                : OwnKindOverReach<liquidReach, -1>(sim, t, x, fy, y);
+	if (plan.reach == settledLiquidReach)
+		return plan.side > 0 ? OwnKindOverReach<settledLiquidReach, 1>(sim, t, x, fy, y)
+		                     : OwnKindOverReach<settledLiquidReach, -1>(sim, t, x, fy, y);
+	return plan.side > 0 ? OwnKindOverReach<liquidReach, 1>(sim, t, x, fy, y)
+	                     : OwnKindOverReach<liquidReach, -1>(sim, t, x, fy, y);
 }
 
 // Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
 // first gap it reaches. Out of line, for the few drops that do not simply stay.
-[[gnu::noinline]] void FlowSideways(Simulation &sim, int i, int t, int x, int y, int nt, int side, const MovePlan &plan)
+[[gnu::noinline]] void FlowSideways(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
 {
-	int reach = ReachOf(nt, plan);
+	const int side = plan.side;
+	int reach = plan.reach;
 	// Gel spreads less the stiffer it is.
 	if (t == PT_GEL)
 		reach = SaturateToInt(sim.parts[i].tmp * 0.2f + 5.0f);
 
 	const int cx = plan.clearPixelX, cy = plan.clearPixelY, fy = plan.destPixelY;
 	const int first = std::max(0, cx - reach), last = std::min(XRES, cx + reach) - 1;
+	const FlowRows rows(sim, fy, cy);
 	int j = cx + side;
 	if (j >= first && j <= last)
-		j = PassOwnKind(sim, t, j, side, first, last, fy, cy);
+		j = PassOwnKind(t, j, side, first, last, rows);
 	if (j >= first && j <= last)
-		FlowOnFrom(sim, i, t, x, y, j, side, first, last, reach, plan);
+		FlowOnFrom(sim, i, t, x, y, j, side, first, last, reach, plan, rows);
 	else
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }
@@ -827,17 +905,27 @@ bool WalkTriesNoMove(const Simulation &sim, int t, int reach, int side, const Mo
 	}
 }
 
-// Under any other gravity a liquid moving with it spreads across it. Out of line, so that a drop under plain
-// gravity does not pay for the registers it takes; the walk step by step is out of line again, so that a drop
-// whose walk is told at once does not pay for its registers either.
-[[gnu::noinline]] void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, int nt, int side,
-                                         const MovePlan &plan)
+// Under any other gravity a liquid moving with it spreads across it. The walk step by step is out of line, so that
+// a drop whose walk is told at once does not pay for its registers.
+void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
 {
-	const int reach = ReachOf(nt, plan);
-	if (WalkTriesNoMove(sim, t, reach, side, plan))
+	if (WalkTriesNoMove(sim, t, plan.reach, plan.side, plan))
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 	else
-		WalkAcrossGravity(sim, i, t, x, y, reach, side, plan);
+		WalkAcrossGravity(sim, i, t, x, y, plan.reach, plan.side, plan);
+}
+
+// A liquid held up otherwise than falling straight down under plain gravity: moving with gravity, it spreads across
+// it; moving across gravity, it stays at its clear point. Out of line, so that a drop in a pool under plain gravity
+// does not pay for its registers.
+[[gnu::noinline]] void FlowWithGravity(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
+                                       const MovePlan &plan)
+{
+	const Particle &self = sim.parts[i];
+	if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
+		FlowAcrossGravity(sim, i, t, x, y, plan);
+	else
+		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }
 
 bool IsLiquidEntry(const Simulation &sim, MapEntry entry)
@@ -920,19 +1008,15 @@ int Simulation::LevelLiquid(int x, int y, int i, int startY, int mark)
 	return 1;
 }
 
-void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt, int side, const MovePlan &plan)
+bool StaysInPool(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan)
 {
-	const Particle &self = sim.parts[i];
-	const bool plainGravity = !sim.newtonianGravity->Enabled() && sim.gravityMode == GRAVITY_VERTICAL;
-	if (!(plainGravity && self.vy > std::fabs(self.vx))) {
-		if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
-			FlowAcrossGravity(sim, i, t, x, y, nt, side, plan);
-		else
-			movement::FallBackToClearPoint(sim, i, x, y, plan);
-		return;
-	}
-	if (FlowsOverItsReach(sim, t, x, y, nt, side, plan))
-		movement::FallBackToClearPoint(sim, i, x, y, plan, false);
+	return FallsStraightDown(sim, self) && FlowsOverItsReach(sim, t, x, y, plan);
+}
+
+void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan)
+{
+	if (FallsStraightDown(sim, sim.parts[i]))
+		FlowSideways(sim, i, t, x, y, plan);
 	else
-		FlowSideways(sim, i, t, x, y, nt, side, plan);
+		FlowWithGravity(sim, i, t, x, y, gx, gy, plan);
 }

@@ -162,6 +162,10 @@ struct MarchEnd
 constexpr int powderFalldown = 1;
 constexpr int liquidFalldown = 2;
 
+// Liquid spreads this far sideways in a frame, less once it has settled among its own kind.
+constexpr int liquidReach = 30;
+constexpr int settledLiquidReach = 10;
+
 // Chance, in 400, that a liquid particle looks for a lower place in its body this frame.
 constexpr int levellingChance = 2;
 
@@ -276,20 +280,25 @@ struct StagnantMark
 	}
 };
 
-// A held-up liquid that could not slide flows along its surface, or stays.
+// A held-up liquid that could not slide flows along its surface, or stays. Its side and reach go into the plan,
+// which nothing reads after the flow.
 [[gnu::always_inline]] inline void Flow(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
-                                        const MovePlan &plan, int sideDraw, StagnantMark mark)
+                                        MovePlan &plan, int sideDraw, StagnantMark mark)
 {
 	mark.GoesOn();
-	MovePlan flowPlan = plan;
-	flowPlan.wasStagnant = mark.was;
-	FlowLiquid(sim, i, t, x, y, gx, gy, nt, SideOf(sideDraw), flowPlan);
+	plan.side = SideOf(sideDraw);
+	// A drop that was stuck already, among its own kind only, has settled.
+	plan.reach = nt == 0 && mark.was ? settledLiquidReach : liquidReach;
+	if (StaysInPool(sim, t, x, y, mark.self, plan))
+		mark.self.flags |= FLAG_STAGNANT;
+	else
+		FlowLiquid(sim, i, t, x, y, gx, gy, plan);
 }
 
 // A held-up powder or liquid with room around it slides aside, or a powder stays at its clear point and a liquid
 // flows. sideDraw is the draw that picks the side.
 [[gnu::noinline, gnu::cold]] inline void SlideOrFlow(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
-                                                     int nt, const MovePlan &plan, int sideDraw, bool clearAhead,
+                                                     int nt, MovePlan &plan, int sideDraw, bool clearAhead,
                                                      StagnantMark mark)
 {
 	const Element &element = sim.elements[t];
@@ -309,7 +318,7 @@ struct StagnantMark
 // point where it is, a grain only marks itself (as nearly every grain of a settled pile does every frame) and a
 // drop flows.
 [[gnu::always_inline]] inline void StayOrSlide(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt,
-                                               const MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
+                                               MovePlan &plan, int sideDraw, bool clearAhead, StagnantMark mark)
 {
 	if (clearAhead || nt) {
 		SlideOrFlow(sim, i, t, x, y, gx, gy, nt, plan, sideDraw, clearAhead, mark);

@@ -14,9 +14,11 @@ struct MovePlan
 	float clearX, clearY; // the last point on the way not found blocked
 	// The pixel of the clear point after a march; without one, the pixel the loop found the particle on.
 	int clearPixelX, clearPixelY;
-	// The particle was blocked in its last move. Falling matter fills it in only for the flow of a liquid, its one
-	// reader there.
+	// The particle was blocked in its last move, for light to read. Falling matter leaves it unset.
 	bool wasStagnant;
+	// Filled in only for the flow of a held-up liquid: the side it tries first (1 or -1), and how many pixels it
+	// spreads to.
+	int side, reach;
 };
 
 // Particles are updated only inside this margin; in loop mode positions wrap around the area inside it.
@@ -61,9 +63,11 @@ inline bool WrapIntoLoop(float &x, float &y)
 void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y);
 // A solid that hits something bounces off it: Movement.cpp.
 void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
-// A held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp.
-void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, int nt, int side,
-                const MovePlan &plan);
+// Whether a held-up liquid that could not slide would only stay where it is, as nearly every drop of a pool does each
+// frame: Liquids.cpp. The plan gives its side and reach. A leaf call of its own, so that it saves no register.
+bool StaysInPool(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan);
+// Any other held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp.
+void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan);
 // Light bends and bounces: Reflection.cpp.
 void MoveEnergyParticle(Simulation &sim, int i, int t, int x, int y, MovePlan &plan);
 
