@@ -368,6 +368,7 @@ private:
 	               bool &transitioned);
 	int ApplyTemperatureTransition(int i, int t, int x, int y, float c, float ch, bool melts, bool freezes,
 	                               bool &transitioned);
+	int CrossThreshold(int i, int t, int x, int y, float c, float ch, bool melts, bool &transitioned);
 	int MeltingTarget(int i, int t, float c, float ch, int x, int y, int &carried);
 	int SolidifyingTarget(int i, int t, float c, float ch, int x, int y);
 	float CeramicMeltingPoint(int x, int y) const;

@@ -36,28 +36,39 @@ float Simulation::CeramicMeltingPoint(int x, int y) const
 	return elements[PT_CRMC].HighTemperature + std::max(0.0f, 2.0f * around);
 }
 
-int Simulation::ApplyTemperatureTransition(int i, int t, int x, int y, float c, float ch, bool melts, bool freezes,
-                                           bool &transitioned)
+// Melting or freezing, once heat has found that a threshold is crossed. Out of line, so that
+// ice that only warms or cools, which comes here whenever its temperature moves, returns
+// without this stack frame.
+[[gnu::noinline]] int Simulation::CrossThreshold(int i, int t, int x, int y, float c, float ch, bool melts,
+                                                 bool &transitioned)
 {
-	Particle &part = parts[i];
 	const Element &element = elements[t];
-	if (t == PT_ICEI || t == PT_SNOW) {
-		// Ice remembers what it melts back into; plain water when that is lost.
-		const int w = part.ctype;
-		if (!IsElementId(w) || !elements[w].Enabled || w == PT_ICEI || w == PT_SNOW)
-			part.ctype = PT_WATR;
-	}
 	int target = NO_TRANSITION, carried = -1;
 	if (melts) {
 		const int h = element.HighTemperatureTransition;
 		target = IsSpecial(h) ? MeltingTarget(i, t, c, ch, x, y, carried) : h;
-	} else if (freezes) {
+	} else {
 		const int l = element.LowTemperatureTransition;
 		target = IsSpecial(l) ? SolidifyingTarget(i, t, c, ch, x, y) : l;
 	}
 	if (!IsElementTarget(target))
 		return t;
 	return ChangeByTemperature(i, t, target, x, y, carried, transitioned);
+}
+
+int Simulation::ApplyTemperatureTransition(int i, int t, int x, int y, float c, float ch, bool melts, bool freezes,
+                                           bool &transitioned)
+{
+	Particle &part = parts[i];
+	if (t == PT_ICEI || t == PT_SNOW) {
+		// Ice remembers what it melts back into; plain water when that is lost.
+		const int w = part.ctype;
+		if (!IsElementId(w) || !elements[w].Enabled || w == PT_ICEI || w == PT_SNOW)
+			part.ctype = PT_WATR;
+	}
+	if (!melts && !freezes)
+		return t;
+	return CrossThreshold(i, t, x, y, c, ch, melts, transitioned);
 }
 
 int Simulation::MeltingTarget(int i, int t, float c, float ch, int x, int y, int &carried)

@@ -78,37 +78,23 @@ private:
 	MapEntry unusualBits = 0xFF;
 };
 
-// True when each of the 25 pixels of the 5 x 5 square centred on (x, y) is empty or holds
-// type t: the inside of a pool of one element. Each row's four leftmost entries are one load;
-// the rightmost column comes two rows to a load, with the entry beside it read again. An
-// entry of type t is cleared, and what is left of all of them, or-ed together, is 0 when
-// every one was empty or cleared: one test for the square, without a branch a row, since
+// True when the type of each of the 25 pixels of the 5 x 5 square centred on (x, y) has no bit
+// beyond those of `usual`: the inside of a pool of that element, with its empty pixels and
+// whatever else has an id made of its bits (the caller asks whether any of those reacts). Type
+// bits alone are asked, so that an or of the entries tells it: the four left columns are
+// or-ed a row of four at a time, the right column one entry at a time, with no branch, since
 // nearly every square asked about is such (a pool's inside, or its surface).
-inline bool SquareHoldsOnly(const ParticleMap &map, int x, int y, int t)
+inline bool SquareTypesWithin(const ParticleMap &map, int x, int y, int usual)
 {
-	const __m128i typeBits = _mm_set1_epi32(0xFF), type = _mm_set1_epi32(t);
-	const auto othersAmong = [&](__m128i four) {
-		return _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(four, typeBits), type), four);
+	const MapEntry *centre = &map[y][x];
+	const auto leftFour = [centre](int dy) {
+		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(centre + dy * XRES - 2));
 	};
-	const auto leftFour = [](const MapEntry *entries) {
-		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries));
-	};
-	// The last two entries of a row in the lower half, zeros (read as empty pixels) in the
-	// upper; or of two rows, the one below in the upper half.
-	const auto lastTwo = [](const MapEntry *entries) {
-		return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(entries));
-	};
-	const auto lastTwoOfBoth = [&](const MapEntry *entries) {
-		const __m128 upper =
-		    _mm_loadh_pi(_mm_castsi128_ps(lastTwo(entries)), reinterpret_cast<const __m64 *>(entries + XRES));
-		return _mm_castps_si128(upper);
-	};
-	const MapEntry *left = &map[y - 2][x - 2];
-	__m128i others = othersAmong(lastTwoOfBoth(left + 3));
-	others = _mm_or_si128(others, othersAmong(lastTwoOfBoth(left + 2 * XRES + 3)));
-	others = _mm_or_si128(others, othersAmong(lastTwo(left + 4 * XRES + 3)));
-#pragma GCC unroll 5
-	for (int row = 0; row < 5; row++)
-		others = _mm_or_si128(others, othersAmong(leftFour(left + row * XRES)));
-	return _mm_movemask_epi8(_mm_cmpeq_epi32(others, _mm_setzero_si128())) == 0xFFFF;
+	const auto last = [centre](int dy) { return centre[dy * XRES + 2]; };
+	const __m128i leftColumns = _mm_or_si128(
+	    _mm_or_si128(_mm_or_si128(leftFour(-2), leftFour(-1)), _mm_or_si128(leftFour(0), leftFour(1))), leftFour(2));
+	const MapEntry rightColumn = last(-2) | last(-1) | last(0) | last(1) | last(2);
+	const __m128i all = _mm_or_si128(leftColumns, _mm_cvtsi32_si128(int(rightColumn)));
+	const __m128i beyond = _mm_and_si128(all, _mm_set1_epi32(0xFF & ~usual));
+	return _mm_movemask_epi8(_mm_cmpeq_epi32(beyond, _mm_setzero_si128())) == 0xFFFF;
 }

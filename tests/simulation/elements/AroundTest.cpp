@@ -67,25 +67,29 @@ TEST(AroundTest, OneLookPassesNoNeighbourhoodHoldingAMember)
 	}
 }
 
-// The inside of a pool is told from all 25 pixels of the square: any one of them holding
-// something else, even an entry whose slot number looks like the pool's type, spoils it, and
-// nothing beyond the square does.
-TEST(AroundTest, SquareHoldsOnlySeesEachOfItsTwentyFivePixels)
+// The inside of a pool is told from all 25 pixels of the square by their types alone: lava
+// with any slot number, empty pixels, and water and fire, whose ids are made of lava's bits,
+// pass; any one pixel holding a type with another bit spoils it, even an entry whose slot
+// number looks like lava's id, and nothing beyond the square does.
+TEST(AroundTest, SquareTypesWithinSeesEachOfItsTwentyFivePixels)
 {
+	static_assert((PT_WATR & ~PT_LAVA) == 0 && (PT_FIRE & ~PT_LAVA) == 0, "water's and fire's bits lie within lava's");
 	const auto world = std::make_unique<World>();
 	ParticleMap &map = world->map;
+	const MapEntry within[] = {0, MapEntryFor(0xFFFFFF, PT_LAVA), MapEntryFor(3, PT_WATR), MapEntryFor(4, PT_FIRE),
+	                           MapEntryFor(1000, PT_LAVA)};
 	for (int dy = -3; dy <= 3; dy++)
 		for (int dx = -3; dx <= 3; dx++)
-			map[Y + dy][X + dx] = std::abs(dx) == 3 || std::abs(dy) == 3 ? MapEntryFor(9, PT_DUST)
-			                      : (dx + dy) % 3 == 0                   ? 0
-			                                                             : MapEntryFor(1000 + dx, PT_LAVA);
-	EXPECT_TRUE(SquareHoldsOnly(map, X, Y, PT_LAVA));
+			map[Y + dy][X + dx] =
+			    std::abs(dx) == 3 || std::abs(dy) == 3 ? MapEntryFor(9, PT_DUST) : within[(dx + 5 * dy + 100) % 5];
+	EXPECT_TRUE(SquareTypesWithin(map, X, Y, PT_LAVA));
 	for (int dy = -2; dy <= 2; dy++)
 		for (int dx = -2; dx <= 2; dx++) {
 			const MapEntry before = map[Y + dy][X + dx];
-			for (MapEntry other : {MapEntryFor(5, PT_DUST), MapEntryFor(PT_LAVA, PT_STNE)}) {
+			for (MapEntry other :
+			     {MapEntryFor(5, PT_DUST), MapEntryFor(PT_LAVA, PT_STNE), MapEntryFor(PT_LAVA, PT_LAVA | 0x80)}) {
 				map[Y + dy][X + dx] = other;
-				EXPECT_FALSE(SquareHoldsOnly(map, X, Y, PT_LAVA)) << dx << "," << dy;
+				EXPECT_FALSE(SquareTypesWithin(map, X, Y, PT_LAVA)) << dx << "," << dy;
 			}
 			map[Y + dy][X + dx] = before;
 		}

@@ -131,6 +131,38 @@ TEST_F(CircuitTest, InsulationStopsASparkJumpingAGap)
 	}
 }
 
+// A battery sparks each idle conductor within two pixels of it, but none behind insulation
+// halfway to it, none already resting after a spark, and no water.
+TEST_F(CircuitTest, ABatterySparksItsIdleConductorsButNoneBehindInsulation)
+{
+	struct Case
+	{
+		int dx, dy;
+		bool insulated, resting;
+		int type;
+		bool sparked;
+	};
+	for (auto [dx, dy, insulated, resting, type, sparked] :
+	     {Case{-1, 0, false, false, PT_METL, true}, Case{0, 2, false, false, PT_METL, true},
+	      Case{2, 0, true, false, PT_METL, false}, Case{-2, -1, true, false, PT_METL, false},
+	      Case{1, 1, false, true, PT_METL, false}, Case{2, -2, false, false, PT_METL, false},
+	      Case{0, -2, false, false, PT_WATR, false}, Case{0, -2, false, false, PT_PSCN, true}}) {
+		ResetWorld();
+		const int battery = Place(PT_BTRY, 50, row);
+		const int wire = Place(type, 50 + dx, row + dy);
+		if (resting)
+			Part(wire).life = 1;
+		if (insulated)
+			Place(PT_INSL, (100 + dx) / 2, (2 * row + dy) / 2);
+		Element_BTRY::update(*sim, battery, 50, row, 0, 0, sim->parts, sim->pmap);
+		EXPECT_EQ(TypeAt(wire) == PT_SPRK, sparked) << dx << "," << dy << " type " << type;
+		if (sparked) {
+			EXPECT_EQ(Part(wire).ctype, type);
+			EXPECT_EQ(Part(wire).life, 4);
+		}
+	}
+}
+
 // NTCT takes a spark from PSCN only when hot, from NSCN always; metal sparks heat it
 // without passing.
 TEST_F(CircuitTest, NtctTakesSparksFromSiliconByItsTemperature)

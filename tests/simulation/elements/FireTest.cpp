@@ -211,6 +211,44 @@ TEST_F(FireTest, WithoutHeatSimulationFlamesNeverMeltMetalButLavaMay)
 	}
 }
 
+// Lava inside its pool and a flame among flames tell at one look that nothing round them burns;
+// water and fire, whose ids are made of lava's bits, pass that look, so whether they burn is
+// asked of their element as the game stands, out to the corners of the 5 x 5 square.
+TEST_F(FireTest, LavaAndFlamesAmongTheirOwnKindLightWhateverBurnsAmongThem)
+{
+	struct Case
+	{
+		int burner, fuel;
+		bool flammable;
+	};
+	for (auto [burner, fuel, flammable] :
+	     {Case{PT_LAVA, PT_WATR, true}, Case{PT_LAVA, PT_WATR, false}, Case{PT_LAVA, PT_FIRE, true},
+	      Case{PT_LAVA, PT_FIRE, false}, Case{PT_FIRE, PT_FIRE, true}, Case{PT_FIRE, PT_FIRE, false}}) {
+		for (auto [fx, fy] : {std::pair{102, 102}, {98, 98}, {102, 98}}) {
+			sim->Clear();
+			sim->elements[fuel].Flammable = flammable ? 1000 : 0;
+			int centre = -1;
+			for (int y = 98; y <= 102; y++)
+				for (int x = 98; x <= 102; x++) {
+					const bool hole = (x == 99 && y == 101) || (x == 101 && y == 99);
+					if (hole || (x == fx && y == fy))
+						continue;
+					const int slot = Put(burner, x, y);
+					Part(slot).life = 50;
+					if (x == 100 && y == 100)
+						centre = slot;
+				}
+			const int target = Put(fuel, fx, fy);
+			Part(target).life = 5;
+			Burn(centre);
+			const char *what = flammable ? " flammable" : " not flammable";
+			EXPECT_EQ(TypeAt(target), flammable ? PT_FIRE : fuel) << burner << " " << fuel << what << " " << fx;
+			EXPECT_EQ(Part(target).life >= 180, flammable) << burner << " " << fuel << what << " " << fx;
+		}
+		sim->elements[fuel].Flammable = 0;
+	}
+}
+
 TEST_F(FireTest, FireSpreadsThroughAWoodenBeam)
 {
 	for (int x = 100; x < 140; x++)

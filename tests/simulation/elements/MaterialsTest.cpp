@@ -285,7 +285,8 @@ TEST_F(WaterTest, PlantGrowsIntoWater)
 }
 
 // Water, ice and plants look round themselves only when something they react to lies
-// beside them, so each such thing must be met when it is the only neighbour. (Salt,
+// beside them, so each such thing must be met when it is the only other neighbour, in the
+// open and deep in a block of the element's own kind, which each tells in one look. (Salt,
 // rubidium and fire beside water, salt beside ice and water beside a plant have tests
 // of their own above.)
 TEST_F(WaterTest, WaterIceAndPlantsMeetEachThingTheyReactToOnItsOwn)
@@ -306,19 +307,25 @@ TEST_F(WaterTest, WaterIceAndPlantsMeetEachThingTheyReactToOnItsOwn)
 	         Case{PT_PLNT, PT_CO2, 295.15f, 0, neighbour, 0},
 	         Case{PT_PLNT, PT_WOOD, 295.15f, 1, anywhere, PT_VINE}, // a plant of tmp 1 sends out vines
 	     }) {
-		ResetWorld();
-		const int slot = Make(element, 100, 100);
-		sim->parts[slot].temp = temp;
-		sim->parts[slot].tmp = tmp;
-		Make(partner, 101, 100);
-		const auto met = [&, watched = watched, becomes = becomes] {
-			if (watched == anywhere)
-				return Count(becomes) > 0;
-			return TypeAt(watched == itself ? 100 : 101, 100) == becomes;
-		};
-		for (int n = 0; n < 50000 && !met(); n++)
-			sim->elements[element].Update(*sim, slot, 100, 100, 7, 7, sim->parts, sim->pmap);
-		EXPECT_TRUE(met()) << "element " << element << " beside " << partner;
+		// A plant sending out vines needs room to send them.
+		for (bool inBlock : {false, watched != anywhere}) {
+			ResetWorld();
+			const int slot = Make(element, 100, 100);
+			sim->parts[slot].temp = temp;
+			sim->parts[slot].tmp = tmp;
+			Make(partner, 101, 100);
+			for (auto [dx, dy] : Neighbours<1>)
+				if (inBlock && !(dx == 1 && dy == 0))
+					Make(element, 100 + dx, 100 + dy);
+			const auto met = [&, watched = watched, becomes = becomes] {
+				if (watched == anywhere)
+					return Count(becomes) > 0;
+				return TypeAt(watched == itself ? 100 : 101, 100) == becomes;
+			};
+			for (int n = 0; n < 50000 && !met(); n++)
+				sim->elements[element].Update(*sim, slot, 100, 100, 7, 7, sim->parts, sim->pmap);
+			EXPECT_TRUE(met()) << "element " << element << " beside " << partner << (inBlock ? " in a block" : "");
+		}
 	}
 }
 

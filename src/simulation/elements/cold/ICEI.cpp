@@ -29,12 +29,15 @@ Element_ICEI::Element_ICEI()
 namespace
 {
 // What ice reacts to beside it: salt and salt water melt it, freeze powder freezes into it.
-constexpr TypeSet icePartners{PT_SALT, PT_SLTW, PT_FRZZ};
+// Inside a block of ice, the most of it, that is told in one look.
+constexpr TypeSet icePartners{{PT_SALT, PT_SLTW, PT_FRZZ}, PT_ICEI};
 
 // Out of line, so that ice with none of them beside it returns without the stack frame that
-// this scan needs.
-[[gnu::noinline]] void ReactToNeighbours(Simulation &sim, int i, int x, int y, Particle *parts, ParticleMap &pmap)
+// this scan needs; the routine jumps here. Returns the routine's 0.
+[[gnu::noinline]] int ReactToNeighbours(Simulation &sim, int i, int x, int y, Particle *parts, ParticleMap &pmap)
 {
+	if (!icePartners.AnyAround(pmap, x, y))
+		return 0;
 	const MapAround around(pmap, x, y);
 #pragma GCC unroll 8
 	for (auto [dx, dy] : Neighbours<1>) {
@@ -46,7 +49,7 @@ constexpr TypeSet icePartners{PT_SALT, PT_SLTW, PT_FRZZ};
 			if (parts[i].temp > sim.elements[PT_SLTW].LowTemperature && OneIn(200)) {
 				sim.ChangeParticleType(i, x, y, PT_SLTW);
 				sim.ChangeParticleType(SlotOf(r), x + dx, y + dy, PT_SLTW);
-				return;
+				return 0;
 			}
 			break;
 		case PT_FRZZ:
@@ -57,6 +60,7 @@ constexpr TypeSet icePartners{PT_SALT, PT_SLTW, PT_FRZZ};
 			break;
 		}
 	}
+	return 0;
 }
 } // namespace
 
@@ -65,7 +69,7 @@ int Element_ICEI::update(Simulation &sim, int i, int x, int y, int, int, Particl
 	// Ice made from freeze water keeps getting colder.
 	if (parts[i].ctype == PT_FRZW)
 		parts[i].temp = ClampTemperature(parts[i].temp - 1.0f);
-	if (icePartners.AnyAround(pmap, x, y))
-		ReactToNeighbours(sim, i, x, y, parts, pmap);
-	return 0;
+	if (icePartners.SurelyNoneAround(pmap, x, y))
+		return 0;
+	return ReactToNeighbours(sim, i, x, y, parts, pmap);
 }

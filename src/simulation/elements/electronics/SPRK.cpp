@@ -421,7 +421,8 @@ void Touch(const Contact &c)
 		}
 		return;
 	case PT_SPRK:
-		if (c.Insulated() || c.Life() > 3)
+		// Both only read; the spark's own life is the cheaper to ask.
+		if (c.Life() > 3 || c.Insulated())
 			return;
 		if (other.ctype == PT_SWCH && ct == PT_NSCN) {
 			if (c.ChangeOther(PT_SWCH)) {

@@ -200,13 +200,18 @@ constexpr int StreamlineWall = 4;
 constexpr TypeSet flamePartners{PT_THRM, PT_COAL, PT_BCOL};
 constexpr TypeSet mixingLavaPartners{PT_THRM, PT_COAL, PT_BCOL, PT_LAVA, PT_HEAC};
 
-// The partners of a particle of type t for this frame's scan. Nothing the scan
-// does turns a lava's ctype into quartz or HEAC, so lava that mixes with nothing as the scan
-// starts mixes with nothing to its end.
+// Lava of quartz or of HEAC mixes with the molten matter beside it. Nothing the scan does turns
+// a lava's ctype into either, so lava that mixes with nothing as the scan starts mixes with
+// nothing to its end.
+bool Mixes(const Particle &self, int t)
+{
+	return t == PT_LAVA && (self.ctype == PT_QRTZ || self.ctype == PT_HEAC);
+}
+
+// The partners of a particle of type t for this frame's scan.
 const TypeSet &PartnersOf(const Particle &self, int t)
 {
-	const bool mixes = t == PT_LAVA && (self.ctype == PT_QRTZ || self.ctype == PT_HEAC);
-	return mixes ? mixingLavaPartners : flamePartners;
+	return Mixes(self, t) ? mixingLavaPartners : flamePartners;
 }
 
 // False for a neighbour of type rt that the scan below would leave alone: it is no partner and
@@ -293,11 +298,27 @@ void ActOnNeighbours(Simulation &sim, int i, int t, int x, int y, int surroundSp
 	}
 }
 
+// Whether the scan would act on some type whose bits all lie within `usual`'s, the types that
+// SquareTypesWithin lets through: usual itself and the few ids made of its bits (water and
+// fire within lava's), with type 0 among them for an entry that names no particle. Only
+// their flammability is read as the game runs, since the partners are known when it is built.
+template<int usual> bool SomeTypeWithinReacts(const Simulation &sim, const TypeSet &partners)
+{
+	bool reacts = false;
+#pragma GCC unroll 256
+	for (int type = 0; type <= usual; type++)
+		if ((type & ~usual) == 0)
+			reacts |= MayReact(sim, partners, type);
+	return reacts;
+}
+
 // Inside a pool of lava the scan would find nothing to act on. Sparks, photons and neutrons
 // that call these rules are seldom so alone that asking them pays.
 bool LavaInsidePool(const Simulation &sim, const Particle &self, int x, int y, ParticleMap &pmap)
 {
-	return !MayReact(sim, PartnersOf(self, PT_LAVA), PT_LAVA) && SquareHoldsOnly(pmap, x, y, PT_LAVA);
+	// Lava that mixes has lava among its partners.
+	return !Mixes(self, PT_LAVA) && !SomeTypeWithinReacts<PT_LAVA>(sim, flamePartners) &&
+	       SquareTypesWithin(pmap, x, y, PT_LAVA);
 }
 
 // Everything but the lava that rests inside its pool, which only the older heat rules bring
@@ -318,7 +339,7 @@ bool LavaInsidePool(const Simulation &sim, const Particle &self, int x, int y, P
 
 	// A flame among flames and empty pixels, too, would find nothing to act on.
 	const bool amongFlames =
-	    t == PT_FIRE && !MayReact(sim, flamePartners, PT_FIRE) && SquareHoldsOnly(pmap, x, y, PT_FIRE);
+	    t == PT_FIRE && !SomeTypeWithinReacts<PT_FIRE>(sim, flamePartners) && SquareTypesWithin(pmap, x, y, PT_FIRE);
 	if (!insidePool && !amongFlames)
 		ActOnNeighbours(sim, i, t, x, y, surroundSpace, PartnersOf(parts[i], t), parts, pmap);
 

@@ -6,9 +6,6 @@
 #include "simulation/elements/Retyping.h"
 #include "simulation/elements/liquids/Aqueous.h"
 
-#include <bit>
-#include <emmintrin.h>
-
 // Water conducts, freezes, boils and puts out fires.
 Element_WATR::Element_WATR()
 {
@@ -24,28 +21,8 @@ Element_WATR::Element_WATR()
 namespace
 {
 // What water reacts to beside it: salt to dissolve, rubidium to set off, fire to put out,
-// salt water to mix with.
-constexpr TypeSet waterPartners{PT_SALT, PT_RBDM, PT_LRBD, PT_FIRE, PT_SLTW};
-
-// Whether each of the eight pixels round (x, y) is empty or holds water, as nearly all are inside a pool: then
-// none holds a partner. Water's id is a single bit, so a pixel holds one of the two exactly when its type has no
-// other bit: the entries of the three rows are or-ed together, each lane keeping only those bits of a neighbour's
-// type, and asked at once whether any is left.
-bool OnlyWaterAround(const ParticleMap &pmap, int x, int y)
-{
-	static_assert(std::has_single_bit(unsigned(PT_WATR)));
-	constexpr int otherBits = 0xFF & ~PT_WATR;
-	const MapEntry *centre = &pmap[y][x];
-	// Four entries from the pixel left of the centre's column on: the fourth is never a neighbour.
-	const auto four = [centre](int dy) {
-		return _mm_loadu_si128(reinterpret_cast<const __m128i *>(centre + dy * XRES - 1));
-	};
-	const __m128i aboveAndBelow =
-	    _mm_and_si128(_mm_or_si128(four(-1), four(1)), _mm_setr_epi32(otherBits, otherBits, otherBits, 0));
-	const __m128i beside = _mm_and_si128(four(0), _mm_setr_epi32(otherBits, 0, otherBits, 0));
-	const __m128i left = _mm_or_si128(aboveAndBelow, beside);
-	return _mm_movemask_epi8(_mm_cmpeq_epi8(left, _mm_setzero_si128())) == 0xFFFF;
-}
+// salt water to mix with. Inside a pool, where nearly every drop is, that is told in one look.
+constexpr TypeSet waterPartners{{PT_SALT, PT_RBDM, PT_LRBD, PT_FIRE, PT_SLTW}, PT_WATR};
 
 // Out of line, so that water inside a pool returns without the stack frame that this scan
 // needs. 1 when the water went.
@@ -91,7 +68,7 @@ bool OnlyWaterAround(const ParticleMap &pmap, int x, int y)
 
 int Element_WATR::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &pmap)
 {
-	if (OnlyWaterAround(pmap, x, y))
+	if (waterPartners.SurelyNoneAround(pmap, x, y))
 		return 0;
 	return ReactToNeighbours(sim, i, x, y, parts, pmap);
 }

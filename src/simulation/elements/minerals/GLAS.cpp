@@ -20,14 +20,26 @@ Element_GLAS::Element_GLAS()
 	Update = &Element_GLAS::update;
 }
 
+namespace
+{
+// Out of line, so that glass whose pressure holds returns without a stack frame; the routine
+// jumps here.
+[[gnu::noinline]] int Shatter(Simulation &sim, int i, int x, int y)
+{
+	sim.ChangeParticleType(i, x, y, PT_BGLA);
+	return 0;
+}
+} // namespace
+
 int Element_GLAS::update(Simulation &sim, int i, int x, int y, int, int, Particle *parts, ParticleMap &)
 {
-	// A sudden change of pressure breaks glass.
+	// A sudden change of pressure breaks glass. The pixel lies in the world, so its cell is
+	// found by unsigned division, without a sign to mend.
 	Particle &p = parts[i];
 	p.pavg0 = p.pavg1;
-	p.pavg1 = sim.pressure[y / CELL][x / CELL];
+	p.pavg1 = sim.pressure[unsigned(y) / CELL][unsigned(x) / CELL];
 	const float change = p.pavg1 - p.pavg0;
 	if (change > 0.25f || change < -0.25f)
-		sim.ChangeParticleType(i, x, y, PT_BGLA);
+		return Shatter(sim, i, x, y);
 	return 0;
 }

@@ -1,5 +1,6 @@
 #include "simulation/GraphicsContext.h"
 #include "simulation/PixelModes.h"
+#include "simulation/elements/Around.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/powered/Powered.h"
 
@@ -29,8 +30,10 @@ constexpr int lcryFullBrightness = 10;
 // their dark neighbours.
 void PassState(Simulation &sim, int x, int y, int from, int to)
 {
+	const MapAround around(sim.pmap, x, y);
+#pragma GCC unroll 8
 	for (auto [dx, dy] : Neighbours<1>) {
-		const MapEntry entry = sim.pmap[y + dy][x + dx];
+		const MapEntry entry = around(dx, dy);
 		if (TypeOf(entry) == PT_LCRY && sim.parts[SlotOf(entry)].tmp == from)
 			sim.parts[SlotOf(entry)].tmp = to;
 	}
