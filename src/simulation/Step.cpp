@@ -1039,8 +1039,12 @@ void Simulation::FindTypeShortcuts()
 
 namespace
 {
-// How far ahead of the loop the slots are asked for, into the first level of the cache and into the second.
-constexpr std::uintptr_t nearAhead = 3000, farAhead = 12000;
+// How far ahead of the loop the slots are asked for, into the first level of the cache and into the second. The
+// slots between the two asks (about 280 KB of records) fit in a second level of 512 KB with room for the maps and
+// the air, so a line the far ask brought is still there when the near one comes for it. With 9,000 slots between
+// them, as much as that level holds, a full world of DUST draining through the open edge stepped about 5% slower;
+// settled piles, a falling box and the README's world stepped the same either way.
+constexpr std::uintptr_t nearAhead = 5000, farAhead = 10000;
 
 // Heat and movement read the records of a particle's neighbours. In a world painted a row at a time those above it
 // lie a row's width of slots ahead or more, untouched since the last frame, and in a falling cloud the rows mix so
