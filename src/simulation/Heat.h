@@ -167,9 +167,15 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 }
 
 // ClampTemperature in place: a temperature already in range, nearly every one, is not written
-// again. A NaN stays as it is, as it does there.
+// again. A NaN stays as it is, as it does there. The range starts at zero, and from there up the
+// bits of a float grow with its value: one unsigned compare of the bits passes every temperature
+// in range at once, +0 among them, and leaves the rest (anything negative, -0 too, anything above
+// the range, infinities and NaNs) to the compares of the clamp.
 [[gnu::always_inline]] inline void KeepInRange(float &temp)
 {
+	static_assert(MIN_TEMP == 0.0f && MAX_TEMP > 0.0f);
+	if (std::bit_cast<std::uint32_t>(temp) <= std::bit_cast<std::uint32_t>(MAX_TEMP)) [[likely]]
+		return;
 	if (temp < MIN_TEMP)
 		temp = MIN_TEMP;
 	else if (temp > MAX_TEMP)
