@@ -250,20 +250,33 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 	return ClampTemperature(AddInOrder(own, sum) / sharers[std::size_t(n)]);
 }
 
-// Whether nine particles at temperature own, the particle and eight neighbours that hold it too,
+// Whether the particle at temperature own and n neighbours that share with it and hold it too
 // settle on those very bits again: the exchange's own additions and division, worked out for a
-// block at rest. About half of all temperatures come back as they were, and which ones has no
-// cheap rule. Only a normal number is said to: its sums never pass through a number too small
-// for the processor's flush-to-zero modes to touch, so the answer holds in every mode.
-inline bool SettlesOnItself(float own)
+// block at rest. About half of all temperatures come back as they were from among eight, and
+// which ones has no cheap rule. Only a normal number is said to: its sums never pass through a
+// number too small for the processor's flush-to-zero modes to touch, so the answer holds in every
+// mode.
+inline bool SettlesOnItself(float own, std::ptrdiff_t n)
 {
 	const std::uint32_t exponent = std::bit_cast<std::uint32_t>(own) & 0x7F800000u;
 	if (exponent == 0 || exponent == 0x7F800000u)
 		return false;
 	float sum = 0.0f;
-	for (int k = 0; k < 8; k++)
+	for (std::ptrdiff_t k = 0; k < n; k++)
 		sum = AddInOrder(sum, own);
-	return std::bit_cast<std::uint32_t>(CommonTemperature(sum, 8, own)) == std::bit_cast<std::uint32_t>(own);
+	return std::bit_cast<std::uint32_t>(CommonTemperature(sum, n, own)) == std::bit_cast<std::uint32_t>(own);
+}
+
+// Whether own settles on itself however many of the eight neighbours share, from none to all: a
+// third of all temperatures, among them the room temperature everything is painted at. Where the
+// particle and every neighbour hold such a temperature, the exchange changes nothing whichever of
+// them share, and their types need not be asked.
+inline bool SettlesWhateverShares(float own)
+{
+	for (std::ptrdiff_t n = 0; n <= 8; n++)
+		if (!SettlesOnItself(own, n))
+			return false;
+	return true;
 }
 
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
@@ -280,12 +293,14 @@ inline bool SettlesOnItself(float own)
 // eight do, and so that none is empty; the particles themselves have the last word, since a
 // rule or a script may have retyped one without the map. Where the map is wrong the full
 // scan, which adds the same temperatures in the same order, settles the same way.
-// settlesOnItself holds the bits of a temperature that SettlesOnItself has said yes to: where the
-// particle and its eight neighbours all hold them, the exchange would change nothing, and is passed
-// over without the sum, the division and the writes. The last such temperature that a block came
-// to is remembered, since most of a still world rests at a few.
+// resting holds the bits of temperatures that blocks came to rest at and keep: where the particle
+// and its eight neighbours all hold them, the exchange would change nothing, and is passed over
+// without the sum, the division and the writes. The last such temperatures are remembered, since
+// most of a still world rests at a few. One settles on itself only among eight that share, so the
+// neighbours' types are asked as well; the other whatever the number that share, so the
+// temperatures alone say it.
 [[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
-                                                      int nt, float own, std::uint32_t &settlesOnItself, float &common)
+                                                      int nt, float own, RestingTemperatures &resting, float &common)
 {
 	if (nt)
 		return false;
@@ -295,7 +310,20 @@ inline bool SettlesOnItself(float own)
 	// spilled and loaded again for the writes, which costs more than the plain loads.
 	const volatile std::uint32_t *const stored = offsets.data();
 	const std::uint32_t ownBits = std::bit_cast<std::uint32_t>(own);
-	if (ownBits == settlesOnItself) {
+	if (ownBits == resting.whateverShares) {
+		bool allAtOwn = true;
+#pragma GCC unroll 8
+		for (std::size_t k = 0; k < offsets.size(); k++) {
+			if (std::bit_cast<std::uint32_t>(ParticleAt(parts, stored[k]).temp) != ownBits) {
+				allAtOwn = false;
+				break;
+			}
+		}
+		if (allAtOwn) {
+			common = own;
+			return true;
+		}
+	} else if (ownBits == resting.amongEight) {
 		bool allAtOwn = true;
 #pragma GCC unroll 8
 		for (std::size_t k = 0; k < offsets.size(); k++) {
@@ -321,8 +349,8 @@ inline bool SettlesOnItself(float own)
 		sum = AddInOrder(sum, other.temp);
 	}
 	common = CommonTemperature(sum, offsets.size(), own);
-	if (std::bit_cast<std::uint32_t>(common) == ownBits && SettlesOnItself(own)) [[unlikely]]
-		settlesOnItself = ownBits;
+	if (std::bit_cast<std::uint32_t>(common) == ownBits && SettlesOnItself(own, 8)) [[unlikely]]
+		(SettlesWhateverShares(own) ? resting.whateverShares : resting.amongEight) = ownBits;
 #pragma GCC unroll 8
 	for (std::size_t k = 0; k < offsets.size(); k++)
 		ParticleAt(parts, stored[k]).temp = common;
@@ -394,7 +422,7 @@ template<bool heatSwitch>
 	float common;
 	if (t == PT_HSWC)
 		common = heat::Settle<true>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
-	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, settlesOnItself, common))
+	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, restingTemperatures, common))
 		common = heat::Settle<false>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	part.temp = common;
 
