@@ -352,8 +352,8 @@ private:
 	std::array<SteadyTemperatures, PT_NUM> steadyTemperatures{};
 	// By type, found and forgotten with them: what heat's conduction draw needs of the element, its conductivity and
 	// whether its particles rise first as a liquid, or that it asks for more (Heat.h). Forgotten, every element asks
-	// for more.
-	std::array<std::uint16_t, PT_NUM> plainConduction{};
+	// for more, as it does in a world just made.
+	std::array<std::uint16_t, PT_NUM> plainConduction;
 	// The bits of the last temperatures a block of nine came to rest at and keeps, which heat's exchange
 	// remembers so that a block at rest there need not be summed again (Heat.h). A fact of arithmetic, not of the
 	// world: it holds for any world and is never cleared.
