@@ -133,11 +133,11 @@ inline std::uint16_t PlainConduction(int t, const Element &element)
 }
 
 // Ids whose thresholds follow rules of their own: ice and snow go to their change of state at
-// every exchange, whatever their thresholds say, and salt water, liquid nitrogen and steam feel
-// the pressure even where a script has taken away the property that would make them. Lava takes
-// its glow from its temperature after every exchange, so it always goes on past the thresholds to
-// the glow, even where a script has made it something else than a liquid. One look at a byte
-// answers for all of them.
+// every exchange, whatever their thresholds say, where it mends what they melt back into to water
+// when that is lost (so one that already melts into water has nothing to mend), and salt water, liquid nitrogen and
+// steam feel the pressure even where a script has taken away the property that would make them. Lava takes its glow
+// from its temperature after every exchange, so it always goes on past the thresholds to the glow, even where a script
+// has made it something else than a liquid. One look at a byte answers for all of them.
 enum Quirk : std::uint8_t
 {
 	AlwaysChanges = 1,
@@ -440,7 +440,7 @@ template<bool heatSwitch>
 		heat::AdjustForPressure(*this, t, quirk, element, AtIndex(pressure, cell), boilAt, condenseAt);
 		const bool melts = high >= 0 && boilAt >= element.HighTemperature;
 		const bool freezes = !melts && low >= 0 && condenseAt < element.LowTemperature;
-		if (melts || freezes || (quirk & heat::AlwaysChanges)) {
+		if (melts || freezes || ((quirk & heat::AlwaysChanges) && part.ctype != PT_WATR)) {
 			now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
 			if (!now)
 				return 0;
