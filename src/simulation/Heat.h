@@ -152,20 +152,6 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 	return quirk;
 }();
 
-// The temperatures at which an element's particles keep their state whatever the air: below its
-// melting or boiling point and at or above its freezing or condensing point. Fluids compare a
-// temperature moved by the pressure, ice and snow change at every exchange and lava glows after
-// it, so for them the range is empty and the thresholds are always asked in full. A threshold
-// that is no number leaves the range empty as well, since no temperature compares with it.
-inline SteadyTemperatures SteadyRange(int t, const Element &element)
-{
-	constexpr float infinity = std::numeric_limits<float>::infinity();
-	if ((element.Properties & (TYPE_LIQUID | TYPE_GAS)) || quirks[t])
-		return {};
-	return {element.LowTemperatureTransition >= 0 ? element.LowTemperature : -infinity,
-	        element.HighTemperatureTransition >= 0 ? element.HighTemperature : infinity};
-}
-
 // ClampTemperature in place: a temperature already in range, nearly every one, is not written
 // again. A NaN stays as it is, as it does there. The range starts at zero, and from there up the
 // bits of a float grow with its value: one unsigned compare of the bits passes every temperature
@@ -183,22 +169,83 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 }
 
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
-// temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
-// and powders compare their own, and do not read the pressure at all.
+// temperature a fluid compares with its threshold is lowered by twice the pressure. Solids and
+// powders compare their own, and so do fluids whose change of state is none of the two.
+enum class PressureMoves
+{
+	Nothing,
+	BoilingPoint,
+	CondensingPoint,
+};
+
+[[gnu::always_inline]] inline PressureMoves WhatPressureMoves(const Simulation &sim, int t, std::uint8_t quirk,
+                                                              const Element &element)
+{
+	const unsigned int properties = element.Properties;
+	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && !(quirk & FeelsPressure))
+		return PressureMoves::Nothing;
+	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
+	    t == PT_SLTW || t == PT_LNTG)
+		return PressureMoves::BoilingPoint;
+	if (((properties & TYPE_GAS) && TransitionHas(sim, element.LowTemperatureTransition, TYPE_LIQUID)) || t == PT_WTRV)
+		return PressureMoves::CondensingPoint;
+	return PressureMoves::Nothing;
+}
+
+// The temperatures compared with the melting or boiling point and with the freezing or condensing
+// point; only a fluid's read the pressure.
 [[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, std::uint8_t quirk,
                                                      const Element &element, const float &pressure, float &boilAt,
                                                      float &condenseAt)
 {
-	const unsigned int properties = element.Properties;
-	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && !(quirk & FeelsPressure))
-		return;
-	const float p = pressure;
-	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
-	    t == PT_SLTW || t == PT_LNTG)
-		boilAt -= 2.0f * p;
-	else if (((properties & TYPE_GAS) && TransitionHas(sim, element.LowTemperatureTransition, TYPE_LIQUID)) ||
-	         t == PT_WTRV)
-		condenseAt -= 2.0f * p;
+	switch (WhatPressureMoves(sim, t, quirk, element)) {
+	case PressureMoves::BoilingPoint:
+		boilAt -= 2.0f * pressure;
+		break;
+	case PressureMoves::CondensingPoint:
+		condenseAt -= 2.0f * pressure;
+		break;
+	case PressureMoves::Nothing:
+		break;
+	}
+}
+
+// A range that no temperature is in, not even one that is no number, and that the first compare
+// already turns down.
+inline constexpr SteadyTemperatures neverSteady = {std::numeric_limits<float>::infinity(),
+                                                   -std::numeric_limits<float>::infinity()};
+
+// The temperatures at which an element's particles keep their state: below its melting or
+// boiling point and at or above its freezing or condensing point. Ice and snow change at every
+// exchange and lava glows after it, so for them the range is empty and the thresholds are always
+// asked in full. A threshold that is no number leaves the range empty as well, since no
+// temperature compares with it.
+inline SteadyTemperatures ThresholdRange(int t, const Element &element)
+{
+	constexpr float infinity = std::numeric_limits<float>::infinity();
+	if (quirks[t] & (AlwaysChanges | Glows))
+		return neverSteady;
+	return {element.LowTemperatureTransition >= 0 ? element.LowTemperature : -infinity,
+	        element.HighTemperatureTransition >= 0 ? element.HighTemperature : infinity};
+}
+
+// The range of the temperatures themselves, for elements whose thresholds the pressure leaves
+// where they are: whatever the air, a particle in it keeps its state. Empty for the rest.
+inline SteadyTemperatures SteadyRange(const Simulation &sim, int t, const Element &element)
+{
+	if (WhatPressureMoves(sim, t, quirks[t], element) != PressureMoves::Nothing)
+		return neverSteady;
+	return ThresholdRange(t, element);
+}
+
+// The same range for liquids whose boiling point the pressure raises, where its upper end is
+// compared with the temperature lowered by twice the pressure, as the boiling point is; nearly
+// all of a pool of water keeps its state by it. Empty for the rest.
+inline SteadyTemperatures SteadyRangeUnderPressure(const Simulation &sim, int t, const Element &element)
+{
+	if (WhatPressureMoves(sim, t, quirks[t], element) != PressureMoves::BoilingPoint)
+		return neverSteady;
+	return ThresholdRange(t, element);
 }
 
 // Whether a neighbour of another type than the particle's (type t) joins its exchange:
@@ -431,6 +478,11 @@ template<bool heatSwitch>
 	// here retypes the particle, and lava's range is empty, so no particle in range glows.
 	const SteadyTemperatures &steady = steadyTemperatures[t];
 	if (common >= steady.from && common < steady.below) [[likely]]
+		return t;
+	// Over a whole world few particles come this far, and for most of them this range is empty: marked
+	// as rare, it leaves the registers of the exchange above to the common case.
+	const SteadyTemperatures &underPressure = steadyUnderPressure[t];
+	if (common >= underPressure.from && common - 2.0f * AtIndex(pressure, cell) < underPressure.below) [[unlikely]]
 		return t;
 	int now = t;
 	const std::uint8_t quirk = heat::quirks[t];

@@ -350,6 +350,10 @@ private:
 	// By type, found and forgotten with them: the temperatures at which heat leaves its particles' state as it is,
 	// so that it need not ask their thresholds in full (Heat.h). Forgotten, the range is empty.
 	std::array<SteadyTemperatures, PT_NUM> steadyTemperatures{};
+	// By type, found and forgotten with them: for liquids whose boiling point the pressure raises, the same range
+	// with its upper end compared with the temperature the pressure moves (Heat.h). Forgotten, or for any other
+	// element, the range is empty.
+	std::array<SteadyTemperatures, PT_NUM> steadyUnderPressure;
 	// By type, found and forgotten with them: what heat's conduction draw needs of the element, its conductivity and
 	// whether its particles rise first as a liquid, or that it asks for more (Heat.h). Forgotten, every element asks
 	// for more, as it does in a world just made.

@@ -60,7 +60,7 @@ TEST_F(HeatTest, FiltersStayOutOfTheHeatOfLightButNotOfWater)
 
 TEST_F(HeatTest, PressureRaisesTheBoilingPointOfWater)
 {
-	for (auto [pressure, becomes] : {std::pair{2.0f, PT_WATR}, {0.0f, PT_WTRV}}) {
+	for (auto [pressure, becomes] : {std::pair{2.0f, PT_WATR}, {0.0f, PT_WTRV}, {-2.0f, PT_WTRV}}) {
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_WATR);
 		const int water = PutAt(PT_WATR, 100, 100, 373.5f);
