@@ -326,6 +326,16 @@ inline bool SettlesWhateverShares(float own)
 	return true;
 }
 
+// The particle a map entry names: its slot times the size of a particle, from the start of the
+// particle array. Spelt as the one multiplication, which the compiler would otherwise work out in
+// three steps for every neighbour.
+[[gnu::always_inline]] inline Particle *ParticleOf(Particle *parts, MapEntry entry)
+{
+	std::size_t bytes = std::size_t(SlotOf(entry));
+	asm("imul %1, %0, %0" : "+r"(bytes) : "i"(sizeof(Particle)));
+	return reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + bytes);
+}
+
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
 {
 	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + std::size_t(offset) * 8);
@@ -421,7 +431,7 @@ template<bool heatSwitch>
 	std::ptrdiff_t n = 0;
 	float sum = 0.0f;
 	for (; occupied; occupied &= occupied - 1) {
-		Particle *const other = parts + SlotOf(neighbours[LowestBit(occupied)]);
+		Particle *const other = ParticleOf(parts, neighbours[LowestBit(occupied)]);
 		const int rt = other->type;
 		if (rt == t) [[likely]] {
 			if (heatSwitch && other->life != 10)
