@@ -133,11 +133,11 @@ inline std::uint16_t PlainConduction(int t, const Element &element)
 }
 
 // Ids whose thresholds follow rules of their own: ice and snow go to their change of state at
-// every exchange, whatever their thresholds say, and salt water, liquid nitrogen and steam feel
-// the pressure even where a script has taken away the property that would make them. Lava takes
-// its glow from its temperature after every exchange, so it always goes on past the thresholds to
-// the glow, even where a script has made it something else than a liquid. One look at a byte
-// answers for all of them.
+// every exchange, whatever their thresholds say, where it mends what they melt back into to water
+// when that is lost (so one that already melts into water has nothing to mend), and salt water, liquid nitrogen and
+// steam feel the pressure even where a script has taken away the property that would make them. Lava takes its glow
+// from its temperature after every exchange, so it always goes on past the thresholds to the glow, even where a script
+// has made it something else than a liquid. One look at a byte answers for all of them.
 enum Quirk : std::uint8_t
 {
 	AlwaysChanges = 1,
@@ -152,24 +152,16 @@ inline constexpr std::array<std::uint8_t, PT_NUM> quirks = [] {
 	return quirk;
 }();
 
-// The temperatures at which an element's particles keep their state whatever the air: below its
-// melting or boiling point and at or above its freezing or condensing point. Fluids compare a
-// temperature moved by the pressure, ice and snow change at every exchange and lava glows after
-// it, so for them the range is empty and the thresholds are always asked in full. A threshold
-// that is no number leaves the range empty as well, since no temperature compares with it.
-inline SteadyTemperatures SteadyRange(int t, const Element &element)
-{
-	constexpr float infinity = std::numeric_limits<float>::infinity();
-	if ((element.Properties & (TYPE_LIQUID | TYPE_GAS)) || quirks[t])
-		return {};
-	return {element.LowTemperatureTransition >= 0 ? element.LowTemperature : -infinity,
-	        element.HighTemperatureTransition >= 0 ? element.HighTemperature : infinity};
-}
-
 // ClampTemperature in place: a temperature already in range, nearly every one, is not written
-// again. A NaN stays as it is, as it does there.
+// again. A NaN stays as it is, as it does there. The range starts at zero, and from there up the
+// bits of a float grow with its value: one unsigned compare of the bits passes every temperature
+// in range at once, +0 among them, and leaves the rest (anything negative, -0 too, anything above
+// the range, infinities and NaNs) to the compares of the clamp.
 [[gnu::always_inline]] inline void KeepInRange(float &temp)
 {
+	static_assert(MIN_TEMP == 0.0f && MAX_TEMP > 0.0f);
+	if (std::bit_cast<std::uint32_t>(temp) <= std::bit_cast<std::uint32_t>(MAX_TEMP)) [[likely]]
+		return;
 	if (temp < MIN_TEMP)
 		temp = MIN_TEMP;
 	else if (temp > MAX_TEMP)
@@ -177,22 +169,83 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 }
 
 // Pressure raises the boiling point of liquids and the condensation point of gases: the
-// temperature a fluid compares with its threshold is lowered by twice the pressure p. Solids
-// and powders compare their own, and do not read the pressure at all.
+// temperature a fluid compares with its threshold is lowered by twice the pressure. Solids and
+// powders compare their own, and so do fluids whose change of state is none of the two.
+enum class PressureMoves
+{
+	Nothing,
+	BoilingPoint,
+	CondensingPoint,
+};
+
+[[gnu::always_inline]] inline PressureMoves WhatPressureMoves(const Simulation &sim, int t, std::uint8_t quirk,
+                                                              const Element &element)
+{
+	const unsigned int properties = element.Properties;
+	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && !(quirk & FeelsPressure))
+		return PressureMoves::Nothing;
+	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
+	    t == PT_SLTW || t == PT_LNTG)
+		return PressureMoves::BoilingPoint;
+	if (((properties & TYPE_GAS) && TransitionHas(sim, element.LowTemperatureTransition, TYPE_LIQUID)) || t == PT_WTRV)
+		return PressureMoves::CondensingPoint;
+	return PressureMoves::Nothing;
+}
+
+// The temperatures compared with the melting or boiling point and with the freezing or condensing
+// point; only a fluid's read the pressure.
 [[gnu::always_inline]] inline void AdjustForPressure(const Simulation &sim, int t, std::uint8_t quirk,
                                                      const Element &element, const float &pressure, float &boilAt,
                                                      float &condenseAt)
 {
-	const unsigned int properties = element.Properties;
-	if (!(properties & (TYPE_LIQUID | TYPE_GAS)) && !(quirk & FeelsPressure))
-		return;
-	const float p = pressure;
-	if (((properties & TYPE_LIQUID) && TransitionHas(sim, element.HighTemperatureTransition, TYPE_GAS)) ||
-	    t == PT_SLTW || t == PT_LNTG)
-		boilAt -= 2.0f * p;
-	else if (((properties & TYPE_GAS) && TransitionHas(sim, element.LowTemperatureTransition, TYPE_LIQUID)) ||
-	         t == PT_WTRV)
-		condenseAt -= 2.0f * p;
+	switch (WhatPressureMoves(sim, t, quirk, element)) {
+	case PressureMoves::BoilingPoint:
+		boilAt -= 2.0f * pressure;
+		break;
+	case PressureMoves::CondensingPoint:
+		condenseAt -= 2.0f * pressure;
+		break;
+	case PressureMoves::Nothing:
+		break;
+	}
+}
+
+// A range that no temperature is in, not even one that is no number, and that the first compare
+// already turns down.
+inline constexpr SteadyTemperatures neverSteady = {std::numeric_limits<float>::infinity(),
+                                                   -std::numeric_limits<float>::infinity()};
+
+// The temperatures at which an element's particles keep their state: below its melting or
+// boiling point and at or above its freezing or condensing point. Ice and snow change at every
+// exchange and lava glows after it, so for them the range is empty and the thresholds are always
+// asked in full. A threshold that is no number leaves the range empty as well, since no
+// temperature compares with it.
+inline SteadyTemperatures ThresholdRange(int t, const Element &element)
+{
+	constexpr float infinity = std::numeric_limits<float>::infinity();
+	if (quirks[t] & (AlwaysChanges | Glows))
+		return neverSteady;
+	return {element.LowTemperatureTransition >= 0 ? element.LowTemperature : -infinity,
+	        element.HighTemperatureTransition >= 0 ? element.HighTemperature : infinity};
+}
+
+// The range of the temperatures themselves, for elements whose thresholds the pressure leaves
+// where they are: whatever the air, a particle in it keeps its state. Empty for the rest.
+inline SteadyTemperatures SteadyRange(const Simulation &sim, int t, const Element &element)
+{
+	if (WhatPressureMoves(sim, t, quirks[t], element) != PressureMoves::Nothing)
+		return neverSteady;
+	return ThresholdRange(t, element);
+}
+
+// The same range for liquids whose boiling point the pressure raises, where its upper end is
+// compared with the temperature lowered by twice the pressure, as the boiling point is; nearly
+// all of a pool of water keeps its state by it. Empty for the rest.
+inline SteadyTemperatures SteadyRangeUnderPressure(const Simulation &sim, int t, const Element &element)
+{
+	if (WhatPressureMoves(sim, t, quirks[t], element) != PressureMoves::BoilingPoint)
+		return neverSteady;
+	return ThresholdRange(t, element);
 }
 
 // Whether a neighbour of another type than the particle's (type t) joins its exchange:
@@ -244,20 +297,43 @@ inline SteadyTemperatures SteadyRange(int t, const Element &element)
 	return ClampTemperature(AddInOrder(own, sum) / sharers[std::size_t(n)]);
 }
 
-// Whether nine particles at temperature own, the particle and eight neighbours that hold it too,
+// Whether the particle at temperature own and n neighbours that share with it and hold it too
 // settle on those very bits again: the exchange's own additions and division, worked out for a
-// block at rest. About half of all temperatures come back as they were, and which ones has no
-// cheap rule. Only a normal number is said to: its sums never pass through a number too small
-// for the processor's flush-to-zero modes to touch, so the answer holds in every mode.
-inline bool SettlesOnItself(float own)
+// block at rest. About half of all temperatures come back as they were from among eight, and
+// which ones has no cheap rule. Only a normal number is said to: its sums never pass through a
+// number too small for the processor's flush-to-zero modes to touch, so the answer holds in every
+// mode.
+inline bool SettlesOnItself(float own, std::ptrdiff_t n)
 {
 	const std::uint32_t exponent = std::bit_cast<std::uint32_t>(own) & 0x7F800000u;
 	if (exponent == 0 || exponent == 0x7F800000u)
 		return false;
 	float sum = 0.0f;
-	for (int k = 0; k < 8; k++)
+	for (std::ptrdiff_t k = 0; k < n; k++)
 		sum = AddInOrder(sum, own);
-	return std::bit_cast<std::uint32_t>(CommonTemperature(sum, 8, own)) == std::bit_cast<std::uint32_t>(own);
+	return std::bit_cast<std::uint32_t>(CommonTemperature(sum, n, own)) == std::bit_cast<std::uint32_t>(own);
+}
+
+// Whether own settles on itself however many of the eight neighbours share, from none to all: a
+// third of all temperatures, among them the room temperature everything is painted at. Where the
+// particle and every neighbour hold such a temperature, the exchange changes nothing whichever of
+// them share, and their types need not be asked.
+inline bool SettlesWhateverShares(float own)
+{
+	for (std::ptrdiff_t n = 0; n <= 8; n++)
+		if (!SettlesOnItself(own, n))
+			return false;
+	return true;
+}
+
+// The particle a map entry names: its slot times the size of a particle, from the start of the
+// particle array. Spelt as the one multiplication, which the compiler would otherwise work out in
+// three steps for every neighbour.
+[[gnu::always_inline]] inline Particle *ParticleOf(Particle *parts, MapEntry entry)
+{
+	std::size_t bytes = std::size_t(SlotOf(entry));
+	asm("imul %1, %0, %0" : "+r"(bytes) : "i"(sizeof(Particle)));
+	return reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + bytes);
 }
 
 [[gnu::always_inline]] inline Particle &ParticleAt(Particle *parts, std::uint32_t offset)
@@ -274,12 +350,14 @@ inline bool SettlesOnItself(float own)
 // eight do, and so that none is empty; the particles themselves have the last word, since a
 // rule or a script may have retyped one without the map. Where the map is wrong the full
 // scan, which adds the same temperatures in the same order, settles the same way.
-// settlesOnItself holds the bits of a temperature that SettlesOnItself has said yes to: where the
-// particle and its eight neighbours all hold them, the exchange would change nothing, and is passed
-// over without the sum, the division and the writes. The last such temperature that a block came
-// to is remembered, since most of a still world rests at a few.
+// resting holds the bits of temperatures that blocks came to rest at and keep: where the particle
+// and its eight neighbours all hold them, the exchange would change nothing, and is passed over
+// without the sum, the division and the writes. The last such temperatures are remembered, since
+// most of a still world rests at a few. One settles on itself only among eight that share, so the
+// neighbours' types are asked as well; the other whatever the number that share, so the
+// temperatures alone say it.
 [[gnu::always_inline]] inline bool SettleAmongOwnKind(Particle *parts, int t, const std::array<MapEntry, 8> &neighbours,
-                                                      int nt, float own, std::uint32_t &settlesOnItself, float &common)
+                                                      int nt, float own, RestingTemperatures &resting, float &common)
 {
 	if (nt)
 		return false;
@@ -289,7 +367,20 @@ inline bool SettlesOnItself(float own)
 	// spilled and loaded again for the writes, which costs more than the plain loads.
 	const volatile std::uint32_t *const stored = offsets.data();
 	const std::uint32_t ownBits = std::bit_cast<std::uint32_t>(own);
-	if (ownBits == settlesOnItself) {
+	if (ownBits == resting.whateverShares) {
+		bool allAtOwn = true;
+#pragma GCC unroll 8
+		for (std::size_t k = 0; k < offsets.size(); k++) {
+			if (std::bit_cast<std::uint32_t>(ParticleAt(parts, stored[k]).temp) != ownBits) {
+				allAtOwn = false;
+				break;
+			}
+		}
+		if (allAtOwn) {
+			common = own;
+			return true;
+		}
+	} else if (ownBits == resting.amongEight) {
 		bool allAtOwn = true;
 #pragma GCC unroll 8
 		for (std::size_t k = 0; k < offsets.size(); k++) {
@@ -315,8 +406,8 @@ inline bool SettlesOnItself(float own)
 		sum = AddInOrder(sum, other.temp);
 	}
 	common = CommonTemperature(sum, offsets.size(), own);
-	if (std::bit_cast<std::uint32_t>(common) == ownBits && SettlesOnItself(own)) [[unlikely]]
-		settlesOnItself = ownBits;
+	if (std::bit_cast<std::uint32_t>(common) == ownBits && SettlesOnItself(own, 8)) [[unlikely]]
+		(SettlesWhateverShares(own) ? resting.whateverShares : resting.amongEight) = ownBits;
 #pragma GCC unroll 8
 	for (std::size_t k = 0; k < offsets.size(); k++)
 		ParticleAt(parts, stored[k]).temp = common;
@@ -340,7 +431,7 @@ template<bool heatSwitch>
 	std::ptrdiff_t n = 0;
 	float sum = 0.0f;
 	for (; occupied; occupied &= occupied - 1) {
-		Particle *const other = parts + SlotOf(neighbours[LowestBit(occupied)]);
+		Particle *const other = ParticleOf(parts, neighbours[LowestBit(occupied)]);
 		const int rt = other->type;
 		if (rt == t) [[likely]] {
 			if (heatSwitch && other->life != 10)
@@ -388,7 +479,7 @@ template<bool heatSwitch>
 	float common;
 	if (t == PT_HSWC)
 		common = heat::Settle<true>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
-	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, settlesOnItself, common))
+	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, restingTemperatures, common))
 		common = heat::Settle<false>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
 	part.temp = common;
 
@@ -398,6 +489,11 @@ template<bool heatSwitch>
 	const SteadyTemperatures &steady = steadyTemperatures[t];
 	if (common >= steady.from && common < steady.below) [[likely]]
 		return t;
+	// Over a whole world few particles come this far, and for most of them this range is empty: marked
+	// as rare, it leaves the registers of the exchange above to the common case.
+	const SteadyTemperatures &underPressure = steadyUnderPressure[t];
+	if (common >= underPressure.from && common - 2.0f * AtIndex(pressure, cell) < underPressure.below) [[unlikely]]
+		return t;
 	int now = t;
 	const std::uint8_t quirk = heat::quirks[t];
 	const int high = element.HighTemperatureTransition, low = element.LowTemperatureTransition;
@@ -406,7 +502,7 @@ template<bool heatSwitch>
 		heat::AdjustForPressure(*this, t, quirk, element, AtIndex(pressure, cell), boilAt, condenseAt);
 		const bool melts = high >= 0 && boilAt >= element.HighTemperature;
 		const bool freezes = !melts && low >= 0 && condenseAt < element.LowTemperature;
-		if (melts || freezes || (quirk & heat::AlwaysChanges)) {
+		if (melts || freezes || ((quirk & heat::AlwaysChanges) && part.ctype != PT_WATR)) {
 			now = ApplyTemperatureTransition(i, t, x, y, common, boilAt, melts, freezes, transitioned);
 			if (!now)
 				return 0;

@@ -60,6 +60,8 @@ Simulation::Simulation()
 	player.command = 0;
 	player2.command = 0;
 	BuildMoveTable();
+	// Until the particle loop first finds them, the loop's shortcuts by type know nothing.
+	ForgetTypeShortcuts();
 	Clear();
 	newtonianGravity->UpdateMask();
 }

@@ -53,6 +53,14 @@ struct SteadyTemperatures
 	float from, below;
 };
 
+// The bits of two temperatures that the particle and its eight neighbours, all holding them, settle on
+// again: one where all eight share, the other however many do. 0 keeps for both, since every sum of
+// zeros is 0.
+struct RestingTemperatures
+{
+	std::uint32_t amongEight = 0, whateverShares = 0;
+};
+
 // The whole state of one world and the operations that step and edit it. It is about
 // 102 MB: make it on the heap, once, and never copy it. Fields are public to the
 // core and to the element routines, which change the world through them and through
@@ -342,14 +350,18 @@ private:
 	// By type, found and forgotten with them: the temperatures at which heat leaves its particles' state as it is,
 	// so that it need not ask their thresholds in full (Heat.h). Forgotten, the range is empty.
 	std::array<SteadyTemperatures, PT_NUM> steadyTemperatures{};
+	// By type, found and forgotten with them: for liquids whose boiling point the pressure raises, the same range
+	// with its upper end compared with the temperature the pressure moves (Heat.h). Forgotten, or for any other
+	// element, the range is empty.
+	std::array<SteadyTemperatures, PT_NUM> steadyUnderPressure;
 	// By type, found and forgotten with them: what heat's conduction draw needs of the element, its conductivity and
 	// whether its particles rise first as a liquid, or that it asks for more (Heat.h). Forgotten, every element asks
-	// for more.
-	std::array<std::uint16_t, PT_NUM> plainConduction{};
-	// The bits of the last temperature a block of nine came to rest at and keeps, which heat's exchange
+	// for more, as it does in a world just made.
+	std::array<std::uint16_t, PT_NUM> plainConduction;
+	// The bits of the last temperatures a block of nine came to rest at and keeps, which heat's exchange
 	// remembers so that a block at rest there need not be summed again (Heat.h). A fact of arithmetic, not of the
-	// world: it holds for any world and is never cleared. 0 keeps as well, since every sum of zeros is 0.
-	std::uint32_t settlesOnItself = 0;
+	// world: it holds for any world and is never cleared.
+	RestingTemperatures restingTemperatures;
 	// cell: the air cell of (x, y), as CellIndex gives it (Step.cpp).
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y, int cell);
 	void CoupleAir(int i, int t, const Element &element, int cell, unsigned absent);

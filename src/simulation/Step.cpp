@@ -1011,7 +1011,8 @@ void Simulation::ForgetTypeShortcuts()
 	straightToMovement.fill(false);
 	fallsAsMatter.fill(false);
 	absentRules.fill(0);
-	steadyTemperatures.fill({});
+	steadyTemperatures.fill(heat::neverSteady);
+	steadyUnderPressure.fill(heat::neverSteady);
 	plainConduction.fill(heat::asksMore);
 }
 
@@ -1032,7 +1033,8 @@ void Simulation::FindTypeShortcuts()
 		                 (hooks ? 0 : absent::Hooks) | (legacyHeat ? 0 : absent::LegacyHeat);
 		straightToMovement[t] = t != PT_LIFE && (absentRules[t] & absent::AllAfterHeat) == absent::AllAfterHeat;
 		fallsAsMatter[t] = movement::FallsAsMatter(*this, t);
-		steadyTemperatures[t] = heat::SteadyRange(t, element);
+		steadyTemperatures[t] = heat::SteadyRange(*this, t, element);
+		steadyUnderPressure[t] = heat::SteadyRangeUnderPressure(*this, t, element);
 		plainConduction[t] = heat::PlainConduction(t, element);
 	}
 }

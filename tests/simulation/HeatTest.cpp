@@ -60,7 +60,7 @@ TEST_F(HeatTest, FiltersStayOutOfTheHeatOfLightButNotOfWater)
 
 TEST_F(HeatTest, PressureRaisesTheBoilingPointOfWater)
 {
-	for (auto [pressure, becomes] : {std::pair{2.0f, PT_WATR}, {0.0f, PT_WTRV}}) {
+	for (auto [pressure, becomes] : {std::pair{2.0f, PT_WATR}, {0.0f, PT_WTRV}, {-2.0f, PT_WTRV}}) {
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_WATR);
 		const int water = PutAt(PT_WATR, 100, 100, 373.5f);
@@ -515,4 +515,54 @@ TEST_F(HeatTest, ABlockAtATinyTemperatureSettlesAsTheProcessorsModeSays)
 	EXPECT_EQ(settleBlock(0), tinyBits) << "small numbers kept";
 	EXPECT_EQ(settleBlock(flushAndReadAsZero), 0u) << "small numbers read as zero";
 	EXPECT_EQ(settleBlock(0), tinyBits) << "small numbers kept again";
+}
+
+// A block at rest is passed over by its temperatures alone only where that temperature comes back however many
+// of the neighbours share. Right after a block that kept its temperature, a particle whose neighbours all hold it
+// but only some of them conduct (the map, built before a script retyped them, still names the block's element) must
+// settle as the sums of those that do say: the same bits for a temperature that keeps among any number, others
+// for one that keeps only among eight.
+TEST_F(HeatTest, ABlockAtRestWithNeighboursThatDoNotShareSettlesAsItsSumsSay)
+{
+	const auto settled = [](float own, int sharing) {
+		float sum = 0.0f;
+		for (int k = 0; k < sharing; k++)
+			sum += own;
+		return (own + sum) / float(sharing + 1);
+	};
+	const auto bitsOf = [](float value) {
+		std::uint32_t bits;
+		std::memcpy(&bits, &value, sizeof bits);
+		return bits;
+	};
+	const auto keepsAmong = [&](float temp, int sharing) { return bitsOf(settled(temp, sharing)) == bitsOf(temp); };
+	// Above room temperature, the first that keeps among eight but not among four.
+	float amongEightOnly = 295.15f;
+	while (!keepsAmong(amongEightOnly, 8) || keepsAmong(amongEightOnly, 4))
+		amongEightOnly = std::nextafter(amongEightOnly, 1000.0f);
+	for (const float temp : {295.15f, amongEightOnly}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_METL);
+		ASSERT_TRUE(keepsAmong(temp, 8));
+		const auto putBlock = [&](int x, std::vector<int> &around) {
+			const int centre = PutAt(PT_METL, x, 100, temp);
+			for (auto [dx, dy] : Neighbours<1>)
+				around.push_back(PutAt(PT_METL, x + dx, 100 + dy, temp));
+			return centre;
+		};
+		std::vector<int> resting, mixed;
+		const int first = putBlock(100, resting), second = putBlock(200, mixed);
+		sim->BeginFrame();
+		for (std::size_t k = 0; k < mixed.size(); k += 2)
+			Part(mixed[k]).type = PT_INSL;
+		sim->StepParticles(first, first);
+		EXPECT_EQ(bitsOf(Part(first).temp), bitsOf(temp)) << temp << ": the block at rest keeps its temperature";
+		sim->StepParticles(second, second);
+		const float expected = settled(temp, 4);
+		EXPECT_EQ(bitsOf(Part(second).temp), bitsOf(expected)) << temp;
+		for (std::size_t k = 0; k < mixed.size(); k++) {
+			const float kept = k % 2 ? expected : temp;
+			EXPECT_EQ(bitsOf(Part(mixed[k]).temp), bitsOf(kept)) << temp << ", neighbour " << k;
+		}
+	}
 }
