@@ -307,8 +307,10 @@ TEST_F(WaterTest, WaterIceAndPlantsMeetEachThingTheyReactToOnItsOwn)
 	         Case{PT_PLNT, PT_CO2, 295.15f, 0, neighbour, 0},
 	         Case{PT_PLNT, PT_WOOD, 295.15f, 1, anywhere, PT_VINE}, // a plant of tmp 1 sends out vines
 	     }) {
-		// A plant sending out vines needs room to send them.
-		for (bool inBlock : {false, watched != anywhere}) {
+		for (bool inBlock : {false, true}) {
+			// A plant sending out vines needs room to send them.
+			if (inBlock && watched == anywhere)
+				continue;
 			ResetWorld();
 			const int slot = Make(element, 100, 100);
 			sim->parts[slot].temp = temp;
