@@ -424,7 +424,7 @@ template<bool CountsStacks>
 	constexpr MapEntry nextSlot = MapEntryFor(1, 0);
 	constexpr int perStep = 4;
 	// How many steps place each particle on its own after a free slot, or a particle outside the world.
-	constexpr int stepsApart = 8;
+	constexpr int stepsApart = 16;
 	Particle *part = &sim.parts[first];
 	const Particle *const end = &sim.parts[last] + 1;
 	const Particle *const endOfSteps = part + (end - part) / perStep * perStep;
