@@ -80,14 +80,18 @@ bool PullsStraightDown(int mode)
 	return mode == GRAVITY_VERTICAL || (mode != GRAVITY_RADIAL && mode != GRAVITY_OFF);
 }
 
+// The types left out of the pile counts, and those whose particles never take a pixel from another.
+constexpr int outsidePiles[] = {PT_THDR, PT_PLSM, PT_EMBR, PT_FIGH};
+constexpr int neverOverwriting[] = {PT_FILT, PT_INVIS};
+
 bool EntersStackCount(int type)
 {
-	return type != PT_THDR && type != PT_PLSM && type != PT_EMBR && type != PT_FIGH;
+	return std::ranges::find(outsidePiles, type) == std::end(outsidePiles);
 }
 
 bool NeverOverwrites(int type)
 {
-	return type == PT_FILT || type == PT_INVIS;
+	return std::ranges::find(neverOverwriting, type) != std::end(neverOverwriting);
 }
 
 // Walls that take the particles that enter them.
@@ -269,21 +273,30 @@ struct ShortPaths
 ShortPaths ShortPathLives(const std::array<Element, PT_NUM> &elements, bool ages, bool recounts, bool countsStacks)
 {
 	ShortPaths paths;
-	paths.quietBelow.fill(INT_MIN);
-	paths.countsDownAbove.fill(INT_MAX);
-	if (recounts)
+	if (recounts) {
+		paths.quietBelow.fill(INT_MIN);
+		paths.countsDownAbove.fill(INT_MAX);
 		return paths;
-	for (int t = 1; t < PT_NUM; t++) {
-		const Element &element = elements[t];
-		if (!element.Enabled || (element.Properties & TYPE_ENERGY) || NeverOverwrites(t) ||
-		    (countsStacks && !EntersStackCount(t)))
-			continue;
-		const unsigned int properties = element.Properties;
-		if (!(properties & PROP_LIFE_KILL))
-			paths.quietBelow[t] = properties & PROP_LIFE_DEC ? 1 : INT_MAX;
-		if (ages && (properties & PROP_LIFE_DEC))
-			paths.countsDownAbove[t] = properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC) ? 1 : 0;
 	}
+	// Every type's limits from its element's properties, then the few types that the rebuild treats apart.
+	paths.quietBelow[0] = INT_MIN;
+	paths.countsDownAbove[0] = INT_MAX;
+	for (int t = 1; t < PT_NUM; t++) {
+		const unsigned int properties = elements[t].Properties;
+		const bool matter = elements[t].Enabled && !(properties & TYPE_ENERGY);
+		const bool countsDown = properties & PROP_LIFE_DEC;
+		paths.quietBelow[t] = !matter || (properties & PROP_LIFE_KILL) ? INT_MIN : countsDown ? 1 : INT_MAX;
+		paths.countsDownAbove[t] = !matter || !ages || !countsDown                      ? INT_MAX
+		                           : properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC) ? 1
+		                                                                                : 0;
+	}
+	const auto takeTheLongWay = [&](int t) {
+		paths.quietBelow[t] = INT_MIN;
+		paths.countsDownAbove[t] = INT_MAX;
+	};
+	std::ranges::for_each(neverOverwriting, takeTheLongWay);
+	if (countsStacks)
+		std::ranges::for_each(outsidePiles, takeTheLongWay);
 	return paths;
 }
 } // namespace
