@@ -111,7 +111,11 @@ constexpr int PixelOf(float position)
 // from the compiler, which would otherwise make them afresh where it runs short of registers.
 struct PixelPlacing
 {
-	__m128d half;
+	// The largest float below one half. Added in single precision and truncated, it puts every float, NaN and
+	// infinities too, on the pixel that adding one half in double precision does, once narrowed to 16 bits: where
+	// the single sum rounds, the pixel is either the same or beyond that range. Checked over all 2^32 floats.
+	static constexpr float Half = 0.5f - 0x1p-25f;
+	__m128 half;
 	// Subtracted from the second pair of coordinates, the largest inside the world.
 	__m128i lastPixel;
 	// The multiply-add's factors: the first pair of coordinates gives the index, the second a test that is
@@ -121,7 +125,7 @@ struct PixelPlacing
 	[[gnu::always_inline]] static PixelPlacing Make()
 	{
 		static_assert(XRES <= INT16_MAX && YRES <= INT16_MAX);
-		PixelPlacing placing{_mm_set1_pd(0.5), _mm_setr_epi16(0, 0, XRES - 1, YRES - 1, 0, 0, 0, 0),
+		PixelPlacing placing{_mm_set1_ps(Half), _mm_setr_epi16(0, 0, XRES - 1, YRES - 1, 0, 0, 0, 0),
 		                     _mm_setr_epi16(1, XRES, 1, INT16_MIN, 0, 0, 0, 0)};
 		asm("" : "+x"(placing.half), "+x"(placing.lastPixel), "+x"(placing.factors));
 		return placing;
@@ -129,9 +133,9 @@ struct PixelPlacing
 };
 
 // The pixel a particle or any point of float x and y (y just after x) lies on, as its place in a map read as one run
-// of rows, or -1 outside the world. Both coordinates are rounded as PixelOrOutside rounds one, side by side in one
-// register, and then narrowed to 16 bits with saturation, which keeps every coordinate on its side of the world's
-// edges (INT_MIN, for NaN and positions beyond the int range, among them).
+// of rows, or -1 outside the world. Both coordinates are rounded side by side in one register and then narrowed to 16
+// bits with saturation, which keeps every coordinate on its side of the world's edges (INT_MIN, for NaN and positions
+// beyond the int range, among them): inside the world the pixel is the one PixelOrOutside gives.
 //
 // The narrowed pair is held twice. The second copy less the last pixel, unsigned and saturated, leaves nothing only
 // for coordinates inside (a negative one is past the far edge too). One multiply-add then gives the index in its
@@ -143,7 +147,7 @@ template<class Point>
 {
 	static_assert(offsetof(Point, y) == offsetof(Point, x) + sizeof(float));
 	const __m128 position = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.x)));
-	const __m128i pixel = _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(position), placing.half));
+	const __m128i pixel = _mm_cvttps_epi32(_mm_add_ps(position, placing.half));
 	const __m128i twice = _mm_shuffle_epi32(pixel, _MM_SHUFFLE(1, 0, 1, 0));
 	const __m128i excess = _mm_subs_epu16(_mm_packs_epi32(twice, twice), placing.lastPixel);
 	const auto indexAndTest = std::uint64_t(_mm_cvtsi128_si64(_mm_madd_epi16(excess, placing.factors)));

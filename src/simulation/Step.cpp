@@ -80,14 +80,18 @@ bool PullsStraightDown(int mode)
 	return mode == GRAVITY_VERTICAL || (mode != GRAVITY_RADIAL && mode != GRAVITY_OFF);
 }
 
+// The types left out of the pile counts, and those whose particles never take a pixel from another.
+constexpr int outsidePiles[] = {PT_THDR, PT_PLSM, PT_EMBR, PT_FIGH};
+constexpr int neverOverwriting[] = {PT_FILT, PT_INVIS};
+
 bool EntersStackCount(int type)
 {
-	return type != PT_THDR && type != PT_PLSM && type != PT_EMBR && type != PT_FIGH;
+	return std::ranges::find(outsidePiles, type) == std::end(outsidePiles);
 }
 
 bool NeverOverwrites(int type)
 {
-	return type == PT_FILT || type == PT_INVIS;
+	return std::ranges::find(neverOverwriting, type) != std::end(neverOverwriting);
 }
 
 // Walls that take the particles that enter them.
@@ -231,13 +235,11 @@ namespace
 // The map rebuild enters every particle each frame, so the entering is inline there; the snapshot's rebuild
 // reaches it through EnterInMaps. Most particles are of ordinary matter, known to be before the rebuild enters
 // them (not energy, overwriting what lies beneath, counted in the piles), and skip the tests that say so; the
-// others are entered by their element's properties.
+// others are entered by their element's properties. `place` is the particle's pixel as PixelIndexOf gives it.
 template<bool OrdinaryMatter>
-[[gnu::always_inline]] inline void EnterParticle(Simulation &sim, MapEntry entry, const Particle &part,
-                                                 unsigned int properties, bool countsStacks,
-                                                 const PixelPlacing &placing)
+[[gnu::always_inline]] inline void EnterParticle(Simulation &sim, MapEntry entry, std::ptrdiff_t place,
+                                                 unsigned int properties, bool countsStacks)
 {
-	const std::ptrdiff_t place = PixelIndexOf(part, placing);
 	if (place < 0)
 		return;
 	const int t = TypeOf(entry);
@@ -253,34 +255,56 @@ template<bool OrdinaryMatter>
 		AtIndex(sim.stackCount, place)++;
 }
 
-// For each type, the life below which the rebuild need only enter its particle as ordinary matter: the type is
-// enabled, not energy, overwrites what lies beneath it, is counted in the piles where the frame counts them, and
-// ageing leaves such a particle as it is. A life that neither counts down nor removes takes any value but the
-// largest; one that only counts down must be spent. Found again every frame, since scripts may change any element.
-// No type qualifies on the frames that count elements, which ask more of every particle; a free slot never does.
+// For each type, the lives for which the rebuild need only enter its particle as ordinary matter: the type is
+// enabled, not energy, overwrites what lies beneath it and is counted in the piles where the frame counts them.
+// Below `quietBelow` ageing leaves the particle as it is: a life that neither counts down nor removes takes any
+// value but the largest, one that only counts down must be spent. Above `countsDownAbove` ageing takes one off a
+// life that counting down cannot end (lava cooling, a flame burning down): a life above 1, or above nought where
+// the element removes no spent life. Found again every frame, since scripts may change any element. No type
+// qualifies on the frames that count elements, which ask more of every particle, and none counts down on frames
+// that do not age; a free slot never does.
 using LifeLimits = std::array<int, PT_NUM>;
-
-LifeLimits QuietLives(const std::array<Element, PT_NUM> &elements, bool recounts, bool countsStacks)
+struct ShortPaths
 {
 	LifeLimits quietBelow;
-	quietBelow.fill(INT_MIN);
-	if (recounts)
-		return quietBelow;
-	for (int t = 1; t < PT_NUM; t++) {
-		const Element &element = elements[t];
-		if (!element.Enabled || (element.Properties & (TYPE_ENERGY | PROP_LIFE_KILL)) || NeverOverwrites(t) ||
-		    (countsStacks && !EntersStackCount(t)))
-			continue;
-		quietBelow[t] = element.Properties & PROP_LIFE_DEC ? 1 : INT_MAX;
+	LifeLimits countsDownAbove;
+};
+
+ShortPaths ShortPathLives(const std::array<Element, PT_NUM> &elements, bool ages, bool recounts, bool countsStacks)
+{
+	ShortPaths paths;
+	if (recounts) {
+		paths.quietBelow.fill(INT_MIN);
+		paths.countsDownAbove.fill(INT_MAX);
+		return paths;
 	}
-	return quietBelow;
+	// Every type's limits from its element's properties, then the few types that the rebuild treats apart.
+	paths.quietBelow[0] = INT_MIN;
+	paths.countsDownAbove[0] = INT_MAX;
+	for (int t = 1; t < PT_NUM; t++) {
+		const unsigned int properties = elements[t].Properties;
+		const bool matter = elements[t].Enabled && !(properties & TYPE_ENERGY);
+		const bool countsDown = properties & PROP_LIFE_DEC;
+		paths.quietBelow[t] = !matter || (properties & PROP_LIFE_KILL) ? INT_MIN : countsDown ? 1 : INT_MAX;
+		paths.countsDownAbove[t] = !matter || !ages || !countsDown                      ? INT_MAX
+		                           : properties & (PROP_LIFE_KILL | PROP_LIFE_KILL_DEC) ? 1
+		                                                                                : 0;
+	}
+	const auto takeTheLongWay = [&](int t) {
+		paths.quietBelow[t] = INT_MIN;
+		paths.countsDownAbove[t] = INT_MAX;
+	};
+	std::ranges::for_each(neverOverwriting, takeTheLongWay);
+	if (countsStacks)
+		std::ranges::for_each(outsidePiles, takeTheLongWay);
+	return paths;
 }
 } // namespace
 
 void Simulation::EnterInMaps(int i, const Particle &part)
 {
-	EnterParticle<false>(*this, MapEntryFor(i, part.type), part, elements[part.type].Properties, forceStackCheck,
-	                     PixelPlacing::Make());
+	EnterParticle<false>(*this, MapEntryFor(i, part.type), PixelIndexOf(part, PixelPlacing::Make()),
+	                     elements[part.type].Properties, forceStackCheck);
 }
 
 namespace
@@ -301,7 +325,7 @@ namespace
 // What the rebuild asks of every slot on this frame.
 struct RebuildRules
 {
-	LifeLimits quietBelow;
+	ShortPaths paths;
 	bool ages;
 	bool recounts;
 };
@@ -314,10 +338,50 @@ struct FreeChain
 	int slots;
 };
 
+// The rebuild takes four slots a step, and first finds the four particles' pixels at once, in the same way as
+// PixelIndexOf finds one's: two points to a register, rounded, narrowed together to 16 bits a coordinate, tested
+// against the world's edges and made indices by one multiply-add. A step with a particle outside the world (or in
+// a free slot whose position is stale) takes its slots one by one instead.
+struct FourPlacing
+{
+	__m128 half;
+	__m128i lastPixels; // the largest x and y inside, four times
+	__m128i rowSteps;   // 1 and XRES, four times
+
+	[[gnu::always_inline]] static FourPlacing Make()
+	{
+		FourPlacing placing{_mm_set1_ps(PixelPlacing::Half), _mm_set1_epi32((XRES - 1) | (YRES - 1) << 16),
+		                    _mm_set1_epi32(1 | XRES << 16)};
+		asm("" : "+x"(placing.half), "+x"(placing.lastPixels), "+x"(placing.rowSteps));
+		return placing;
+	}
+};
+
+// The pixels of four particles in a row of slots, if all four lie inside the world.
+[[gnu::always_inline]] inline bool PlaceFour(const Particle *part, const FourPlacing &placing,
+                                             std::uint32_t (&places)[4])
+{
+	const auto pointsOf = [](const Particle &first, const Particle &second) __attribute__((always_inline))
+	{
+		const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&first.x)));
+		return _mm_loadh_pi(low, reinterpret_cast<const __m64 *>(&second.x));
+	};
+	const __m128i firstPixels = _mm_cvttps_epi32(_mm_add_ps(pointsOf(part[0], part[1]), placing.half));
+	const __m128i lastPixels = _mm_cvttps_epi32(_mm_add_ps(pointsOf(part[2], part[3]), placing.half));
+	const __m128i pixels = _mm_packs_epi32(firstPixels, lastPixels);
+	const __m128i excess = _mm_subs_epu16(pixels, placing.lastPixels);
+	_mm_storeu_si128(reinterpret_cast<__m128i *>(places), _mm_madd_epi16(pixels, placing.rowSteps));
+	return _mm_movemask_epi8(_mm_cmpeq_epi16(excess, _mm_setzero_si128())) == 0xFFFF;
+}
+
 // Enters, ages and counts the particles of the slots from `first` on and chains the free ones, until a particle is to
 // be removed (an element of its own that is gone, a life run out, a type that is no element); says at which slot it
 // stopped, or last + 1. A removal is the one call the rebuild makes, so the slots between removals, nearly all of
 // them, are taken by a function that calls nothing, four a step, with its constants in registers.
+//
+// Placing four particles at once pays where most slots hold a particle that is entered. Where a free slot turns up,
+// more are likely near (a field of Life, a forest burning down), so the next steps place each particle on its own,
+// and only then try four at once again.
 template<bool CountsStacks>
 [[gnu::noinline]] int EnterUntilRemoval(Simulation &sim, int first, int last, const RebuildRules &rules,
                                         FreeChain &chain)
@@ -325,32 +389,41 @@ template<bool CountsStacks>
 	int *link = chain.link;
 	int freeSlots = chain.slots;
 	const PixelPlacing placing = PixelPlacing::Make();
+	const FourPlacing fourPlacing = FourPlacing::Make();
 	// Whether the slot's particle stays. `slot` is the map entry of the slot's number with no type, so that an entry
-	// is one bitwise or.
-	const auto enterSlot = [&](Particle & part, MapEntry slot) __attribute__((always_inline))
+	// is one addition; `placeOf` gives the particle's pixel, found only for the particles entered; `onFree` runs for
+	// a free slot.
+	const auto enterSlot = [&](Particle & part, MapEntry slot, auto placeOf, auto onFree) __attribute__((always_inline))
 	{
 		// Nearly every particle of a busy world takes this path. Ordinary matter has none of the properties that
 		// the entering asks about. A free slot is never quiet, and a type that is no element never looks it up;
 		// the slot's entry has room for the type in its low byte.
-		if (const std::size_t type = unsigned(part.type); type < unsigned(PT_NUM) && part.life < rules.quietBelow[type])
-		    [[likely]] {
-			EnterParticle<true>(sim, slot + type, part, 0, CountsStacks, placing);
+		const MapEntry entry = slot + MapEntry(part.type);
+		if (const std::size_t type = unsigned(part.type);
+		    type < unsigned(PT_NUM) && part.life < rules.paths.quietBelow[type]) [[likely]] {
+			EnterParticle<true>(sim, entry, placeOf(), 0, CountsStacks);
 			return true;
 		}
-		// Then free slots, many in a world where much has died, and last the elements that ask more of the rebuild.
+		// Then free slots, many in a world where much has died, the particles whose lives only count down, and last
+		// the elements that ask more of the rebuild.
 		const int t = part.type;
 		if (!t) {
-			*link = SlotOf(slot);
+			*link = SlotOf(entry);
 			link = &part.life;
 			freeSlots++;
+			onFree();
 			return true;
 		}
 		if (!IsElementId(t)) [[unlikely]]
 			return false;
-		const MapEntry entry = slot | MapEntry(t);
+		if (part.life > rules.paths.countsDownAbove[t]) {
+			EnterParticle<true>(sim, entry, placeOf(), 0, CountsStacks);
+			part.life--;
+			return true;
+		}
 		const Element &element = sim.elements[t];
 		const unsigned int properties = element.Properties;
-		EnterParticle<false>(sim, entry, part, properties, CountsStacks, placing);
+		EnterParticle<false>(sim, entry, placeOf(), properties, CountsStacks);
 		if (!rules.ages)
 			return true;
 		if (!element.Enabled)
@@ -363,22 +436,53 @@ template<bool CountsStacks>
 	// slot, or one past the last.
 	constexpr MapEntry nextSlot = MapEntryFor(1, 0);
 	constexpr int perStep = 4;
+	// How many steps place each particle on its own after a free slot, or a particle outside the world.
+	constexpr int stepsApart = 16;
 	Particle *part = &sim.parts[first];
 	const Particle *const end = &sim.parts[last] + 1;
 	const Particle *const endOfSteps = part + (end - part) / perStep * perStep;
 	MapEntry slot = MapEntryFor(first, 0);
+	const auto nothing = [] __attribute__((always_inline)){};
 	const auto enterRun = [&]() __attribute__((always_inline))
 	{
-		for (; part < endOfSteps; part += perStep, slot += perStep * nextSlot) {
+		const Particle *together = endOfSteps;
+		while (part < endOfSteps) {
+			// A free slot ends these steps by moving their end back to the step it is in.
+			for (; part < together; part += perStep, slot += perStep * nextSlot) {
+				std::uint32_t places[perStep];
+				if (!PlaceFour(part, fourPlacing, places)) [[unlikely]]
+					break;
+				// Read from memory, one load a slot, rather than taken out of the vector one lane at a time.
+				asm("" : "+m"(places));
+				const Particle *const step = part;
 #pragma GCC unroll 4
-			for (int k = 0; k < perStep; k++)
-				if (!enterSlot(part[k], slot + k * nextSlot)) {
-					part += k;
-					return;
+				for (int k = 0; k < perStep; k++)
+					if (!enterSlot(
+					        part[k], slot + k * nextSlot,
+					        [&] __attribute__((always_inline)) { return std::ptrdiff_t(places[k]); },
+					        [&] __attribute__((always_inline)) { together = step; })) {
+						part += k;
+						return;
+					}
+			}
+			const Particle *const apart = part + std::min<std::ptrdiff_t>(endOfSteps - part, stepsApart * perStep);
+			for (; part < apart; part += perStep, slot += perStep * nextSlot) {
+#pragma GCC unroll 4
+				for (int k = 0; k < perStep; k++) {
+					Particle &particle = part[k];
+					if (!enterSlot(
+					        particle, slot + k * nextSlot,
+					        [&] __attribute__((always_inline)) { return PixelIndexOf(particle, placing); }, nothing)) {
+						part += k;
+						return;
+					}
 				}
+			}
+			together = endOfSteps;
 		}
 		for (; part < end; part++, slot += nextSlot)
-			if (!enterSlot(*part, slot))
+			if (!enterSlot(
+			        *part, slot, [&] __attribute__((always_inline)) { return PixelIndexOf(*part, placing); }, nothing))
 				return;
 	};
 	enterRun();
@@ -407,8 +511,8 @@ template<bool CountsStacks> void Simulation::EnterSlots(bool ageParticles)
 	// Read once, not for every slot: removing a particle changes none of them, and nothing here creates one.
 	const int last = lastActiveIndex;
 	const bool recounts = recountElements;
-	const RebuildRules rules{QuietLives(elements, recounts, CountsStacks), ageParticles && (!paused || framerender),
-	                         recounts};
+	const bool ages = ageParticles && (!paused || framerender);
+	const RebuildRules rules{ShortPathLives(elements, ages, recounts, CountsStacks), ages, recounts};
 
 	// The highest slot that held a particle when the rebuild came to it is found after the loop, so that the
 	// particles, nearly every slot, need not note it.

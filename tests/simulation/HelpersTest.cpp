@@ -102,6 +102,35 @@ TEST(HelpersTest, PixelIndexAgreesWithThePixelOfEachCoordinate)
 		}
 }
 
+// The index is rounded in single precision; around every half pixel and every whole one from just outside the
+// world to just beyond it, where a sum in single precision could round across a pixel's edge, each float must land
+// where the sum in double precision puts it.
+TEST(HelpersTest, PixelIndexRoundsEachFloatNearAPixelsEdgeAsDoublePrecisionDoes)
+{
+	struct Point
+	{
+		float x, y;
+	};
+	const PixelPlacing placing = PixelPlacing::Make();
+	constexpr int ulps = 40;
+	int mismatches = 0;
+	for (int edge = -6; edge <= 2 * XRES + 6; edge++) {
+		float value = float(edge) / 2.0f;
+		for (int k = 0; k < ulps; k++)
+			value = std::nextafter(value, -infinite);
+		for (int k = 0; k < 2 * ulps; k++, value = std::nextafter(value, infinite)) {
+			const int pixel = PixelOf(value);
+			for (const Point point : {Point{value, 7.0f}, Point{7.0f, value}}) {
+				const int x = point.x == value ? pixel : 7, y = point.y == value ? pixel : 7;
+				const std::ptrdiff_t expected = InWorld(x, y) ? std::ptrdiff_t(y) * XRES + x : -1;
+				if (PixelIndexOf(point, placing) != expected && mismatches++ < 5)
+					ADD_FAILURE() << "x " << point.x << ", y " << point.y;
+			}
+		}
+	}
+	EXPECT_EQ(mismatches, 0);
+}
+
 // The loop's scan of the eight pixels around a particle must read them in the order that every
 // other neighbour scan uses, since heat sums its neighbours in that order.
 TEST(HelpersTest, EntriesAroundFollowTheNeighbourOrder)

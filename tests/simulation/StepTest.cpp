@@ -1,8 +1,11 @@
 #include "simulation/WorldFixture.h"
 #include "simulation/elements/ElementClasses.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace
@@ -387,6 +390,7 @@ TEST_F(WorldTest, TheFrameStartEntersEachParticleOnThePixelItsPositionRoundsTo)
 	};
 	for (const bool ageing : {false, true}) {
 		ResetWorld();
+		sim->BeginFrame(); // the first frame counts the elements, and takes every particle the long way
 		if (ageing)
 			sim->elements[Inert].Properties |= PROP_LIFE_DEC;
 		std::vector<int> slots;
@@ -414,6 +418,164 @@ TEST_F(WorldTest, TheFrameStartEntersEachParticleOnThePixelItsPositionRoundsTo)
 		EXPECT_EQ(entered, expected) << (ageing ? "ageing" : "");
 		EXPECT_EQ(Part(slots[0]).life, ageing ? 49 : 50);
 	}
+}
+
+// An empty world past its first frame start, which counts the elements and so takes every particle the long way,
+// set for a frame start that counts them or not and ages the particles or not.
+class FrameStartTest : public WorldTest
+{
+protected:
+	void ResetFor(bool recounting, bool ageing)
+	{
+		ResetWorld();
+		sim->BeginFrame();
+		sim->recountElements = recounting;
+		sim->paused = !ageing;
+	}
+};
+
+// The frame start takes its slots four at a time, placing the four particles together while their slots hold
+// particles inside the world, and each on its own for a while after a free slot or a particle outside. Wherever a
+// slot lies among those, its particle lands on the pixel each of its coordinates rounds to, its life counts down
+// if its element's does, and the free slots are chained in order; on frames that count the elements, which take
+// every particle the long way, too.
+TEST_F(FrameStartTest, ItEntersAParticleWhereverItsSlotLiesAmongFreeSlotsAndParticlesOutside)
+{
+	// Positions near a pixel's edges, where rounding a coordinate the wrong way moves it.
+	const float offsets[] = {0.0f, 0.49f, 0.5f, -0.4f, 0.25f, 0.75f, 0.9999f, -0.5f};
+	constexpr int slots = 160;
+	constexpr int Counting = PT_GLAS;
+	const auto freed = [](int i) { return i == 5 || i == 6 || i == 70 || i == 159; };
+	const auto outside = [](int i) { return i == 110 || i == 111; };
+	for (const bool recounting : {false, true})
+		for (const bool ageing : {true, false}) {
+			ResetFor(recounting, ageing);
+			sim->elements[Counting].Properties = TYPE_SOLID | PROP_LIFE_DEC;
+			for (int i = 0; i < slots; i++) {
+				const int slot = Put(i % 3 ? Inert : Counting, 10 + 3 * i, 20 + i % 5);
+				ASSERT_EQ(slot, i);
+				Part(slot).life = 50;
+				Part(slot).x = float(10 + 3 * i) + offsets[i % 8];
+				Part(slot).y = float(20 + i % 5) + offsets[(i + 3) % 8];
+			}
+			// At the world's edges, in slots taken four at a time and in slots taken one by one.
+			for (int first : {44, 80}) {
+				const float row = first == 44 ? 0.0f : 10.0f;
+				const float justBelowHalf = std::nextafter(0.5f, 0.0f);
+				const float points[][2] = {{0.0f, row},
+				                           {1599.49f, 899.49f - row},
+				                           {-1.4f, row + 5.0f},
+				                           {justBelowHalf, row + 2.0f},
+				                           {float(first), justBelowHalf + row}};
+				for (int k = 0; k < 5; k++) {
+					Part(first + k).x = points[k][0];
+					Part(first + k).y = points[k][1];
+				}
+			}
+			Part(110).x = 1599.5f;
+			Part(111).y = -1.5f;
+			for (int i = slots - 1; i >= 0; i--)
+				if (freed(i))
+					sim->KillParticle(i);
+			std::fill(&sim->pmap[0][0], &sim->pmap[0][0] + XRES * YRES, 0u);
+			sim->BeginFrame();
+			const std::string frame = std::string(ageing ? "" : ", paused") + (recounting ? ", recounting" : "");
+			int expected = 0;
+			std::vector<int> freeSlots;
+			for (int i = 0; i < slots; i++) {
+				if (freed(i)) {
+					freeSlots.push_back(i);
+					continue;
+				}
+				const int type = i % 3 ? Inert : Counting;
+				EXPECT_EQ(Part(i).life, type == Counting && ageing ? 49 : 50) << "slot " << i << frame;
+				if (outside(i))
+					continue;
+				expected++;
+				const int x = PixelOf(Part(i).x), y = PixelOf(Part(i).y);
+				ASSERT_TRUE(InWorld(x, y)) << "slot " << i;
+				EXPECT_EQ(sim->pmap[y][x], MapEntryFor(i, type)) << "slot " << i << frame;
+			}
+			EXPECT_EQ(std::count_if(&sim->pmap[0][0], &sim->pmap[0][0] + XRES * YRES, [](MapEntry e) { return e; }),
+			          expected)
+			    << frame;
+			EXPECT_EQ(sim->lastActiveIndex, slots - 2) << frame;
+			EXPECT_EQ(sim->particleCount, slots - int(freeSlots.size())) << frame;
+			int link = sim->freeHead;
+			for (int free : freeSlots) {
+				EXPECT_EQ(link, free) << frame;
+				link = Part(free).life;
+			}
+			EXPECT_EQ(link, slots) << "the chain goes on beyond the last slot the frame start took" << frame;
+		}
+}
+
+// Each way an element's life may go, in slots taken four at a time and in the last one taken alone, on frames that
+// count the elements and those that do not, and on a frame that does not age.
+TEST_F(FrameStartTest, ItAgesEachParticleAsItsElementSays)
+{
+	constexpr int removed = INT_MIN;
+	struct Case
+	{
+		unsigned int properties;
+		int life;
+		int after; // the life after the frame start, or removed
+	};
+	const Case cases[] = {
+	    {TYPE_SOLID, -3, -3},
+	    {TYPE_SOLID, 0, 0},
+	    {TYPE_SOLID, INT_MAX, INT_MAX},
+	    {TYPE_SOLID | PROP_LIFE_DEC, -3, -3},
+	    {TYPE_SOLID | PROP_LIFE_DEC, 0, 0},
+	    {TYPE_SOLID | PROP_LIFE_DEC, 1, 0},
+	    {TYPE_SOLID | PROP_LIFE_DEC, 2, 1},
+	    {TYPE_SOLID | PROP_LIFE_DEC, INT_MAX, INT_MAX - 1},
+	    {TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL, -3, removed},
+	    {TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL, 0, removed},
+	    {TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL, 1, removed},
+	    {TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL, 2, 1},
+	    {TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL, 50, 49},
+	    {TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC, 0, 0},
+	    {TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC, 1, removed},
+	    {TYPE_SOLID | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC, 2, 1},
+	    {TYPE_SOLID | PROP_LIFE_KILL, 0, removed},
+	    {TYPE_SOLID | PROP_LIFE_KILL, 1, 1},
+	    {TYPE_SOLID | PROP_LIFE_KILL_DEC, 1, 1},
+	    {TYPE_ENERGY | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC, 2, 1},
+	    {TYPE_ENERGY | PROP_LIFE_DEC | PROP_LIFE_KILL_DEC, 1, removed},
+	};
+	constexpr int run = 5;
+	for (const Case &c : cases)
+		for (const bool recounting : {false, true})
+			for (const bool ageing : {true, false}) {
+				ResetFor(recounting, ageing);
+				sim->elements[Inert].Properties = c.properties;
+				for (int k = 0; k < run; k++)
+					Part(Put(Inert, 100 + k, 100)).life = c.life;
+				sim->BeginFrame();
+				const int after = ageing ? c.after : c.life;
+				const auto &map = c.properties & TYPE_ENERGY ? sim->photons : sim->pmap;
+				for (int k = 0; k < run; k++) {
+					const auto where = [&] {
+						return "properties " + std::to_string(c.properties) + ", life " + std::to_string(c.life) +
+						       ", slot " + std::to_string(k) + (ageing ? "" : ", paused") +
+						       (recounting ? ", recounting" : "");
+					};
+					EXPECT_EQ(TypeAt(k), after == removed ? 0 : Inert) << where();
+					if (after == removed)
+						continue;
+					EXPECT_EQ(Part(k).life, after) << where();
+					EXPECT_EQ(map[100][100 + k], MapEntryFor(k, Inert)) << where();
+				}
+			}
+	// A disabled element's particles go.
+	ResetFor(false, true);
+	sim->elements[Inert].Properties = TYPE_SOLID | PROP_LIFE_DEC;
+	for (int k = 0; k < run; k++)
+		Part(Put(Inert, 100 + k, 100)).life = 10;
+	sim->elements[Inert].Enabled = 0;
+	sim->BeginFrame();
+	EXPECT_EQ(Count(Inert), 0);
 }
 
 // The frame start leaves the map of light empty while no light is in the world; an entry written there in any way
