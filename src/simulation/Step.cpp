@@ -116,6 +116,22 @@ bool WallRemoves(const Simulation &sim, int wall, int t, const Element &element,
 	}
 }
 
+// Two floats side by side, read and written as one. A vector of floats is read as floats are, so the compiler still
+// knows that writing it changes no pointer or integer of the world.
+typedef float FloatPair __attribute__((vector_size(2 * sizeof(float)), aligned(alignof(float))));
+
+// Adds `amount` to the float at `pair` and to the one after it, each lane the float plus the amount as the single
+// addition has it. The addition is spelt as the instruction, with the float as its first operand: where both are NaN
+// the processor keeps the first, and the compiler may otherwise swap them.
+[[gnu::always_inline]] inline void AddToPair(float *pair, float amount)
+{
+	FloatPair &two = *reinterpret_cast<FloatPair *>(pair);
+	FloatPair sum = two;
+	const FloatPair added = {amount, amount};
+	asm("addps %1, %0" : "+x"(sum) : "x"(added));
+	two = sum;
+}
+
 bool SparkChargesWall(int wall)
 {
 	switch (wall) {
@@ -705,14 +721,16 @@ void Simulation::EndFrame()
 	// the right and bottom borders, so these never run past a row or the grid.
 	static_assert(innerRight / CELL + 1 < XCELLS && innerBottom / CELL + 1 < YCELLS);
 	float *const air = &AtIndex(pressure, cell);
-	const bool gas = t == PT_GAS || t == PT_NBLE;
-	for (const int offset : {0, XCELLS, 1, XCELLS + 1}) {
-		float &p = air[offset];
-		if (!gas)
-			p += hotAir;
-		else if (p < 3.5f)
-			p += (3.5f - p) * hotAir; // a gas heats its air only up to a point
+	if (t == PT_GAS || t == PT_NBLE) {
+		for (const int offset : {0, XCELLS, 1, XCELLS + 1})
+			if (float &p = air[offset]; p < 3.5f)
+				p += (3.5f - p) * hotAir; // a gas heats its air only up to a point
+		return;
 	}
+	// Everything else adds the same to all four, nearly every such particle a flame, lava or ice: each cell and the one
+	// right of it are one two-lane addition, every lane the pressure plus the heat as the single addition has it.
+	AddToPair(air, hotAir);
+	AddToPair(air + XCELLS, hotAir);
 }
 
 [[gnu::always_inline]] inline void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, int cell,
