@@ -234,13 +234,17 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 	return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), _mm_setzero_si128());
 }
 
+// One bit for each of eight map entries in a row that is empty, bit k for entry k.
+[[gnu::always_inline]] inline unsigned int EmptyOfEight(const MapEntry *entries)
+{
+	const __m128i low = EmptyOfFour(entries), high = EmptyOfFour(entries + 4);
+	return unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4;
+}
+
 // One bit for each of eight map entries in a row that holds a particle, bit k for entry k.
 [[gnu::always_inline]] inline unsigned int OccupiedOfEight(const MapEntry *entries)
 {
-	const __m128i low = EmptyOfFour(entries), high = EmptyOfFour(entries + 4);
-	const unsigned int empty =
-	    unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4;
-	return ~empty & 0xFFu;
+	return ~EmptyOfEight(entries) & 0xFFu;
 }
 
 // The index of the lowest set bit of a mask that is not 0, already as wide as an index: the
@@ -282,14 +286,14 @@ inline constexpr auto bitsSet = [] {
 // The empty pixels among the eight.
 [[gnu::always_inline]] inline int EmptyAround(const std::array<MapEntry, 8> &around)
 {
-	return int(around.size()) - around::bitsSet[OccupiedOfEight(around.data())];
+	return around::bitsSet[EmptyOfEight(around.data())];
 }
 
 // The pixels among the eight that hold no particle of type t: the empty ones count too, since type 0 is no
-// particle's.
+// particle's. They are the bits of the eight that do not match.
 [[gnu::always_inline]] inline int UnlikeAround(const std::array<MapEntry, 8> &around, int t)
 {
-	return int(around.size()) - around::bitsSet[around::MatchesOfEight(around, 0xFF, t)];
+	return around::bitsSet[around::MatchesOfEight(around, 0xFF, t) ^ 0xFFu];
 }
 
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when
