@@ -742,6 +742,11 @@ void Simulation::EndFrame()
 	// particle's own loss slows it.
 	const auto pullUnplainly = [&]() __attribute__((always_inline))
 	{
+		// Wet sponge is the one exception that its own loss does not slow.
+		const auto slowed = [&] { return !(t == PT_SPNG && (part.flags & FLAG_MOVABLE)); };
+		// Most solids: nothing pulls them, and gx and gy stay nought. Only solids have the bit, so it is asked first.
+		if (absent & absent::Unpulled)
+			return slowed();
 		const bool solid = element.Properties & TYPE_SOLID;
 		const auto pull = [&] {
 			const int mode = gravityMode;
@@ -754,11 +759,7 @@ void Simulation::EndFrame()
 				gy = dy / (0.01f - d) * element.Gravity;
 			}
 		};
-		if (!solid) [[likely]]
-			pull();
-		else if (absent & absent::Unpulled)
-			goto pulled; // most solids: nothing pulls them, and gx and gy stay nought
-		else if (element.Gravity != 0.0f)
+		if (!solid || element.Gravity != 0.0f)
 			pull();
 		// The gravity field pulls everything but solids, stickmen and ANAR, and pushes ANAR.
 		if (absent & absent::OwnFieldRule) [[likely]] {
@@ -771,8 +772,7 @@ void Simulation::EndFrame()
 			gx += AtIndex(gravityX, cell);
 			gy += AtIndex(gravityY, cell);
 		}
-	pulled:
-		return !(t == PT_SPNG && (part.flags & FLAG_MOVABLE));
+		return slowed();
 	};
 	// Nearly every particle moves plainly: pulled straight down by its own gravity and by the field, and slowed.
 	bool slowed = true;
