@@ -91,6 +91,22 @@ inline int PixelOrOutside(float position)
 	return TruncateOrIntMin(double(position) + 0.5);
 }
 
+// The pixels of the point at xy (x, then y), each rounded as PixelOrOutside rounds one, both in one register: a
+// move's destination has just been worked out there, and its two conversions become one.
+struct PixelPair
+{
+	int x, y;
+};
+
+[[gnu::always_inline]] inline PixelPair PixelsOrOutside(const float *xy)
+{
+	alignas(sizeof(__m128d)) static constexpr double half[2] = {0.5, 0.5};
+	const __m128 point = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(xy)));
+	const __m128d shifted = _mm_add_pd(_mm_cvtps_pd(point), _mm_load_pd(half));
+	const auto both = std::uint64_t(_mm_cvtsi128_si64(_mm_cvttpd_epi32(shifted)));
+	return {int(std::uint32_t(both)), int(std::uint32_t(both >> 32))};
+}
+
 // The same pixel, with positions beyond the int range saturated to the side they lie on and
 // NaN at INT_MIN, for callers that go on to compare or average pixels far outside the world.
 constexpr int PixelOf(float position)
