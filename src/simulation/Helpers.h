@@ -91,6 +91,22 @@ inline int PixelOrOutside(float position)
 	return TruncateOrIntMin(double(position) + 0.5);
 }
 
+// The pixels of the point at xy (x, then y), each rounded as PixelOrOutside rounds one, both in one register: a
+// move's destination has just been worked out there, and its two conversions become one.
+struct PixelPair
+{
+	int x, y;
+};
+
+[[gnu::always_inline]] inline PixelPair PixelsOrOutside(const float *xy)
+{
+	alignas(sizeof(__m128d)) static constexpr double half[2] = {0.5, 0.5};
+	const __m128 point = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(xy)));
+	const __m128d shifted = _mm_add_pd(_mm_cvtps_pd(point), _mm_load_pd(half));
+	const auto both = std::uint64_t(_mm_cvtsi128_si64(_mm_cvttpd_epi32(shifted)));
+	return {int(std::uint32_t(both)), int(std::uint32_t(both >> 32))};
+}
+
 // The same pixel, with positions beyond the int range saturated to the side they lie on and
 // NaN at INT_MIN, for callers that go on to compare or average pixels far outside the world.
 constexpr int PixelOf(float position)
@@ -238,13 +254,17 @@ inline std::array<MapEntry, 8> EntriesAround(const ParticleMap &map, int x, int 
 	return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)), _mm_setzero_si128());
 }
 
+// One bit for each of eight map entries in a row that is empty, bit k for entry k.
+[[gnu::always_inline]] inline unsigned int EmptyOfEight(const MapEntry *entries)
+{
+	const __m128i low = EmptyOfFour(entries), high = EmptyOfFour(entries + 4);
+	return unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4;
+}
+
 // One bit for each of eight map entries in a row that holds a particle, bit k for entry k.
 [[gnu::always_inline]] inline unsigned int OccupiedOfEight(const MapEntry *entries)
 {
-	const __m128i low = EmptyOfFour(entries), high = EmptyOfFour(entries + 4);
-	const unsigned int empty =
-	    unsigned(_mm_movemask_ps(_mm_castsi128_ps(low))) | unsigned(_mm_movemask_ps(_mm_castsi128_ps(high))) << 4;
-	return ~empty & 0xFFu;
+	return ~EmptyOfEight(entries) & 0xFFu;
 }
 
 // The index of the lowest set bit of a mask that is not 0, already as wide as an index: the
@@ -286,14 +306,14 @@ inline constexpr auto bitsSet = [] {
 // The empty pixels among the eight.
 [[gnu::always_inline]] inline int EmptyAround(const std::array<MapEntry, 8> &around)
 {
-	return int(around.size()) - around::bitsSet[OccupiedOfEight(around.data())];
+	return around::bitsSet[EmptyOfEight(around.data())];
 }
 
 // The pixels among the eight that hold no particle of type t: the empty ones count too, since type 0 is no
-// particle's.
+// particle's. They are the bits of the eight that do not match.
 [[gnu::always_inline]] inline int UnlikeAround(const std::array<MapEntry, 8> &around, int t)
 {
-	return int(around.size()) - around::bitsSet[around::MatchesOfEight(around, 0xFF, t)];
+	return around::bitsSet[around::MatchesOfEight(around, 0xFF, t) ^ 0xFFu];
 }
 
 // Rows y - 1, y and y + 1 of a map, for a neighbour scan that reads each entry only when

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace movement
@@ -398,8 +399,10 @@ struct StagnantMark
 		// Falling matter asks of its destination's pixel only whether it lies inside the world or the updated
 		// area, or on a pixel it names otherwise; the flow reads its row only after a move into the world was
 		// refused. Both ways of rounding agree on all of that, so the unchecked one does.
-		plan.destPixelX = PixelOrOutside(plan.destX);
-		plan.destPixelY = PixelOrOutside(plan.destY);
+		static_assert(offsetof(MovePlan, destY) == offsetof(MovePlan, destX) + sizeof(float));
+		const PixelPair dest = PixelsOrOutside(&plan.destX);
+		plan.destPixelX = dest.x;
+		plan.destPixelY = dest.y;
 		MoveFallingMatter(sim, i, t, x, y, gx, gy, nt, plan);
 		return;
 	}

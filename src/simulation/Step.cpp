@@ -120,6 +120,22 @@ bool WallRemoves(const Simulation &sim, int wall, int t, const Element &element,
 	}
 }
 
+// Two floats side by side, read and written as one. A vector of floats is read as floats are, so the compiler still
+// knows that writing it changes no pointer or integer of the world.
+typedef float FloatPair __attribute__((vector_size(2 * sizeof(float)), aligned(alignof(float))));
+
+// Adds `amount` to the float at `pair` and to the one after it, each lane the float plus the amount as the single
+// addition has it. The addition is spelt as the instruction, with the float as its first operand: where both are NaN
+// the processor keeps the first, and the compiler may otherwise swap them.
+[[gnu::always_inline]] inline void AddToPair(float *pair, float amount)
+{
+	FloatPair &two = *reinterpret_cast<FloatPair *>(pair);
+	FloatPair sum = two;
+	const FloatPair added = {amount, amount};
+	asm("addps %1, %0" : "+x"(sum) : "x"(added));
+	two = sum;
+}
+
 bool SparkChargesWall(int wall)
 {
 	switch (wall) {
@@ -809,14 +825,16 @@ void Simulation::EndFrame()
 	// the right and bottom borders, so these never run past a row or the grid.
 	static_assert(innerRight / CELL + 1 < XCELLS && innerBottom / CELL + 1 < YCELLS);
 	float *const air = &AtIndex(pressure, cell);
-	const bool gas = t == PT_GAS || t == PT_NBLE;
-	for (const int offset : {0, XCELLS, 1, XCELLS + 1}) {
-		float &p = air[offset];
-		if (!gas)
-			p += hotAir;
-		else if (p < 3.5f)
-			p += (3.5f - p) * hotAir; // a gas heats its air only up to a point
+	if (t == PT_GAS || t == PT_NBLE) {
+		for (const int offset : {0, XCELLS, 1, XCELLS + 1})
+			if (float &p = air[offset]; p < 3.5f)
+				p += (3.5f - p) * hotAir; // a gas heats its air only up to a point
+		return;
 	}
+	// Everything else adds the same to all four, nearly every such particle a flame, lava or ice: each cell and the one
+	// right of it are one two-lane addition, every lane the pressure plus the heat as the single addition has it.
+	AddToPair(air, hotAir);
+	AddToPair(air + XCELLS, hotAir);
 }
 
 [[gnu::always_inline]] inline void Simulation::Accelerate(int i, int t, const Element &element, int x, int y, int cell,
@@ -828,6 +846,11 @@ void Simulation::EndFrame()
 	// particle's own loss slows it.
 	const auto pullUnplainly = [&]() __attribute__((always_inline))
 	{
+		// Wet sponge is the one exception that its own loss does not slow.
+		const auto slowed = [&] { return !(t == PT_SPNG && (part.flags & FLAG_MOVABLE)); };
+		// Most solids: nothing pulls them, and gx and gy stay nought. Only solids have the bit, so it is asked first.
+		if (absent & absent::Unpulled)
+			return slowed();
 		const bool solid = element.Properties & TYPE_SOLID;
 		const auto pull = [&] {
 			const int mode = gravityMode;
@@ -840,11 +863,7 @@ void Simulation::EndFrame()
 				gy = dy / (0.01f - d) * element.Gravity;
 			}
 		};
-		if (!solid) [[likely]]
-			pull();
-		else if (absent & absent::Unpulled)
-			goto pulled; // most solids: nothing pulls them, and gx and gy stay nought
-		else if (element.Gravity != 0.0f)
+		if (!solid || element.Gravity != 0.0f)
 			pull();
 		// The gravity field pulls everything but solids, stickmen and ANAR, and pushes ANAR.
 		if (absent & absent::OwnFieldRule) [[likely]] {
@@ -857,8 +876,7 @@ void Simulation::EndFrame()
 			gx += AtIndex(gravityX, cell);
 			gy += AtIndex(gravityY, cell);
 		}
-	pulled:
-		return !(t == PT_SPNG && (part.flags & FLAG_MOVABLE));
+		return slowed();
 	};
 	// Nearly every particle moves plainly: pulled straight down by its own gravity and by the field, and slowed.
 	bool slowed = true;
