@@ -343,7 +343,8 @@ void SinkDownColumn(Simulation &sim, int i, int t, int reach)
 	int moved = 0;
 	for (;;) {
 		if (occupants.Refuses(i, j, rows)) {
-			// Each pixel passed so is one where the flow would only go on, and neither walk below would stop.
+			// At each pixel of such a run the flow only goes on, and the walks below pass none of them, so the
+			// run is passed here at once.
 			j = occupants.LastPassed(j, side, first, last, rows);
 		} else {
 			if (floorRow.HoldsOtherOrWall(t, j) && !floor.Refuses(j)) {

@@ -64,7 +64,8 @@ void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y);
 // A solid that hits something bounces off it: Movement.cpp.
 void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
 // Whether a held-up liquid that could not slide would only stay where it is, as nearly every drop of a pool does each
-// frame: Liquids.cpp. The plan gives its side and reach. A leaf call of its own, so that it saves no register.
+// frame: Liquids.cpp. The plan gives its side and reach. A call of its own that calls nothing further, so that a
+// drop that stays saves few registers.
 bool StaysInPool(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan);
 // Any other held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp.
 void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan);

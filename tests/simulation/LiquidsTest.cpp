@@ -158,6 +158,41 @@ TEST_F(LiquidsTest, DropRunsThroughItsPoolToTheFirstHoleBelow)
 	}
 }
 
+// A drop running along a floor of stone passes over it to the first hole on its side. It tries each board of wood on
+// its way as well, and a fast one cuts those boards to sawdust, on its side only; a slow one leaves them. A fast drop
+// runs along the row its march stopped on, so the floor is two rows deep.
+TEST_F(LiquidsTest, DropRunningOverAFloorSawsTheBoardsItPassesWhenFast)
+{
+	constexpr int row = 103, board = 5, hole = 9;
+	const auto boardsSawn = [&](int x) {
+		int sawn = 0;
+		for (int floor : {row + 1, row + 2})
+			sawn += TypeAt(SlotOf(sim->pmap[floor][x])) == PT_SAWD;
+		return sawn;
+	};
+	for (auto [speed, sawn] : {std::pair{6.0f, true}, {1.0f, false}}) {
+		ResetWorld();
+		FillRow(PT_WATR, row, 60, 140);
+		for (int floor : {row + 1, row + 2}) {
+			FillRow(PT_STNE, floor, 60, 140);
+			for (int side : {-1, 1}) {
+				sim->KillParticle(SlotOf(sim->pmap[floor][100 + side * board]));
+				Put(PT_WOOD, 100 + side * board, floor);
+				sim->KillParticle(SlotOf(sim->pmap[floor][100 + side * hole]));
+			}
+		}
+		FillRow(PT_DMND, row + 3, 60, 140);
+		const int drop = SlotOf(sim->pmap[row][100]);
+		Part(drop).vy = speed;
+		MoveOnce(drop, 3);
+		const int x = PixelOf(Part(drop).x), y = PixelOf(Part(drop).y);
+		ASSERT_TRUE((x == 100 - hole || x == 100 + hole) && y > row) << "speed " << speed << ": at " << x << ", " << y;
+		const int side = x < 100 ? -1 : 1;
+		EXPECT_EQ(boardsSawn(100 + side * board), sawn ? 1 : 0) << "speed " << speed;
+		EXPECT_EQ(boardsSawn(100 - side * board), 0) << "speed " << speed;
+	}
+}
+
 // Where gravity points elsewhere the liquid spreads across it, whichever way that is: water that falls upward
 // runs along a ceiling just as it runs along a floor.
 TEST_F(LiquidsTest, LiquidSpreadsAcrossGravityInAnyDirection)
