@@ -150,7 +150,7 @@ void Raster::FillRect(int x, int y, int width, int height, int red, int green, i
 	// fill is done at once, in one band.
 	const int rowCount = rows.end - rows.begin;
 	WorkerPool *const pool = runLength * rowCount < SharedFillArea ? nullptr : workers;
-	ForEachRowBand(pool, rows.begin, rows.end, RowsPerThread(pool, rowCount), fillRows);
+	ForEachRowBand(pool, rows.begin, rows.end, pool ? SharedPartRows : rowCount, fillRows);
 }
 
 namespace

@@ -1163,11 +1163,12 @@ void Simulation::FindTypeShortcuts()
 
 namespace
 {
-// How far ahead of the loop the slots are asked for, into the first level of the cache and into the second. The
-// slots between the two asks (about 280 KB of records) fit in a second level of 512 KB with room for the maps and
-// the air, so a line the far ask brought is still there when the near one comes for it. With 9,000 slots between
-// them, as much as that level holds, a full world of DUST draining through the open edge stepped about 5% slower;
-// settled piles, a falling box and the README's world stepped the same either way.
+// How far ahead of the loop the slots are asked for. The far ask brings a slot's line into the second level of the
+// cache; the near one, 5,000 slots (about 280 KB of records) later and as far again before the loop reads the slot,
+// asks for it once more, so that the line is still in that level of 512 KB when it is read, where the 560 KB after
+// the far ask alone could have pushed it out. With 9,000 slots between the asks a full world of DUST draining
+// through the open edge stepped about 5% slower; settled piles, a falling box and the README's world stepped the
+// same either way.
 constexpr std::uintptr_t nearAhead = 5000, farAhead = 10000;
 
 // Heat and movement read the records of a particle's neighbours. In a world painted a row at a time those above it

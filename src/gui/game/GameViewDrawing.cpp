@@ -1,5 +1,6 @@
 #include "client/Client.h"
 #include "common/Geometry.h"
+#include "common/WorkerPool.h"
 #include "game/BrushCursor.h"
 #include "graphics/Canvas.h"
 #include "graphics/FontSymbols.h"
@@ -386,8 +387,20 @@ void GameView::DrawIntro()
 	if (!introTicks)
 		return;
 	Canvas &canvas = *GetCanvas();
-	canvas.FillRect(0, 0, WINDOWW, WINDOWH, 0, 0, 0, introTicks <= 51 ? 2 * introTicks : 102);
-	canvas.DrawText(16, 20, introMessage, 255, 255, 255, FadeAlpha(introTicks));
+	const int dimming = introTicks <= 51 ? 2 * introTicks : 102;
+	const int alpha = FadeAlpha(introTicks);
+	const Raster::ClipRect clip = canvas.GetClipRect();
+	// The intro stays up over the first two thousand frames or so (half a minute at sixty a
+	// second): the dimming and the text over it are drawn band by band on the canvas's
+	// workers. A band blends only its own rows, in the same order as a whole-window pass, so
+	// the pixels are the same.
+	ForEachRowBand(&canvas.Workers(), 0, WINDOWH, Raster::SharedPartRows, [&](int first, int end) {
+		Raster band = canvas;
+		band.workers = nullptr;
+		band.SetClipRect(clip.Intersection({0, first, WINDOWW, end - first}));
+		band.FillRect(0, 0, WINDOWW, WINDOWH, 0, 0, 0, dimming);
+		band.DrawText(16, 20, introMessage, 255, 255, 255, alpha);
+	});
 }
 
 // The window's buttons draw on black.
