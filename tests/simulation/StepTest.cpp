@@ -578,6 +578,33 @@ TEST_F(FrameStartTest, ItAgesEachParticleAsItsElementSays)
 	EXPECT_EQ(Count(Inert), 0);
 }
 
+// Filters and invisible walls never take a pixel from the particle beneath them, and lightning, plasma, embers and
+// fighters stay out of the pile counts, on every frame: also where their lives take the frame start's short paths,
+// one left as it is (a life below one, or one that never counts down) and one counted down.
+TEST_F(FrameStartTest, ItKeepsFiltersUnderAndFlamesOutOfThePilesWhateverTheirLives)
+{
+	for (const bool recounting : {false, true})
+		for (const int life : {0, 5}) {
+			ResetFor(recounting, true);
+			sim->forceStackCheck = true;
+			const int beneath[] = {Put(Inert, 100, 100), Put(Inert, 200, 100)};
+			const int filter = sim->CreateParticle(PLACE_FORCED, 100, 100, PT_FILT);
+			const int invisible = sim->CreateParticle(PLACE_FORCED, 200, 100, PT_INVIS);
+			for (const int slot : {filter, invisible})
+				Part(slot).life = life;
+			for (int k = 0; k < 2; k++)
+				sim->CreateParticle(PLACE_FORCED, 300, 100, Inert);
+			for (const int type : {PT_THDR, PT_PLSM, PT_EMBR})
+				Part(sim->CreateParticle(PLACE_FORCED, 300, 100, type)).life = life;
+			sim->BeginFrame();
+			const std::string frame = "life " + std::to_string(life) + (recounting ? ", recounting" : "");
+			EXPECT_EQ(sim->pmap[100][100], MapEntryFor(beneath[0], Inert)) << frame;
+			EXPECT_EQ(sim->pmap[100][200], MapEntryFor(beneath[1], Inert)) << frame;
+			EXPECT_EQ(Part(filter).life, life ? life - 1 : 0) << "a filter's life counts down; " << frame;
+			EXPECT_EQ(sim->stackCount[100][300], 2) << frame;
+		}
+}
+
 // The frame start leaves the map of light empty while no light is in the world; an entry written there in any way
 // after a frame start that found no light, and left behind by a particle whose type is then wiped raw, is gone after
 // the next frame start.
