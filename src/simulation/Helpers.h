@@ -91,8 +91,16 @@ inline int PixelOrOutside(float position)
 	return TruncateOrIntMin(double(position) + 0.5);
 }
 
-// The pixels of the point at xy (x, then y), each rounded as PixelOrOutside rounds one, both in one register: a
-// move's destination has just been worked out there, and its two conversions become one.
+// The two coordinates of the point at xy (x, then y), each rounded as PixelOrOutside rounds one, side by side in the
+// low two lanes of one register. `half` holds 0.5 in both lanes.
+[[gnu::always_inline]] inline __m128i PairOfPixelsOrOutside(const float *xy, __m128d half)
+{
+	const __m128 point = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(xy)));
+	return _mm_cvttpd_epi32(_mm_add_pd(_mm_cvtps_pd(point), half));
+}
+
+// The pixels of the point at xy, both rounded in one conversion: a move's destination has just been worked out there,
+// and its two conversions become one.
 struct PixelPair
 {
 	int x, y;
@@ -100,10 +108,7 @@ struct PixelPair
 
 [[gnu::always_inline]] inline PixelPair PixelsOrOutside(const float *xy)
 {
-	alignas(sizeof(__m128d)) static constexpr double half[2] = {0.5, 0.5};
-	const __m128 point = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(xy)));
-	const __m128d shifted = _mm_add_pd(_mm_cvtps_pd(point), _mm_load_pd(half));
-	const auto both = std::uint64_t(_mm_cvtsi128_si64(_mm_cvttpd_epi32(shifted)));
+	const auto both = std::uint64_t(_mm_cvtsi128_si64(PairOfPixelsOrOutside(xy, _mm_set1_pd(0.5))));
 	return {int(std::uint32_t(both)), int(std::uint32_t(both >> 32))};
 }
 

@@ -847,10 +847,10 @@ void Simulation::EndFrame()
 	const auto pullUnplainly = [&]() __attribute__((always_inline))
 	{
 		// Wet sponge is the one exception that its own loss does not slow.
-		const auto slowed = [&] { return !(t == PT_SPNG && (part.flags & FLAG_MOVABLE)); };
+		const auto ownLossSlows = [&] { return !(t == PT_SPNG && (part.flags & FLAG_MOVABLE)); };
 		// Most solids: nothing pulls them, and gx and gy stay nought. Only solids have the bit, so it is asked first.
 		if (absent & absent::Unpulled)
-			return slowed();
+			return ownLossSlows();
 		const bool solid = element.Properties & TYPE_SOLID;
 		const auto pull = [&] {
 			const int mode = gravityMode;
@@ -876,7 +876,7 @@ void Simulation::EndFrame()
 			gx += AtIndex(gravityX, cell);
 			gy += AtIndex(gravityY, cell);
 		}
-		return slowed();
+		return ownLossSlows();
 	};
 	// Nearly every particle moves plainly: pulled straight down by its own gravity and by the field, and slowed.
 	bool slowed = true;

@@ -68,11 +68,20 @@ TEST(HelpersTest, ConversionsToIntSaturateAndKeepNanApart)
 	    {notANumber, INT_MIN},
 	    {-notANumber, INT_MIN},
 	};
+	// Without the saturation every position beyond the int range, on either side, is at INT_MIN.
+	const auto outside = [](int pixel) { return pixel == INT_MAX ? INT_MIN : pixel; };
 	for (auto [position, pixel] : toPixel) {
 		EXPECT_EQ(PixelOf(position), pixel) << position;
-		// Without the saturation every position beyond the int range, on either side, is at INT_MIN.
-		EXPECT_EQ(PixelOrOutside(position), pixel == INT_MAX ? INT_MIN : pixel) << position;
+		EXPECT_EQ(PixelOrOutside(position), outside(pixel)) << position;
 	}
+	// Falling matter rounds both coordinates of its destination at once, each as the one at a time rounds it.
+	for (auto [x, pixelX] : toPixel)
+		for (auto [y, pixelY] : toPixel) {
+			const float point[2] = {x, y};
+			const PixelPair pixels = PixelsOrOutside(point);
+			EXPECT_EQ(pixels.x, outside(pixelX)) << x << ", " << y;
+			EXPECT_EQ(pixels.y, outside(pixelY)) << x << ", " << y;
+		}
 
 	// Worked out at compile time the conversions take the other road to the same answers.
 	static_assert(SaturateToInt(-1.9) == -1 && SaturateToInt(1e300) == INT_MAX &&

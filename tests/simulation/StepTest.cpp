@@ -2,8 +2,11 @@
 #include "simulation/elements/ElementClasses.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -704,5 +707,36 @@ TEST_F(WorldTest, AirMeetingTwoNaNsKeepsTheFirstOfEachProduct)
 		Step();
 		const float air = readsX ? sim->velocityX[cy][cx] : sim->velocityY[cy][cx];
 		EXPECT_TRUE(std::isnan(air) && std::signbit(air)) << (readsX ? "x: " : "y: ") << air;
+	}
+}
+
+// A particle that heats the air adds its heat to its own cell and to those right of, below and below-right of it. A
+// gas or noble gas only brings its cells towards 3.5 and leaves those at or above it, and NaN, alone. Where the air
+// and the heat are both NaN, the air keeps its own.
+TEST_F(WorldTest, ParticlesHeatTheFourCellsOfTheirAir)
+{
+	constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+	constexpr int x = 101, y = 102, cx = x / CELL, cy = y / CELL;
+	struct Case
+	{
+		int type;
+		float heat;
+		std::array<float, 4> before, after; // own cell, right, below, below-right
+	};
+	for (const Case &c : {Case{Inert, 0.5f, {1.0f, -0.0f, 2.0f, -3.0f}, {1.5f, 0.5f, 2.5f, -2.5f}},
+	                      Case{Inert, -nan, {nan, 1.0f, -nan, 0.0f}, {nan, -nan, -nan, -nan}},
+	                      Case{PT_GAS, 0.5f, {1.0f, 3.5f, 5.0f, nan}, {2.25f, 3.5f, 5.0f, nan}},
+	                      Case{PT_NBLE, 0.5f, {-0.5f, 3.0f, -nan, 4.0f}, {1.5f, 3.25f, -nan, 4.0f}}}) {
+		ResetWithFrozenAir();
+		sim->elements[c.type].HotAir = c.heat;
+		ASSERT_GE(Put(c.type, x, y), 0);
+		float *const cells[] = {&sim->pressure[cy][cx], &sim->pressure[cy][cx + 1], &sim->pressure[cy + 1][cx],
+		                        &sim->pressure[cy + 1][cx + 1]};
+		for (int k = 0; k < 4; k++)
+			*cells[k] = c.before[k];
+		Step();
+		for (int k = 0; k < 4; k++)
+			EXPECT_EQ(std::bit_cast<std::uint32_t>(*cells[k]), std::bit_cast<std::uint32_t>(c.after[k]))
+			    << "type " << c.type << ", cell " << k << ": " << *cells[k];
 	}
 }
