@@ -58,15 +58,24 @@ TEST_F(HeatTest, FiltersStayOutOfTheHeatOfLightButNotOfWater)
 	EXPECT_FLOAT_EQ(Part(filter).temp, 400.0f);
 }
 
+// Water boils at 373 K, and every unit of pressure moves that point by 2 K: up under pressure, down where the
+// air is thin, so that water a little below its boiling point boils there.
 TEST_F(HeatTest, PressureRaisesTheBoilingPointOfWater)
 {
-	for (auto [pressure, becomes] : {std::pair{2.0f, PT_WATR}, {0.0f, PT_WTRV}, {-2.0f, PT_WTRV}}) {
+	struct Case
+	{
+		float temp, pressure;
+		int becomes;
+	};
+	for (auto [temp, pressure, becomes] :
+	     {Case{373.5f, 2.0f, PT_WATR}, Case{373.5f, 0.0f, PT_WTRV}, Case{373.5f, -2.0f, PT_WTRV},
+	      Case{372.0f, 0.0f, PT_WATR}, Case{372.0f, -1.0f, PT_WTRV}}) {
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_WATR);
-		const int water = PutAt(PT_WATR, 100, 100, 373.5f);
+		const int water = PutAt(PT_WATR, 100, 100, temp);
 		PressureAt(100, 100) = pressure;
 		Step();
-		EXPECT_EQ(TypeAt(water), becomes) << "pressure " << pressure;
+		EXPECT_EQ(TypeAt(water), becomes) << temp << " K, pressure " << pressure;
 	}
 }
 
