@@ -230,14 +230,20 @@ TEST_F(HeatTest, AParticleThatDoesNotConductNeverChangesStateByHeat)
 	EXPECT_EQ(sim->airField->blockHeat[25][25], 1) << "it counts as insulating the air heat";
 }
 
+// Whether or not a particle exchanges heat this frame, a temperature outside the range comes back into it.
 TEST_F(HeatTest, TemperaturesStayWithinTheirRange)
 {
-	AlwaysConducts(PT_DMND);
-	const int hot = PutAt(PT_DMND, 100, 100, 20000.0f);
-	const int cold = PutAt(PT_DMND, 200, 100, -50.0f);
-	Step();
-	EXPECT_FLOAT_EQ(Part(hot).temp, MAX_TEMP);
-	EXPECT_FLOAT_EQ(Part(cold).temp, MIN_TEMP);
+	for (const int conductivity : {255, 0}) {
+		ResetWithFrozenAir();
+		sim->elements[PT_DMND].HeatConduct = conductivity;
+		const int hot = PutAt(PT_DMND, 100, 100, 20000.0f);
+		const int cold = PutAt(PT_DMND, 200, 100, -50.0f);
+		const int top = PutAt(PT_DMND, 300, 100, MAX_TEMP);
+		Step();
+		EXPECT_FLOAT_EQ(Part(hot).temp, MAX_TEMP) << "conductivity " << conductivity;
+		EXPECT_FLOAT_EQ(Part(cold).temp, MIN_TEMP) << "conductivity " << conductivity;
+		EXPECT_FLOAT_EQ(Part(top).temp, MAX_TEMP) << "conductivity " << conductivity;
+	}
 }
 
 TEST_F(HeatTest, AmbientHeatWarmsAParticleAndCoolsTheAir)
