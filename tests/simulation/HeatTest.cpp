@@ -58,15 +58,24 @@ TEST_F(HeatTest, FiltersStayOutOfTheHeatOfLightButNotOfWater)
 	EXPECT_FLOAT_EQ(Part(filter).temp, 400.0f);
 }
 
+// Water boils at 373 K, and every unit of pressure moves that point by 2 K: up under pressure, down where the
+// air is thin, so that water a little below its boiling point boils there.
 TEST_F(HeatTest, PressureRaisesTheBoilingPointOfWater)
 {
-	for (auto [pressure, becomes] : {std::pair{2.0f, PT_WATR}, {0.0f, PT_WTRV}, {-2.0f, PT_WTRV}}) {
+	struct Case
+	{
+		float temp, pressure;
+		int becomes;
+	};
+	for (auto [temp, pressure, becomes] :
+	     {Case{373.5f, 2.0f, PT_WATR}, Case{373.5f, 0.0f, PT_WTRV}, Case{373.5f, -2.0f, PT_WTRV},
+	      Case{372.0f, 0.0f, PT_WATR}, Case{372.0f, -1.0f, PT_WTRV}}) {
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_WATR);
-		const int water = PutAt(PT_WATR, 100, 100, 373.5f);
+		const int water = PutAt(PT_WATR, 100, 100, temp);
 		PressureAt(100, 100) = pressure;
 		Step();
-		EXPECT_EQ(TypeAt(water), becomes) << "pressure " << pressure;
+		EXPECT_EQ(TypeAt(water), becomes) << temp << " K, pressure " << pressure;
 	}
 }
 
@@ -221,14 +230,20 @@ TEST_F(HeatTest, AParticleThatDoesNotConductNeverChangesStateByHeat)
 	EXPECT_EQ(sim->airField->blockHeat[25][25], 1) << "it counts as insulating the air heat";
 }
 
+// Whether or not a particle exchanges heat this frame, a temperature outside the range comes back into it.
 TEST_F(HeatTest, TemperaturesStayWithinTheirRange)
 {
-	AlwaysConducts(PT_DMND);
-	const int hot = PutAt(PT_DMND, 100, 100, 20000.0f);
-	const int cold = PutAt(PT_DMND, 200, 100, -50.0f);
-	Step();
-	EXPECT_FLOAT_EQ(Part(hot).temp, MAX_TEMP);
-	EXPECT_FLOAT_EQ(Part(cold).temp, MIN_TEMP);
+	for (const int conductivity : {255, 0}) {
+		ResetWithFrozenAir();
+		sim->elements[PT_DMND].HeatConduct = conductivity;
+		const int hot = PutAt(PT_DMND, 100, 100, 20000.0f);
+		const int cold = PutAt(PT_DMND, 200, 100, -50.0f);
+		const int top = PutAt(PT_DMND, 300, 100, MAX_TEMP);
+		Step();
+		EXPECT_FLOAT_EQ(Part(hot).temp, MAX_TEMP) << "conductivity " << conductivity;
+		EXPECT_FLOAT_EQ(Part(cold).temp, MIN_TEMP) << "conductivity " << conductivity;
+		EXPECT_FLOAT_EQ(Part(top).temp, MAX_TEMP) << "conductivity " << conductivity;
+	}
 }
 
 TEST_F(HeatTest, AmbientHeatWarmsAParticleAndCoolsTheAir)
