@@ -458,7 +458,7 @@ template<bool CountsStacks>
 	const Particle *const end = &sim.parts[last] + 1;
 	const Particle *const endOfSteps = part + (end - part) / perStep * perStep;
 	MapEntry slot = MapEntryFor(first, 0);
-	const auto nothing = [] __attribute__((always_inline)){};
+	const auto nothing = []() __attribute__((always_inline)){};
 	const auto enterRun = [&]() __attribute__((always_inline))
 	{
 		const Particle *together = endOfSteps;
@@ -475,8 +475,8 @@ template<bool CountsStacks>
 				for (int k = 0; k < perStep; k++)
 					if (!enterSlot(
 					        part[k], slot + k * nextSlot,
-					        [&] __attribute__((always_inline)) { return std::ptrdiff_t(places[k]); },
-					        [&] __attribute__((always_inline)) { together = step; })) {
+					        [&]() __attribute__((always_inline)) { return std::ptrdiff_t(places[k]); },
+					        [&]() __attribute__((always_inline)) { together = step; })) {
 						part += k;
 						return;
 					}
@@ -488,7 +488,8 @@ template<bool CountsStacks>
 					Particle &particle = part[k];
 					if (!enterSlot(
 					        particle, slot + k * nextSlot,
-					        [&] __attribute__((always_inline)) { return PixelIndexOf(particle, placing); }, nothing)) {
+					        [&]() __attribute__((always_inline)) { return PixelIndexOf(particle, placing); },
+					        nothing)) {
 						part += k;
 						return;
 					}
@@ -498,7 +499,8 @@ template<bool CountsStacks>
 		}
 		for (; part < end; part++, slot += nextSlot)
 			if (!enterSlot(
-			        *part, slot, [&] __attribute__((always_inline)) { return PixelIndexOf(*part, placing); }, nothing))
+			        *part, slot, [&]() __attribute__((always_inline)) { return PixelIndexOf(*part, placing); },
+			        nothing))
 				return;
 	};
 	enterRun();
