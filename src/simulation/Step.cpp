@@ -129,11 +129,19 @@ typedef float FloatPair __attribute__((vector_size(2 * sizeof(float)), aligned(a
 // the processor keeps the first, and the compiler may otherwise swap them.
 [[gnu::always_inline]] inline void AddToPair(float *pair, float amount)
 {
+#if defined(__clang__)
+	// Clang keeps a pair of floats in no vector register, so it adds them as the low lanes of a full one.
+	__m128 sum = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double *>(pair)));
+	const __m128 added = _mm_set1_ps(amount);
+	asm("addps %1, %0" : "+x"(sum) : "x"(added));
+	_mm_store_sd(reinterpret_cast<double *>(pair), _mm_castps_pd(sum));
+#else
 	FloatPair &two = *reinterpret_cast<FloatPair *>(pair);
 	FloatPair sum = two;
 	const FloatPair added = {amount, amount};
 	asm("addps %1, %0" : "+x"(sum) : "x"(added));
 	two = sum;
+#endif
 }
 
 bool SparkChargesWall(int wall)
