@@ -492,9 +492,9 @@ bool FallsStraightDown(const Simulation &sim, const Particle &self)
 	                     : OwnKindOverReach<liquidReach, -1>(sim, t, x, fy, y);
 }
 
-// Liquid falling straight down under plain gravity spreads along the row it lands on, then drops down the
-// first gap it reaches. Out of line, for the few drops that do not simply stay.
-[[gnu::noinline]] void FlowSideways(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
+} // namespace
+
+void FlowSideways(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan)
 {
 	const int side = plan.side;
 	int reach = plan.reach;
@@ -513,6 +513,9 @@ bool FallsStraightDown(const Simulation &sim, const Particle &self)
 	else
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }
+
+namespace
+{
 
 // The direction of gravity at pixel (qx, qy), scaled so that its larger component is 1. False where gravity is
 // too weak to have a direction.
@@ -916,11 +919,9 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, const MovePl
 		WalkAcrossGravity(sim, i, t, x, y, plan.reach, plan.side, plan);
 }
 
-// A liquid held up otherwise than falling straight down under plain gravity: moving with gravity, it spreads across
-// it; moving across gravity, it stays at its clear point. Out of line, so that a drop in a pool under plain gravity
-// does not pay for its registers.
-[[gnu::noinline]] void FlowWithGravity(Simulation &sim, int i, int t, int x, int y, float gx, float gy,
-                                       const MovePlan &plan)
+} // namespace
+
+void SpreadAcrossGravityOrStay(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan)
 {
 	const Particle &self = sim.parts[i];
 	if (std::fabs(gx * self.vx + gy * self.vy) > std::fabs(gy * self.vx - gx * self.vy))
@@ -928,6 +929,9 @@ void FlowAcrossGravity(Simulation &sim, int i, int t, int x, int y, const MovePl
 	else
 		movement::FallBackToClearPoint(sim, i, x, y, plan);
 }
+
+namespace
+{
 
 bool IsLiquidEntry(const Simulation &sim, MapEntry entry)
 {
@@ -1009,15 +1013,9 @@ int Simulation::LevelLiquid(int x, int y, int i, int startY, int mark)
 	return 1;
 }
 
-bool StaysInPool(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan)
+LiquidFlow HowLiquidFlows(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan)
 {
-	return FallsStraightDown(sim, self) && FlowsOverItsReach(sim, t, x, y, plan);
-}
-
-void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan)
-{
-	if (FallsStraightDown(sim, sim.parts[i]))
-		FlowSideways(sim, i, t, x, y, plan);
-	else
-		FlowWithGravity(sim, i, t, x, y, gx, gy, plan);
+	if (!FallsStraightDown(sim, self))
+		return LiquidFlow::acrossGravity;
+	return FlowsOverItsReach(sim, t, x, y, plan) ? LiquidFlow::stays : LiquidFlow::sideways;
 }

@@ -290,10 +290,13 @@ struct StagnantMark
 	plan.side = SideOf(sideDraw);
 	// A drop that was stuck already, among its own kind only, has settled.
 	plan.reach = nt == 0 && mark.was ? settledLiquidReach : liquidReach;
-	if (StaysInPool(sim, t, x, y, mark.self, plan))
+	const LiquidFlow flow = HowLiquidFlows(sim, t, x, y, mark.self, plan);
+	if (flow == LiquidFlow::stays) [[likely]]
 		mark.self.flags |= FLAG_STAGNANT;
+	else if (flow == LiquidFlow::sideways)
+		FlowSideways(sim, i, t, x, y, plan);
 	else
-		FlowLiquid(sim, i, t, x, y, gx, gy, plan);
+		SpreadAcrossGravityOrStay(sim, i, t, x, y, gx, gy, plan);
 }
 
 // A held-up powder or liquid with room around it slides aside, or a powder stays at its clear point and a liquid

@@ -63,12 +63,22 @@ inline bool WrapIntoLoop(float &x, float &y)
 void MoveStickmanHead(Simulation &sim, int i, int t, int x, int y);
 // A solid that hits something bounces off it: Movement.cpp.
 void MoveSolid(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
-// Whether a held-up liquid that could not slide would only stay where it is, as nearly every drop of a pool does each
-// frame: Liquids.cpp. The plan gives its side and reach. A call of its own that calls nothing further, so that a
-// drop that stays saves few registers.
-bool StaysInPool(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan);
-// Any other held-up liquid that could not slide flows along its surface, or stays: Liquids.cpp.
-void FlowLiquid(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan);
+// How a held-up liquid that could not slide goes on: it stays where it is, as nearly every drop of a pool does each
+// frame; falling straight down under plain gravity, it flows sideways along the row it lands on; otherwise it
+// spreads across gravity or stays at its clear point.
+enum class LiquidFlow
+{
+	stays,
+	sideways,
+	acrossGravity,
+};
+// Which of those a held-up liquid takes: Liquids.cpp. The plan gives its side and reach. A call of its own that calls
+// nothing further, so that a drop that stays saves few registers.
+LiquidFlow HowLiquidFlows(const Simulation &sim, int t, int x, int y, const Particle &self, const MovePlan &plan);
+// The flow sideways along the row, then down the first gap it reaches: Liquids.cpp.
+void FlowSideways(Simulation &sim, int i, int t, int x, int y, const MovePlan &plan);
+// The spread across gravity of a liquid moving with it; one moving across it stays at its clear point: Liquids.cpp.
+void SpreadAcrossGravityOrStay(Simulation &sim, int i, int t, int x, int y, float gx, float gy, const MovePlan &plan);
 // Light bends and bounces: Reflection.cpp.
 void MoveEnergyParticle(Simulation &sim, int i, int t, int x, int y, MovePlan &plan);
 

@@ -61,6 +61,37 @@ TEST_F(LiquidsTest, WaterOnAFloorRunsSidewaysToTheEndOfItsRow)
 	}
 }
 
+// Under plain gravity a held-up drop in a pipe of water runs along its row to the free pixel at the row's end when it
+// falls straight down, or rises more than it moves sideways (it spreads across gravity); moving sideways as much as
+// it falls or rises, it stays where it is.
+TEST_F(LiquidsTest, DropUnderPlainGravityRunsAlongItsRowOnlyMovingMostlyWithGravity)
+{
+	struct Case
+	{
+		float vx, vy;
+		bool runs;
+	};
+	for (auto [vx, vy, runs] : {Case{0, 1, true}, Case{0.5f, 1, true}, Case{0, -1, true}, Case{1, 0.5f, false},
+	                            Case{-1, -1, false}, Case{1, 1, false}}) {
+		ResetWorld();
+		WallFloorBelow(103);
+		FillRow(PT_DMND, 102, 80, 120);
+		FillRow(PT_WATR, 103, 90, 110);
+		const int drop = SlotOf(sim->pmap[103][100]);
+		Part(drop).vx = vx;
+		Part(drop).vy = vy;
+		sim->MovePhase(drop, PT_WATR, 100, 103, 0, 0.1f, 3);
+		const int x = PixelOf(Part(drop).x), y = PixelOf(Part(drop).y);
+		const std::string where = "velocity " + std::to_string(vx) + ", " + std::to_string(vy) + ": at " +
+		                          std::to_string(x) + ", " + std::to_string(y);
+		if (runs)
+			EXPECT_TRUE(x == 89 || x == 111) << where;
+		else
+			EXPECT_EQ(x, 100) << where;
+		EXPECT_EQ(y, 103) << where;
+	}
+}
+
 // Water running along a floor of wall tries each floor pixel it passes, and goes into the first one whose cell
 // lets it in: a wall for liquids, or an electric wall that is charged, among cells that refuse it. The cell that
 // lets it in lies at the same distance on both sides, after cells of another wall or of the same wall uncharged.
