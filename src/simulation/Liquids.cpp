@@ -253,8 +253,8 @@ public:
 	// the element, so both are asked each time.
 	bool Refuses(int i, int j, const FlowRows &rows) const
 	{
-		return applies && sim.parts[i].type == t && !(sim.elements[t].Properties & TYPE_ENERGY) &&
-		       sim.edgeMode != EDGE_LOOP && PassesOver(j, rows);
+		return applies && RowsLetPass(j, rows) && sim.parts[i].type == t &&
+		       !(sim.elements[t].Properties & TYPE_ENERGY) && sim.edgeMode != EDGE_LOOP && RefusedOutright(j);
 	}
 
 	// From j on, stepping by side within first..last, the last pixel of the run passed so. The flow at j is such a
@@ -267,13 +267,23 @@ public:
 	}
 
 private:
-	bool PassesOver(int j, const FlowRows &rows) const
+	bool PassesOver(int j, const FlowRows &rows) const { return RowsLetPass(j, rows) && RefusedOutright(j); }
+
+	// What the two rows' map entries and walls at pixel j say: matter of another kind on the floor row, its own kind
+	// on the clear row, no wall on either, and not the particle's own pixel. Most pixels a flow stops at fail this
+	// (an empty floor pixel above all), so it is asked before anything else.
+	bool RowsLetPass(int j, const FlowRows &rows) const
 	{
 		const MapEntry floorEntry = rows.floor.entries[j];
 		const unsigned cell = unsigned(j) / CELL;
-		if (!floorEntry || TypeOf(floorEntry) == t || rows.floor.walls[cell] || rows.clear.walls[cell] ||
-		    TypeOf(rows.clear.entries[j]) != t || j == ownX)
-			return false;
+		return floorEntry && TypeOf(floorEntry) != t && !rows.floor.walls[cell] && !rows.clear.walls[cell] &&
+		       TypeOf(rows.clear.entries[j]) == t && j != ownX;
+	}
+
+	// Whether the move table refuses the floor row's occupant at pixel j outright, as its particle's own type
+	// stands (the map's type byte may be stale).
+	bool RefusedOutright(int j) const
+	{
 		const int occupant = TypeOf(movement::ResolvedEntry(sim, j, fy));
 		return sim.canMove[t][occupant] == 0 && occupant != PT_WOOD;
 	}
