@@ -198,10 +198,12 @@ constexpr int levellingChance = 2;
 	return outcome == Outcome::moved || outcome == Outcome::removed;
 }
 
-// One of the two points a slide tries. True when the particle moved there (or was removed).
+// One of the two points a slide tries. True when the particle moved there (or was removed). A move asks of its
+// pixel only whether it lies inside the world or the updated area, or on the particle's own (which is inside), and
+// a wrapped point is rounded afresh: both ways of rounding agree on all of that, so the unchecked one does.
 [[gnu::always_inline]] inline bool SlideTo(Simulation &sim, int i, int t, int x, int y, float fx, float fy)
 {
-	const Outcome outcome = TryMove(sim, i, x, y, fx, fy, PixelOf(fx), PixelOf(fy), t);
+	const Outcome outcome = TryMove(sim, i, x, y, fx, fy, PixelOrOutside(fx), PixelOrOutside(fy), t);
 	return outcome == Outcome::moved || outcome == Outcome::removed;
 }
 

@@ -304,6 +304,29 @@ TEST_F(MovementTest, AGrainOnAFullFloorTriesBothDiagonalsAndStaysStuck)
 	}
 }
 
+// A grain on the inner area's first column whose only open diagonal lies beyond it leaves the world there in void
+// mode, and in loop mode comes round onto the last column.
+TEST_F(MovementTest, AGrainSlidingOffTheInnerAreaGoesOrWrapsByTheEdgeMode)
+{
+	for (auto [mode, arrivesAt] : {std::pair{EDGE_VOID, -1}, {EDGE_LOOP, innerRight}}) {
+		ResetWorld();
+		sim->edgeMode = mode;
+		Put(PT_DUST, innerLeft, 101);
+		Put(PT_DUST, innerLeft + 1, 101);
+		const int grain = Put(PT_DUST, innerLeft, 100);
+		Part(grain).vy = 1;
+		MoveOnce(grain);
+		if (arrivesAt < 0) {
+			EXPECT_EQ(TypeAt(grain), 0) << "mode " << mode;
+			EXPECT_EQ(sim->pmap[101][innerLeft - 1], 0u);
+		} else {
+			EXPECT_EQ(PixelOf(Part(grain).x), arrivesAt) << "mode " << mode;
+			EXPECT_EQ(PixelOf(Part(grain).y), 101);
+			EXPECT_EQ(TypeOn(arrivesAt, 101), PT_DUST);
+		}
+	}
+}
+
 // Held up, a particle tries its destination's pixel again in y alone. A contact that changed what holds it up
 // may have opened the way: mercury that cuts the wood it lands on sinks into the sawdust in the same frame.
 TEST_F(MovementTest, AHeldUpParticleTriesAgainWhereItsFirstContactChangedTheOccupant)
