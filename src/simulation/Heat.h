@@ -341,6 +341,32 @@ inline bool SettlesWhateverShares(float own)
 	return *reinterpret_cast<Particle *>(reinterpret_cast<char *>(parts) + std::size_t(offset) * 8);
 }
 
+// What the eight neighbours of a block hold, compared with a temperature it may rest at (of the
+// bits ownBits): all of it, some other temperature, or, where their types are asked, a particle of
+// another kind than t, which leaves the block to the full scan. The types need asking only for a
+// temperature that comes back among eight that share and not among fewer.
+enum class Around
+{
+	AllAtOwn,
+	SomeOtherTemperature,
+	AnotherKind,
+};
+
+template<bool askTypes>
+[[gnu::always_inline]] inline Around WhatIsAround(Particle *parts, const volatile std::uint32_t *stored, int t,
+                                                  std::uint32_t ownBits)
+{
+#pragma GCC unroll 8
+	for (std::size_t k = 0; k < 8; k++) {
+		const Particle &other = ParticleAt(parts, stored[k]);
+		if (askTypes && other.type != t)
+			return Around::AnotherKind;
+		if (std::bit_cast<std::uint32_t>(other.temp) != ownBits)
+			return Around::SomeOtherTemperature;
+	}
+	return Around::AllAtOwn;
+}
+
 // Inside a block of one element all eight neighbours are particles of the particle's own
 // type, and every one of them shares: none need be asked in turn, and the common temperature
 // goes straight back to the eight. False, with nothing written, when some neighbour is
@@ -367,35 +393,16 @@ inline bool SettlesWhateverShares(float own)
 	// spilled and loaded again for the writes, which costs more than the plain loads.
 	const volatile std::uint32_t *const stored = offsets.data();
 	const std::uint32_t ownBits = std::bit_cast<std::uint32_t>(own);
-	if (ownBits == resting.whateverShares) {
-		bool allAtOwn = true;
-#pragma GCC unroll 8
-		for (std::size_t k = 0; k < offsets.size(); k++) {
-			if (std::bit_cast<std::uint32_t>(ParticleAt(parts, stored[k]).temp) != ownBits) {
-				allAtOwn = false;
-				break;
-			}
-		}
-		if (allAtOwn) {
-			common = own;
-			return true;
-		}
-	} else if (ownBits == resting.amongEight) {
-		bool allAtOwn = true;
-#pragma GCC unroll 8
-		for (std::size_t k = 0; k < offsets.size(); k++) {
-			const Particle &other = ParticleAt(parts, stored[k]);
-			if (other.type != t)
-				return false;
-			if (std::bit_cast<std::uint32_t>(other.temp) != ownBits) {
-				allAtOwn = false;
-				break;
-			}
-		}
-		if (allAtOwn) {
-			common = own;
-			return true;
-		}
+	Around around = Around::SomeOtherTemperature;
+	if (ownBits == resting.whateverShares)
+		around = WhatIsAround<false>(parts, stored, t, ownBits);
+	else if (ownBits == resting.amongEight)
+		around = WhatIsAround<true>(parts, stored, t, ownBits);
+	if (around == Around::AnotherKind)
+		return false;
+	if (around == Around::AllAtOwn) {
+		common = own;
+		return true;
 	}
 	float sum = 0.0f;
 #pragma GCC unroll 8
@@ -411,6 +418,19 @@ inline bool SettlesWhateverShares(float own)
 #pragma GCC unroll 8
 	for (std::size_t k = 0; k < offsets.size(); k++)
 		ParticleAt(parts, stored[k]).temp = common;
+	return true;
+}
+
+// Whether the particle on every occupied pixel (a bit of `occupied` for each neighbour) holds
+// a temperature of the given bits. Only the temperatures are read: a particle's type lies
+// on another cache line than its temperature for three records in eight, and beside a gap in
+// a falling world those lines are mostly not in the cache.
+[[gnu::always_inline]] inline bool AllOccupiedHold(Particle *parts, const std::array<MapEntry, 8> &neighbours,
+                                                   std::uint64_t occupied, std::uint32_t bits)
+{
+	for (; occupied; occupied &= occupied - 1)
+		if (std::bit_cast<std::uint32_t>(ParticleOf(parts, neighbours[LowestBit(occupied)])->temp) != bits)
+			return false;
 	return true;
 }
 
@@ -447,6 +467,19 @@ template<bool heatSwitch>
 		sharing[k]->temp = common;
 	return common;
 }
+
+// The same exchange for a particle (not a heat switch) at a temperature that settles on itself
+// whatever the number that share. Where every neighbour holds it too, it comes back unchanged
+// whichever of them share: their types need not be read, nor anything written. Most grains
+// beside a gap in a world at room temperature take this way. A call of its own, so that the
+// general exchange keeps its registers as they are.
+[[gnu::noinline]] inline float SettleAtRest(Simulation &sim, int t, const std::array<MapEntry, 8> &neighbours,
+                                            std::uint64_t occupied, float own)
+{
+	if (AllOccupiedHold(sim.parts, neighbours, occupied, std::bit_cast<std::uint32_t>(own)))
+		return own;
+	return Settle<false>(sim, t, neighbours, occupied, own);
+}
 } // namespace heat
 
 // Folded into the particle loop: a call per particle and frame costs more than the
@@ -479,8 +512,13 @@ template<bool heatSwitch>
 	float common;
 	if (t == PT_HSWC)
 		common = heat::Settle<true>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
-	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, restingTemperatures, common))
-		common = heat::Settle<false>(*this, t, neighbours, OccupiedOfEight(neighbours.data()), part.temp);
+	else if (!heat::SettleAmongOwnKind(parts, t, neighbours, nt, part.temp, restingTemperatures, common)) {
+		const std::uint64_t occupied = OccupiedOfEight(neighbours.data());
+		if (std::bit_cast<std::uint32_t>(part.temp) == restingTemperatures.whateverShares)
+			common = heat::SettleAtRest(*this, t, neighbours, occupied, part.temp);
+		else
+			common = heat::Settle<false>(*this, t, neighbours, occupied, part.temp);
+	}
 	part.temp = common;
 
 	// Most particles are far from any threshold of theirs, and a change of state is rare. The

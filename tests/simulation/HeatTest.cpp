@@ -581,3 +581,62 @@ TEST_F(HeatTest, ABlockAtRestWithNeighboursThatDoNotShareSettlesAsItsSumsSay)
 		}
 	}
 }
+
+// Beside a gap the exchange passes a particle over only where it and every neighbour hold a temperature that comes
+// back whatever the number that share. Right after a block came to rest, a neighbour a step of the last bit away,
+// one that is no number, or a temperature that keeps only among eight must settle as the sums say, and a particle
+// with no neighbour at all keeps its own.
+TEST_F(HeatTest, AParticleBesideAGapSettlesAsItsSumsSayRightAfterABlockAtRest)
+{
+	const auto settled = [](float own, const std::vector<float> &around) {
+		float sum = 0.0f;
+		for (const float temp : around)
+			sum += temp;
+		return (own + sum) / float(around.size() + 1);
+	};
+	const auto bitsOf = [](float value) {
+		std::uint32_t bits;
+		std::memcpy(&bits, &value, sizeof bits);
+		return bits;
+	};
+	const auto keepsAmong = [&](float temp, std::size_t sharing) {
+		return bitsOf(settled(temp, std::vector<float>(sharing, temp))) == bitsOf(temp);
+	};
+	float amongEightOnly = 295.15f;
+	while (!keepsAmong(amongEightOnly, 8) || keepsAmong(amongEightOnly, 4))
+		amongEightOnly = std::nextafter(amongEightOnly, 1000.0f);
+	const float room = 295.15f, nan = std::numeric_limits<float>::quiet_NaN();
+	for (std::size_t sharing = 0; sharing < 8; sharing++)
+		ASSERT_TRUE(keepsAmong(room, sharing)) << sharing;
+	struct Case
+	{
+		float temp;
+		float last; // the temperature of the last neighbour, the others hold temp
+		std::size_t sharing;
+	};
+	for (const Case c :
+	     {Case{room, room, 0}, Case{room, room, 4}, Case{room, room, 7}, Case{room, std::nextafter(room, 1000.0f), 5},
+	      Case{room, nan, 5}, Case{room, -nan, 3}, Case{amongEightOnly, amongEightOnly, 4}}) {
+		ResetWithFrozenAir();
+		AlwaysConducts(PT_METL);
+		const int block = PutAt(PT_METL, 100, 100, c.temp);
+		for (auto [dx, dy] : Neighbours<1>)
+			PutAt(PT_METL, 100 + dx, 100 + dy, c.temp);
+		std::vector<float> around(c.sharing, c.temp);
+		if (c.sharing)
+			around.back() = c.last;
+		const int centre = PutAt(PT_METL, 200, 100, c.temp);
+		std::vector<int> neighbours;
+		for (auto [dx, dy] : Neighbours<1>)
+			if (neighbours.size() < c.sharing)
+				neighbours.push_back(PutAt(PT_METL, 200 + dx, 100 + dy, around[neighbours.size()]));
+		sim->BeginFrame();
+		sim->StepParticles(block, block);
+		ASSERT_EQ(bitsOf(Part(block).temp), bitsOf(c.temp)) << c.temp << ": the block rests";
+		sim->StepParticles(centre, centre);
+		const float expected = settled(c.temp, around);
+		EXPECT_EQ(bitsOf(Part(centre).temp), bitsOf(expected)) << c.temp << ", last " << c.last << ", " << c.sharing;
+		for (const int other : neighbours)
+			EXPECT_EQ(bitsOf(Part(other).temp), bitsOf(expected)) << c.temp << ", last " << c.last << ", " << c.sharing;
+	}
+}
