@@ -1,4 +1,3 @@
-#include "common/BackgroundTask.h"
 #include "common/WorkerPool.h"
 #include "graphics/Canvas.h"
 #include "render/FrameTail.h"
@@ -122,10 +121,10 @@ void Renderer::HelpGather()
 		while (GatherNextRun()) {
 		}
 	} catch (...) {
-		frameThread->Wait();
+		frameThread.Wait();
 		throw;
 	}
-	frameThread->Wait();
+	frameThread.Wait();
 }
 
 void Renderer::TakeFrame()
@@ -163,8 +162,7 @@ void Renderer::DropStartedFrame()
 void Renderer::WaitForFrame()
 {
 	FinishFrameStart();
-	if (frameThread)
-		frameThread->Wait();
+	frameThread.Wait();
 }
 
 // The picture starts black, as a frame drawn at once starts on a cleared canvas.
@@ -195,9 +193,7 @@ void Renderer::StartFrameTail()
 	endBesideStep = tail->particlesShared && !tail->readsWorld;
 	if (!endBesideStep)
 		DrawFrameTail();
-	if (!frameThread)
-		frameThread = std::make_unique<BackgroundTask>();
-	frameThread->Start([this, besideStep = endBesideStep] {
+	frameThread.Start([this, besideStep = endBesideStep] {
 		if (besideStep)
 			DrawFrameTail();
 		BlackenSparePicture();
