@@ -358,11 +358,6 @@ void Renderer::DrawGravityField()
 		}
 }
 
-void Renderer::DrawGravityZones()
-{
-	DrawGravityZones(*this, TailOfNow());
-}
-
 void Renderer::DrawGravityZones(Raster &out, const FrameTail &frame) const
 {
 	if (frame.gravityZones.empty())
@@ -379,11 +374,6 @@ void Renderer::DrawGravityZones(Raster &out, const FrameTail &frame) const
 		}
 }
 
-void Renderer::DrawEmpFlash()
-{
-	DrawEmpFlash(*this, TailOfNow());
-}
-
 void Renderer::DrawEmpFlash(Raster &out, const FrameTail &frame) const
 {
 	const int flash = frame.empFlash;
@@ -398,11 +388,6 @@ void Renderer::DrawEmpFlash(Raster &out, const FrameTail &frame) const
 	const int green = std::min(255, int(1.5 * flash + 100));
 	const int alpha = std::min(255, int(flash * 2.318181818181818));
 	out.FillRect(0, 0, XRES, YRES, red, green, 255, alpha);
-}
-
-void Renderer::DrawSigns()
-{
-	DrawSigns(*this, TailOfNow());
 }
 
 void Renderer::DrawSigns(Raster &out, const FrameTail &frame) const

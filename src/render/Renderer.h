@@ -173,10 +173,6 @@ public:
 	void CompleteFrame();
 	void DrawAirDisplay();
 	void DrawGravityField();
-	// These three and RenderFire draw into the target from the world and modes of now.
-	void DrawGravityZones();
-	void DrawEmpFlash();
-	void DrawSigns();
 	void DrawZoomWindow();
 
 	// ---- Particles: Particles.cpp, ParticleModes.cpp, Stickmen.cpp ----
