@@ -1,7 +1,8 @@
 #include "Benchmarks.h"
 
+#include "simulation/FloatModes.h"
+
 #include <benchmark/benchmark.h>
-#include <xmmintrin.h>
 
 #include <string_view>
 
@@ -24,14 +25,13 @@ bool TakeBriefFlag(int &argc, char **argv)
 }
 } // namespace
 
-// The game flushes results too small to be normal to zero, and leaves the other floating-point modes as they are, so
-// the benchmark does too: the scenes must come out exactly as they would in the game.
+// The scenes are worked out in the game's floating-point modes: they must come out exactly as they would in the game.
 //
 // --brief times only a few frames of each scene: continuous integration runs it to see the table printed and the
 // scenes run through without a crash, on a machine too busy for the times to mean anything.
 int main(int argc, char **argv)
 {
-	_MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
+	UseTheWorldsFloatModes();
 	const bool brief = TakeBriefFlag(argc, argv);
 	benchmark::Initialize(&argc, argv);
 	if (benchmark::ReportUnrecognizedArguments(argc, argv))

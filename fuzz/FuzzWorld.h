@@ -1,6 +1,7 @@
 #pragma once
 
 #include "save/GameSave.h"
+#include "simulation/FloatModes.h"
 #include "simulation/Gravity.h"
 #include "simulation/Simulation.h"
 
@@ -15,6 +16,7 @@ namespace fuzz_world
 inline Simulation &World()
 {
 	static std::unique_ptr<Simulation> world = [] {
+		UseTheWorldsFloatModes();
 		auto sim = std::make_unique<Simulation>();
 		sim->newtonianGravity->StopWorker();
 		return sim;

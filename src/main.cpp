@@ -23,6 +23,7 @@
 #include "shell/ScreenOutput.h"
 #include "shell/ShellHost.h"
 #include "shell/ShellState.h"
+#include "simulation/FloatModes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <xmmintrin.h>
 
 namespace
 {
@@ -263,8 +263,7 @@ int main(int argc, char **argv)
 	manager.FastQuit = client.GetPrefBool("FastQuit", true);
 	SetFatalErrorWebsite(FatalErrorWebsite(client.ServiceHost()));
 	const FatalSignalHandlers fatalSignalHandlers;
-	// Results too small to be normal become zero, as the world's rules expect.
-	_MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
+	UseTheWorldsFloatModes();
 
 	SetFrameLoopCallbacks({[] { Client::Ref().Tick(); },
 	                       [] {

@@ -117,3 +117,7 @@ inline int RowsPerThread(const WorkerPool *pool, int rows)
 	const int threads = pool ? pool->Threads() : 1;
 	return std::max(1, (rows + threads - 1) / threads);
 }
+
+// Rows in each part of a window-wide pass shared out among the pool while the caller waits for it: few, so that a
+// helper the busy machine keeps waiting holds up little of the pass while the others take the rest.
+constexpr int SharedPartRows = 16;

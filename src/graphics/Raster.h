@@ -28,10 +28,6 @@ public:
 	Pixel *target;
 	// Threads that large fills may share out their rows among; none when null.
 	WorkerPool *workers = nullptr;
-	// Rows in each part of a window-wide pass shared out among the workers while the game's
-	// thread waits for it: few, so that a worker the busy machine keeps waiting holds up
-	// little of the pass while the others take the rest.
-	static constexpr int SharedPartRows = 16;
 
 	// A rectangle that drawing keeps to, inside the surface; the whole surface unless a
 	// panel narrows it while its children draw. The contrast primitives keep to the world.

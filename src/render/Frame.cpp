@@ -1,4 +1,3 @@
-#include "common/BackgroundTask.h"
 #include "common/WorkerPool.h"
 #include "graphics/Canvas.h"
 #include "render/FrameTail.h"
@@ -122,10 +121,10 @@ void Renderer::HelpGather()
 		while (GatherNextRun()) {
 		}
 	} catch (...) {
-		frameThread->Wait();
+		frameThread.Wait();
 		throw;
 	}
-	frameThread->Wait();
+	frameThread.Wait();
 }
 
 void Renderer::TakeFrame()
@@ -163,8 +162,7 @@ void Renderer::DropStartedFrame()
 void Renderer::WaitForFrame()
 {
 	FinishFrameStart();
-	if (frameThread)
-		frameThread->Wait();
+	frameThread.Wait();
 }
 
 // The picture starts black, as a frame drawn at once starts on a cleared canvas.
@@ -195,9 +193,7 @@ void Renderer::StartFrameTail()
 	endBesideStep = tail->particlesShared && !tail->readsWorld;
 	if (!endBesideStep)
 		DrawFrameTail();
-	if (!frameThread)
-		frameThread = std::make_unique<BackgroundTask>();
-	frameThread->Start([this, besideStep = endBesideStep] {
+	frameThread.Start([this, besideStep = endBesideStep] {
 		if (besideStep)
 			DrawFrameTail();
 		BlackenSparePicture();
@@ -362,11 +358,6 @@ void Renderer::DrawGravityField()
 		}
 }
 
-void Renderer::DrawGravityZones()
-{
-	DrawGravityZones(*this, TailOfNow());
-}
-
 void Renderer::DrawGravityZones(Raster &out, const FrameTail &frame) const
 {
 	if (frame.gravityZones.empty())
@@ -383,11 +374,6 @@ void Renderer::DrawGravityZones(Raster &out, const FrameTail &frame) const
 		}
 }
 
-void Renderer::DrawEmpFlash()
-{
-	DrawEmpFlash(*this, TailOfNow());
-}
-
 void Renderer::DrawEmpFlash(Raster &out, const FrameTail &frame) const
 {
 	const int flash = frame.empFlash;
@@ -402,11 +388,6 @@ void Renderer::DrawEmpFlash(Raster &out, const FrameTail &frame) const
 	const int green = std::min(255, int(1.5 * flash + 100));
 	const int alpha = std::min(255, int(flash * 2.318181818181818));
 	out.FillRect(0, 0, XRES, YRES, red, green, 255, alpha);
-}
-
-void Renderer::DrawSigns()
-{
-	DrawSigns(*this, TailOfNow());
 }
 
 void Renderer::DrawSigns(Raster &out, const FrameTail &frame) const

@@ -71,15 +71,6 @@ bool ReadsWorld(const Renderer::Appearance &look, int t)
 	       (look.Has(EFFECT_LINES) && t == PT_SOAP);
 }
 
-// Portals' and wifi's debug lines are drawn in debug mode only. Without it they draw
-// nothing, so the pass leaves them out: their particles then reach only their own rows,
-// and their drawing reads nothing of the world or the cursor.
-void DropIdleLines(Renderer::Appearance &look, bool debugMode)
-{
-	if (!debugMode)
-		look.pixelMode &= ~int(EFFECT_DBGLINES);
-}
-
 int BandOf(int y)
 {
 	return std::clamp(y / bandRows, 0, bandCount - 1);
@@ -247,7 +238,6 @@ void Renderer::GatherWorked(PassRun &run, int i, const Particle &part, int t, in
 			run.wouldCache = true;
 			return;
 		}
-		DropIdleLines(look, debugMode);
 		particle.Keep(look);
 		run.readsWorld = run.readsWorld || ReadsWorld(look, t);
 	}
@@ -276,7 +266,6 @@ void Renderer::TakeChancesInTurn()
 			Appearance look = particle.Look();
 			if (particle.inTurn) {
 				WorkOutAppearance(particle.slot, part, particle.type, particle.nx, particle.ny, true, look);
-				DropIdleLines(look, debugMode);
 				particle.Keep(look);
 			}
 			const Chances chances = DrawChances(part, particle.type, look);

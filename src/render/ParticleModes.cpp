@@ -186,7 +186,7 @@ void Renderer::DrawOrbitDots(Raster &out, const Particle &part, int nx, int ny, 
 
 void Renderer::DrawPortalLinks(Raster &out, int i, const Particle &part, int t, int nx, int ny) const
 {
-	if ((displayMode & DISPLAY_PERS) || cursorX != nx || cursorY != ny || SlotOf(sim->pmap[ny][nx]) != i || !debugMode)
+	if ((displayMode & DISPLAY_PERS) || cursorX != nx || cursorY != ny || SlotOf(sim->pmap[ny][nx]) != i)
 		return;
 	const int partner = t == PT_PRTI ? PT_PRTO : t == PT_PRTO ? PT_PRTI : t;
 	auto channelOf = [](const Particle &p) { return SaturateToInt((p.temp - 73.15f) * 0.01f + 1.0f); };

@@ -1,4 +1,3 @@
-#include "common/BackgroundTask.h"
 #include "common/Random.h"
 #include "render/DrawnParticles.h"
 #include "render/Rounding.h"
@@ -65,9 +64,7 @@ void Renderer::StartParticles(FrameStartWay way)
 	DrawGrid();
 	FindPlainElements();
 	if (way.gatherBesideInterface && PrepareSharedPass(way.besideStep)) {
-		if (!frameThread)
-			frameThread = std::make_unique<BackgroundTask>();
-		frameThread->Start([this] { GatherSharedPass(); });
+		frameThread.Start([this] { GatherSharedPass(); });
 		gatherPending = true;
 		return;
 	}
@@ -112,6 +109,7 @@ bool Renderer::WorkOutAppearance(int i, const Particle &part, int t, int nx, int
 	ApplyDecoration(look);
 	ApplyHighlight(t, look);
 	ApplyHeatGradient(part, look);
+	DropIdleDebugLines(look);
 	look.colr = Clamped(look.colr), look.colg = Clamped(look.colg), look.colb = Clamped(look.colb);
 	look.cola = Clamped(look.cola);
 	look.firer = Clamped(look.firer), look.fireg = Clamped(look.fireg), look.fireb = Clamped(look.fireb);
@@ -288,6 +286,15 @@ void Renderer::ApplyHighlight(int t, Appearance &look) const
 	}
 	look.colr /= 10, look.colg /= 10, look.colb /= 10;
 	look.firer /= 5, look.fireg /= 5, look.fireb /= 5;
+}
+
+// Portals' and wifi's debug lines are drawn in debug mode only. Without it the look has
+// none, so the shared pass leaves them out: their particles then reach only their own
+// rows, and their drawing reads nothing of the world or the cursor.
+void Renderer::DropIdleDebugLines(Appearance &look) const
+{
+	if (!debugMode)
+		look.pixelMode &= ~int(EFFECT_DBGLINES);
 }
 
 void Renderer::ApplyHeatGradient(const Particle &part, Appearance &look) const

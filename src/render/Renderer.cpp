@@ -1,6 +1,5 @@
 #include "render/Renderer.h"
 
-#include "common/BackgroundTask.h"
 #include "graphics/Canvas.h"
 #include "graphics/PixelImage.h"
 #include "render/FrameTail.h"

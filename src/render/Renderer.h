@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BackgroundTask.h"
 #include "common/Geometry.h"
 #include "common/HugePages.h"
 #include "graphics/Pixel.h"
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-class BackgroundTask;
 class Canvas;
 class WorkerPool;
 class PixelImage;
@@ -173,10 +173,6 @@ public:
 	void CompleteFrame();
 	void DrawAirDisplay();
 	void DrawGravityField();
-	// These three and RenderFire draw into the target from the world and modes of now.
-	void DrawGravityZones();
-	void DrawEmpFlash();
-	void DrawSigns();
 	void DrawZoomWindow();
 
 	// ---- Particles: Particles.cpp, ParticleModes.cpp, Stickmen.cpp ----
@@ -287,6 +283,7 @@ private:
 	void ApplyDecoration(Appearance &look) const;
 	void ApplyHighlight(int t, Appearance &look) const;
 	void ApplyHeatGradient(const Particle &part, Appearance &look) const;
+	void DropIdleDebugLines(Appearance &look) const;
 	Chances DrawChances(const Particle &part, int t, const Appearance &look) const;
 	// False when the particle's drawing ended early (a stickman mode without its figure).
 	bool DrawParticle(Raster &out, int i, const Particle &part, int t, int nx, int ny, Appearance &look,
@@ -372,8 +369,9 @@ private:
 	static void StorePixel(Raster &out, int x, int y, Pixel colour);
 
 	// Draws the ends of started frames; last, so that it is joined before anything it
-	// reads is freed.
-	std::unique_ptr<BackgroundTask> frameThread;
+	// reads is freed. Its thread starts with the first frame that hands it work, so a
+	// thumbnail's renderer has none.
+	BackgroundTask frameThread;
 };
 
 // The heat colour of a temperature: one of 1024 entries, one per 9 kelvin, violet-blue at

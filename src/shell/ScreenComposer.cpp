@@ -3,7 +3,6 @@
 #include "common/Geometry.h"
 #include "common/WorkerPool.h"
 #include "graphics/Pixel.h"
-#include "graphics/Raster.h"
 
 #include <algorithm>
 #include <array>
@@ -130,7 +129,7 @@ std::vector<RowSpan> ComposeScreen(const uint32_t *picture, uint32_t *screen, in
                                    const ScreenFormat &format, WorkerPool *workers)
 {
 	std::vector<char> changed(WINDOWH, 0);
-	ForEachRowBand(workers, 0, WINDOWH, Raster::SharedPartRows, [&](int first, int end) {
+	ForEachRowBand(workers, 0, WINDOWH, SharedPartRows, [&](int first, int end) {
 		for (int y = first; y < end; y++)
 			changed[size_t(y)] = ComposeRow(picture, screen, pitchPixels, factor, depth, format, y);
 	});

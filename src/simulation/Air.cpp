@@ -221,16 +221,6 @@ __m128 MixLanes(__m128 mask, __m128 value, __m128 sample)
 	return Select(mask, mixed, value);
 }
 
-// kept + other, where a lane whose operands are both NaN keeps the NaN of `kept`: the processor's addition keeps the
-// NaN of the register it writes. Which of two NaNs a sum keeps is part of the world that comes out, and the compiler
-// takes an intrinsic's addition as commutative and picks that register as it allocates them, so a sum that can meet
-// two NaNs is written out this way, in an order that no change nearby can turn round.
-__m128 AddKeepingNaNOf(__m128 kept, __m128 other)
-{
-	asm("addps %1, %0" : "+x"(kept) : "x"(other));
-	return kept;
-}
-
 // Bilinear sampling at four traced points: the corner cells and the weights of each lane. Lanes outside the mask
 // read cell (0, 0) and their results are thrown away.
 struct BilinearLanes

@@ -276,17 +276,6 @@ inline SteadyTemperatures SteadyRangeUnderPressure(const Simulation &sim, int t,
 	return offsets;
 }
 
-// sum + value, with sum as the instruction's first operand. When both are NaN the processor
-// passes on its first operand's, so which NaN a sum of temperatures ends with depends on the
-// order of the operands; the compiler may swap them in a plain addition, and would then swap
-// them in one copy of the exchange and not in another. Spelt as the instruction, every copy
-// adds in the one order: the running sum first, then the next temperature.
-[[gnu::always_inline]] inline float AddInOrder(float sum, float value)
-{
-	asm("addss %1, %0" : "+x"(sum) : "xm"(value));
-	return sum;
-}
-
 // The temperature the particle (own) and the n neighbours sharing with it, whose temperatures
 // sum to `sum` in the scan's order, settle on. The particle's own temperature is the first
 // operand of the last addition.
@@ -294,7 +283,7 @@ inline SteadyTemperatures SteadyRangeUnderPressure(const Simulation &sim, int t,
 {
 	// The number that share, as a float read from a table rather than converted each time.
 	static constexpr std::array<float, 9> sharers = {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f, 9.0f};
-	return ClampTemperature(AddInOrder(own, sum) / sharers[std::size_t(n)]);
+	return ClampTemperature(AddKeepingNaNOf(own, sum) / sharers[std::size_t(n)]);
 }
 
 // Whether the particle at temperature own and n neighbours that share with it and hold it too
@@ -310,7 +299,7 @@ inline bool SettlesOnItself(float own, std::ptrdiff_t n)
 		return false;
 	float sum = 0.0f;
 	for (std::ptrdiff_t k = 0; k < n; k++)
-		sum = AddInOrder(sum, own);
+		sum = AddKeepingNaNOf(sum, own);
 	return std::bit_cast<std::uint32_t>(CommonTemperature(sum, n, own)) == std::bit_cast<std::uint32_t>(own);
 }
 
@@ -410,7 +399,7 @@ template<bool askTypes>
 		const Particle &other = ParticleAt(parts, stored[k]);
 		if (other.type != t)
 			return false;
-		sum = AddInOrder(sum, other.temp);
+		sum = AddKeepingNaNOf(sum, other.temp);
 	}
 	common = CommonTemperature(sum, offsets.size(), own);
 	if (std::bit_cast<std::uint32_t>(common) == ownBits && SettlesOnItself(own, 8)) [[unlikely]]
@@ -458,7 +447,7 @@ template<bool heatSwitch>
 				continue;
 		} else if (!SharesAcross(sim, t, *other, refusesSome[t]))
 			continue;
-		sum = AddInOrder(sum, other->temp);
+		sum = AddKeepingNaNOf(sum, other->temp);
 		sharing[n++] = other;
 	}
 	const float common = CommonTemperature(sum, n, own);

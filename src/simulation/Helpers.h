@@ -23,6 +23,23 @@
 // here, in heat, Life and the air uses those instructions directly and has no scalar twin:
 // a second copy that no build compiles is one that no test runs.
 
+// kept + other, in one float or four lanes, where a lane whose operands are both NaN keeps the NaN of `kept`. The
+// processor's addition passes on the NaN of the register it writes, and which of two NaNs a sum ends with is part of
+// the world that comes out; the compiler takes a plain addition, or an intrinsic's, as commutative and picks that
+// register as it allocates them, so it could turn one copy of a rule round and not another. Spelt as the instruction,
+// every sum that can meet two NaNs keeps its first operand's, whatever the code around it.
+[[gnu::always_inline]] inline float AddKeepingNaNOf(float kept, float other)
+{
+	asm("addss %1, %0" : "+x"(kept) : "xm"(other));
+	return kept;
+}
+
+[[gnu::always_inline]] inline __m128 AddKeepingNaNOf(__m128 kept, __m128 other)
+{
+	asm("addps %1, %0" : "+x"(kept) : "x"(other));
+	return kept;
+}
+
 // One pixel of `pmap` or `photons`: (slot << 8) | type, 0 for an empty pixel. Slot 0
 // holds a nonzero type, so 0 never names a particle.
 using MapEntry = std::uint32_t;

@@ -124,24 +124,13 @@ bool WallRemoves(const Simulation &sim, int wall, int t, const Element &element,
 // knows that writing it changes no pointer or integer of the world.
 typedef float FloatPair __attribute__((vector_size(2 * sizeof(float)), aligned(alignof(float))));
 
-// Adds `amount` to the float at `pair` and to the one after it, each lane the float plus the amount as the single
-// addition has it. The addition is spelt as the instruction, with the float as its first operand: where both are NaN
-// the processor keeps the first, and the compiler may otherwise swap them.
+// Adds `amount` to the float at `pair` and to the one after it, each keeping its own NaN where the amount is NaN too.
+// The pair is added as the low lanes of a full register, since not every compiler keeps a pair of floats in one.
 [[gnu::always_inline]] inline void AddToPair(float *pair, float amount)
 {
-#if defined(__clang__)
-	// Clang keeps a pair of floats in no vector register, so it adds them as the low lanes of a full one.
-	__m128 sum = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double *>(pair)));
-	const __m128 added = _mm_set1_ps(amount);
-	asm("addps %1, %0" : "+x"(sum) : "x"(added));
-	_mm_store_sd(reinterpret_cast<double *>(pair), _mm_castps_pd(sum));
-#else
 	FloatPair &two = *reinterpret_cast<FloatPair *>(pair);
-	FloatPair sum = two;
-	const FloatPair added = {amount, amount};
-	asm("addps %1, %0" : "+x"(sum) : "x"(added));
-	two = sum;
-#endif
+	const __m128 sum = AddKeepingNaNOf(__builtin_shufflevector(two, two, 0, 1, -1, -1), _mm_set1_ps(amount));
+	two = __builtin_shufflevector(sum, sum, 0, 1);
 }
 
 bool SparkChargesWall(int wall)
@@ -894,7 +883,7 @@ void Simulation::EndFrame()
 		// The element's pull is the first operand of its sum with the field's, as in the rule for the exceptions: where
 		// both are NaN the sum keeps the first one's.
 		gx += AtIndex(gravityX, cell);
-		gy = heat::AddInOrder(element.Gravity, AtIndex(gravityY, cell));
+		gy = AddKeepingNaNOf(element.Gravity, AtIndex(gravityY, cell));
 	} else
 		slowed = pullUnplainly();
 	if (slowed) {

@@ -81,7 +81,7 @@ TEST_F(FrameTest, GravityFieldLinesTrailAgainstTheField)
 TEST_F(FrameTest, GravityZonesMarkOpenCells)
 {
 	renderer->showGravityZones = true;
-	renderer->DrawGravityZones();
+	renderer->RenderFrame();
 	EXPECT_EQ(At(5, 5), PixelRGB((255 * 120) >> 8, (200 * 120) >> 8, 0));
 	EXPECT_EQ(At(5, 6), PixelRGB((32 * 120) >> 8, (32 * 120) >> 8, (32 * 120) >> 8));
 }
@@ -105,7 +105,7 @@ TEST_F(FrameTest, TheEmpFlashFadesWithItsLevel)
 		Refresh();
 		sim->empFlash = c.level;
 		renderer->SetRenderModes({c.effects ? RENDER_BASC : RENDER_FIRE});
-		renderer->DrawEmpFlash();
+		renderer->RenderFrame();
 		EXPECT_EQ(At(1599, 899), c.expected) << c.level;
 		EXPECT_EQ(At(1600, 899), 0u) << c.level;
 	}
@@ -125,7 +125,7 @@ TEST_F(FrameTest, SignsAreBoxedWithAPointerAndLinksColoured)
 	for (auto [text, colour] : {std::pair{"{b|Go}", yellow}, {"Go", white}, {"{c:1|Go}", blue}}) {
 		Refresh();
 		sim->signs.emplace_back(text, 100, 10, Sign::centre);
-		renderer->DrawSigns();
+		renderer->RenderFrame();
 		for (Pixel other : {yellow, white, blue})
 			EXPECT_EQ(count(other) > 0, other == colour) << text;
 		for (int k = 0; k < 4; k++)

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-#include <xmmintrin.h>
+#include "simulation/FloatModes.h"
 
-// The game flushes results too small to be normal to zero, and leaves the other
-// floating-point modes as they are; so do the tests, or a world would not come out the
-// same as in the game.
+#include <gtest/gtest.h>
+
+// The tests work their worlds out in the game's floating-point modes, or a world would not
+// come out as it does in the game.
 int main(int argc, char **argv)
 {
-	_MM_SET_FLUSH_ZERO_MODE(_MM_FLUSH_ZERO_ON);
+	UseTheWorldsFloatModes();
 	::testing::InitGoogleTest(&argc, argv);
 	return RUN_ALL_TESTS();
 }

@@ -394,7 +394,7 @@ void GameView::DrawIntro()
 	// second): the dimming and the text over it are drawn band by band on the canvas's
 	// workers. A band blends only its own rows, in the same order as a whole-window pass, so
 	// the pixels are the same.
-	ForEachRowBand(&canvas.Workers(), 0, WINDOWH, Raster::SharedPartRows, [&](int first, int end) {
+	ForEachRowBand(&canvas.Workers(), 0, WINDOWH, SharedPartRows, [&](int first, int end) {
 		Raster band = canvas;
 		band.workers = nullptr;
 		band.SetClipRect(clip.Intersection({0, first, WINDOWW, end - first}));

@@ -4,6 +4,7 @@
 #include "simulation/elements/ElementClasses.h"
 
 #include <bit>
+#include <tuple>
 
 namespace
 {
@@ -271,6 +272,23 @@ TEST_F(WaterTest, HeatConductorEvensOutHeatButNotThroughInsulation)
 	EXPECT_FLOAT_EQ(sim->parts[heac].temp, 400.0f);
 	EXPECT_FLOAT_EQ(sim->parts[hot].temp, 400.0f);
 	EXPECT_FLOAT_EQ(sim->parts[hidden].temp, 1000.0f);
+}
+
+// Heat goes along a diagonal only where both the line and the pixel after each of its steps
+// across are free of insulation: a staircase of insulation has no gap.
+TEST_F(WaterTest, HeatConductorSeesNoGapInADiagonalOfInsulation)
+{
+	for (auto [insulatorX, insulatorY, evensOut] : {std::tuple{101, 102, false}, {101, 101, false}, {102, 101, true}}) {
+		ResetWorld();
+		const int heac = Make(PT_HEAC, 100, 100);
+		sim->parts[heac].temp = 300.0f;
+		const int hot = Make(PT_HEAC, 104, 104);
+		sim->parts[hot].temp = 500.0f;
+		Make(PT_INSL, insulatorX, insulatorY);
+		Update(heac);
+		EXPECT_FLOAT_EQ(sim->parts[hot].temp, evensOut ? 400.0f : 500.0f) << insulatorX << "," << insulatorY;
+		EXPECT_FLOAT_EQ(sim->parts[heac].temp, evensOut ? 400.0f : 300.0f) << insulatorX << "," << insulatorY;
+	}
 }
 
 TEST_F(WaterTest, PlantGrowsIntoWater)

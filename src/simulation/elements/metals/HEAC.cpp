@@ -1,8 +1,7 @@
+#include "common/LineWalk.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
-#include <cmath>
-#include <utility>
 
 // A rapid heat conductor; its HighTemperature is read by lava reactions but names no target.
 Element_HEAC::Element_HEAC()
@@ -36,38 +35,14 @@ bool Insulates(const Simulation &sim, int x, int y)
 
 } // namespace
 
-// Walks the pixels of the line between two points, along its longer axis, and tells
-// whether one of them insulates.
+// Whether a pixel of the line between two points insulates: the line the tools draw, with
+// the pixel after each step across it, so that no diagonal gap lets heat through.
 bool Element_HEAC::InsulatorOnLine(const Simulation &sim, int x1, int y1, int x2, int y2)
 {
-	const bool steep = std::abs(y2 - y1) > std::abs(x2 - x1);
-	if (steep) {
-		std::swap(x1, y1);
-		std::swap(x2, y2);
-	}
-	if (x1 > x2) {
-		std::swap(x1, x2);
-		std::swap(y1, y2);
-	}
-	const int dx = x2 - x1, dy = std::abs(y2 - y1);
-	const float de = dx ? float(dy) / float(dx) : 0.0f;
-	const int sy = y1 < y2 ? 1 : -1;
-	float e = 0.0f;
-	int minor = y1;
-	auto test = [&](int major, int m) { return steep ? Insulates(sim, m, major) : Insulates(sim, major, m); };
-	for (int major = x1; major <= x2; major++) {
-		if (test(major, minor))
-			return true;
-		e += de;
-		if (e >= 0.5f) {
-			minor += sy;
-			if ((y1 < y2) ? minor <= y2 : minor >= y2)
-				if (test(major, minor))
-					return true;
-			e -= 1.0f;
-		}
-	}
-	return false;
+	bool insulated = false;
+	WalkLineWithin(x1, y1, x2, y2, true, {XRES, YRES, 0},
+	               [&](int x, int y) { insulated = insulated || Insulates(sim, x, y); });
+	return insulated;
 }
 
 namespace
