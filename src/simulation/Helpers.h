@@ -170,10 +170,24 @@ struct PixelPlacing
 	}
 };
 
+// The float x and y of a particle or any point (y just after x) in the low lanes of a register.
+template<class Point> [[gnu::always_inline]] inline __m128 PointOf(const Point &point)
+{
+	static_assert(offsetof(Point, y) == offsetof(Point, x) + sizeof(float));
+	return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.x)));
+}
+
+// Every lane of `positions` rounded to its pixel in single precision, `half` holding PixelPlacing::Half in every lane.
+// Narrowed to 16 bits with saturation, which keeps every coordinate on its side of the world's edges (INT_MIN, for NaN
+// and positions beyond the int range, among them), a pixel inside the world is the one PixelOrOutside gives.
+[[gnu::always_inline]] inline __m128i RoundedPixels(__m128 positions, __m128 half)
+{
+	return _mm_cvttps_epi32(_mm_add_ps(positions, half));
+}
+
 // The pixel a particle or any point of float x and y (y just after x) lies on, as its place in a map read as one run
-// of rows, or -1 outside the world. Both coordinates are rounded side by side in one register and then narrowed to 16
-// bits with saturation, which keeps every coordinate on its side of the world's edges (INT_MIN, for NaN and positions
-// beyond the int range, among them): inside the world the pixel is the one PixelOrOutside gives.
+// of rows, or -1 outside the world. Both coordinates are rounded side by side in one register and narrowed to 16 bits,
+// as RoundedPixels says.
 //
 // The narrowed pair is held twice. The second copy less the last pixel, unsigned and saturated, leaves nothing only
 // for coordinates inside (a negative one is past the far edge too). One multiply-add then gives the index in its
@@ -183,10 +197,7 @@ struct PixelPlacing
 template<class Point>
 [[gnu::always_inline]] inline std::ptrdiff_t PixelIndexOf(const Point &point, const PixelPlacing &placing)
 {
-	static_assert(offsetof(Point, y) == offsetof(Point, x) + sizeof(float));
-	const __m128 position = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&point.x)));
-	const __m128i pixel = _mm_cvttps_epi32(_mm_add_ps(position, placing.half));
-	const __m128i twice = _mm_shuffle_epi32(pixel, _MM_SHUFFLE(1, 0, 1, 0));
+	const __m128i twice = _mm_shuffle_epi32(RoundedPixels(PointOf(point), placing.half), _MM_SHUFFLE(1, 0, 1, 0));
 	const __m128i excess = _mm_subs_epu16(_mm_packs_epi32(twice, twice), placing.lastPixel);
 	const auto indexAndTest = std::uint64_t(_mm_cvtsi128_si64(_mm_madd_epi16(excess, placing.factors)));
 	if (indexAndTest >= std::uint64_t(XRES) * YRES)

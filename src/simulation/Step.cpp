@@ -351,8 +351,8 @@ struct FreeChain
 	int slots;
 };
 
-// The rebuild takes four slots a step, and first finds the four particles' pixels at once, in the same way as
-// PixelIndexOf finds one's: two points to a register, rounded, narrowed together to 16 bits a coordinate, tested
+// The rebuild takes four slots a step, and first finds the four particles' pixels at once, rounded as PixelIndexOf
+// rounds one's: two points to a register, rounded, narrowed together to 16 bits a coordinate, tested
 // against the world's edges and made indices by one multiply-add. A step with a particle outside the world (or in
 // a free slot whose position is stale) takes its slots one by one instead.
 struct FourPlacing
@@ -376,11 +376,10 @@ struct FourPlacing
 {
 	const auto pointsOf = [](const Particle &first, const Particle &second) __attribute__((always_inline))
 	{
-		const __m128 low = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(&first.x)));
-		return _mm_loadh_pi(low, reinterpret_cast<const __m64 *>(&second.x));
+		return _mm_loadh_pi(PointOf(first), reinterpret_cast<const __m64 *>(&second.x));
 	};
-	const __m128i firstPixels = _mm_cvttps_epi32(_mm_add_ps(pointsOf(part[0], part[1]), placing.half));
-	const __m128i lastPixels = _mm_cvttps_epi32(_mm_add_ps(pointsOf(part[2], part[3]), placing.half));
+	const __m128i firstPixels = RoundedPixels(pointsOf(part[0], part[1]), placing.half);
+	const __m128i lastPixels = RoundedPixels(pointsOf(part[2], part[3]), placing.half);
 	const __m128i pixels = _mm_packs_epi32(firstPixels, lastPixels);
 	const __m128i excess = _mm_subs_epu16(pixels, placing.lastPixels);
 	_mm_storeu_si128(reinterpret_cast<__m128i *>(places), _mm_madd_epi16(pixels, placing.rowSteps));
@@ -456,51 +455,66 @@ template<bool CountsStacks>
 	const Particle *const endOfSteps = part + (end - part) / perStep * perStep;
 	MapEntry slot = MapEntryFor(first, 0);
 	const auto nothing = []() __attribute__((always_inline)){};
-	const auto enterRun = [&]() __attribute__((always_inline))
+	// The run is taken in three pieces, each going on from `part`; the first two say false where a slot stopped it.
+	// A free slot ends the steps that place four at once by moving their end back to the step it is in.
+	const Particle *together = endOfSteps;
+	// Four slots a step, each step's pixels found at once, until a free slot, a particle outside the world or the
+	// last whole step.
+	const auto enterTogether = [&]() __attribute__((always_inline))
 	{
-		const Particle *together = endOfSteps;
-		while (part < endOfSteps) {
-			// A free slot ends these steps by moving their end back to the step it is in.
-			for (; part < together; part += perStep, slot += perStep * nextSlot) {
-				std::uint32_t places[perStep];
-				if (!PlaceFour(part, fourPlacing, places)) [[unlikely]]
-					break;
-				// Read from memory, one load a slot, rather than taken out of the vector one lane at a time.
-				asm("" : "+m"(places));
-				const Particle *const step = part;
+		for (; part < together; part += perStep, slot += perStep * nextSlot) {
+			std::uint32_t places[perStep];
+			if (!PlaceFour(part, fourPlacing, places)) [[unlikely]]
+				break;
+			// Read from memory, one load a slot, rather than taken out of the vector one lane at a time.
+			asm("" : "+m"(places));
+			const Particle *const step = part;
 #pragma GCC unroll 4
-				for (int k = 0; k < perStep; k++)
-					if (!enterSlot(
-					        part[k], slot + k * nextSlot,
-					        [&]() __attribute__((always_inline)) { return std::ptrdiff_t(places[k]); },
-					        [&]() __attribute__((always_inline)) { together = step; })) {
-						part += k;
-						return;
-					}
-			}
-			const Particle *const apart = part + std::min<std::ptrdiff_t>(endOfSteps - part, stepsApart * perStep);
-			for (; part < apart; part += perStep, slot += perStep * nextSlot) {
+			for (int k = 0; k < perStep; k++)
+				if (!enterSlot(
+				        part[k],
+				        slot + k * nextSlot, [&]() __attribute__((always_inline)) { return std::ptrdiff_t(places[k]); },
+				        [&]() __attribute__((always_inline)) { together = step; })) {
+					part += k;
+					return false;
+				}
+		}
+		return true;
+	};
+	// Then `stepsApart` steps, or as many as are left, that place each particle on its own.
+	const auto enterApart = [&]() __attribute__((always_inline))
+	{
+		const Particle *const apart = part + std::min<std::ptrdiff_t>(endOfSteps - part, stepsApart * perStep);
+		for (; part < apart; part += perStep, slot += perStep * nextSlot) {
 #pragma GCC unroll 4
-				for (int k = 0; k < perStep; k++) {
-					Particle &particle = part[k];
-					if (!enterSlot(
-					        particle, slot + k * nextSlot,
-					        [&]() __attribute__((always_inline)) { return PixelIndexOf(particle, placing); },
-					        nothing)) {
-						part += k;
-						return;
-					}
+			for (int k = 0; k < perStep; k++) {
+				Particle &particle = part[k];
+				if (!enterSlot(
+				        particle, slot + k * nextSlot,
+				        [&]() __attribute__((always_inline)) { return PixelIndexOf(particle, placing); }, nothing)) {
+					part += k;
+					return false;
 				}
 			}
-			together = endOfSteps;
 		}
+		return true;
+	};
+	// The slots after the last whole step, one at a time.
+	const auto enterRest = [&]() __attribute__((always_inline))
+	{
 		for (; part < end; part++, slot += nextSlot)
 			if (!enterSlot(
 			        *part, slot, [&]() __attribute__((always_inline)) { return PixelIndexOf(*part, placing); },
 			        nothing))
 				return;
 	};
-	enterRun();
+	// The pieces are driven here rather than from a lambda of their own: one more level of lambdas left the walk's
+	// state in memory, where the compiler keeps it in registers now (about 3.7 instructions a grain dearer).
+	bool goesOn = true;
+	for (; goesOn && part < endOfSteps; together = endOfSteps)
+		goesOn = enterTogether() && enterApart();
+	if (goesOn)
+		enterRest();
 	chain = {link, freeSlots};
 	return int(part - sim.parts);
 }
