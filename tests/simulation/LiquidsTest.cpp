@@ -64,7 +64,7 @@ TEST_F(LiquidsTest, WaterOnAFloorRunsSidewaysToTheEndOfItsRow)
 // Under plain gravity a held-up drop in a pipe of water runs along its row to the free pixel at the row's end when it
 // falls straight down, or rises more than it moves sideways (it spreads across gravity); moving sideways as much as
 // it falls or rises, it stays where it is.
-TEST_F(LiquidsTest, DropUnderPlainGravityRunsAlongItsRowOnlyMovingMostlyWithGravity)
+TEST_F(LiquidsTest, DropUnderPlainGravityRunsAlongItsRowOnlyMovingMostlyAlongGravity)
 {
 	struct Case
 	{
