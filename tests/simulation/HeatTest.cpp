@@ -28,6 +28,37 @@ protected:
 		Part(slot).temp = temp;
 		return slot;
 	}
+
+	static std::uint32_t BitsOf(float value)
+	{
+		std::uint32_t bits;
+		std::memcpy(&bits, &value, sizeof bits);
+		return bits;
+	}
+
+	// What a particle at own and the neighbours sharing with it, at the temperatures around, settle on: their sum
+	// in the scan's order, the particle's own added last, divided by their number.
+	static float SettledAmong(float own, const std::vector<float> &around)
+	{
+		float sum = 0.0f;
+		for (const float temp : around)
+			sum += temp;
+		return (own + sum) / float(around.size() + 1);
+	}
+
+	static bool KeepsAmong(float temp, std::size_t sharing)
+	{
+		return BitsOf(SettledAmong(temp, std::vector<float>(sharing, temp))) == BitsOf(temp);
+	}
+
+	// Above room temperature, the first that keeps among eight that share but not among four.
+	static float KeptOnlyAmongEight()
+	{
+		float temp = 295.15f;
+		while (!KeepsAmong(temp, 8) || KeepsAmong(temp, 4))
+			temp = std::nextafter(temp, 1000.0f);
+		return temp;
+	}
 };
 
 TEST_F(HeatTest, TwoNeighboursMeetAtTheirAverage)
@@ -455,19 +486,8 @@ TEST_F(HeatTest, ABlockSettlesToTheSameBitsAsAMixedNeighbourhood)
 // does not come back, must settle as the sums say, even right after a block that kept its temperature.
 TEST_F(HeatTest, ABlockAtOneTemperatureSettlesAsItsSumsSay)
 {
-	const auto settled = [](float own, const std::vector<float> &around) {
-		float sum = 0.0f;
-		for (const float temp : around)
-			sum += temp;
-		return (own + sum) / 9.0f;
-	};
-	const auto bitsOf = [](float value) {
-		std::uint32_t bits;
-		std::memcpy(&bits, &value, sizeof bits);
-		return bits;
-	};
 	float changing = 295.15f; // the first temperature above room temperature that a block does not keep
-	while (settled(changing, std::vector<float>(8, changing)) == changing)
+	while (KeepsAmong(changing, 8))
 		changing = std::nextafter(changing, 1000.0f);
 	struct Case
 	{
@@ -488,10 +508,10 @@ TEST_F(HeatTest, ABlockAtOneTemperatureSettlesAsItsSumsSay)
 			neighbours.push_back(PutAt(PT_METL, 100 + dx, 100 + dy, around[neighbours.size()]));
 		sim->BeginFrame();
 		sim->StepParticles(centre, centre);
-		const float expected = settled(c.temp, around);
-		EXPECT_EQ(bitsOf(Part(centre).temp), bitsOf(expected)) << c.temp << ", odd neighbour " << c.odd;
+		const float expected = SettledAmong(c.temp, around);
+		EXPECT_EQ(BitsOf(Part(centre).temp), BitsOf(expected)) << c.temp << ", odd neighbour " << c.odd;
 		for (const int other : neighbours)
-			EXPECT_EQ(bitsOf(Part(other).temp), bitsOf(expected)) << c.temp << ", odd neighbour " << c.odd;
+			EXPECT_EQ(BitsOf(Part(other).temp), BitsOf(expected)) << c.temp << ", odd neighbour " << c.odd;
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_METL);
 	}
@@ -520,13 +540,9 @@ TEST_F(HeatTest, ABlockAtATinyTemperatureSettlesAsTheProcessorsModeSays)
 		sim->BeginFrame();
 		sim->StepParticles(centre, centre);
 		_mm_setcsr(kept.modes);
-		float settled = Part(centre).temp;
-		std::uint32_t bits;
-		std::memcpy(&bits, &settled, sizeof bits);
-		return bits;
+		return BitsOf(Part(centre).temp);
 	};
-	std::uint32_t tinyBits;
-	std::memcpy(&tinyBits, &tiny, sizeof tinyBits);
+	const std::uint32_t tinyBits = BitsOf(tiny);
 	EXPECT_EQ(settleBlock(0), tinyBits) << "small numbers kept";
 	EXPECT_EQ(settleBlock(flushAndReadAsZero), 0u) << "small numbers read as zero";
 	EXPECT_EQ(settleBlock(0), tinyBits) << "small numbers kept again";
@@ -539,26 +555,10 @@ TEST_F(HeatTest, ABlockAtATinyTemperatureSettlesAsTheProcessorsModeSays)
 // for one that keeps only among eight.
 TEST_F(HeatTest, ABlockAtRestWithNeighboursThatDoNotShareSettlesAsItsSumsSay)
 {
-	const auto settled = [](float own, int sharing) {
-		float sum = 0.0f;
-		for (int k = 0; k < sharing; k++)
-			sum += own;
-		return (own + sum) / float(sharing + 1);
-	};
-	const auto bitsOf = [](float value) {
-		std::uint32_t bits;
-		std::memcpy(&bits, &value, sizeof bits);
-		return bits;
-	};
-	const auto keepsAmong = [&](float temp, int sharing) { return bitsOf(settled(temp, sharing)) == bitsOf(temp); };
-	// Above room temperature, the first that keeps among eight but not among four.
-	float amongEightOnly = 295.15f;
-	while (!keepsAmong(amongEightOnly, 8) || keepsAmong(amongEightOnly, 4))
-		amongEightOnly = std::nextafter(amongEightOnly, 1000.0f);
-	for (const float temp : {295.15f, amongEightOnly}) {
+	for (const float temp : {295.15f, KeptOnlyAmongEight()}) {
 		ResetWithFrozenAir();
 		AlwaysConducts(PT_METL);
-		ASSERT_TRUE(keepsAmong(temp, 8));
+		ASSERT_TRUE(KeepsAmong(temp, 8));
 		const auto putBlock = [&](int x, std::vector<int> &around) {
 			const int centre = PutAt(PT_METL, x, 100, temp);
 			for (auto [dx, dy] : Neighbours<1>)
@@ -571,13 +571,13 @@ TEST_F(HeatTest, ABlockAtRestWithNeighboursThatDoNotShareSettlesAsItsSumsSay)
 		for (std::size_t k = 0; k < mixed.size(); k += 2)
 			Part(mixed[k]).type = PT_INSL;
 		sim->StepParticles(first, first);
-		EXPECT_EQ(bitsOf(Part(first).temp), bitsOf(temp)) << temp << ": the block at rest keeps its temperature";
+		EXPECT_EQ(BitsOf(Part(first).temp), BitsOf(temp)) << temp << ": the block at rest keeps its temperature";
 		sim->StepParticles(second, second);
-		const float expected = settled(temp, 4);
-		EXPECT_EQ(bitsOf(Part(second).temp), bitsOf(expected)) << temp;
+		const float expected = SettledAmong(temp, std::vector<float>(4, temp));
+		EXPECT_EQ(BitsOf(Part(second).temp), BitsOf(expected)) << temp;
 		for (std::size_t k = 0; k < mixed.size(); k++) {
 			const float kept = k % 2 ? expected : temp;
-			EXPECT_EQ(bitsOf(Part(mixed[k]).temp), bitsOf(kept)) << temp << ", neighbour " << k;
+			EXPECT_EQ(BitsOf(Part(mixed[k]).temp), BitsOf(kept)) << temp << ", neighbour " << k;
 		}
 	}
 }
@@ -588,26 +588,10 @@ TEST_F(HeatTest, ABlockAtRestWithNeighboursThatDoNotShareSettlesAsItsSumsSay)
 // with no neighbour at all keeps its own.
 TEST_F(HeatTest, AParticleBesideAGapSettlesAsItsSumsSayRightAfterABlockAtRest)
 {
-	const auto settled = [](float own, const std::vector<float> &around) {
-		float sum = 0.0f;
-		for (const float temp : around)
-			sum += temp;
-		return (own + sum) / float(around.size() + 1);
-	};
-	const auto bitsOf = [](float value) {
-		std::uint32_t bits;
-		std::memcpy(&bits, &value, sizeof bits);
-		return bits;
-	};
-	const auto keepsAmong = [&](float temp, std::size_t sharing) {
-		return bitsOf(settled(temp, std::vector<float>(sharing, temp))) == bitsOf(temp);
-	};
-	float amongEightOnly = 295.15f;
-	while (!keepsAmong(amongEightOnly, 8) || keepsAmong(amongEightOnly, 4))
-		amongEightOnly = std::nextafter(amongEightOnly, 1000.0f);
+	const float amongEightOnly = KeptOnlyAmongEight();
 	const float room = 295.15f, nan = std::numeric_limits<float>::quiet_NaN();
 	for (std::size_t sharing = 0; sharing < 8; sharing++)
-		ASSERT_TRUE(keepsAmong(room, sharing)) << sharing;
+		ASSERT_TRUE(KeepsAmong(room, sharing)) << sharing;
 	struct Case
 	{
 		float temp;
@@ -632,11 +616,11 @@ TEST_F(HeatTest, AParticleBesideAGapSettlesAsItsSumsSayRightAfterABlockAtRest)
 				neighbours.push_back(PutAt(PT_METL, 200 + dx, 100 + dy, around[neighbours.size()]));
 		sim->BeginFrame();
 		sim->StepParticles(block, block);
-		ASSERT_EQ(bitsOf(Part(block).temp), bitsOf(c.temp)) << c.temp << ": the block rests";
+		ASSERT_EQ(BitsOf(Part(block).temp), BitsOf(c.temp)) << c.temp << ": the block rests";
 		sim->StepParticles(centre, centre);
-		const float expected = settled(c.temp, around);
-		EXPECT_EQ(bitsOf(Part(centre).temp), bitsOf(expected)) << c.temp << ", last " << c.last << ", " << c.sharing;
+		const float expected = SettledAmong(c.temp, around);
+		EXPECT_EQ(BitsOf(Part(centre).temp), BitsOf(expected)) << c.temp << ", last " << c.last << ", " << c.sharing;
 		for (const int other : neighbours)
-			EXPECT_EQ(bitsOf(Part(other).temp), bitsOf(expected)) << c.temp << ", last " << c.last << ", " << c.sharing;
+			EXPECT_EQ(BitsOf(Part(other).temp), BitsOf(expected)) << c.temp << ", last " << c.last << ", " << c.sharing;
 	}
 }
