@@ -362,10 +362,10 @@ struct FreeChain
 	int slots;
 };
 
-// The rebuild takes four slots a step, and first finds the four particles' pixels at once, rounded as PixelIndexOf
-// rounds one's: two points to a register, rounded, narrowed together to 16 bits a coordinate, tested
-// against the world's edges and made indices by one multiply-add. A step with a particle outside the world (or in
-// a free slot whose position is stale) takes its slots one by one instead.
+// The rebuild takes four slots a step, and first finds the four particles' pixels at once, in the same way as
+// PixelIndexOf finds one's: two points to a register, rounded by RoundedPixels, narrowed together to 16 bits a
+// coordinate, tested against the world's edges and made indices by one multiply-add. A step with a particle outside the
+// world (or in a free slot whose position is stale) takes its slots one by one instead.
 struct FourPlacing
 {
 	__m128 half;
