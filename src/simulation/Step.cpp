@@ -519,11 +519,14 @@ template<bool CountsStacks>
 			        nothing))
 				return;
 	};
-	// The pieces are driven here rather than from a lambda of their own: one more level of lambdas left the walk's
-	// state in memory, where the compiler keeps it in registers now (about 3.7 instructions a grain dearer).
+	// The pieces are driven here, not from a lambda of their own: one more level of lambdas left the walk's state in
+	// memory rather than in registers, about 3.7 instructions a grain dearer.
 	bool goesOn = true;
-	for (; goesOn && part < endOfSteps; together = endOfSteps)
+	while (goesOn && part < endOfSteps) {
 		goesOn = enterTogether() && enterApart();
+		// After the steps apart, four at once again as far as the last whole step.
+		together = endOfSteps;
+	}
 	if (goesOn)
 		enterRest();
 	chain = {link, freeSlots};
