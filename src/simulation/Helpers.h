@@ -178,8 +178,8 @@ template<class Point> [[gnu::always_inline]] inline __m128 PointOf(const Point &
 }
 
 // Every lane of `positions` rounded to its pixel in single precision, `half` holding PixelPlacing::Half in every lane.
-// Narrowed to 16 bits with saturation, which keeps every coordinate on its side of the world's edges (INT_MIN, for NaN
-// and positions beyond the int range, among them), a pixel inside the world is the one PixelOrOutside gives.
+// Its callers narrow the lanes to 16 bits with saturation, which keeps every coordinate on its side of the world's
+// edges (INT_MIN, for NaN and beyond the int range, among them); a narrowed pixel inside is PixelOrOutside's.
 [[gnu::always_inline]] inline __m128i RoundedPixels(__m128 positions, __m128 half)
 {
 	return _mm_cvttps_epi32(_mm_add_ps(positions, half));

@@ -351,10 +351,10 @@ struct FreeChain
 	int slots;
 };
 
-// The rebuild takes four slots a step, and first finds the four particles' pixels at once, rounded as PixelIndexOf
-// rounds one's: two points to a register, rounded, narrowed together to 16 bits a coordinate, tested
-// against the world's edges and made indices by one multiply-add. A step with a particle outside the world (or in
-// a free slot whose position is stale) takes its slots one by one instead.
+// The rebuild takes four slots a step, and first finds the four particles' pixels at once, in the same way as
+// PixelIndexOf finds one's: two points to a register, rounded by RoundedPixels, narrowed together to 16 bits a
+// coordinate, tested against the world's edges and made indices by one multiply-add. A step with a particle outside the
+// world (or in a free slot whose position is stale) takes its slots one by one instead.
 struct FourPlacing
 {
 	__m128 half;
@@ -508,11 +508,14 @@ template<bool CountsStacks>
 			        nothing))
 				return;
 	};
-	// The pieces are driven here rather than from a lambda of their own: one more level of lambdas left the walk's
-	// state in memory, where the compiler keeps it in registers now (about 3.7 instructions a grain dearer).
+	// The pieces are driven here, not from a lambda of their own: one more level of lambdas left the walk's state in
+	// memory rather than in registers, about 3.7 instructions a grain dearer.
 	bool goesOn = true;
-	for (; goesOn && part < endOfSteps; together = endOfSteps)
+	while (goesOn && part < endOfSteps) {
 		goesOn = enterTogether() && enterApart();
+		// After the steps apart, four at once again as far as the last whole step.
+		together = endOfSteps;
+	}
 	if (goesOn)
 		enterRest();
 	chain = {link, freeSlots};
