@@ -6,8 +6,6 @@
 #include "simulation/Simulation.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 PropertyTool::PropertyTool(GameModel *model)
@@ -66,35 +64,15 @@ void PropertyTool::Draw(Simulation *sim, Brush *brush, ui::Point position)
 				SetProperty(sim, {int(window.left + i), int(window.top + j)});
 }
 
-// A walk along the major axis; with a one-pixel brush each step of the minor axis gets
-// a point of its own, so a thin line has no diagonal gaps.
+// The editing tools' line, with the brush at each of its points: a one-pixel brush gets a
+// point of its own after each step of the minor axis, so a thin line has no diagonal gaps.
 void PropertyTool::DrawLine(Simulation *sim, Brush *brush, ui::Point from, ui::Point to, bool)
 {
-	const bool steep = std::abs(to.Y - from.Y) > std::abs(to.X - from.X);
-	auto major = [steep](ui::Point p) { return steep ? p.Y : p.X; };
-	auto minor = [steep](ui::Point p) { return steep ? p.X : p.Y; };
-	auto point = [steep](int majorValue, int minorValue) {
-		return steep ? ui::Point(minorValue, majorValue) : ui::Point(majorValue, minorValue);
-	};
-	if (major(from) > major(to))
-		std::swap(from, to);
-	const int majorLength = major(to) - major(from);
-	const float slope = majorLength ? float(std::abs(minor(to) - minor(from))) / float(majorLength) : 0.0f;
-	const int step = minor(from) < minor(to) ? 1 : -1;
-	const bool thin = brush && brush->GetRadius().X + brush->GetRadius().Y == 0;
-	float error = 0;
-	int along = minor(from);
-	for (int across = major(from); across <= major(to); across++) {
-		Draw(sim, brush, point(across, along));
-		error += slope;
-		if (error >= 0.5f) {
-			along += step;
-			const bool withinEnd = step > 0 ? along <= minor(to) : along >= minor(to);
-			if (thin && withinEnd)
-				Draw(sim, brush, point(across, along));
-			error -= 1.0f;
-		}
-	}
+	if (!brush)
+		return;
+	StepWorldLine(from.X, from.Y, to.X, to.Y, ThinBrush(brush), BrushReach(brush), [&](int x, int y) {
+		Draw(sim, brush, {x, y});
+	});
 }
 
 void PropertyTool::DrawRect(Simulation *sim, Brush *, ui::Point corner, ui::Point opposite)

@@ -132,6 +132,12 @@ TEST_F(PropertyToolTest, LinesWalkWithoutDiagonalGapsForAThinBrush)
 	EXPECT_EQ(Touched(),
 	          (std::set<std::pair<int, int>>{{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {2, 2}, {3, 2}, {4, 2}}))
 	    << "brush centres (0, 0), (1, 1), (2, 1), (3, 2)";
+
+	World().Clear();
+	FillBlock(10, 10);
+	tool->DrawLine(&World(), &wide, {-1, 3}, {-1, 5}, false);
+	EXPECT_EQ(Touched(), (std::set<std::pair<int, int>>{{0, 3}, {0, 4}, {0, 5}}))
+	    << "a line just off the world reaches it with its brush";
 }
 
 TEST_F(PropertyToolTest, FillsFloodTheStartParticlesElement)

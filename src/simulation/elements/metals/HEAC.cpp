@@ -1,4 +1,4 @@
-#include "common/LineWalk.h"
+#include "simulation/EditShapes.h"
 #include "simulation/Helpers.h"
 #include "simulation/elements/ElementClasses.h"
 #include "simulation/elements/Kinds.h"
@@ -40,8 +40,7 @@ bool Insulates(const Simulation &sim, int x, int y)
 bool Element_HEAC::InsulatorOnLine(const Simulation &sim, int x1, int y1, int x2, int y2)
 {
 	bool insulated = false;
-	WalkLineWithin(x1, y1, x2, y2, true, {XRES, YRES, 0},
-	               [&](int x, int y) { insulated = insulated || Insulates(sim, x, y); });
+	StepWorldLine(x1, y1, x2, y2, true, 0, [&](int x, int y) { insulated = insulated || Insulates(sim, x, y); });
 	return insulated;
 }
 
