@@ -359,8 +359,9 @@ private:
 	// for more, as it does in a world just made.
 	std::array<std::uint16_t, PT_NUM> plainConduction;
 	// The bits of the last temperatures a block of nine came to rest at and keeps, which heat's exchange
-	// remembers so that a block at rest there need not be summed again (Heat.h). A fact of arithmetic, not of the
-	// world: it holds for any world and is never cleared.
+	// remembers so that a block at rest there, or a particle beside a gap whose neighbours all hold the one that
+	// keeps however many share, need not be summed again (Heat.h). A fact of arithmetic, not of the world: it
+	// holds for any world and is never cleared.
 	RestingTemperatures restingTemperatures;
 	// cell: the air cell of (x, y), as CellIndex gives it (Step.cpp).
 	bool ApplyWalls(int i, int t, const Element &element, int x, int y, int cell);
